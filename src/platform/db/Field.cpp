@@ -1,0 +1,244 @@
+#include "platform/db/Field.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Table.h"
+#include "platform/text/FormatSettings.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tmk {
+
+namespace {
+
+bool ParseInt(const QString &s, qint64 *out)
+{
+    bool ok = false;
+    qint64 v = s.trimmed().toLongLong(&ok);
+    if (ok)
+        *out = v;
+    return ok;
+}
+
+QString NumberText(double v)
+{
+    return FloatToStr(v);
+}
+
+} // namespace
+
+Field::Field(Table *owner, const QString &name) : owner_(owner), name_(name) {}
+
+void Field::Bind(int index, FieldType type, int size)
+{
+    index_ = index;
+    type_ = type;
+    size_ = size;
+}
+
+bool Field::IsNull() const { return !Value().isValid(); }
+
+QVariant Field::Value() const
+{
+    if (index_ < 0)
+        throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist nicht geöffnet (Feld '%2').")
+                                 .arg(owner_->Name(), name_));
+    return owner_->CurrentValue(index_);
+}
+
+QString Field::AsString() const
+{
+    QVariant v = Value();
+    if (!v.isValid())
+        return QString();
+    switch (type_) {
+    case FieldType::String: return v.toString();
+    case FieldType::Smallint:
+    case FieldType::Integer: return QString::number(v.toInt());
+    case FieldType::Float: return NumberText(v.toDouble());
+    case FieldType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    }
+    return QString();
+}
+
+int Field::AsInteger() const
+{
+    QVariant v = Value();
+    if (!v.isValid())
+        return 0;
+    switch (type_) {
+    case FieldType::String: {
+        qint64 x = 0;
+        if (!ParseInt(v.toString(), &x) || x < std::numeric_limits<int>::min() ||
+            x > std::numeric_limits<int>::max())
+            throw EDatabaseError(QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(v.toString()));
+        return int(x);
+    }
+    case FieldType::Float: {
+        double d = std::nearbyint(v.toDouble());
+        if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+            throw EDatabaseError(QStringLiteral("Der Wert von '%1' ist zu groß.").arg(name_));
+        return int(d);
+    }
+    case FieldType::Boolean: return v.toBool() ? 1 : 0;
+    default: return v.toInt();
+    }
+}
+
+double Field::AsFloat() const
+{
+    QVariant v = Value();
+    if (!v.isValid())
+        return 0.0;
+    if (type_ == FieldType::String) {
+        double d = 0;
+        if (!TryStrToFloat(v.toString(), &d))
+            throw EDatabaseError(QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(v.toString()));
+        return d;
+    }
+    if (type_ == FieldType::Boolean)
+        return v.toBool() ? 1.0 : 0.0;
+    return v.toDouble();
+}
+
+bool Field::AsBoolean() const
+{
+    QVariant v = Value();
+    if (!v.isValid())
+        return false;
+    if (type_ == FieldType::String) {
+        QString s = v.toString().trimmed().toUpper();
+        return s.startsWith(QLatin1Char('T')) || s.startsWith(QLatin1Char('Y')) ||
+               s.startsWith(QLatin1Char('J'));
+    }
+    if (type_ == FieldType::Float)
+        return v.toDouble() != 0.0;
+    return v.toInt() != 0 || (type_ == FieldType::Boolean && v.toBool());
+}
+
+QString Field::DisplayText() const
+{
+    QVariant v = Value();
+    if (!v.isValid())
+        return QString();
+    if (!DisplayFormat.isEmpty() &&
+        (type_ == FieldType::Float || type_ == FieldType::Integer || type_ == FieldType::Smallint))
+        return FormatFloat(DisplayFormat, v.toDouble());
+    return AsString();
+}
+
+void Field::RangeError(const QString &shown) const
+{
+    if (HasRange())
+        throw EDatabaseError(QStringLiteral("'%1' ist kein gültiger Wert für das Feld '%2'. "
+                                            "Der erlaubte Bereich ist %3 bis %4.")
+                                 .arg(shown, name_, NumberText(min_), NumberText(max_)));
+    throw EDatabaseError(QStringLiteral("'%1' ist kein gültiger Wert für das Feld '%2'.")
+                             .arg(shown, name_));
+}
+
+QVariant Field::Coerce(const QVariant &in) const
+{
+    if (!in.isValid() || in.isNull())
+        return QVariant();
+    switch (type_) {
+    case FieldType::String: {
+        QString s;
+        if (in.typeId() == QMetaType::Double)
+            s = NumberText(in.toDouble());
+        else if (in.typeId() == QMetaType::Bool)
+            s = in.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        else
+            s = in.toString();
+        if (size_ > 0 && s.size() > size_)
+            s.truncate(size_);
+        // Stored text keeps no trailing blanks, as the table format does.
+        qsizetype n = s.size();
+        while (n > 0 && s[n - 1] == QLatin1Char(' '))
+            --n;
+        s.truncate(n);
+        if (s.isEmpty())
+            return QVariant();
+        return s;
+    }
+    case FieldType::Smallint:
+    case FieldType::Integer: {
+        qint64 x = 0;
+        int id = in.typeId();
+        if (id == QMetaType::QString) {
+            QString s = in.toString();
+            if (s.trimmed().isEmpty())
+                return QVariant();
+            if (!ParseInt(s, &x))
+                throw EDatabaseError(QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(s));
+        } else if (id == QMetaType::Double || id == QMetaType::Float) {
+            double d = in.toDouble();
+            if (d != std::floor(d) || std::isnan(d) || std::fabs(d) > 9.0e15)
+                RangeError(NumberText(d));
+            x = qint64(d);
+        } else if (id == QMetaType::Bool) {
+            x = in.toBool() ? 1 : 0;
+        } else {
+            x = in.toLongLong();
+        }
+        qint64 lo = type_ == FieldType::Smallint ? -32768 : std::numeric_limits<int>::min();
+        qint64 hi = type_ == FieldType::Smallint ? 32767 : std::numeric_limits<int>::max();
+        if (x < lo || x > hi)
+            RangeError(QString::number(x));
+        if (HasRange() && (double(x) < min_ || double(x) > max_))
+            RangeError(QString::number(x));
+        return int(x);
+    }
+    case FieldType::Float: {
+        double d = 0;
+        if (in.typeId() == QMetaType::QString) {
+            QString s = in.toString();
+            if (s.trimmed().isEmpty())
+                return QVariant();
+            if (!TryStrToFloat(s, &d))
+                throw EDatabaseError(QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(s));
+        } else {
+            d = in.toDouble();
+        }
+        if (std::isnan(d) || std::isinf(d))
+            RangeError(NumberText(d));
+        if (HasRange() && (d < min_ || d > max_))
+            RangeError(NumberText(d));
+        return d;
+    }
+    case FieldType::Boolean: {
+        if (in.typeId() == QMetaType::QString) {
+            QString s = in.toString().trimmed().toUpper();
+            if (s.isEmpty())
+                return QVariant();
+            if (s == QLatin1String("TRUE") || s == QLatin1String("T") || s == QLatin1String("J") ||
+                s == QLatin1String("Y") || s == QLatin1String("1"))
+                return true;
+            if (s == QLatin1String("FALSE") || s == QLatin1String("F") || s == QLatin1String("N") ||
+                s == QLatin1String("0"))
+                return false;
+            throw EDatabaseError(QStringLiteral("'%1' ist kein gültiger boolescher Wert.").arg(in.toString()));
+        }
+        return in.toBool();
+    }
+    }
+    return QVariant();
+}
+
+void Field::SetValue(const QVariant &v)
+{
+    if (index_ < 0)
+        throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist nicht geöffnet (Feld '%2').")
+                                 .arg(owner_->Name(), name_));
+    if (ReadOnly)
+        throw EDatabaseError(QStringLiteral("Das Feld '%1' kann nicht geändert werden.").arg(name_));
+    owner_->SetCurrentValue(*this, Coerce(v));
+}
+
+void Field::SetAsString(const QString &s) { SetValue(QVariant(s)); }
+void Field::SetAsInteger(int v) { SetValue(QVariant(v)); }
+void Field::SetAsFloat(double v) { SetValue(QVariant(v)); }
+void Field::SetAsBoolean(bool v) { SetValue(QVariant(v)); }
+void Field::Clear() { SetValue(QVariant()); }
+
+} // namespace tmk

@@ -1,0 +1,1277 @@
+#include "platform/db/Table.h"
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Filter.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/FormatSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace tmk {
+
+namespace {
+
+const QVariant kNull;
+
+int CompareValue(const QVariant &a, const QVariant &b, FieldType t, bool ci)
+{
+    bool an = !a.isValid(), bn = !b.isValid();
+    if (an || bn)
+        return an == bn ? 0 : (an ? -1 : 1); // blanks sort first
+    switch (t) {
+    case FieldType::String: {
+        int c = ci ? CompareTextCp(a.toString(), b.toString()) : a.toString().compare(b.toString());
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    case FieldType::Boolean: return int(a.toBool()) - int(b.toBool());
+    default: {
+        double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    }
+}
+
+// Compares a stored value with a search value that may come as text or number.
+bool SameValue(const QVariant &stored, const QVariant &wanted, FieldType t, bool ci, bool partial)
+{
+    bool sEmpty = !stored.isValid() || (t == FieldType::String && stored.toString().isEmpty());
+    bool wEmpty = !wanted.isValid() || wanted.isNull() ||
+                  (wanted.typeId() == QMetaType::QString && wanted.toString().isEmpty());
+    if (sEmpty || wEmpty)
+        return sEmpty && wEmpty;
+    if (t == FieldType::String) {
+        QString s = stored.toString(), w = wanted.toString();
+        if (partial)
+            return ci ? UpperCaseCp(s).startsWith(UpperCaseCp(w)) : s.startsWith(w);
+        return ci ? CompareTextCp(s, w) == 0 : s == w;
+    }
+    if (t == FieldType::Boolean)
+        return stored.toBool() == wanted.toBool();
+    bool ok = false;
+    double w = wanted.toDouble(&ok);
+    if (!ok && wanted.typeId() == QMetaType::QString)
+        ok = TryStrToFloat(wanted.toString(), &w);
+    return ok && stored.toDouble() == w;
+}
+
+QStringList SplitFields(const QString &s) { return s.split(QLatin1Char(';'), Qt::SkipEmptyParts); }
+
+} // namespace
+
+Table::Table(const QString &name) : name_(name) {}
+
+Table::~Table()
+{
+    if (masterSource_)
+        masterSource_->RemoveDetail(this);
+    if (file_)
+        file_->RemoveListener(this);
+    for (DataSource *s : sources_)
+        s->SetDataSet(nullptr);
+}
+
+// ---------------------------------------------------------------- where the file is
+
+void Table::SetDatabaseName(const QString &folder)
+{
+    if (Active())
+        throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist geöffnet.").arg(name_));
+    database_ = folder;
+}
+
+void Table::SetTableName(const QString &fileName)
+{
+    if (Active())
+        throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist geöffnet.").arg(name_));
+    tableName_ = fileName;
+}
+
+QString Table::FilePath() const
+{
+    if (QDir::isAbsolutePath(tableName_) || database_.isEmpty())
+        return tableName_;
+    return QDir(database_).filePath(tableName_);
+}
+
+bool Table::Exists() const { return !tableName_.isEmpty() && QFileInfo::exists(FilePath()); }
+
+// ---------------------------------------------------------------- definitions
+
+void Table::AddFieldDef(const QString &name, FieldType type, int size)
+{
+    fieldDefs_.push_back(FieldDef{name, type, size});
+}
+
+void Table::CreateTable()
+{
+    if (Active())
+        throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist geöffnet.").arg(name_));
+    if (tableName_.isEmpty())
+        throw EDatabaseError(QStringLiteral("Für %1 ist kein Tabellenname angegeben.").arg(name_));
+    TableFile::Create(FilePath(), fieldDefs_, {});
+}
+
+void Table::EmptyTable()
+{
+    if (Active()) {
+        CheckBrowseMode();
+        file_->RemoveAll();
+        return;
+    }
+    auto f = TableFile::Acquire(FilePath());
+    f->RemoveAll();
+}
+
+FieldDefs Table::ReadFieldDefs() const { return TableFile::ReadFieldDefs(FilePath()); }
+IndexDefs Table::GetIndexDefs() const { return TableFile::ReadIndexDefs(FilePath()); }
+
+QStringList Table::GetIndexNames() const
+{
+    QStringList out;
+    for (const IndexDef &d : GetIndexDefs())
+        if (!d.Name.isEmpty())
+            out << d.Name;
+    return out;
+}
+
+void Table::AddIndex(const QString &name, const QString &fields, IndexOptions options)
+{
+    TableFile::AddIndex(FilePath(), IndexDef{name, fields, options});
+    if (Active()) {
+        BuildKeyParts();
+        Rebuild();
+        Notify(DataEvent::DataSetChanged);
+    }
+}
+
+void Table::DeleteIndex(const QString &name)
+{
+    TableFile::DeleteIndex(FilePath(), name);
+    if (Active()) {
+        if (indexName_.compare(name, Qt::CaseInsensitive) == 0)
+            indexName_.clear();
+        BuildKeyParts();
+        Rebuild();
+        Notify(DataEvent::DataSetChanged);
+    }
+}
+
+// ---------------------------------------------------------------- open and close
+
+void Table::Open()
+{
+    if (Active())
+        return;
+    if (tableName_.isEmpty())
+        throw EDatabaseError(QStringLiteral("Für %1 ist kein Tabellenname angegeben.").arg(name_));
+    DoEvent(BeforeOpen);
+    std::shared_ptr<TableFile> f = TableFile::Acquire(FilePath());
+    try {
+        fieldList_.clear();
+        const FieldDefs &defs = f->Fields();
+        for (size_t i = 0; i < defs.size(); ++i) {
+            Field &fld = DefineField(defs[i].Name);
+            fld.Bind(int(i), defs[i].Type, defs[i].Size);
+            fieldList_.push_back(&fld);
+        }
+        file_ = f;
+        BuildKeyParts();
+        ParseFilter();
+        if (filtered_ && !filterError_.isEmpty())
+            throw EDatabaseError(filterError_);
+        masterLinkFields_.clear();
+        for (const QString &n : SplitFields(masterFields_)) {
+            int i = file_->FieldIndex(n);
+            if (i < 0)
+                throw EDatabaseError(QStringLiteral("Feld '%1' nicht gefunden").arg(n));
+            masterLinkFields_.push_back(i);
+        }
+        masterActive_ = masterSource_ && !masterLinkFields_.empty();
+        masterValues_ = MasterValues();
+    } catch (...) {
+        file_.reset();
+        for (Field *fld : fieldList_)
+            fld->Unbind();
+        fieldList_.clear();
+        throw;
+    }
+    file_->AddListener(this);
+    state_ = DataSetState::Browse;
+    cur_ = nullptr;
+    curPos_ = -1;
+    Rebuild();
+    PlaceCurrentAt(rows_.empty() ? -1 : 0);
+    bof_ = true;
+    eof_ = rows_.empty();
+    Notify(DataEvent::ActiveChanged);
+    DoEvent(AfterOpen);
+    DoEvent(AfterScroll);
+}
+
+void Table::Close()
+{
+    if (!Active())
+        return;
+    DoEvent(BeforeClose);
+    buf_.clear();
+    modified_ = false;
+    file_->RemoveListener(this);
+    file_.reset();
+    for (Field *f : fieldList_)
+        f->Unbind();
+    fieldList_.clear();
+    rows_.clear();
+    cur_ = nullptr;
+    curPos_ = -1;
+    bof_ = eof_ = true;
+    state_ = DataSetState::Inactive;
+    Notify(DataEvent::ActiveChanged);
+    DoEvent(AfterClose);
+}
+
+void Table::CheckActive() const
+{
+    if (!Active())
+        throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist nicht geöffnet.").arg(name_));
+}
+
+// ---------------------------------------------------------------- fields
+
+Field &Table::DefineField(const QString &name)
+{
+    QString key = name.toUpper();
+    auto it = fieldStore_.find(key);
+    if (it != fieldStore_.end())
+        return *it->second;
+    auto f = std::make_unique<Field>(this, name);
+    Field &ref = *f;
+    fieldStore_.emplace(key, std::move(f));
+    return ref;
+}
+
+Field *Table::FindField(const QString &name)
+{
+    auto it = fieldStore_.find(name.toUpper());
+    if (it == fieldStore_.end())
+        return nullptr;
+    if (Active() && it->second->Index() < 0)
+        return nullptr; // a persistent field the file does not have
+    return it->second.get();
+}
+
+Field &Table::FieldByName(const QString &name)
+{
+    Field *f = FindField(name);
+    if (!f)
+        throw EDatabaseError(QStringLiteral("%1: Feld '%2' nicht gefunden.").arg(name_, name));
+    return *f;
+}
+
+QVariant Table::FieldValues(const QString &names) const
+{
+    QStringList list = SplitFields(names);
+    QVariantList out;
+    for (const QString &n : list) {
+        int i = file_ ? file_->FieldIndex(n) : -1;
+        if (i < 0)
+            throw EDatabaseError(QStringLiteral("%1: Feld '%2' nicht gefunden.").arg(name_, n));
+        out << CurrentValue(i);
+    }
+    if (out.size() == 1)
+        return out.front();
+    return out;
+}
+
+const QVariant &Table::CurrentValue(int fieldIndex) const
+{
+    if (evalValues_)
+        return (*evalValues_)[size_t(fieldIndex)];
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return buf_[size_t(fieldIndex)];
+    if (cur_)
+        return cur_->Values[size_t(fieldIndex)];
+    return kNull;
+}
+
+void Table::SetCurrentValue(Field &f, const QVariant &v)
+{
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist nicht im Bearbeitungs- oder "
+                                            "Einfügemodus.").arg(name_));
+    buf_[size_t(f.Index())] = v;
+    modified_ = true;
+    Notify(DataEvent::FieldChanged, &f);
+    if (f.OnChange)
+        f.OnChange(f);
+}
+
+QVariant Table::StoredValue(const Record *r, int fieldIndex) const
+{
+    return r ? r->Values[size_t(fieldIndex)] : QVariant();
+}
+
+// ---------------------------------------------------------------- order, filter, range
+
+QStringList Table::CurrentIndexFields() const
+{
+    QStringList out;
+    if (!file_)
+        return out;
+    for (const KeyPart &k : keyParts_)
+        out << file_->Fields()[size_t(k.field)].Name;
+    return out;
+}
+
+void Table::BuildKeyParts()
+{
+    keyParts_.clear();
+    if (!file_)
+        return;
+    QStringList fields;
+    IndexOptions opts;
+    if (!indexFieldNames_.isEmpty()) {
+        fields = SplitFields(indexFieldNames_);
+        for (const IndexDef &d : file_->Indexes())
+            if (d.FieldList().join(';').compare(fields.join(';'), Qt::CaseInsensitive) == 0)
+                opts = d.Options;
+    } else if (!indexName_.isEmpty()) {
+        const IndexDef *found = nullptr;
+        for (const IndexDef &d : file_->Indexes())
+            if (!d.IsPrimary() && d.Name.compare(indexName_, Qt::CaseInsensitive) == 0)
+                found = &d;
+        if (!found)
+            throw EDatabaseError(QStringLiteral("%1: Index '%2' nicht gefunden.").arg(name_, indexName_));
+        fields = found->FieldList();
+        opts = found->Options;
+    } else if (const IndexDef *pk = file_->PrimaryIndex()) {
+        fields = pk->FieldList();
+        opts = pk->Options;
+    }
+    for (const QString &n : fields) {
+        int i = file_->FieldIndex(n);
+        if (i < 0)
+            throw EDatabaseError(QStringLiteral("%1: Feld '%2' nicht gefunden.").arg(name_, n));
+        keyParts_.push_back(KeyPart{i, file_->Fields()[size_t(i)].Type,
+                                    opts.testFlag(IndexOption::CaseInsensitive),
+                                    opts.testFlag(IndexOption::Descending)});
+    }
+}
+
+void Table::SetIndexName(const QString &name)
+{
+    if (!Active()) {
+        indexName_ = name;
+        indexFieldNames_.clear();
+        return;
+    }
+    CheckBrowseMode();
+    QString oldName = indexName_, oldFields = indexFieldNames_;
+    indexName_ = name;
+    indexFieldNames_.clear();
+    try {
+        BuildKeyParts();
+    } catch (...) {
+        indexName_ = oldName;
+        indexFieldNames_ = oldFields;
+        BuildKeyParts();
+        throw;
+    }
+    Rebuild();
+    Notify(DataEvent::DataSetChanged);
+}
+
+void Table::SetIndexFieldNames(const QString &fields)
+{
+    if (!Active()) {
+        indexFieldNames_ = fields;
+        indexName_.clear();
+        return;
+    }
+    CheckBrowseMode();
+    QString oldName = indexName_, oldFields = indexFieldNames_;
+    indexFieldNames_ = fields;
+    indexName_.clear();
+    try {
+        BuildKeyParts();
+    } catch (...) {
+        indexName_ = oldName;
+        indexFieldNames_ = oldFields;
+        BuildKeyParts();
+        throw;
+    }
+    Rebuild();
+    Notify(DataEvent::DataSetChanged);
+}
+
+void Table::ParseFilter()
+{
+    filterExpr_.reset();
+    filterError_.clear();
+    if (!file_ || filterText_.trimmed().isEmpty())
+        return;
+    try {
+        filterExpr_ = FilterExpr::Parse(filterText_, file_->Fields());
+    } catch (const EDatabaseError &e) {
+        filterError_ = e.Message();
+    }
+}
+
+void Table::SetFilter(const QString &text)
+{
+    if (!Active()) {
+        filterText_ = text;
+        return;
+    }
+    if (filtered_)
+        CheckBrowseMode();
+    filterText_ = text;
+    ParseFilter();
+    if (!filtered_)
+        return;
+    if (!filterError_.isEmpty()) {
+        QString err = filterError_;
+        Rebuild();
+        Notify(DataEvent::DataSetChanged);
+        throw EDatabaseError(err);
+    }
+    Rebuild();
+    Notify(DataEvent::DataSetChanged);
+    First();
+}
+
+void Table::SetFiltered(bool on)
+{
+    if (!Active()) {
+        filtered_ = on;
+        return;
+    }
+    CheckBrowseMode();
+    if (on && !filterError_.isEmpty())
+        throw EDatabaseError(filterError_);
+    if (filtered_ != on) {
+        filtered_ = on;
+        Rebuild();
+        Notify(DataEvent::DataSetChanged);
+    }
+    First();
+}
+
+void Table::SetFilterOptions(FilterOptions o)
+{
+    if (!Active() || !filtered_) {
+        filterOptions_ = o;
+        return;
+    }
+    CheckBrowseMode();
+    filterOptions_ = o;
+    Rebuild();
+    Notify(DataEvent::DataSetChanged);
+    First();
+}
+
+QString Table::QuoteFilterValue(const QString &value, bool allowPrefix)
+{
+    QString v = value;
+    v.replace(QLatin1Char('\''), QStringLiteral("''"));
+    if (!allowPrefix && v.endsWith(QLatin1Char('*'))) {
+        // A trailing '*' would turn the value into a prefix test; '*' then is matched as a range
+        // is not expressible, so such a value is refused rather than matched wrongly.
+        throw EDatabaseError(QStringLiteral("Der Wert \"%1\" kann nicht gefiltert werden.").arg(value));
+    }
+    return QLatin1Char('\'') + v + QLatin1Char('\'');
+}
+
+void Table::SetRange(const QVariantList &start, const QVariantList &end)
+{
+    CheckActive();
+    CheckBrowseMode();
+    rangeActive_ = true;
+    rangeStart_ = start;
+    rangeEnd_ = end;
+    Rebuild();
+    Notify(DataEvent::DataSetChanged);
+    First();
+}
+
+void Table::CancelRange()
+{
+    CheckActive();
+    CheckBrowseMode();
+    rangeActive_ = false;
+    rangeStart_.clear();
+    rangeEnd_.clear();
+    Rebuild();
+    Notify(DataEvent::DataSetChanged);
+    First();
+}
+
+// ---------------------------------------------------------------- master and detail
+
+void Table::SetMasterSource(DataSource *src)
+{
+    if (masterSource_ == src)
+        return;
+    if (masterSource_)
+        masterSource_->RemoveDetail(this);
+    masterSource_ = src;
+    if (masterSource_)
+        masterSource_->AddDetail(this);
+    if (Active()) {
+        masterActive_ = masterSource_ && !masterLinkFields_.empty();
+        masterValues_ = MasterValues();
+        CheckBrowseMode();
+        Rebuild();
+        Notify(DataEvent::DataSetChanged);
+        First();
+    }
+}
+
+void Table::SetMasterFields(const QString &fields)
+{
+    masterFields_ = fields;
+    if (!Active())
+        return;
+    CheckBrowseMode();
+    masterLinkFields_.clear();
+    for (const QString &n : SplitFields(masterFields_)) {
+        int i = file_->FieldIndex(n);
+        if (i < 0)
+            throw EDatabaseError(QStringLiteral("%1: Feld '%2' nicht gefunden.").arg(name_, n));
+        masterLinkFields_.push_back(i);
+    }
+    masterActive_ = masterSource_ && !masterLinkFields_.empty();
+    masterValues_ = MasterValues();
+    Rebuild();
+    Notify(DataEvent::DataSetChanged);
+    First();
+}
+
+std::vector<QVariant> Table::MasterValues() const
+{
+    std::vector<QVariant> out;
+    if (!masterActive_)
+        return out;
+    Table *m = masterSource_->DataSet();
+    if (!m || !m->Active() || (m->IsEmpty() && m->State() != DataSetState::Insert))
+        return out; // no master record: the detail shows nothing
+    for (const QString &n : SplitFields(masterFields_)) {
+        int i = m->file_->FieldIndex(n);
+        out.push_back(i >= 0 ? m->CurrentValue(i) : QVariant());
+    }
+    return out;
+}
+
+void Table::MasterChanged()
+{
+    if (!Active() || !masterActive_)
+        return;
+    std::vector<QVariant> now = MasterValues();
+    bool same = now.size() == masterValues_.size();
+    for (size_t i = 0; same && i < now.size(); ++i)
+        same = SameValue(masterValues_[i], now[i], FieldType::String, true, false) &&
+               now[i].isValid() == masterValues_[i].isValid();
+    if (same)
+        return;
+    CheckBrowseMode();
+    masterValues_ = now;
+    Rebuild();
+    Notify(DataEvent::DataSetChanged);
+    First();
+}
+
+// ---------------------------------------------------------------- visible rows
+
+int Table::CompareRecords(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const
+{
+    for (const KeyPart &k : keyParts_) {
+        int c = CompareValue(a[size_t(k.field)], b[size_t(k.field)], k.type, k.caseInsensitive);
+        if (c != 0)
+            return k.descending ? -c : c;
+    }
+    return 0;
+}
+
+bool Table::Less(const Record *a, const Record *b) const
+{
+    int c = CompareRecords(a->Values, b->Values);
+    if (c != 0)
+        return c < 0;
+    return a->Id < b->Id;
+}
+
+// Compares a record's key with a search key of `parts` values (text keys compared as the index
+// compares them; the last text part optionally as a prefix).
+int Table::CompareKeyTo(const std::vector<QVariant> &values, const QVariantList &key, int parts,
+                        bool partialLastString) const
+{
+    for (int i = 0; i < parts && i < int(keyParts_.size()); ++i) {
+        const KeyPart &k = keyParts_[size_t(i)];
+        QVariant want = key.at(i);
+        const QVariant &have = values[size_t(k.field)];
+        if (k.type == FieldType::String) {
+            QString w = want.isValid() ? want.toString() : QString();
+            QString h = have.isValid() ? have.toString() : QString();
+            if (partialLastString && i == parts - 1)
+                h = h.left(w.size());
+            int c = k.caseInsensitive ? CompareTextCp(h, w) : h.compare(w);
+            c = c < 0 ? -1 : (c > 0 ? 1 : 0);
+            if (c != 0)
+                return k.descending ? -c : c;
+            continue;
+        }
+        QVariant w = want;
+        if (want.typeId() == QMetaType::QString) {
+            double d = 0;
+            if (TryStrToFloat(want.toString(), &d))
+                w = d;
+            else if (want.toString().trimmed().isEmpty())
+                w = QVariant();
+        }
+        int c = CompareValue(have, w, k.type, false);
+        if (c != 0)
+            return k.descending ? -c : c;
+    }
+    return 0;
+}
+
+bool Table::Visible(const Record *r) const { return Visible(r->Values, r); }
+
+bool Table::Visible(const std::vector<QVariant> &values, const Record *) const
+{
+    if (masterActive_) {
+        if (masterValues_.empty())
+            return false;
+        for (size_t i = 0; i < masterLinkFields_.size() && i < masterValues_.size(); ++i) {
+            int f = masterLinkFields_[i];
+            if (!SameValue(values[size_t(f)], masterValues_[i], file_->Fields()[size_t(f)].Type, true,
+                           false))
+                return false;
+        }
+    }
+    if (rangeActive_) {
+        int n = int(std::min<qsizetype>(rangeStart_.size(), qsizetype(keyParts_.size())));
+        if (n > 0 && CompareKeyTo(values, rangeStart_, n, false) < 0)
+            return false;
+        int m = int(std::min<qsizetype>(rangeEnd_.size(), qsizetype(keyParts_.size())));
+        if (m > 0 && CompareKeyTo(values, rangeEnd_, m, false) > 0)
+            return false;
+    }
+    if (filtered_) {
+        if (filterExpr_ &&
+            !filterExpr_->Eval(values, filterOptions_.testFlag(FilterOption::CaseInsensitive),
+                               !filterOptions_.testFlag(FilterOption::NoPartialCompare)))
+            return false;
+        if (OnFilterRecord) {
+            auto self = const_cast<Table *>(this);
+            const std::vector<QVariant> *saved = self->evalValues_;
+            self->evalValues_ = &values;
+            bool keep = false;
+            try {
+                keep = self->OnFilterRecord(*self);
+            } catch (...) {
+                self->evalValues_ = saved;
+                throw;
+            }
+            self->evalValues_ = saved;
+            if (!keep)
+                return false;
+        }
+    }
+    return true;
+}
+
+int Table::PosOf(const Record *r) const
+{
+    if (!r)
+        return -1;
+    auto it = std::find(rows_.begin(), rows_.end(), r);
+    return it == rows_.end() ? -1 : int(it - rows_.begin());
+}
+
+void Table::Rebuild()
+{
+    int oldPos = curPos_;
+    rows_.clear();
+    if (!file_)
+        return;
+    for (const auto &r : file_->Records())
+        if (Visible(r.get()))
+            rows_.push_back(r.get());
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [this](const Record *a, const Record *b) { return Less(a, b); });
+    int p = PosOf(cur_);
+    if (p >= 0) {
+        curPos_ = p;
+        return;
+    }
+    // The current record left the visible set: its neighbour takes its place.
+    PlaceCurrentAt(rows_.empty() ? -1 : std::clamp(oldPos, 0, int(rows_.size()) - 1));
+}
+
+void Table::PlaceCurrentAt(int pos)
+{
+    if (pos < 0 || rows_.empty()) {
+        cur_ = nullptr;
+        curPos_ = -1;
+        return;
+    }
+    pos = std::clamp(pos, 0, int(rows_.size()) - 1);
+    cur_ = rows_[size_t(pos)];
+    curPos_ = pos;
+}
+
+int Table::CurrentRow() const
+{
+    if (state_ == DataSetState::Insert)
+        return insertRow_;
+    return curPos_;
+}
+
+// ---------------------------------------------------------------- notifications
+
+void Table::AttachSource(DataSource *src)
+{
+    if (std::find(sources_.begin(), sources_.end(), src) == sources_.end())
+        sources_.push_back(src);
+}
+
+void Table::DetachSource(DataSource *src)
+{
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), src), sources_.end());
+}
+
+void Table::Notify(DataEvent e, Field *f, int pos, int pos2)
+{
+    bool disabled = disableCount_ > 0;
+    if (disabled)
+        changedWhileDisabled_ = true;
+    auto sources = sources_;
+    for (DataSource *s : sources)
+        s->Dispatch(e, f, pos, pos2, disabled);
+}
+
+void Table::SetState(DataSetState s)
+{
+    if (state_ == s)
+        return;
+    state_ = s;
+    Notify(DataEvent::StateChanged);
+}
+
+void Table::DisableControls() { ++disableCount_; }
+
+void Table::EnableControls()
+{
+    if (disableCount_ == 0)
+        return;
+    if (--disableCount_ == 0 && changedWhileDisabled_) {
+        changedWhileDisabled_ = false;
+        Notify(DataEvent::DataSetChanged);
+    }
+}
+
+// ---------------------------------------------------------------- navigation
+
+void Table::ScrollTo(int pos, bool checkBrowse)
+{
+    if (checkBrowse)
+        CheckBrowseMode();
+    DoEvent(BeforeScroll);
+    PlaceCurrentAt(pos);
+    Notify(DataEvent::RecordScrolled);
+    DoEvent(AfterScroll);
+}
+
+void Table::First()
+{
+    CheckActive();
+    CheckBrowseMode();
+    DoEvent(BeforeScroll);
+    PlaceCurrentAt(rows_.empty() ? -1 : 0);
+    bof_ = true;
+    eof_ = rows_.empty();
+    Notify(DataEvent::RecordScrolled);
+    DoEvent(AfterScroll);
+}
+
+void Table::Last()
+{
+    CheckActive();
+    CheckBrowseMode();
+    DoEvent(BeforeScroll);
+    PlaceCurrentAt(rows_.empty() ? -1 : int(rows_.size()) - 1);
+    eof_ = true;
+    bof_ = rows_.empty();
+    Notify(DataEvent::RecordScrolled);
+    DoEvent(AfterScroll);
+}
+
+void Table::Next() { MoveBy(1); }
+void Table::Prior() { MoveBy(-1); }
+
+int Table::MoveBy(int distance)
+{
+    CheckActive();
+    CheckBrowseMode();
+    DoEvent(BeforeScroll);
+    int moved = 0;
+    if (!rows_.empty()) {
+        int from = curPos_ < 0 ? 0 : curPos_;
+        int to = std::clamp(from + distance, 0, int(rows_.size()) - 1);
+        moved = to - from;
+        PlaceCurrentAt(to);
+    }
+    if (distance > 0) {
+        bof_ = false;
+        eof_ = moved < distance;
+    } else if (distance < 0) {
+        eof_ = false;
+        bof_ = moved > distance;
+    }
+    if (moved != 0)
+        Notify(DataEvent::RecordScrolled);
+    DoEvent(AfterScroll);
+    return moved;
+}
+
+int Table::RecNo() const
+{
+    if (!Active())
+        return 0;
+    return curPos_ + 1;
+}
+
+void Table::SetRecNo(int recNo) { MoveToRow(recNo - 1); }
+
+void Table::MoveToRow(int row)
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (row < 0 || row >= int(rows_.size()))
+        return;
+    DoEvent(BeforeScroll);
+    PlaceCurrentAt(row);
+    ResetFlagsAfterMove();
+    Notify(DataEvent::RecordScrolled);
+    DoEvent(AfterScroll);
+}
+
+// ---------------------------------------------------------------- search
+
+bool Table::FindKey(const QVariantList &values)
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (keyParts_.empty())
+        throw EDatabaseError(QStringLiteral("%1: kein Index aktiv.").arg(name_));
+    int parts = int(std::min<qsizetype>(values.size(), qsizetype(keyParts_.size())));
+    DoEvent(BeforeScroll);
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), values,
+                               [&](const Record *r, const QVariantList &key) {
+                                   return CompareKeyTo(r->Values, key, parts, false) < 0;
+                               });
+    if (it == rows_.end() || CompareKeyTo((*it)->Values, values, parts, false) != 0)
+        return false;
+    PlaceCurrentAt(int(it - rows_.begin()));
+    ResetFlagsAfterMove();
+    Notify(DataEvent::RecordScrolled);
+    DoEvent(AfterScroll);
+    return true;
+}
+
+void Table::FindNearest(const QVariantList &values)
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (keyParts_.empty())
+        throw EDatabaseError(QStringLiteral("%1: kein Index aktiv.").arg(name_));
+    int parts = int(std::min<qsizetype>(values.size(), qsizetype(keyParts_.size())));
+    DoEvent(BeforeScroll);
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), values,
+                               [&](const Record *r, const QVariantList &key) {
+                                   return CompareKeyTo(r->Values, key, parts, false) < 0;
+                               });
+    int pos = it == rows_.end() ? int(rows_.size()) - 1 : int(it - rows_.begin());
+    PlaceCurrentAt(pos);
+    ResetFlagsAfterMove();
+    if (it == rows_.end())
+        eof_ = true;
+    Notify(DataEvent::RecordScrolled);
+    DoEvent(AfterScroll);
+}
+
+namespace {
+
+struct LocateSpec {
+    std::vector<int> fields;
+    QVariantList values;
+};
+
+} // namespace
+
+static LocateSpec MakeLocateSpec(const TableFile *file, const QString &tableName,
+                                 const QString &fields, const QVariant &values)
+{
+    LocateSpec s;
+    for (const QString &n : SplitFields(fields)) {
+        int i = file->FieldIndex(n);
+        if (i < 0)
+            throw EDatabaseError(QStringLiteral("%1: Feld '%2' nicht gefunden.").arg(tableName, n));
+        s.fields.push_back(i);
+    }
+    if (s.fields.size() == 1)
+        s.values << (values.typeId() == QMetaType::QVariantList ? values.toList().value(0) : values);
+    else
+        s.values = values.toList();
+    if (s.values.size() != qsizetype(s.fields.size()))
+        throw EDatabaseError(QStringLiteral("%1: Anzahl der Suchwerte passt nicht.").arg(tableName));
+    return s;
+}
+
+bool Table::Locate(const QString &fields, const QVariant &values, LocateOptions options)
+{
+    CheckActive();
+    CheckBrowseMode();
+    LocateSpec s = MakeLocateSpec(file_.get(), name_, fields, values);
+    bool ci = options.testFlag(LocateOption::CaseInsensitive);
+    bool partial = options.testFlag(LocateOption::PartialKey);
+    DoEvent(BeforeScroll);
+    for (size_t p = 0; p < rows_.size(); ++p) {
+        const Record *r = rows_[p];
+        bool all = true;
+        for (size_t i = 0; all && i < s.fields.size(); ++i) {
+            int f = s.fields[i];
+            all = SameValue(r->Values[size_t(f)], s.values[qsizetype(i)], file_->Fields()[size_t(f)].Type,
+                            ci, partial);
+        }
+        if (all) {
+            PlaceCurrentAt(int(p));
+            ResetFlagsAfterMove();
+            Notify(DataEvent::RecordScrolled);
+            DoEvent(AfterScroll);
+            return true;
+        }
+    }
+    return false;
+}
+
+QVariant Table::Lookup(const QString &keyFields, const QVariant &keyValues, const QString &resultFields)
+{
+    CheckActive();
+    LocateSpec s = MakeLocateSpec(file_.get(), name_, keyFields, keyValues);
+    QStringList res = SplitFields(resultFields);
+    std::vector<int> resIdx;
+    for (const QString &n : res) {
+        int i = file_->FieldIndex(n);
+        if (i < 0)
+            throw EDatabaseError(QStringLiteral("%1: Feld '%2' nicht gefunden.").arg(name_, n));
+        resIdx.push_back(i);
+    }
+    for (const Record *r : rows_) {
+        bool all = true;
+        for (size_t i = 0; all && i < s.fields.size(); ++i) {
+            int f = s.fields[i];
+            all = SameValue(r->Values[size_t(f)], s.values[qsizetype(i)], file_->Fields()[size_t(f)].Type,
+                            false, false);
+        }
+        if (!all)
+            continue;
+        if (resIdx.size() == 1)
+            return r->Values[size_t(resIdx[0])];
+        QVariantList out;
+        for (int i : resIdx)
+            out << r->Values[size_t(i)];
+        return out;
+    }
+    return QVariant();
+}
+
+// ---------------------------------------------------------------- bookmarks
+
+Bookmark Table::GetBookmark() const { return cur_ ? cur_->Id : 0; }
+
+bool Table::BookmarkValid(Bookmark b) const
+{
+    return b != 0 && std::any_of(rows_.begin(), rows_.end(), [b](const Record *r) { return r->Id == b; });
+}
+
+void Table::GotoBookmark(Bookmark b)
+{
+    CheckActive();
+    CheckBrowseMode();
+    auto it = std::find_if(rows_.begin(), rows_.end(), [b](const Record *r) { return r->Id == b; });
+    if (b == 0 || it == rows_.end())
+        throw EDatabaseError(QStringLiteral("%1: Datensatz nicht gefunden.").arg(name_));
+    DoEvent(BeforeScroll);
+    PlaceCurrentAt(int(it - rows_.begin()));
+    ResetFlagsAfterMove();
+    Notify(DataEvent::RecordScrolled);
+    DoEvent(AfterScroll);
+}
+
+// ---------------------------------------------------------------- editing
+
+void Table::CheckBrowseMode()
+{
+    CheckActive();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) {
+        Notify(DataEvent::UpdateRecord);
+        if (modified_)
+            Post();
+        else
+            Cancel();
+    }
+}
+
+void Table::Edit()
+{
+    CheckActive();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return;
+    if (rows_.empty()) {
+        Append();
+        return;
+    }
+    DoEvent(BeforeEdit);
+    buf_ = cur_->Values;
+    modified_ = false;
+    SetState(DataSetState::Edit);
+    DoEvent(AfterEdit);
+}
+
+void Table::Insert()
+{
+    CheckActive();
+    CheckBrowseMode();
+    DoEvent(BeforeInsert);
+    DoEvent(BeforeScroll);
+    insertRow_ = curPos_ < 0 ? 0 : curPos_;
+    buf_.assign(file_->Fields().size(), QVariant());
+    if (masterActive_)
+        for (size_t i = 0; i < masterLinkFields_.size() && i < masterValues_.size(); ++i)
+            buf_[size_t(masterLinkFields_[i])] = masterValues_[i];
+    modified_ = false;
+    SetState(DataSetState::Insert);
+    try {
+        DoEvent(OnNewRecord);
+    } catch (...) {
+        buf_.clear();
+        modified_ = false;
+        SetState(DataSetState::Browse);
+        throw;
+    }
+    modified_ = false;
+    DoEvent(AfterInsert);
+    DoEvent(AfterScroll);
+}
+
+void Table::Append()
+{
+    CheckActive();
+    CheckBrowseMode();
+    DoEvent(BeforeInsert);
+    DoEvent(BeforeScroll);
+    insertRow_ = int(rows_.size());
+    buf_.assign(file_->Fields().size(), QVariant());
+    if (masterActive_)
+        for (size_t i = 0; i < masterLinkFields_.size() && i < masterValues_.size(); ++i)
+            buf_[size_t(masterLinkFields_[i])] = masterValues_[i];
+    modified_ = false;
+    SetState(DataSetState::Insert);
+    try {
+        DoEvent(OnNewRecord);
+    } catch (...) {
+        buf_.clear();
+        modified_ = false;
+        SetState(DataSetState::Browse);
+        throw;
+    }
+    modified_ = false;
+    eof_ = true;
+    DoEvent(AfterInsert);
+    DoEvent(AfterScroll);
+}
+
+QString Table::KeyViolationText() const
+{
+    return QStringLiteral("Schlüsselverletzung in Tabelle %1.").arg(tableName_);
+}
+
+void Table::Post()
+{
+    CheckActive();
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    Notify(DataEvent::UpdateRecord);
+    DoEvent(BeforePost);
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return; // the handler finished the edit itself
+    const Record *self = state_ == DataSetState::Edit ? cur_ : nullptr;
+    if (file_->FindPrimaryDuplicate(buf_, self))
+        throw EDatabaseError(KeyViolationText());
+    if (state_ == DataSetState::Insert) {
+        postingInsert_ = true;
+        try {
+            file_->Insert(buf_, this);
+        } catch (...) {
+            postingInsert_ = false;
+            throw;
+        }
+        postingInsert_ = false;
+    } else {
+        file_->Update(cur_, buf_, this);
+    }
+    buf_.clear();
+    modified_ = false;
+    insertRow_ = -1;
+    SetState(DataSetState::Browse);
+    Notify(DataEvent::RecordScrolled);
+    DoEvent(AfterPost);
+}
+
+void Table::Cancel()
+{
+    CheckActive();
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    DoEvent(BeforeCancel);
+    bool wasInsert = state_ == DataSetState::Insert;
+    if (wasInsert)
+        DoEvent(BeforeScroll);
+    buf_.clear();
+    modified_ = false;
+    insertRow_ = -1;
+    SetState(DataSetState::Browse);
+    Notify(DataEvent::RecordScrolled);
+    DoEvent(AfterCancel);
+    if (wasInsert)
+        DoEvent(AfterScroll);
+}
+
+void Table::Delete()
+{
+    CheckActive();
+    if (state_ == DataSetState::Insert) {
+        Cancel();
+        return;
+    }
+    if (rows_.empty() || !cur_)
+        throw EDatabaseError(QStringLiteral("%1: Die Datenmenge ist leer.").arg(name_));
+    DoEvent(BeforeDelete);
+    DoEvent(BeforeScroll);
+    if (state_ == DataSetState::Edit) {
+        buf_.clear();
+        modified_ = false;
+        SetState(DataSetState::Browse);
+    }
+    file_->Remove(cur_, this);
+    DoEvent(AfterDelete);
+    DoEvent(AfterScroll);
+}
+
+void Table::Refresh()
+{
+    CheckActive();
+    CheckBrowseMode();
+    Rebuild();
+    Notify(DataEvent::DataSetChanged);
+}
+
+// ---------------------------------------------------------------- changes from any cursor
+
+void Table::RecordInserted(Record *r)
+{
+    bool mine = postingInsert_;
+    if (Visible(r)) {
+        auto it = std::upper_bound(rows_.begin(), rows_.end(), r,
+                                   [this](const Record *a, const Record *b) { return Less(a, b); });
+        int pos = int(it - rows_.begin());
+        rows_.insert(it, r);
+        if (mine)
+            cur_ = r;
+        curPos_ = PosOf(cur_);
+        if (!cur_)
+            PlaceCurrentAt(pos);
+        Notify(DataEvent::RowInserted, nullptr, pos);
+        return;
+    }
+    if (mine) // posted but filtered away: its neighbour becomes current
+        PlaceCurrentAt(rows_.empty() ? -1 : std::clamp(insertRow_, 0, int(rows_.size()) - 1));
+}
+
+void Table::RecordUpdated(Record *r, const std::vector<QVariant> &)
+{
+    int oldPos = PosOf(r);
+    bool vis = Visible(r);
+    if (oldPos >= 0)
+        rows_.erase(rows_.begin() + oldPos);
+    int newPos = -1;
+    if (vis) {
+        auto it = std::upper_bound(rows_.begin(), rows_.end(), r,
+                                   [this](const Record *a, const Record *b) { return Less(a, b); });
+        newPos = int(it - rows_.begin());
+        rows_.insert(it, r);
+    }
+    if (cur_ == r && !vis) {
+        // The current record left the visible set: its neighbour takes its place.
+        PlaceCurrentAt(rows_.empty() ? -1 : std::clamp(oldPos, 0, int(rows_.size()) - 1));
+    } else {
+        curPos_ = PosOf(cur_);
+    }
+    if (oldPos >= 0 && newPos >= 0)
+        Notify(DataEvent::RowUpdated, nullptr, oldPos, newPos);
+    else if (oldPos >= 0)
+        Notify(DataEvent::RowRemoved, nullptr, oldPos);
+    else if (newPos >= 0)
+        Notify(DataEvent::RowInserted, nullptr, newPos);
+    if (cur_ == r && state_ == DataSetState::Browse)
+        Notify(DataEvent::FieldChanged, nullptr);
+}
+
+void Table::RecordDeleting(Record *r)
+{
+    int pos = PosOf(r);
+    if (pos < 0)
+        return;
+    rows_.erase(rows_.begin() + pos);
+    if (cur_ == r) {
+        if (state_ == DataSetState::Edit) {
+            buf_.clear();
+            modified_ = false;
+            state_ = DataSetState::Browse;
+            Notify(DataEvent::StateChanged);
+        }
+        if (rows_.empty()) {
+            PlaceCurrentAt(-1);
+            bof_ = eof_ = true;
+        } else if (pos >= int(rows_.size())) {
+            PlaceCurrentAt(int(rows_.size()) - 1);
+            eof_ = true; // the last record went: a walk with Next ends here
+        } else {
+            PlaceCurrentAt(pos);
+        }
+        Notify(DataEvent::RowRemoved, nullptr, pos);
+        Notify(DataEvent::RecordScrolled);
+        return;
+    }
+    curPos_ = PosOf(cur_);
+    Notify(DataEvent::RowRemoved, nullptr, pos);
+}
+
+void Table::FileReset()
+{
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) {
+        buf_.clear();
+        modified_ = false;
+        state_ = DataSetState::Browse;
+    }
+    rows_.clear();
+    cur_ = nullptr;
+    curPos_ = -1;
+    bof_ = eof_ = true;
+    Notify(DataEvent::DataSetChanged);
+}
+
+} // namespace tmk

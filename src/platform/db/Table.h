@@ -1,0 +1,274 @@
+// A table component: one cursor ("view") on a table file.
+//
+// Any number of components may name the same file; they share its records (TableFile) and each
+// keeps its own current record, current index, filter, range, master link, state and events.
+// The behaviour follows the classic table component: states Inactive/Browse/Edit/Insert, the
+// event order, "check browse mode" before moves (a modified pending edit is posted, an
+// unmodified one cancelled), Close discarding a pending edit, and Abort() as the silent abort.
+//
+// The visible rows are held as an ordered vector of record pointers (current index order, ties
+// by row id), kept up to date incrementally when any component on the file changes a record.
+#pragma once
+#include "platform/db/DbError.h"
+#include "platform/db/Field.h"
+#include "platform/db/FieldDef.h"
+#include "platform/db/TableFile.h"
+
+#include <QFlags>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace tmk {
+
+class DataSource;
+class FilterExpr;
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+enum class LocateOption { CaseInsensitive = 0x1, PartialKey = 0x2 };
+Q_DECLARE_FLAGS(LocateOptions, LocateOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(LocateOptions)
+
+enum class FilterOption { CaseInsensitive = 0x1, NoPartialCompare = 0x2 };
+Q_DECLARE_FLAGS(FilterOptions, FilterOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FilterOptions)
+
+using Bookmark = qint64; // 0 = none
+
+// What a component tells its data sources (and they their bound controls and grids).
+enum class DataEvent {
+    ActiveChanged,  // opened or closed
+    StateChanged,   // browse / edit / insert
+    FieldChanged,   // a field of the current record changed (arg: the field)
+    RecordScrolled, // another record became current
+    DataSetChanged, // the visible rows changed as a whole (filter, index, range, refresh)
+    RowInserted,    // pos: visible row now holding a new record
+    RowRemoved,     // pos: visible row that went away
+    RowUpdated,     // pos: old row; pos2: its new row (equal when it did not move)
+    UpdateRecord,   // before a post: controls write their pending values
+};
+
+class Table : public TableFileListener {
+public:
+    explicit Table(const QString &name = QString());
+    ~Table() override;
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
+
+    const QString &Name() const { return name_; }
+
+    // ---- Where the file is
+    void SetDatabaseName(const QString &folder);
+    const QString &DatabaseName() const { return database_; }
+    void SetTableName(const QString &fileName); // a full path overrides the database folder
+    const QString &TableName() const { return tableName_; }
+    QString FilePath() const;
+    bool Exists() const;
+
+    // ---- Definitions and creation
+    FieldDefs &FieldDefsList() { return fieldDefs_; }
+    void AddFieldDef(const QString &name, FieldType type, int size = 0);
+    void CreateTable(); // replaces the file; raises when the file is in use
+    void EmptyTable();  // deletes every record (open or closed)
+    FieldDefs ReadFieldDefs() const; // of the file, open or closed
+    IndexDefs GetIndexDefs() const;  // fresh from the file
+    QStringList GetIndexNames() const;
+    void AddIndex(const QString &name, const QString &fields, IndexOptions options);
+    void DeleteIndex(const QString &name);
+
+    // ---- Open and close
+    void Open();
+    void Close();
+    void SetActive(bool on) { on ? Open() : Close(); }
+    bool Active() const { return file_ != nullptr; }
+    DataSetState State() const { return state_; }
+
+    // ---- Fields
+    Field &FieldByName(const QString &name); // raises when unknown
+    Field *FindField(const QString &name);
+    Field &DefineField(const QString &name); // persistent field object, also while closed
+    const std::vector<Field *> &Fields() const { return fieldList_; }
+    int FieldCount() const { return int(fieldList_.size()); }
+    QVariant FieldValues(const QString &names) const; // "A;B" gives a QVariantList
+    bool Modified() const { return modified_; }
+
+    // ---- Order, filter, range
+    void SetIndexName(const QString &name); // "" = primary order
+    const QString &IndexName() const { return indexName_; }
+    void SetIndexFieldNames(const QString &fields); // order by fields ("" = primary order)
+    const QString &IndexFieldNames() const { return indexFieldNames_; }
+    QStringList CurrentIndexFields() const;
+    void SetFilter(const QString &text);
+    const QString &Filter() const { return filterText_; }
+    void SetFiltered(bool on);
+    bool Filtered() const { return filtered_; }
+    void SetFilterOptions(FilterOptions o);
+    FilterOptions GetFilterOptions() const { return filterOptions_; }
+    // An extra test of each record, for values no filter text should carry.
+    std::function<bool(Table &)> OnFilterRecord;
+    void SetRange(const QVariantList &start, const QVariantList &end);
+    void CancelRange();
+    // Quotes a value for a filter text: 'O''Neil' (a trailing * stays a wildcard only when asked).
+    static QString QuoteFilterValue(const QString &value, bool allowPrefix = false);
+
+    // ---- Master and detail
+    void SetMasterSource(DataSource *src);
+    DataSource *MasterSource() const { return masterSource_; }
+    void SetMasterFields(const QString &fields); // detail fields = master fields by name
+    const QString &MasterFields() const { return masterFields_; }
+
+    // ---- Navigation
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    int MoveBy(int distance);
+    bool Bof() const { return bof_; }
+    bool Eof() const { return eof_; }
+    bool IsEmpty() const { return rows_.empty() && state_ != DataSetState::Insert; }
+    int RecordCount() const { return int(rows_.size()); }
+    int RecNo() const; // 1-based; 0 when none
+    void SetRecNo(int recNo);
+
+    // ---- Search
+    bool FindKey(const QVariantList &values);
+    void FindNearest(const QVariantList &values);
+    bool Locate(const QString &fields, const QVariant &values, LocateOptions options = {});
+    QVariant Lookup(const QString &keyFields, const QVariant &keyValues,
+                    const QString &resultFields);
+
+    // ---- Bookmarks
+    Bookmark GetBookmark() const;
+    void GotoBookmark(Bookmark b);
+    bool BookmarkValid(Bookmark b) const;
+    void FreeBookmark(Bookmark) {}
+
+    // ---- Editing
+    void Edit();
+    void Insert();
+    void Append();
+    void Post();
+    void Cancel();
+    void Delete();
+    void Refresh();
+    void CheckBrowseMode();
+
+    // ---- Bound controls
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
+    int DisableCount() const { return disableCount_; }
+
+    // ---- Events
+    using Event = std::function<void(Table &)>;
+    Event BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    Event BeforeInsert, AfterInsert, OnNewRecord;
+    Event BeforeEdit, AfterEdit, BeforePost, AfterPost;
+    Event BeforeCancel, AfterCancel, BeforeDelete, AfterDelete;
+    Event BeforeScroll, AfterScroll;
+
+    // ---- For grids and data sources
+    int VisibleCount() const { return int(rows_.size()); }
+    const Record *VisibleRecord(int row) const { return rows_.at(size_t(row)); }
+    int CurrentRow() const; // visible row of the current record, or the insert row; -1 when none
+    int InsertRow() const { return state_ == DataSetState::Insert ? insertRow_ : -1; }
+    // A stored value of the file's field (not the pending edit).
+    QVariant StoredValue(const Record *r, int fieldIndex) const;
+    // Moves to a visible row with the usual checks and scroll events.
+    void MoveToRow(int row);
+    TableFile *File() const { return file_.get(); }
+    void AttachSource(DataSource *src);
+    void DetachSource(DataSource *src);
+    // Called by the master's data source when the master moved or its link fields changed.
+    void MasterChanged();
+
+    // Engine use: the current values a field reads.
+    const QVariant &CurrentValue(int fieldIndex) const;
+    void SetCurrentValue(Field &f, const QVariant &v);
+
+protected:
+    // TableFileListener
+    void RecordInserted(Record *r) override;
+    void RecordUpdated(Record *r, const std::vector<QVariant> &oldValues) override;
+    void RecordDeleting(Record *r) override;
+    void FileReset() override;
+
+private:
+    struct KeyPart {
+        int field;
+        FieldType type;
+        bool caseInsensitive;
+        bool descending;
+    };
+
+    void CheckActive() const;
+    void Notify(DataEvent e, Field *f = nullptr, int pos = -1, int pos2 = -1);
+    void SetState(DataSetState s);
+    void BuildKeyParts();
+    bool Less(const Record *a, const Record *b) const;
+    int CompareRecords(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const;
+    int CompareKeyTo(const std::vector<QVariant> &values, const QVariantList &key, int parts,
+                     bool partialLastString) const;
+    bool Visible(const Record *r) const;
+    bool Visible(const std::vector<QVariant> &values, const Record *r) const;
+    void Rebuild(); // recomputes rows_ and keeps the current record where it can
+    int PosOf(const Record *r) const;
+    void PlaceCurrentAt(int pos);
+    void ScrollTo(int pos, bool checkBrowse = true);
+    void DoEvent(const Event &e) { if (e) e(*this); }
+    void ParseFilter();
+    std::vector<QVariant> MasterValues() const;
+    QString KeyViolationText() const;
+    void ResetFlagsAfterMove() { bof_ = false; eof_ = false; }
+
+    QString name_;
+    QString database_;
+    QString tableName_;
+    FieldDefs fieldDefs_;
+    std::shared_ptr<TableFile> file_;
+    DataSetState state_ = DataSetState::Inactive;
+
+    std::map<QString, std::unique_ptr<Field>> fieldStore_; // by upper-case name
+    std::vector<Field *> fieldList_;                       // in file order while open
+
+    QString indexName_;
+    QString indexFieldNames_;
+    std::vector<KeyPart> keyParts_;
+
+    QString filterText_;
+    bool filtered_ = false;
+    FilterOptions filterOptions_;
+    std::unique_ptr<FilterExpr> filterExpr_;
+    QString filterError_;
+    bool rangeActive_ = false;
+    QVariantList rangeStart_, rangeEnd_;
+
+    DataSource *masterSource_ = nullptr;
+    QString masterFields_;
+    std::vector<int> masterLinkFields_; // in this table
+    std::vector<QVariant> masterValues_;
+    bool masterActive_ = false;
+
+    std::vector<Record *> rows_;
+    Record *cur_ = nullptr;
+    int curPos_ = -1;
+    bool bof_ = true;
+    bool eof_ = true;
+
+    std::vector<QVariant> buf_; // pending edit or insert
+    bool modified_ = false;
+    int insertRow_ = -1;
+    bool postingInsert_ = false;
+    const std::vector<QVariant> *evalValues_ = nullptr; // record under test by OnFilterRecord
+
+    int disableCount_ = 0;
+    bool changedWhileDisabled_ = false;
+    std::vector<DataSource *> sources_;
+};
+
+} // namespace tmk

@@ -1,0 +1,134 @@
+// The shared record store of one table file.
+//
+// A table file is one SQLite database that holds one table: its field definitions (in the order
+// they were created), its index definitions and its records. Every cursor (Table component) that
+// names the file shares one TableFile: the records are loaded once on the first open and kept in
+// memory; a post or delete is written through to SQLite in a transaction before the cursor's
+// after-event runs, and every cursor on the file is told at once. The file is closed (and so is
+// self-contained, with no journal beside it) when the last cursor closes.
+//
+// Invariants: Records() holds exactly the rows of the file; each record's Id is its row id in the
+// file and never changes; the primary-key map holds every record whose table has a primary index.
+#pragma once
+#include "platform/db/FieldDef.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tmk {
+
+struct Record {
+    qint64 Id = 0;
+    std::vector<QVariant> Values; // invalid QVariant = null
+};
+
+class TableFile;
+
+// What a cursor on the file needs to hear about changes made through another cursor.
+class TableFileListener {
+public:
+    virtual ~TableFileListener() = default;
+    virtual void RecordInserted(Record *r) = 0;
+    virtual void RecordUpdated(Record *r, const std::vector<QVariant> &oldValues) = 0;
+    virtual void RecordDeleting(Record *r) = 0; // still valid during the call
+    virtual void FileReset() = 0;               // all records replaced (emptied)
+};
+
+class TableFile {
+public:
+    ~TableFile();
+
+    // The store of the file, opened and loaded on first use; shared by every cursor on the path.
+    static std::shared_ptr<TableFile> Acquire(const QString &path);
+    // Creates (or replaces) the file with the given fields and no records.
+    static void Create(const QString &path, const FieldDefs &fields, const IndexDefs &indexes);
+    // Reads the definitions of a closed or open file without loading its records.
+    static FieldDefs ReadFieldDefs(const QString &path);
+    static IndexDefs ReadIndexDefs(const QString &path);
+    static void AddIndex(const QString &path, const IndexDef &def);
+    static void DeleteIndex(const QString &path, const QString &name);
+    // True while some cursor has the file open.
+    static bool IsInUse(const QString &path);
+    static QString NormalPath(const QString &path);
+
+    const QString &Path() const { return path_; }
+    const FieldDefs &Fields() const { return fields_; }
+    const IndexDefs &Indexes() const { return indexes_; }
+    const IndexDef *PrimaryIndex() const;
+    int FieldIndex(const QString &name) const; // -1 when missing; case-insensitive
+    const std::vector<std::unique_ptr<Record>> &Records() const { return records_; }
+
+    // Finds another record with the same primary key (nullptr when none or no primary index).
+    Record *FindPrimaryDuplicate(const std::vector<QVariant> &values, const Record *self) const;
+
+    // Writes through to the file, then tells every listener. Raise EDatabaseError on failure
+    // (the store is then unchanged).
+    Record *Insert(std::vector<QVariant> values, TableFileListener *origin);
+    void Update(Record *r, std::vector<QVariant> values, TableFileListener *origin);
+    void Remove(Record *r, TableFileListener *origin);
+    void RemoveAll();
+
+    void AddListener(TableFileListener *l);
+    void RemoveListener(TableFileListener *l);
+
+    // Transactions of a write batch (see WriteBatch).
+    void CommitBatchTransaction();
+
+private:
+    explicit TableFile(const QString &path);
+    void Load();
+    void Exec(const char *sql);
+    void Bind(sqlite3_stmt *st, int col, const QVariant &v, FieldType t);
+    void Begin();
+    void Commit();
+    void Rollback();
+    QString KeyOf(const std::vector<QVariant> &values) const;
+    void RebuildKeyMap();
+    bool HasDuplicateKeys(const IndexDef &pk);
+    [[noreturn]] void Fail(const QString &what) const;
+
+    QString path_;
+    sqlite3 *db_ = nullptr;
+    sqlite3_stmt *insertSt_ = nullptr;
+    sqlite3_stmt *updateSt_ = nullptr;
+    sqlite3_stmt *deleteSt_ = nullptr;
+    FieldDefs fields_;
+    IndexDefs indexes_;
+    std::vector<std::unique_ptr<Record>> records_; // in row-id order
+    std::vector<int> keyFields_;
+    bool keyCaseInsensitive_ = false;
+    QMultiHash<QString, Record *> keyMap_;
+    std::vector<TableFileListener *> listeners_;
+    bool inBatch_ = false;
+};
+
+// Groups the posts of an operation into one transaction per file, so that a walk over many
+// records does not pay a disk sync per record. Every table file written while any WriteBatch is
+// alive joins; all of them commit when the outermost batch ends (also when it ends by an
+// exception: what was posted in memory is what is on disk).
+class WriteBatch {
+public:
+    WriteBatch();
+    ~WriteBatch();
+    WriteBatch(const WriteBatch &) = delete;
+    WriteBatch &operator=(const WriteBatch &) = delete;
+
+    // Commits what the batch holds so far and raises when that fails (outermost batch only).
+    void Commit();
+    static bool Active();
+    static void Join(TableFile *f);
+    static void Leave(TableFile *f); // a file closing inside a batch commits early
+
+private:
+    static void CommitAll();
+};
+
+} // namespace tmk

@@ -1,0 +1,49 @@
+// The program's one code page, Windows-1252: conversion, case rules and text files in it.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace tmk {
+
+// Text to Windows-1252 bytes; every character the code page cannot hold becomes one '?'.
+QByteArray ToCodePage(const QString &text);
+// Windows-1252 bytes to text; the five unassigned bytes give the control characters of the
+// same number, as Windows does.
+QString FromCodePage(const QByteArray &bytes);
+
+// True when the bytes are valid UTF-8 and hold at least one multibyte sequence.
+bool LooksLikeUtf8(const QByteArray &bytes);
+// Decodes UTF-8 and keeps what Windows-1252 can hold; every other character becomes '?'.
+QString Utf8ToCodePageText(const QByteArray &bytes);
+
+// Case mapping of the code page, one character for one: "ß" stays, "ÿ" <-> "Ÿ", "÷" and "×"
+// stay. Characters the code page cannot hold are left as they are.
+QString UpperCaseCp(const QString &text);
+QString LowerCaseCp(const QString &text);
+// Compares without regard to case: both upper-cased, then by code page byte values
+// (characters outside the code page after all others). Returns -1, 0 or 1.
+int CompareTextCp(const QString &a, const QString &b);
+bool SameTextCp(const QString &a, const QString &b);
+
+// Splits on CR LF, LF or CR; a final line break gives no empty last line.
+QStringList SplitTextLines(const QString &text);
+
+// Reads a Windows-1252 text file into its lines; a file that cannot be opened gives no lines
+// and *ok false (ok may be null).
+QStringList ReadTextLines(const QString &fileName, bool *ok = nullptr);
+// Writes the lines in Windows-1252 with CR LF after each, through a temporary file that
+// replaces the old one. Returns false when the file cannot be written.
+bool WriteTextLines(const QString &fileName, const QStringList &lines);
+// Writes the text in Windows-1252 as it is (line breaks unchanged), like WriteTextLines.
+bool WriteTextFile(const QString &fileName, const QString &wholeText);
+
+namespace codepage_detail {
+// The built-in table used when the system has no windows-1252 codec; the tests hold both
+// against each other.
+QByteArray EncodeWithTable(const QString &text);
+QString DecodeWithTable(const QByteArray &bytes);
+bool SystemCodecAvailable();
+} // namespace codepage_detail
+
+} // namespace tmk

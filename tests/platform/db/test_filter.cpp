@@ -1,0 +1,139 @@
+// Filter expressions as the program writes them, with their numeric and text rules.
+#include "DbTestUtil.h"
+#include "platform/db/Filter.h"
+
+#include <gtest/gtest.h>
+
+using namespace tmk;
+using namespace dbtest;
+
+namespace {
+
+struct FilterFixture : ::testing::Test {
+    tmtest::TempDir dir;
+    std::unique_ptr<Table> t;
+    void SetUp() override
+    {
+        CreateBoats(dir.path());
+        t = OpenBoats(dir.path());
+        AddBoat(*t, "1", "3", "Anna", 1);
+        AddBoat(*t, "2", "13", "Berta", 2);
+        AddBoat(*t, "3", "", "O'Neil", 3);
+        AddBoat(*t, "4", "5", "anton", 0);
+        t->Append();
+        t->FieldByName("SSNr").SetAsString("5");
+        t->FieldByName("PKl").SetAsString("1");
+        t->FieldByName("SK1").SetAsString("3");
+        t->FieldByName("Name").SetAsString("Cora");
+        t->FieldByName("MO-F").SetAsBoolean(true);
+        t->Post();
+    }
+    QStringList Names(const QString &filter, FilterOptions o = {})
+    {
+        t->SetFilterOptions(o);
+        t->SetFilter(filter);
+        t->SetFiltered(true);
+        QStringList out = Column(*t, "Name");
+        t->SetFiltered(false);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(FilterFixture, CasesAsTheProgramWritesThem)
+{
+    struct Case {
+        const char *filter;
+        QStringList names;
+        FilterOptions opts;
+    } cases[] = {
+        {"PKl = 3 or SK1 = 3", {"Anna", "Cora"}, {}}, // "13" is not class 3
+        {"PKl = 16", {}, {}},
+        {"PKl >= 1 and PKl <= 5", {"Anna", "anton", "Cora"}, {}}, // blank matches no number
+        {"PKl <> 3", {"Berta", "anton", "Cora"}, {}},
+        {"Count >= 1 and Count < 3", {"Anna", "Berta"}, {}},
+        {"Count = 0", {"anton"}, {}},
+        {"Name = 'O''Neil'", {"O'Neil"}, {}},
+        {"Name = 'an*'", {"anton"}, {}},
+        {"Name = 'an*'", {"Anna", "anton"}, FilterOption::CaseInsensitive},
+        {"Name = 'ANNA'", {"Anna"}, FilterOption::CaseInsensitive},
+        {"Name = 'ANNA'", {}, {}},
+        {"not (PKl = 3) and Count > 0", {"Berta", "O'Neil"}, {}},
+        {"[MO-F] = true", {"Cora"}, {}},
+        {"MO-F = false", {"Anna", "Berta", "O'Neil", "anton"}, {}},
+        {"PKl = ''", {"O'Neil"}, {}},
+        {"PKl = null", {"O'Neil"}, {}},
+        {"(PKl = 3 or PKl = 13) and Name > 'B'", {"Berta"}, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Names(c.filter, c.opts), c.names) << c.filter;
+}
+
+TEST_F(FilterFixture, FilterTextIsKeptWhileSwitchedOffAndMovesToFirstWhenSet)
+{
+    ASSERT_TRUE(t->Locate("Name", "Cora"));
+    t->SetFilter("PKl = 3 or SK1 = 3");
+    EXPECT_EQ(t->RecordCount(), 5) << "the text alone filters nothing";
+    t->SetFiltered(true);
+    EXPECT_EQ(t->RecNo(), 1);
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Anna");
+    t->SetFiltered(false);
+    EXPECT_EQ(t->Filter(), "PKl = 3 or SK1 = 3");
+    EXPECT_EQ(t->RecordCount(), 5);
+}
+
+TEST_F(FilterFixture, ARecordThatLeavesTheFilterAfterPostGivesWayToItsNeighbour)
+{
+    t->SetFilter("Count > 0");
+    t->SetFiltered(true);
+    ASSERT_TRUE(t->Locate("Name", "Berta"));
+    t->Edit();
+    t->FieldByName("Count").SetAsInteger(0);
+    t->Post();
+    EXPECT_EQ(t->RecordCount(), 2);
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "O'Neil");
+}
+
+TEST_F(FilterFixture, BadFiltersAreRefusedWithAMessage)
+{
+    const char *bad[] = {"PKl = ", "Nope = 1", "PKl = 'x", "(PKl = 1", "PKl 1", "PKl = 1 and"};
+    for (const char *f : bad) {
+        t->SetFilter(f);
+        EXPECT_THROW(t->SetFiltered(true), EDatabaseError) << f;
+        EXPECT_FALSE(t->Filtered()) << f;
+    }
+}
+
+TEST_F(FilterFixture, QuotedValuesCannotChangeWhatTheFilterTests)
+{
+    // Whatever a user typed, quoting keeps it one value.
+    QString typed = "x' or Name <> '";
+    EXPECT_EQ(Names("Name = " + Table::QuoteFilterValue(typed)), QStringList{});
+    EXPECT_EQ(Names("Name = " + Table::QuoteFilterValue("O'Neil")), QStringList{"O'Neil"});
+    EXPECT_THROW(Table::QuoteFilterValue("An*"), EDatabaseError);
+    EXPECT_EQ(Table::QuoteFilterValue("An*", true), "'An*'");
+    // A value with every character allowed goes through OnFilterRecord.
+    QString wanted = "an*";
+    t->OnFilterRecord = [&](Table &tb) { return tb.FieldByName("Name").AsString() == wanted; };
+    EXPECT_EQ(Names(""), QStringList{});
+    wanted = "anton";
+    EXPECT_EQ(Names(""), QStringList{"anton"});
+    t->OnFilterRecord = nullptr;
+}
+
+TEST_F(FilterFixture, ViewsKeepTheirOwnFilterAndSeeEachOthersPosts)
+{
+    auto v = OpenBoats(dir.path(), "View");
+    v->SetFilter("PKl = 3");
+    v->SetFiltered(true);
+    EXPECT_EQ(Column(*v, "Name"), QStringList{"Anna"});
+    EXPECT_EQ(t->RecordCount(), 5);
+    AddBoat(*t, "6", "3", "Dora", 4);
+    EXPECT_EQ(Column(*v, "Name"), (QStringList{"Anna", "Dora"}));
+    ASSERT_TRUE(t->Locate("Name", "Anna"));
+    t->Edit();
+    t->FieldByName("PKl").SetAsString("4");
+    t->Post();
+    EXPECT_EQ(Column(*v, "Name"), QStringList{"Dora"});
+}

@@ -1,0 +1,182 @@
+// Order, navigation and search: indexes, case folding, FindKey, Locate, bookmarks, Bof/Eof.
+#include "DbTestUtil.h"
+
+#include <gtest/gtest.h>
+
+using namespace tmk;
+using namespace dbtest;
+
+namespace {
+
+struct NavFixture : ::testing::Test {
+    tmtest::TempDir dir;
+    std::unique_ptr<Table> t;
+    void SetUp() override
+    {
+        CreateBoats(dir.path());
+        t = OpenBoats(dir.path());
+        AddBoat(*t, "C", "2", "Cora", 3);
+        AddBoat(*t, "a", "10", "Anna", 1);
+        AddBoat(*t, "B", "1", "Berta", 2);
+        AddBoat(*t, "ä", "", "Ärger", 5);
+    }
+};
+
+} // namespace
+
+TEST_F(NavFixture, PrimaryOrderFoldsCaseAndSecondaryIndexesOrderByTheirField)
+{
+    EXPECT_EQ(Column(*t, "SSNr"), (QStringList{"a", "B", "C", "ä"}));
+    t->SetIndexName("PKl");
+    EXPECT_EQ(Column(*t, "PKl"), (QStringList{"", "1", "10", "2"})) << "text order, blanks first";
+    t->SetIndexName("COUNT");
+    EXPECT_EQ(Column(*t, "Name"), (QStringList{"Anna", "Berta", "Cora", "Ärger"}));
+    EXPECT_THROW(t->SetIndexName("NOPE"), EDatabaseError);
+    EXPECT_EQ(t->IndexName(), "COUNT") << "a refused index leaves the old one";
+    t->SetIndexFieldNames("Name");
+    EXPECT_EQ(Column(*t, "Name"), (QStringList{"Anna", "Berta", "Cora", "Ärger"}));
+}
+
+TEST_F(NavFixture, PrimaryKeyIsUniqueWithoutRegardToCaseUmlautsIncluded)
+{
+    t->Append();
+    t->FieldByName("SSNr").SetAsString("Ä");
+    try {
+        t->Post();
+        FAIL() << "Ä duplicates ä";
+    } catch (const EDatabaseError &e) {
+        EXPECT_EQ(e.Message(), "Schlüsselverletzung in Tabelle boats.db.");
+    }
+    EXPECT_EQ(t->State(), DataSetState::Insert) << "the typed record stays for correction";
+    t->FieldByName("SSNr").SetAsString("D");
+    t->Post();
+    EXPECT_EQ(t->RecordCount(), 5);
+}
+
+TEST_F(NavFixture, ChangingTheKeyOfTheCurrentRecordKeepsTheCursorOnIt)
+{
+    t->SetIndexName("COUNT");
+    ASSERT_TRUE(t->Locate("Name", "Anna"));
+    EXPECT_EQ(t->RecNo(), 1);
+    t->Edit();
+    t->FieldByName("Count").SetAsInteger(9);
+    t->Post();
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Anna");
+    EXPECT_EQ(t->RecNo(), 4) << "at its new place in the order";
+    t->Next();
+    EXPECT_TRUE(t->Eof());
+    t->Prior();
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Ärger");
+}
+
+TEST_F(NavFixture, BofAndEofFollowTheWalk)
+{
+    t->First();
+    EXPECT_TRUE(t->Bof());
+    EXPECT_FALSE(t->Eof());
+    t->Prior();
+    EXPECT_TRUE(t->Bof());
+    t->Next();
+    EXPECT_FALSE(t->Bof());
+    t->Last();
+    EXPECT_TRUE(t->Eof());
+    EXPECT_EQ(t->MoveBy(-2), -2);
+    EXPECT_FALSE(t->Eof());
+    EXPECT_EQ(t->MoveBy(10), 2);
+    EXPECT_TRUE(t->Eof());
+    t->SetFilter("PKl = '99'");
+    t->SetFiltered(true);
+    EXPECT_TRUE(t->IsEmpty());
+    EXPECT_TRUE(t->Bof());
+    EXPECT_TRUE(t->Eof());
+    EXPECT_EQ(t->RecNo(), 0);
+}
+
+TEST_F(NavFixture, FindKeyAndFindNearestUseTheCurrentIndex)
+{
+    EXPECT_TRUE(t->FindKey({"b"})) << "the primary key folds case";
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Berta");
+    EXPECT_FALSE(t->FindKey({"X"}));
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Berta") << "not found does not move";
+    t->SetIndexName("COUNT");
+    EXPECT_TRUE(t->FindKey({3}));
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Cora");
+    EXPECT_TRUE(t->FindKey({"5"})) << "a number given as text";
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Ärger");
+    t->FindNearest({4});
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Ärger");
+    t->FindNearest({0});
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Anna");
+}
+
+TEST_F(NavFixture, LocateAndLookupOnAnyFields)
+{
+    struct Case {
+        QString fields;
+        QVariant values;
+        LocateOptions opts;
+        QString found; // "" = not found
+    } cases[] = {
+        {"Name", "Cora", {}, "Cora"},
+        {"Name", "cora", {}, ""},
+        {"Name", "cora", LocateOption::CaseInsensitive, "Cora"},
+        {"Name", "ÄRG", LocateOption::CaseInsensitive | LocateOption::PartialKey, "Ärger"},
+        {"Name", "Be", LocateOption::PartialKey, "Berta"},
+        {"PKl;Count", QVariantList{"10", 1}, {}, "Anna"},
+        {"PKl;Count", QVariantList{"10", 2}, {}, ""},
+        {"PKl", "", {}, "Ärger"},
+        {"Count", "2", {}, "Berta"},
+    };
+    for (const Case &c : cases) {
+        t->First();
+        bool found = t->Locate(c.fields, c.values, c.opts);
+        EXPECT_EQ(found, !c.found.isEmpty()) << c.fields.toStdString();
+        if (found)
+            EXPECT_EQ(t->FieldByName("Name").AsString(), c.found) << c.fields.toStdString();
+        else
+            EXPECT_EQ(t->RecNo(), 1) << "not found does not move";
+    }
+    t->First();
+    EXPECT_EQ(t->Lookup("SSNr", "C", "Name").toString(), "Cora");
+    EXPECT_EQ(t->Lookup("SSNr", "C", "Name;Count").toList(), (QVariantList{"Cora", 3}));
+    EXPECT_FALSE(t->Lookup("SSNr", "Z", "Name").isValid());
+    EXPECT_EQ(t->RecNo(), 1) << "Lookup never moves";
+    EXPECT_THROW(t->Locate("Nope", "x"), EDatabaseError);
+}
+
+TEST_F(NavFixture, BookmarksComeBackAndGoStaleWhenTheRecordGoes)
+{
+    ASSERT_TRUE(t->Locate("Name", "Cora"));
+    Bookmark b = t->GetBookmark();
+    t->First();
+    EXPECT_TRUE(t->BookmarkValid(b));
+    t->GotoBookmark(b);
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Cora");
+    t->Delete();
+    EXPECT_FALSE(t->BookmarkValid(b));
+    EXPECT_THROW(t->GotoBookmark(b), EDatabaseError);
+}
+
+TEST_F(NavFixture, DeleteMovesToTheNextAndAWalkThatDeletesEnds)
+{
+    ASSERT_TRUE(t->Locate("Name", "Berta"));
+    t->Delete();
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Cora");
+    // Delete every record with a walk: the classic loop must end.
+    t->First();
+    int guard = 0;
+    while (!t->Eof() && guard++ < 10)
+        t->Delete();
+    EXPECT_TRUE(t->IsEmpty());
+    EXPECT_LT(guard, 10);
+    EXPECT_THROW(t->Delete(), EDatabaseError);
+}
+
+TEST_F(NavFixture, RangeLimitsTheRowsOnTheCurrentIndex)
+{
+    t->SetIndexName("COUNT");
+    t->SetRange({2}, {3});
+    EXPECT_EQ(Column(*t, "Name"), (QStringList{"Berta", "Cora"}));
+    t->CancelRange();
+    EXPECT_EQ(t->RecordCount(), 4);
+}
