@@ -1,15 +1,16 @@
-// Start-up only: the application object and the main window.
-#include <QApplication>
-#include <QMainWindow>
-
+// Start-up only: the application object, the program's objects in their order, the event loop.
+#include "app/MainUnit.h"
+#include "app/Startup.h"
 #include "app/Version.h"
+#include "platform/ui/Guard.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(tmk::ProgramTitle());
-    w.resize(1024, 768);
-    w.show();
-    return app.exec();
+    tmk::Application app(argc, argv);
+    tmk::Application::setApplicationName(tmk::ProgramTitle());
+    tmk::FormulareErzeugen();
+    tmk::MainForm->showMaximized();
+    int rc = tmk::Application::exec();
+    tmk::FormulareFreigeben();
+    return rc;
 }

@@ -1,0 +1,83 @@
+// The main window: the MDI frame with its menus, tool bar, status bar and the action list
+// whose actions are the program's commands.
+#pragma once
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMap>
+#include <QMdiArea>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tmk {
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+
+    void FormCreate();
+    // The application's hint handler: the long part of a hint goes to the status pane.
+    void StatusHinweis(const QString &hint);
+
+    QAction *Action(const QString &name) const { return actions_.value(name); }
+    QList<QAction *> ActionListFile() const { return actionList_; }
+    // The long part of a "short|long" hint, or the whole hint.
+    static QString LongHint(const QString &hint);
+    static QString ShortHint(const QString &hint);
+
+    QMdiArea *MdiArea = nullptr;
+
+    // Actions of the category "File".
+    QAction *ActFileNew, *ActFileOpen, *ActFileClose, *ActFileSave, *ActFileSaveAs,
+        *ActImportCSVFile, *ActExportCSVFile, *ActFilePrint, *ActMeldeImport, *ActEntryportImport;
+    // "Bearbeiten".
+    QAction *ActKlBemerk, *ActSegSearch, *ActSegEdit, *ActSegSingleSel, *ActSegMultiSel,
+        *ActMultSegDelete, *ActAllSegDelete, *ActSegQuittung, *ActErgListe, *ActErgZE,
+        *ActErgLeDelete, *ActErgAllDelete, *ActErgZtVersatz;
+    // "Stamm".
+    QAction *ActStaNew, *ActStaOpen, *ActStaSaveAs, *ActStaDateiDelete, *ActStaEdit,
+        *ActStaMultiSelect, *ActMultStDelete, *ActStaExport, *ActStaAddCol, *ActStaColSave,
+        *ActStaColRestore, *ActSeToStamm, *ActStammToSe, *ActStaSeAddCol, *ActStaSeColSave,
+        *ActStaSeColRestore, *Action1;
+    // "Club" and "Boot".
+    QAction *ActClNew, *ActClOpen, *ActClSaveAs, *ActClExport, *ActClEdit, *ActClMultiSelect,
+        *ActClMultDelete, *ActClHilfe, *ActBoNew, *ActBoOpen, *ActBoSaveAs, *ActBoExport, *ActBoEdit,
+        *ActBoMultiSelect, *ActBoMultDelete, *ActBoHilfe;
+
+    // Menus and the menu items that are no actions.
+    QMenu *MenuDatei, *MenuBearbeiten, *MenuStamm, *MenuClubs, *MenuBoote, *MenuOptionen, *MenuHilfe;
+    QMenu *MnStammdateiVerwaltung, *MnStammdatenpflege, *MnStammdatenGitter, *MnSeglerdatenGitter;
+    QAction *DateiBackup, *DateiDelete, *MnUserPath, *MeldeDatenIniDatei, *KaenguruhStart,
+        *DateiSetPrinter, *AnwendungBeenden, *MnVeranstalter, *MnDaten, *MnListenDruck,
+        *MnHTML_Datei, *HilfeThemen, *HilfeInfo;
+
+    QToolBar *StandardToolBar;
+    QToolButton *TBtnNew, *TBtnOpen, *TBtnSave, *TBtnPrint, *TBtnOption, *TBtnHelp, *TBtnDateiKonvert;
+    QStatusBar *StatusBar;
+    QLabel *StatusLine, *StatusClock;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool event(QEvent *e) override;
+
+private:
+    QAction *MakeAction(const QString &name, const QString &category, const QString &caption,
+                        const QKeySequence &shortcut, const QString &hint, int tag = 0);
+    QAction *MenuItem(QMenu *menu, const QString &name, const QString &caption, const QString &hint,
+                      const QKeySequence &shortcut = {});
+    QToolButton *ToolButtonFor(const QString &name, QAction *action);
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildStatusBar();
+
+    QMap<QString, QAction *> actions_;
+    QList<QAction *> actionList_;
+};
+
+extern TMainForm *MainForm;
+
+} // namespace tmk

@@ -1,0 +1,171 @@
+#include "app/Startup.h"
+
+#include "app/MainUnit.h"
+
+#include <QMdiSubWindow>
+#include "entry/UnitA.h"
+#include "store/DataMod.h"
+#include "entry/Unit4.h"
+#include "entry/Unit2.h"
+#include "lists/RepMeldeU.h"
+#include "lists/Rep6Wf2zU.h"
+#include "lists/Rep4WfYstU.h"
+#include "lists/Rep4Wf2zU.h"
+#include "entry/DialogClubU.h"
+#include "entry/StmAdr.h"
+#include "lists/Rep3Wf1zU.h"
+#include "lists/RepCheckInU.h"
+#include "lists/RepClubsU.h"
+#include "lists/RepChStartU.h"
+#include "lists/RepStGeldU.h"
+#include "store/OptionU.h"
+#include "entry/DialogBootU.h"
+#include "app/AboutU.h"
+#include "lists/Rep1Wf1zU.h"
+#include "lists/Rep12Wf2zU.h"
+#include "lists/RepQuittungU.h"
+#include "lists/RepChZielU.h"
+#include "scoring/DlgGrupU.h"
+#include "entry/DlgStaColU.h"
+#include "entry/DlgStaSeColU.h"
+#include "entry/DlgClSucheU.h"
+#include "entry/DlgBoSucheU.h"
+#include "entry/DlgStartZtU.h"
+#include "store/MeldeImport.h"
+#include "lists/KaenguruhU.h"
+#include "lists/RepKaenguruhU.h"
+#include "store/UserPathU.h"
+#include "lists/RepZielEinlU.h"
+#include "store/MeldeImpProtokoll.h"
+#include "lists/RepSiegEhrU.h"
+#include "lists/RepChBoatU.h"
+#include "lists/RepTeamWU.h"
+
+namespace tmk {
+
+void FormulareErzeugen()
+{
+    MainForm = new TMainForm;
+    FormA = new TFormA(MainForm->MdiArea);
+    auto *sub = MainForm->MdiArea->addSubWindow(FormA, Qt::FramelessWindowHint);
+    sub->setObjectName("FormAWindow");
+    sub->showMaximized();
+    DataModule2 = new TDataModule2;
+    DataModule2->DataModuleCreate();
+    DlgMehrKl = new TDlgMehrKl(MainForm);
+    SeglerWahlZE = new TSeglerWahlZE(MainForm);
+    RepMeldeForm = new TRepMeldeForm(MainForm);
+    Rep6Wf2zForm = new TRep6Wf2zForm(MainForm);
+    Rep4WfYstForm = new TRep4WfYstForm(MainForm);
+    Rep4Wf2zForm = new TRep4Wf2zForm(MainForm);
+    DialogClub = new TDialogClub(MainForm);
+    DialogStmAdr = new TDialogStmAdr(MainForm);
+    Rep3Wf1zForm = new TRep3Wf1zForm(MainForm);
+    RepCheckInForm = new TRepCheckInForm(MainForm);
+    RepClubsForm = new TRepClubsForm(MainForm);
+    RepChStartForm = new TRepChStartForm(MainForm);
+    RepStGeldForm = new TRepStGeldForm(MainForm);
+    Option = new TOption(MainForm);
+    DialogBoot = new TDialogBoot(MainForm);
+    AboutBox = new TAboutBox(MainForm);
+    Rep1Wf1zForm = new TRep1Wf1zForm(MainForm);
+    Rep12Wf2zForm = new TRep12Wf2zForm(MainForm);
+    RepQuittungForm = new TRepQuittungForm(MainForm);
+    RepChZielForm = new TRepChZielForm(MainForm);
+    DlgGrup = new TDlgGrup(MainForm);
+    DlgStaCol = new TDlgStaCol(MainForm);
+    DlgStaSeCol = new TDlgStaSeCol(MainForm);
+    DlgClSuche = new TDlgClSuche(MainForm);
+    DlgBoSuche = new TDlgBoSuche(MainForm);
+    DlgStartZt = new TDlgStartZt(MainForm);
+    MeldeImp = new TMeldeImp(MainForm);
+    Kaenguruh = new TKaenguruh(MainForm);
+    RepKaenguruhForm = new TRepKaenguruhForm(MainForm);
+    UserPath = new TUserPath(MainForm);
+    RepZielEinlForm = new TRepZielEinlForm(MainForm);
+    MeldeImpProt = new TMeldeImpProt(MainForm);
+    RepSiegEhrForm = new TRepSiegEhrForm(MainForm);
+    RepChBoatForm = new TRepChBoatForm(MainForm);
+    RepTeamWForm = new TRepTeamWForm(MainForm);
+}
+
+void FormulareFreigeben()
+{
+    delete RepTeamWForm;
+    RepTeamWForm = nullptr;
+    delete RepChBoatForm;
+    RepChBoatForm = nullptr;
+    delete RepSiegEhrForm;
+    RepSiegEhrForm = nullptr;
+    delete MeldeImpProt;
+    MeldeImpProt = nullptr;
+    delete RepZielEinlForm;
+    RepZielEinlForm = nullptr;
+    delete UserPath;
+    UserPath = nullptr;
+    delete RepKaenguruhForm;
+    RepKaenguruhForm = nullptr;
+    delete Kaenguruh;
+    Kaenguruh = nullptr;
+    delete MeldeImp;
+    MeldeImp = nullptr;
+    delete DlgStartZt;
+    DlgStartZt = nullptr;
+    delete DlgBoSuche;
+    DlgBoSuche = nullptr;
+    delete DlgClSuche;
+    DlgClSuche = nullptr;
+    delete DlgStaSeCol;
+    DlgStaSeCol = nullptr;
+    delete DlgStaCol;
+    DlgStaCol = nullptr;
+    delete DlgGrup;
+    DlgGrup = nullptr;
+    delete RepChZielForm;
+    RepChZielForm = nullptr;
+    delete RepQuittungForm;
+    RepQuittungForm = nullptr;
+    delete Rep12Wf2zForm;
+    Rep12Wf2zForm = nullptr;
+    delete Rep1Wf1zForm;
+    Rep1Wf1zForm = nullptr;
+    delete AboutBox;
+    AboutBox = nullptr;
+    delete DialogBoot;
+    DialogBoot = nullptr;
+    delete Option;
+    Option = nullptr;
+    delete RepStGeldForm;
+    RepStGeldForm = nullptr;
+    delete RepChStartForm;
+    RepChStartForm = nullptr;
+    delete RepClubsForm;
+    RepClubsForm = nullptr;
+    delete RepCheckInForm;
+    RepCheckInForm = nullptr;
+    delete Rep3Wf1zForm;
+    Rep3Wf1zForm = nullptr;
+    delete DialogStmAdr;
+    DialogStmAdr = nullptr;
+    delete DialogClub;
+    DialogClub = nullptr;
+    delete Rep4Wf2zForm;
+    Rep4Wf2zForm = nullptr;
+    delete Rep4WfYstForm;
+    Rep4WfYstForm = nullptr;
+    delete Rep6Wf2zForm;
+    Rep6Wf2zForm = nullptr;
+    delete RepMeldeForm;
+    RepMeldeForm = nullptr;
+    delete SeglerWahlZE;
+    SeglerWahlZE = nullptr;
+    delete DlgMehrKl;
+    DlgMehrKl = nullptr;
+    delete DataModule2;
+    DataModule2 = nullptr;
+    delete MainForm; // owns the work form
+    MainForm = nullptr;
+    FormA = nullptr;
+}
+
+} // namespace tmk

@@ -1,0 +1,71 @@
+// The work form: the only MDI child of the main window, one page per part of the regatta.
+//
+// Each page's controls and handlers live in a struct of their own (UnitA_<Page>.h), which the
+// form inherits, so that the code reads FormA->EdKlNr as the rest of the program expects while
+// every page stays in its own files.
+#pragma once
+#include "entry/UnitA_Drucken.h"
+#include "entry/UnitA_Ergebnisse.h"
+#include "entry/UnitA_Klassen.h"
+#include "entry/UnitA_Segler.h"
+#include "entry/UnitA_Stamm.h"
+#include "entry/UnitA_Wertung.h"
+#include "entry/UnitA_WfProtokoll.h"
+#include "platform/ui/EnterAsTab.h"
+#include "platform/ui/PageControl.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace tmk {
+
+class TFormA : public QWidget,
+               public TFormA_Klassen,
+               public TFormA_Segler,
+               public TFormA_Ergebnisse,
+               public TFormA_Wertung,
+               public TFormA_WfProtokoll,
+               public TFormA_Drucken,
+               public TFormA_Stamm {
+    Q_OBJECT
+public:
+    explicit TFormA(QWidget *parent = nullptr);
+    ~TFormA() override;
+
+    void FormCreate();
+    void FormDestroy();
+    void FormCloseQuery(bool &canClose);
+    // Enter: consumed always; moves on as Tab does while EnterAlsTab is set, else takes the
+    // highlighted entry of the sail-number search list when its Enter mark is set.
+    void FormKeyPress(QChar &key);
+    void SetDruckReport(QObject *report) { DruckReport = report; }
+
+    PageControl *PageControl1 = nullptr;
+    QWidget *TSheetKlassen = nullptr, *TSheetSegler = nullptr, *TSheetGruppen = nullptr,
+            *TSheetMO_F = nullptr, *TSheetErgebnisse = nullptr, *TSheetWertung = nullptr,
+            *TSheetWfProtokoll = nullptr, *TSheetDrucken = nullptr, *TSheetStammdaten = nullptr,
+            *TSheetClubs = nullptr, *TSheetBoote = nullptr, *TabSheet1 = nullptr;
+
+    // Public lists of the form.
+    QObject *DruckReport = nullptr; // the report the print page previews or prints (not owned)
+    QStringList KuerzelListe;       // the 15 result codes; the index is the code's number
+    QStringList RangListe;
+    QStringList KlWfListe;
+    QStringList ArbeitsListe;
+    QStringList UrkundenBeschreibung;
+
+    EnterAsTab *EnterFilter = nullptr;
+
+private:
+    void BuildPages();
+};
+
+extern TFormA *FormA;
+
+// The screen width the 640-pixel warning looks at (tests replace it).
+extern int (*BildschirmBreite)();
+
+// Index of a result code in KuerzelListe, -1 when it is none.
+int KuerzelNr(const QString &code);
+
+} // namespace tmk

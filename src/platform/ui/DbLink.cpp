@@ -1,0 +1,150 @@
+#include "platform/ui/DbLink.h"
+
+#include "platform/db/Field.h"
+#include "platform/text/FormatSettings.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+namespace tmk {
+
+namespace {
+
+std::vector<SourceFollower *> &Followers()
+{
+    static std::vector<SourceFollower *> list;
+    return list;
+}
+
+} // namespace
+
+SourceFollower::SourceFollower() { Followers().push_back(this); }
+
+SourceFollower::~SourceFollower()
+{
+    auto &list = Followers();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void SetDataSourceEnabled(DataSource &ds, bool enabled)
+{
+    if (ds.Enabled == enabled)
+        return;
+    ds.Enabled = enabled;
+    // A follower may unbind itself or others while it re-reads.
+    std::vector<SourceFollower *> list = Followers();
+    for (SourceFollower *f : list) {
+        auto &now = Followers();
+        if (std::find(now.begin(), now.end(), f) == now.end())
+            continue;
+        if (f->FollowedSource() == &ds)
+            f->DataChanged(DataEvent::ActiveChanged, nullptr, -1, -1);
+    }
+}
+
+bool SourceActive(const DataSource *ds)
+{
+    return ds && ds->Enabled && ds->DataSet() && ds->DataSet()->Active();
+}
+
+QString StoredValueText(const Field &f, const QVariant &v, bool display)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    switch (f.DataType()) {
+    case FieldType::String:
+        return v.toString();
+    case FieldType::Smallint:
+    case FieldType::Integer:
+        if (display && !f.DisplayFormat.isEmpty())
+            return FormatFloat(f.DisplayFormat, v.toDouble());
+        return QString::number(v.toInt());
+    case FieldType::Float:
+        if (display && !f.DisplayFormat.isEmpty())
+            return FormatFloat(f.DisplayFormat, v.toDouble());
+        return FloatToStr(v.toDouble());
+    case FieldType::Boolean:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    }
+    return QString();
+}
+
+// ---------------------------------------------------------------- enter and exit
+
+struct FocusDispatch {
+    static std::vector<FocusWatch *> &Watches()
+    {
+        static std::vector<FocusWatch *> list;
+        return list;
+    }
+    static std::unordered_set<FocusWatch *> &Alive()
+    {
+        static std::unordered_set<FocusWatch *> set;
+        return set;
+    }
+
+    static void Connect()
+    {
+        static QPointer<QCoreApplication> connectedTo;
+        if (!qApp || connectedTo == qApp)
+            return;
+        connectedTo = qApp;
+        QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                         [](QWidget *, QWidget *now) { Changed(now); });
+    }
+
+    static bool Contains(const FocusWatch *w, const QWidget *now)
+    {
+        return w->widget_ && (w->widget_ == now || w->widget_->isAncestorOf(now));
+    }
+
+    static void Changed(QWidget *now)
+    {
+        if (!now)
+            return; // the window was deactivated: no exit
+        QWidget *window = now->window();
+        if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+            return; // a menu or a drop-down list: the control keeps its place
+        const std::vector<FocusWatch *> list = Watches();
+        for (FocusWatch *w : list) {
+            if (!Alive().count(w) || !w->inside_ || !w->widget_ || Contains(w, now))
+                continue;
+            if (w->widget_->window() != window)
+                continue; // focus went to another window: not an exit
+            w->inside_ = false;
+            if (w->onExit_)
+                w->onExit_();
+        }
+        for (FocusWatch *w : list) {
+            if (!Alive().count(w) || w->inside_ || !Contains(w, now))
+                continue;
+            // The focus may have moved on already while an exit handler ran.
+            QWidget *still = QApplication::focusWidget();
+            if (!still || !Contains(w, still))
+                continue;
+            w->inside_ = true;
+            if (w->onEnter_)
+                w->onEnter_();
+        }
+    }
+};
+
+FocusWatch::FocusWatch(QWidget *widget, std::function<void()> onEnter, std::function<void()> onExit)
+    : widget_(widget), onEnter_(std::move(onEnter)), onExit_(std::move(onExit))
+{
+    FocusDispatch::Connect();
+    FocusDispatch::Watches().push_back(this);
+    FocusDispatch::Alive().insert(this);
+}
+
+FocusWatch::~FocusWatch()
+{
+    auto &list = FocusDispatch::Watches();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    FocusDispatch::Alive().erase(this);
+}
+
+} // namespace tmk

@@ -1,0 +1,251 @@
+// The dialogs facade and the Qt dialogs behind it.
+//
+// QtDialogs is the only place that builds a QMessageBox, QFileDialog or QPrintDialog. Its button
+// captions are German and fixed here, so the program does not depend on an installed Qt
+// translation. File dialogs are Qt's own (non-native) ones so that they look and behave alike on
+// every desktop.
+#include "platform/ui/Dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace tmk {
+
+int Dialogs::MessageBox(MsgKind kind, const QString &text, MsgButtons buttons,
+                        const QString &caption)
+{
+    return ShowMessage(kind, text, buttons, caption.isEmpty() ? DefaultCaption() : caption);
+}
+
+bool Dialogs::AskYesNo(const QString &text)
+{
+    return MessageBox(MsgKind::Confirmation, text, MsgButtons::YesNo) == MrYes;
+}
+
+bool Dialogs::AskOkCancel(const QString &text)
+{
+    return MessageBox(MsgKind::Confirmation, text, MsgButtons::OkCancel) == MrOk;
+}
+
+int Dialogs::AskYesNoCancel(const QString &text)
+{
+    return MessageBox(MsgKind::Confirmation, text, MsgButtons::YesNoCancel);
+}
+
+namespace {
+
+QString &CaptionOverride()
+{
+    static QString title;
+    return title;
+}
+
+// Splits the classic filter into (display, patterns) pairs; a trailing display without a
+// pattern is taken as its own pattern list, as the classic dialogs did.
+QList<QPair<QString, QString>> FilterPairs(const QString &classicFilter)
+{
+    QList<QPair<QString, QString>> pairs;
+    const QStringList parts = classicFilter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        pairs.append({parts[i].trimmed(), parts[i + 1].trimmed()});
+    if (parts.size() % 2 == 1 && !parts.last().trimmed().isEmpty())
+        pairs.append({parts.last().trimmed(), parts.last().trimmed()});
+    return pairs;
+}
+
+class QtDialogs final : public Dialogs {
+public:
+    bool OpenFile(FileDialogSpec &spec) override { return RunFileDialog(spec, false); }
+    bool SaveFile(FileDialogSpec &spec) override { return RunFileDialog(spec, true); }
+
+    bool SelectFolder(const QString &caption, QString &folder) override
+    {
+        const QString chosen = QFileDialog::getExistingDirectory(
+            QApplication::activeWindow(), caption, folder,
+            QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        if (chosen.isEmpty())
+            return false;
+        folder = QDir::toNativeSeparators(chosen);
+        return true;
+    }
+
+    bool PrinterSetup() override
+    {
+        QPrintDialog dialog(&AppPrinter(), QApplication::activeWindow());
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+protected:
+    int ShowMessage(MsgKind kind, const QString &text, MsgButtons buttons,
+                    const QString &caption) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(caption);
+        box.setText(text);
+        box.setTextFormat(Qt::PlainText);
+        switch (kind) {
+        case MsgKind::Error: box.setIcon(QMessageBox::Critical); break;
+        case MsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MsgKind::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgKind::Confirmation: box.setIcon(QMessageBox::Question); break;
+        }
+        struct Btn { int result; const char *caption; QMessageBox::ButtonRole role; };
+        QList<Btn> list;
+        const Btn ok{MrOk, "OK", QMessageBox::AcceptRole};
+        const Btn cancel{MrCancel, "Abbrechen", QMessageBox::RejectRole};
+        const Btn yes{MrYes, "Ja", QMessageBox::YesRole};
+        const Btn no{MrNo, "Nein", QMessageBox::NoRole};
+        switch (buttons) {
+        case MsgButtons::Ok: list = {ok}; break;
+        case MsgButtons::OkCancel: list = {ok, cancel}; break;
+        case MsgButtons::YesNo: list = {yes, no}; break;
+        case MsgButtons::YesNoCancel: list = {yes, no, cancel}; break;
+        case MsgButtons::YesCancel: list = {yes, cancel}; break;
+        }
+        QHash<QAbstractButton *, int> results;
+        for (const Btn &b : list) {
+            QPushButton *button = box.addButton(QString::fromUtf8(b.caption), b.role);
+            results.insert(button, b.result);
+            if (b.result == list.first().result)
+                box.setDefaultButton(button);
+            if (b.role == QMessageBox::RejectRole)
+                box.setEscapeButton(button);
+        }
+        box.exec();
+        // Closing the box by its frame counts as the safe answer.
+        if (QAbstractButton *clicked = box.clickedButton(); clicked && results.contains(clicked))
+            return results.value(clicked);
+        if (buttons == MsgButtons::Ok)
+            return MrOk;
+        return buttons == MsgButtons::YesNo ? MrNo : MrCancel;
+    }
+
+private:
+    bool RunFileDialog(FileDialogSpec &spec, bool save)
+    {
+        QFileDialog dialog(QApplication::activeWindow(), spec.Title);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(!save && spec.FileMustExist ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.OverwritePrompt);
+        const QStringList filters = QtNameFilters(spec.Filter);
+        if (!filters.isEmpty()) {
+            dialog.setNameFilters(filters);
+            const int index = qBound(1, spec.FilterIndex, int(filters.size()));
+            dialog.selectNameFilter(filters[index - 1]);
+        }
+        if (!spec.DefaultExt.isEmpty())
+            dialog.setDefaultSuffix(spec.DefaultExt);
+        QString dir = spec.InitialDir;
+        if (dir.isEmpty() && !spec.FileName.isEmpty())
+            dir = QFileInfo(spec.FileName).absolutePath();
+        if (!dir.isEmpty())
+            dialog.setDirectory(dir);
+        if (!spec.FileName.isEmpty())
+            dialog.selectFile(QFileInfo(spec.FileName).fileName());
+
+        for (;;) {
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return false;
+            const QString chosen = WithDefaultExt(dialog.selectedFiles().first(), spec.DefaultExt);
+            const QString folder = QFileInfo(chosen).absolutePath();
+            if (spec.PathMustExist && !QDir(folder).exists()) {
+                MessageBox(MsgKind::Warning,
+                           QStringLiteral("Der Pfad %1 existiert nicht.")
+                               .arg(QDir::toNativeSeparators(folder)),
+                           MsgButtons::Ok);
+                continue;
+            }
+            spec.FileName = QDir::toNativeSeparators(chosen);
+            if (!filters.isEmpty())
+                spec.FilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+            if (spec.FilterIndex < 1)
+                spec.FilterIndex = 1;
+            return true;
+        }
+    }
+};
+
+std::unique_ptr<Dialogs> &Installed()
+{
+    static std::unique_ptr<Dialogs> instance;
+    return instance;
+}
+
+} // namespace
+
+Dialogs &Dlg()
+{
+    std::unique_ptr<Dialogs> &d = Installed();
+    if (!d)
+        d = std::make_unique<QtDialogs>();
+    return *d;
+}
+
+void SetDialogs(std::unique_ptr<Dialogs> d) { Installed() = std::move(d); }
+
+void SetDefaultCaption(const QString &title) { CaptionOverride() = title; }
+
+QString DefaultCaption()
+{
+    if (!CaptionOverride().isEmpty())
+        return CaptionOverride();
+    return QGuiApplication::applicationDisplayName();
+}
+
+QPrinter &AppPrinter()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+QStringList QtNameFilters(const QString &classicFilter)
+{
+    QStringList result;
+    for (const auto &[display, patterns] : FilterPairs(classicFilter)) {
+        QStringList qtPatterns;
+        for (const QString &p : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString t = p.trimmed();
+            qtPatterns.append(t == QLatin1String("*.*") ? QStringLiteral("*") : t);
+        }
+        if (qtPatterns.isEmpty())
+            qtPatterns.append(QStringLiteral("*"));
+        // The display text usually repeats the pattern in brackets; Qt reads the patterns from
+        // the last bracket, so that bracket is replaced by the converted patterns.
+        QString text = display;
+        const QString classicBracket = QLatin1Char('(') + patterns + QLatin1Char(')');
+        const QString spacedBracket =
+            QLatin1Char('(') + QString(patterns).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+            QLatin1Char(')');
+        for (const QString &bracket : {classicBracket, spacedBracket}) {
+            if (text.endsWith(bracket)) {
+                text.chop(bracket.size());
+                text = text.trimmed();
+                break;
+            }
+        }
+        const QString joined = qtPatterns.join(QLatin1Char(' '));
+        result.append(text.isEmpty() ? joined
+                                     : text + QStringLiteral(" (") + joined + QLatin1Char(')'));
+    }
+    return result;
+}
+
+QString WithDefaultExt(const QString &fileName, const QString &defaultExt)
+{
+    if (fileName.isEmpty() || defaultExt.isEmpty())
+        return fileName;
+    const QString name = QFileInfo(fileName).fileName();
+    if (name.contains(QLatin1Char('.')))
+        return fileName;
+    return fileName + QLatin1Char('.') + defaultExt;
+}
+
+} // namespace tmk

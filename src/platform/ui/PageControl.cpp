@@ -1,0 +1,110 @@
+#include "platform/ui/PageControl.h"
+
+#include "platform/ui/Guard.h"
+
+#include <QMouseEvent>
+#include <QTabBar>
+
+namespace tmk {
+
+namespace {
+// Sets a flag for a scope, even when what runs inside throws.
+class FlagScope {
+public:
+    explicit FlagScope(bool &flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = old_; }
+
+private:
+    bool &flag_;
+    bool old_;
+};
+} // namespace
+
+PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
+{
+    tabBar()->installEventFilter(this);
+    connect(this, &QTabWidget::currentChanged, this, &PageControl::CurrentChanged);
+}
+
+QWidget *PageControl::AddPage(const QString &objectName, const QString &caption)
+{
+    auto *page = new QWidget;
+    page->setObjectName(objectName);
+    FlagScope scope(fromCode_);
+    addTab(page, caption);
+    if (!active_)
+        active_ = currentWidget();
+    return page;
+}
+
+void PageControl::SetActivePage(QWidget *page)
+{
+    const int index = indexOf(page);
+    if (index < 0)
+        return;
+    FlagScope scope(fromCode_);
+    setCurrentIndex(index);
+    active_ = currentWidget();
+}
+
+void PageControl::SetTabVisible(QWidget *page, bool visible)
+{
+    const int index = indexOf(page);
+    if (index < 0)
+        return;
+    FlagScope scope(fromCode_);
+    setTabVisible(index, visible);
+    active_ = currentWidget();
+}
+
+bool PageControl::TabVisible(QWidget *page) const
+{
+    const int index = indexOf(page);
+    return index >= 0 && isTabVisible(index);
+}
+
+bool PageControl::AskChanging()
+{
+    if (!OnChanging)
+        return true;
+    bool allow = false;
+    // A handler that throws refuses the change as well.
+    Guarded([&] { allow = OnChanging(); });
+    return allow;
+}
+
+bool PageControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == tabBar() && (event->type() == QEvent::MouseButtonPress ||
+                                event->type() == QEvent::MouseButtonDblClick)) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        const int index = tabBar()->tabAt(me->position().toPoint());
+        if (me->button() == Qt::LeftButton && index >= 0 && index != currentIndex() &&
+            tabBar()->isTabEnabled(index)) {
+            if (!AskChanging())
+                return true;
+            approved_ = index;
+        }
+    }
+    return QTabWidget::eventFilter(watched, event);
+}
+
+void PageControl::CurrentChanged(int index)
+{
+    const int approved = approved_;
+    approved_ = -1;
+    if (fromCode_) {
+        active_ = widget(index);
+        return;
+    }
+    if (index != approved && !AskChanging()) {
+        FlagScope scope(fromCode_);
+        setCurrentIndex(indexOf(active_));
+        return;
+    }
+    active_ = widget(index);
+    if (OnChange)
+        Guarded([&] { OnChange(); });
+}
+
+} // namespace tmk

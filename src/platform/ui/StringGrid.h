@@ -1,0 +1,82 @@
+// A plain read-only grid of texts with fixed rows and columns.
+//
+// Cells are addressed (col, row) as in the classic grid; the first FixedRows rows and FixedCols
+// columns are headings and drawn in the button colour (they do not stay put when scrolling).
+// Changing the size keeps the texts that are still in range. Addresses out of range read as
+// empty and are not written.
+#pragma once
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QTableView>
+#include <QVector>
+
+namespace tmk {
+
+class StringGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit StringGridModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    void SetSize(int cols, int rows);
+    void SetFixed(int fixedCols, int fixedRows);
+    QString Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString &text);
+    void ClearCells();
+    int Cols() const { return cols_; }
+    int Rows() const { return int(cells_.size()); }
+    int FixedCols() const { return fixedCols_; }
+    int FixedRows() const { return fixedRows_; }
+    bool IsFixed(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
+
+private:
+    QVector<QVector<QString>> cells_; // [row][col]
+    int cols_ = 0;
+    int fixedCols_ = 0;
+    int fixedRows_ = 0;
+};
+
+class StringGrid : public QTableView {
+    Q_OBJECT
+public:
+    // The classic default: 5 x 5 with one fixed row and column.
+    explicit StringGrid(QWidget *parent = nullptr);
+
+    int ColCount() const { return model_->Cols(); }
+    void SetColCount(int cols);
+    int RowCount() const { return model_->Rows(); }
+    void SetRowCount(int rows);
+    void SetSize(int cols, int rows);
+    int FixedCols() const { return model_->FixedCols(); }
+    void SetFixedCols(int n);
+    int FixedRows() const { return model_->FixedRows(); }
+    void SetFixedRows(int n);
+
+    QString Cells(int col, int row) const { return model_->Cell(col, row); }
+    void SetCells(int col, int row, const QString &text) { model_->SetCell(col, row, text); }
+    // Empties every cell, headings included; the size stays.
+    void ClearCells() { model_->ClearCells(); }
+
+    int ColWidths(int col) const { return columnWidth(col); }
+    void SetColWidths(int col, int width) { setColumnWidth(col, width); }
+    int RowHeights(int row) const { return rowHeight(row); }
+    void SetRowHeights(int row, int height) { setRowHeight(row, height); }
+    int DefaultColWidth() const { return defaultColWidth_; }
+    void SetDefaultColWidth(int width);
+    int DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
+    void SetDefaultRowHeight(int height) { verticalHeader()->setDefaultSectionSize(height); }
+
+    StringGridModel *GridModel() const { return model_; }
+
+private:
+    void ApplyDefaultWidths(int fromCol);
+
+    StringGridModel *model_;
+    int defaultColWidth_ = 64;
+};
+
+} // namespace tmk

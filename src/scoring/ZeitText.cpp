@@ -1,0 +1,48 @@
+#include "scoring/ZeitText.h"
+
+namespace tmk {
+
+int ZeitTextInSek(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    if (text.size() < 8)
+        throw ZeitTextFehler(QStringLiteral("\"%1\" ist keine gültige Zeitangabe").arg(text).toStdString());
+    // Positions 3 and 6 hold the separators and are not looked at.
+    const QString ziffern = text.mid(0, 2) + text.mid(3, 2) + text.mid(6, 2);
+    int teile[3] = {0, 0, 0};
+    for (int i = 0; i < 6; ++i) {
+        const QChar c = ziffern[i];
+        int ziffer = 0;
+        if (c == QLatin1Char(' '))
+            ziffer = 0;
+        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            ziffer = c.unicode() - '0';
+        else
+            throw ZeitTextFehler(QStringLiteral("\"%1\" ist keine gültige Zeitangabe").arg(text).toStdString());
+        teile[i / 2] = teile[i / 2] * 10 + ziffer;
+    }
+    return teile[0] * 3600 + teile[1] * 60 + teile[2];
+}
+
+QString SekInZeitText(int sek)
+{
+    if (sek < 0)
+        sek = 0;
+    const int stunden = sek / 3600;
+    if (stunden > 32767)
+        throw ZeitTextFehler(QStringLiteral("%1 Sekunden ergeben mehr als 32767 Stunden").arg(sek).toStdString());
+    const int minuten = (sek % 3600) / 60;
+    const int sekunden = sek % 60;
+    return QStringLiteral("%1:%2:%3")
+        .arg(stunden, 2, 10, QLatin1Char('0'))
+        .arg(minuten, 2, 10, QLatin1Char('0'))
+        .arg(sekunden, 2, 10, QLatin1Char('0'));
+}
+
+bool ZeitTextLeer(const QString &text)
+{
+    return text.isEmpty() || text == QLatin1String("  :  :");
+}
+
+} // namespace tmk

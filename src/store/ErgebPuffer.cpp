@@ -1,0 +1,9 @@
+#include "store/ErgebPuffer.h"
+
+#include "store/Globals.h"
+
+namespace tmk {
+
+void ErgebPufferLeeren() { ErgebPuffer = TErgebPuffer(); }
+
+} // namespace tmk

@@ -1,0 +1,229 @@
+// The program-wide state: the one set of variables every part of the program reads and writes,
+// with the numbered error report, the unsaved-data state and the small text and number helpers
+// nearly every routine calls. Each variable is declared here once; the routines that set and
+// test it say what it drives. (The scoring list lives with the scoring, scoring/WertListe.h.)
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+class QAction;
+
+namespace tmk {
+
+// ---------------------------------------------------------------- records
+
+// One scoring class of the in-memory class table (loaded from the classes file).
+struct TKlassenDaten {
+    bool Belegt = false;
+    bool ErgWahl = false;
+    bool DruckWahl = false;
+    bool WfWahl = false;
+    QString KlName;     // at most 25
+    QString Wert_Art;   // "K", "Y", "S", "I", "G"
+    QString Erg_Art;    // "R", "Z", "U", "S"
+    bool KaenguruhKlasse = false;
+    int16_t HoechsterRang = 0;
+    int16_t Anz_Strei = 0;
+    QString Pkt_System; // "LPS" or "BPS"
+    bool RL_Wert = false;
+    float Q_Fakt = 0.0f;
+    bool Gewertet = false;
+    int16_t MschSt = 0;
+    bool Jahrgang = false;
+    bool TeamWertung = false;
+    bool GR_Wert = false;
+    bool SekNachwertung = false;
+    bool MOF = false;
+    int16_t FinalRolle = 0;
+    int16_t Anz_Segler = 0;
+    QString Kl_Art;     // "P" or "S"
+    bool PrimWert = false;
+    bool LegRDG = false;
+    bool LegSCP = false;
+    bool LegZFP = false;
+    bool LegKuerzel = false;
+    bool LegDNA = false;
+};
+
+// Group (fleet) scoring parameters.
+struct TGrupParameter {
+    int16_t GrupArt = 0;
+    int16_t GrupZahl = 0;
+    int16_t GrupPaare = 0;
+    int16_t GrupGoldZahl = 0;
+    int16_t GrupGoldKlNr = 0;
+    int16_t GrupSilberKlNr = 0;
+    bool GrupWfn = false;
+    std::array<int16_t, 6> GrupKlassen{}; // up to 4 primary, then up to 2 secondary classes
+};
+
+// Championship final-series parameters.
+struct TMOFParameter {
+    bool Aktiv = false;         // final series active
+    bool FinalWf = false;       // the next race is sailed as the final (Regatta.HTM_Param)
+    bool MOF_FinWf = false;     // Regatta.MOF_FinWf
+    int16_t AnzFinalWf = 0;     // number of final races
+    int16_t FinalBoote = 0;     // boats in the final
+    float PktMulti = 0.0f;      // points multiplier 1.0, 1.5 or 2.0
+    int16_t QualiPKl = 0;       // qualification class
+    int16_t FinalPKl = 0;       // final class
+    int16_t FlottGrup = 0;      // number of fleet groups
+    bool MehrereFlotten = false;
+    int16_t Flott1PKl = 0;
+    int16_t Flott2PKl = 0;
+    int16_t Flott3PKl = 0;
+    int16_t FlottenSKl = 0;     // secondary class of the fleet final
+    int16_t GesamtSKl = 0;      // overall secondary class
+    bool FinalFlotte = false;   // fleet-final flag
+};
+
+// The staged result of one boat in the current race, written to the results table.
+struct TErgebPuffer {
+    bool SegGeaendert = false;
+    bool SegZEGeaendert = false;
+    bool SegDrGeaendert = false;
+    QString SSNr;       // 22
+    int16_t WfNr = 0;
+    QString GesegRang;  // 3
+    QString IndStartZt; // 8
+    QString GestopZeit; // 8
+    QString GesegZeit;  // 8
+    QString WiedGutPkt; // 5
+    QString DNF;        // 3
+    int16_t AnzZFP = 0;
+    QString PKlGr;      // 2
+};
+
+// ---------------------------------------------------------------- error report, unsaved data
+
+extern int FehlerNr;
+extern bool RegattaAenderungOffen;
+extern bool NachwertungAktiv;
+extern bool SpeichernLaeuft;
+extern bool ImportLaeuft;
+
+// ---------------------------------------------------------------- folders and file names
+
+extern QString ProgrammOrdner; // with a trailing separator
+extern QString DatenOrdner;
+extern QString BeispielOrdner;
+extern QString IniOrdner;
+extern QString ProgrammIniDatei;
+extern QString DateiName;
+extern QString DateiNameAlt;
+extern QString DateiBasis;
+extern QString RegattaDatei, KlassenDatei, SeglerDatei, ErgebDatei, WfDatei, CrewDatei;
+extern QString StammDatei, ClubsDatei, BooteDatei;
+extern QString FehlerDatei;
+extern QString GrafikNamen;
+extern QString FooterGrafikDatei;
+
+// ---------------------------------------------------------------- class, race, class table
+
+extern int AktKlNr;
+extern int AktWfNr;
+extern int AlteKlNr;
+extern int NeueKlNr;
+extern bool KlNrOk;
+extern int ProtKlNr;
+extern int MaxMschSt;
+extern bool KlasseMitJahrgang;
+extern bool KlasseMitZeiten;
+extern std::array<TKlassenDaten, 16> Klasse; // index 0..15; 1..15 are the class numbers
+extern QString GewerteteWf;                   // 15 characters
+extern bool ListenWertung;
+
+// ---------------------------------------------------------------- editing a sailor record
+
+extern bool SeglerNummerierung;
+extern QString VorherNat, VorherSNr, VorherSSNr;
+extern int VorherPKl;
+extern bool PKlGeaendert;
+extern bool PKlAbweichend;
+extern bool SegelNrGeaendert;
+extern bool SNrEditGeaendert;
+extern bool ClubExitAusPost;
+extern bool SeGridWertGeaendert;
+extern QString AlteSSNr;
+extern std::array<QString, 14> SeglerFeldWert;
+extern std::array<bool, 14> SeglerFeldGeaendert;
+extern bool AlleKlassen;
+extern int16_t SeglerKlNr;
+extern int PruefKlNr;
+extern int SeGridSpalte, SeGridZeile; // -1 = none pending
+extern QString SeGridWert;
+extern int SeGridListSpalte;
+extern bool BooteAlleZeigen;
+
+// ---------------------------------------------------------------- result entry, race protocol
+
+extern bool ErgEingabeAktiv;
+extern bool ZieleinlaufModus;
+extern bool RangEinfuegen;
+extern QString AlterGesegRang;
+extern bool NegZeitMelden;
+extern TErgebPuffer ErgebPuffer;
+extern bool GrupNachwertungFaellig;
+extern bool GrupKlasseGewaehlt;
+extern bool GrupHinweisAus;
+extern bool ErgAuswahlVerdeckt;
+extern bool SeitenWechsel;
+extern bool WfMehrereKlassen;
+extern bool WfStatistikSchreiben;
+extern QString AlterFeldWert;
+extern bool SuchFeldFokus;
+extern bool ZeitEingabeFehler;
+extern bool StartZtMelden;
+extern int16_t ErgZeilenZaehler;
+extern QString ErgSortSpalte; // "Segel-Nr" or "Rangplatz"
+
+// ---------------------------------------------------------------- lists, options, scoring
+
+extern bool LandAnzeigen;
+extern QString HTMLSchriftGroessen;
+extern int Listenart;
+extern TGrupParameter GrupParameter;
+extern TMOFParameter MOFParameter;
+extern int AnzErgWf, MaxErgWfx;
+extern bool TeamsVorhanden;
+extern std::array<QChar, 4> GrupFarben;
+extern QString ListenDatei; // name of the text file the text lists and the CSV export write
+extern int HilfsZaehler;
+extern int QuittungZaehler;
+extern bool UTF8CSVNochLesen;
+
+// ---------------------------------------------------------------- look-ups and imports
+
+extern QString SuchErgebnis;
+extern bool SucheNachBugNr;
+extern QString SuchNrText;
+extern bool EntryportImport;
+extern bool EnterAlsTab;
+extern bool SuchListeEnter;
+
+// ---------------------------------------------------------------- helpers
+
+QString Leerzeichen(int n);           // n blanks (only the low byte of n counts)
+QString Rauten(int n);                // n "#" characters
+bool NurZiffern(const QString &text, int mode);
+float WertPruefen(const QString &text, int kind);
+QString ZahlText(int precision, int decimals, float value);
+int TextZahl(const QString &text);
+bool SpeichernStatus(int mode);
+void FehlerMeldung(int nr);
+QString DatumZeitText();
+
+// The folder of the executable, with a trailing separator; tests fix another one with
+// SetProgrammOrdnerVorgabe so that the program works in a temporary folder.
+QString ProgrammOrdnerErmitteln();
+void SetProgrammOrdnerVorgabe(const QString &folder);
+
+// The save action whose enabled state is the unsaved-data state; the main window registers it.
+void SetSpeichernAktion(QAction *action);
+
+// Puts every variable above back to its initial value (start of the program, and tests).
+void GlobalsInitialisieren();
+
+} // namespace tmk

@@ -1,0 +1,29 @@
+#include "store/Stammdaten.h"
+
+#include "store/DataMod.h"
+
+namespace tmk {
+
+void StaSchliessen()
+{
+    if (DataModule2)
+        DataModule2->Stamm.Close();
+}
+
+void BoSchliessen()
+{
+    if (!DataModule2)
+        return;
+    DataModule2->Boote.Close();
+    DataModule2->Bo.Close();
+}
+
+void ClSchliessen()
+{
+    if (!DataModule2)
+        return;
+    DataModule2->Clubs.Close();
+    DataModule2->Cl.Close();
+}
+
+} // namespace tmk
