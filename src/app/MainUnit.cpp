@@ -32,6 +32,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
+    BuildFileDialogs();
     SetSpeichernAktion(ActFileSave);
     FormCreate();
 }
@@ -365,6 +366,22 @@ void TMainForm::BuildStatusBar()
     tick();
     connect(clock, &QTimer::timeout, this, tick);
     clock->start(1000);
+}
+
+void TMainForm::BuildFileDialogs()
+{
+    const QString filter = QStringLiteral("Regatta-Daten (*.r47)|*.r47");
+    for (FileDialogSpec *d : {&OpenDialog1, &SaveDialog1, &LoeschenDialog, &BackupOpenDialog, &BackupSaveDialog}) {
+        d->Filter = filter;
+        d->DefaultExt = QStringLiteral("r47");
+    }
+    OpenDialog1.Title = QStringLiteral("Datei-Gruppe öffnen...");
+    OpenDialog1.FileMustExist = true;
+    SaveDialog1.Title = QStringLiteral("Datei-Gruppe Speichern unter...");
+    LoeschenDialog.Title = QStringLiteral("Datei-Gruppe löschen...");
+    BackupOpenDialog.Title = QStringLiteral("Welche Datei-Gruppe soll kopiert/gesichert werden?");
+    BackupOpenDialog.FileMustExist = true;
+    BackupSaveDialog.Title = QStringLiteral("Pfad/Dateiname der kopierten/gesicherten Datei-Gruppe?");
 }
 
 void TMainForm::FormCreate()

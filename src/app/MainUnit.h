@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "platform/ui/Dialogs.h"
+
 namespace tmk {
 
 class TMainForm : public QMainWindow {
@@ -56,6 +58,9 @@ public:
 
     QToolBar *StandardToolBar;
     QToolButton *TBtnNew, *TBtnOpen, *TBtnSave, *TBtnPrint, *TBtnOption, *TBtnHelp, *TBtnDateiKonvert;
+    // The file dialogs of the file group, with the settings they keep between uses.
+    FileDialogSpec OpenDialog1, SaveDialog1, LoeschenDialog, BackupOpenDialog, BackupSaveDialog;
+
     QStatusBar *StatusBar;
     QLabel *StatusLine, *StatusClock;
 
@@ -73,6 +78,7 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
+    void BuildFileDialogs();
 
     QMap<QString, QAction *> actions_;
     QList<QAction *> actionList_;

@@ -29,7 +29,6 @@ int (*BildschirmBreite)() = [] {
     return s ? s->geometry().width() : 0;
 };
 
-int KuerzelNr(const QString &code) { return FormA ? int(FormA->KuerzelListe.indexOf(code)) : -1; }
 
 TFormA::TFormA(QWidget *parent) : QWidget(parent)
 {

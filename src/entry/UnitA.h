@@ -65,7 +65,5 @@ extern TFormA *FormA;
 // The screen width the 640-pixel warning looks at (tests replace it).
 extern int (*BildschirmBreite)();
 
-// Index of a result code in KuerzelListe, -1 when it is none.
-int KuerzelNr(const QString &code);
 
 } // namespace tmk

@@ -35,6 +35,9 @@ void TFormA_Klassen::KlassenSeiteAufbauen(QWidget *sheet)
     LaMeister->setObjectName("LaMeister");
     CheckEditMeister = new QWidget(PaEditMeister);
     CheckEditMeister->setObjectName("CheckEditMeister");
+    EdKlNr = new QLineEdit(edit);
+    EdKlNr->setObjectName("EdKlNr");
+    grid->addWidget(EdKlNr, 3, 0);
     grid->addWidget(Combo_WArt, 0, 0);
     grid->addWidget(ComboMsch, 0, 1);
     grid->addWidget(LaGrWert, 1, 0);
@@ -42,6 +45,16 @@ void TFormA_Klassen::KlassenSeiteAufbauen(QWidget *sheet)
     grid->addWidget(LaMeister, 2, 0);
     grid->addWidget(PaEditMeister, 2, 1);
     layout->addWidget(edit);
+    PaRgBemerk = new QFrame(sheet);
+    PaRgBemerk->setObjectName("PaRgBemerk");
+    auto *bem = new QVBoxLayout(PaRgBemerk);
+    LaRgBemerk = new QLabel("Regatta-Bemerkung", PaRgBemerk);
+    LaRgBemerk->setObjectName("LaRgBemerk");
+    MemoRgBemerk = new QPlainTextEdit(PaRgBemerk);
+    MemoRgBemerk->setObjectName("MemoRgBemerk");
+    bem->addWidget(LaRgBemerk);
+    bem->addWidget(MemoRgBemerk);
+    layout->addWidget(PaRgBemerk);
     layout->addStretch();
 
     LBoxKlNr = new TabbedListBox(sheet);

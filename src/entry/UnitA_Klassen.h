@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QWidget>
@@ -13,6 +15,10 @@ namespace tmk {
 
 struct TFormA_Klassen {
     TabbedListBox *LBoxKlNr = nullptr; // class pick list beside the class-number edit
+    QLineEdit *EdKlNr = nullptr;
+    QFrame *PaRgBemerk = nullptr;
+    QLabel *LaRgBemerk = nullptr;
+    QPlainTextEdit *MemoRgBemerk = nullptr; // the regatta remark
     QToolBar *TBarKlassen = nullptr;
     QWidget *DBNavigatKl = nullptr;
     QComboBox *Combo_WArt = nullptr;   // scoring kind, bound to W_Art

@@ -44,7 +44,6 @@ int MaxMschSt;
 bool KlasseMitJahrgang;
 bool KlasseMitZeiten;
 std::array<TKlassenDaten, 16> Klasse;
-QString GewerteteWf;
 bool ListenWertung;
 
 bool SeglerNummerierung;
@@ -92,7 +91,6 @@ QString HTMLSchriftGroessen;
 int Listenart;
 TGrupParameter GrupParameter;
 TMOFParameter MOFParameter;
-int AnzErgWf, MaxErgWfx;
 bool TeamsVorhanden;
 std::array<QChar, 4> GrupFarben;
 QString ListenDatei;
@@ -132,7 +130,6 @@ void GlobalsInitialisieren()
     ProtKlNr = MaxMschSt = 0;
     KlasseMitJahrgang = KlasseMitZeiten = ListenWertung = false;
     Klasse.fill(TKlassenDaten());
-    GewerteteWf = QString();
     SeglerNummerierung = false;
     VorherNat = VorherSNr = VorherSSNr = QString();
     VorherPKl = 0;
@@ -163,7 +160,6 @@ void GlobalsInitialisieren()
     Listenart = 0;
     GrupParameter = TGrupParameter();
     MOFParameter = TMOFParameter();
-    AnzErgWf = MaxErgWfx = 0;
     TeamsVorhanden = false;
     GrupFarben = {QChar(), QChar(), QChar(), QChar()};
     ListenDatei = QString();

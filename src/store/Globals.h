@@ -1,7 +1,8 @@
 // The program-wide state: the one set of variables every part of the program reads and writes,
 // with the numbered error report, the unsaved-data state and the small text and number helpers
 // nearly every routine calls. Each variable is declared here once; the routines that set and
-// test it say what it drives. (The scoring list lives with the scoring, scoring/WertListe.h.)
+// test it say what it drives. The scoring list and its counters (WertListeKopf ..., AnzErgWf,
+// MaxErgWfx, GewerteteWf, LegendenKennz) live with the scoring, in scoring/WertListe.h.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -132,7 +133,6 @@ extern int MaxMschSt;
 extern bool KlasseMitJahrgang;
 extern bool KlasseMitZeiten;
 extern std::array<TKlassenDaten, 16> Klasse; // index 0..15; 1..15 are the class numbers
-extern QString GewerteteWf;                   // 15 characters
 extern bool ListenWertung;
 
 // ---------------------------------------------------------------- editing a sailor record
@@ -186,7 +186,6 @@ extern QString HTMLSchriftGroessen;
 extern int Listenart;
 extern TGrupParameter GrupParameter;
 extern TMOFParameter MOFParameter;
-extern int AnzErgWf, MaxErgWfx;
 extern bool TeamsVorhanden;
 extern std::array<QChar, 4> GrupFarben;
 extern QString ListenDatei; // name of the text file the text lists and the CSV export write

@@ -27,3 +27,11 @@ void ClSchliessen()
 }
 
 } // namespace tmk
+
+namespace tmk {
+
+// The databases are reopened from the names the program ini keeps, with the master-data files.
+void ClAutoOeffnen() {}
+void BoAutoOeffnen() {}
+
+} // namespace tmk

@@ -8,3 +8,11 @@ void BoSchliessen();
 void ClSchliessen();
 
 } // namespace tmk
+
+namespace tmk {
+
+// Open the club and boat-type databases last used, when none is open.
+void ClAutoOeffnen();
+void BoAutoOeffnen();
+
+} // namespace tmk

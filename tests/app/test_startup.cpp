@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "entry/UnitA.h"
 #include "lists/Sprachtexte.h"
+#include "scoring/WertungSeite.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
 #include "support/ProgramFixture.h"
@@ -94,9 +95,9 @@ TEST_F(Startup, WorkFormPagesAndLists)
 
     EXPECT_EQ(FormA->KuerzelListe, (QStringList{"RDG", "ZFP", "SCP", "DNF", "RET", "OCS", "DSQ", "DNE",
                                                 "BFD", "SRS", "DNS", "DNC", "DNA", "DGM", "DPI"}));
-    EXPECT_EQ(KuerzelNr("DNF"), 3);
-    EXPECT_EQ(KuerzelNr("DPI"), 14);
-    EXPECT_EQ(KuerzelNr("XYZ"), -1);
+    EXPECT_EQ(FormA->KuerzelListe.indexOf("DNF"), 3);
+    EXPECT_EQ(FormA->KuerzelListe.indexOf("DPI"), 14);
+    EXPECT_EQ(FormA->KuerzelListe.indexOf("XYZ"), -1);
     ASSERT_EQ(FormA->UrkundenBeschreibung.size(), 1);
     EXPECT_TRUE(FormA->UrkundenBeschreibung[0].startsWith("Text-Datei für Urkundendruck." + QString(78, ' ') + "Hier"));
     EXPECT_TRUE(FormA->UrkundenBeschreibung[0].endsWith("geschrieben." + QString(86, ' ') +
@@ -219,4 +220,20 @@ TEST(StartupScreen, A640PixelScreenIsWarnedAbout)
     BildschirmBreite = saved;
     SetDialogs(nullptr);
     SetProgrammOrdnerVorgabe(QString());
+}
+
+TEST_F(Startup, ErgGridLeerenEmptiesTheResultGridTo4By3)
+{
+    StringGrid &g = *FormA->StrGridE;
+    g.SetSize(10, 8);
+    g.SetCells(5, 6, "12,0");
+    g.SetCells(1, 1, "Anna");
+    ErgGridLeeren();
+    EXPECT_EQ(g.ColCount(), 4);
+    EXPECT_EQ(g.RowCount(), 3);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(g.Cells(c, r), "") << c << "," << r;
+    g.SetSize(10, 8);
+    EXPECT_EQ(g.Cells(5, 6), "") << "the old texts are gone, not only hidden";
 }

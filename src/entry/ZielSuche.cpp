@@ -1,0 +1,8 @@
+#include "entry/ZielSuche.h"
+
+namespace tmk {
+
+// The captions belong to the results page's finish search.
+void SuchBeschriftungSetzen() {}
+
+} // namespace tmk

@@ -1,0 +1,9 @@
+// The finish search of the results page: finding boats by sail or bow number.
+#pragma once
+
+namespace tmk {
+
+// Sets the captions of the finish search for sail or bow numbers.
+void SuchBeschriftungSetzen();
+
+} // namespace tmk

@@ -1,0 +1,13 @@
+#include "scoring/Finale.h"
+
+#include "store/Globals.h"
+
+namespace tmk {
+
+void FinalParameterLesen()
+{
+    // The inputs live on the final-series page; without it the series is merely active.
+    MOFParameter.Aktiv = true;
+}
+
+} // namespace tmk

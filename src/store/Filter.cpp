@@ -1,0 +1,250 @@
+#include "store/Filter.h"
+
+#include "store/DataMod.h"
+#include "store/Globals.h"
+
+#include <array>
+
+namespace tmk {
+
+namespace {
+
+QString KlassenFilter(int n)
+{
+    QString s = QString::number(n);
+    return QStringLiteral("PKl = ") + s + QStringLiteral(" or SK1 = ") + s + QStringLiteral(" or SK2 = ") + s +
+           QStringLiteral(" or SK3 = ") + s + QStringLiteral(" or SK4 = ") + s + QStringLiteral(" or SK5 = ") + s;
+}
+
+void Setzen(Table &t, const QString &index, const QString &filter, bool on)
+{
+    t.SetIndexName(index);
+    t.SetFilter(filter);
+    t.SetFiltered(on);
+}
+
+} // namespace
+
+void FilterSegKlasse(int n)
+{
+    Table &t = DataModule2->Seg;
+    if (n == 0) {
+        t.SetFiltered(false);
+        t.SetIndexName(QStringLiteral("PKl"));
+        return;
+    }
+    Setzen(t, QString(), KlassenFilter(n), true);
+}
+
+void FilterSeglerKlasse(int n)
+{
+    Table &t = DataModule2->Segler;
+    if (n == 0) {
+        t.SetFiltered(false);
+        t.SetIndexName(QString());
+        return;
+    }
+    Setzen(t, QString(), KlassenFilter(n), true);
+}
+
+void FilterSegDrKlasse(int n)
+{
+    Table &t = DataModule2->SegDr;
+    if (n == 0) {
+        t.SetFiltered(false);
+        t.SetIndexName(QString());
+        return;
+    }
+    Setzen(t, QString(), KlassenFilter(n), true);
+}
+
+void FilterSegKlBereich(int a, int b)
+{
+    Table &t = DataModule2->Seg;
+    if (a < 16)
+        Setzen(t, QStringLiteral("PKl"),
+               QStringLiteral("PKl >= ") + QString::number(a) + QStringLiteral(" and PKl <= ") + QString::number(b),
+               true);
+    else
+        Setzen(t, QString(), QStringLiteral("PKl = ") + QString::number(a), true);
+}
+
+void FilterSegCount(int a, int b)
+{
+    Table &t = DataModule2->Seg;
+    if (a == 0 && b == 0) {
+        t.SetFiltered(false);
+        t.SetIndexName(QString());
+        return;
+    }
+    Setzen(t, QStringLiteral("COUNT"),
+           QStringLiteral("Count >= ") + QString::number(a) + QStringLiteral(" and Count < ") + QString::number(b),
+           true);
+}
+
+void FilterSegZECount(int a, int b)
+{
+    Table &t = DataModule2->SegZE;
+    t.DisableControls();
+    try {
+        if (a == 3000 || a == 4000)
+            Setzen(t, QString(), QStringLiteral("Count = ") + QString::number(a), true);
+        else
+            Setzen(t, QString(),
+                   QStringLiteral("Count >= ") + QString::number(a) + QStringLiteral(" and Count < ") +
+                       QString::number(b),
+                   true);
+    } catch (...) {
+        while (t.ControlsDisabled())
+            t.EnableControls();
+        throw;
+    }
+    while (t.ControlsDisabled())
+        t.EnableControls();
+    t.Refresh();
+}
+
+void FilterErgebWf(int n)
+{
+    Table &t = DataModule2->Ergeb;
+    if (n < 1) {
+        t.SetFiltered(false);
+        return;
+    }
+    Setzen(t, QString(), QStringLiteral("Wf = ") + QString::number(n), true);
+    t.Refresh();
+}
+
+void FilterWfKlasse(int n)
+{
+    Table &t = DataModule2->Wf;
+    if (!t.Active())
+        return;
+    if (n == 0) {
+        t.SetFiltered(false);
+        return;
+    }
+    Setzen(t, QString(), QStringLiteral("KlNr = ") + QString::number(n), true);
+}
+
+TabellenRundgang::TabellenRundgang(Table &t)
+    : t_(t), index_(t.IndexName()), filter_(t.Filter()), filtered_(t.Filtered())
+{
+    t_.DisableControls();
+}
+
+TabellenRundgang::~TabellenRundgang()
+{
+    try {
+        t_.SetIndexName(index_);
+        t_.SetFilter(filter_);
+        t_.SetFiltered(filtered_);
+    } catch (...) {
+        // Giving the table back its order must not hide the walk's own failure.
+    }
+    while (t_.ControlsDisabled())
+        t_.EnableControls();
+}
+
+bool KlasseHatSegler(int n)
+{
+    Table &t = DataModule2->Seg;
+    if (!t.Active())
+        return false;
+    TabellenRundgang rund(t);
+    FilterSegKlasse(n);
+    t.First();
+    return !t.Eof();
+}
+
+void KlassenSeglerZaehlen()
+{
+    TDataModule2 &dm = *DataModule2;
+    if (dm.Seg.Active()) {
+        if (dm.Segler.State() == DataSetState::Edit || dm.Segler.State() == DataSetState::Insert)
+            dm.Segler.Post();
+    }
+    if (SpeichernStatus(0))
+        return; // nothing is counted while the regatta is saved
+    std::array<int, 16> anzahl{};
+    if (dm.Seg.Active()) {
+        int fehler = 173;
+        try {
+            TabellenRundgang rund(dm.Seg);
+            dm.Seg.SetFiltered(false);
+            dm.Seg.SetIndexName(QString());
+            dm.Seg.First();
+            while (!dm.Seg.Eof()) {
+                for (const char *f : {"PKl", "SK1", "SK2", "SK3", "SK4", "SK5"}) {
+                    QString v = dm.Seg.FieldByName(f).AsString().trimmed();
+                    if (v.isEmpty())
+                        continue;
+                    bool ok = false;
+                    int k = v.toInt(&ok);
+                    if (ok && k >= 0 && k <= 15)
+                        ++anzahl[size_t(k)];
+                }
+                dm.Seg.Next();
+            }
+            fehler = 0;
+        } catch (...) {
+            FehlerMeldung(fehler);
+            throw;
+        }
+    }
+    if (!dm.Klassen.Active())
+        return;
+    dm.Klassen.DisableControls();
+    try {
+        dm.Klassen.First();
+        while (!dm.Klassen.Eof()) {
+            int kl = dm.Klassen.FieldByName("KlNr").AsInteger();
+            if (kl >= 0 && kl <= 15) {
+                dm.Klassen.Edit();
+                dm.Klassen.FieldByName("Anz_Segler").SetAsInteger(anzahl[size_t(kl)]);
+                Klasse[size_t(kl)].Anz_Segler = int16_t(anzahl[size_t(kl)]);
+            }
+            dm.Klassen.Next();
+        }
+        dm.Klassen.First();
+    } catch (...) {
+        while (dm.Klassen.ControlsDisabled())
+            dm.Klassen.EnableControls();
+        throw;
+    }
+    while (dm.Klassen.ControlsDisabled())
+        dm.Klassen.EnableControls();
+}
+
+bool CrewLeer()
+{
+    Table &c = DataModule2->Crew;
+    if (!c.Active())
+        return true;
+    // The crew table follows the current sailor; lift the link to see every record.
+    QString link = c.MasterFields();
+    struct LinkBack {
+        Table &c;
+        QString link;
+        ~LinkBack()
+        {
+            try {
+                c.SetMasterFields(link);
+            } catch (...) {
+            }
+        }
+    } back{c, link};
+    c.SetMasterFields(QString());
+    TabellenRundgang rund(c);
+    c.First();
+    while (!c.Eof()) {
+        for (Field *f : c.Fields())
+            if (f->FieldName().compare(QStringLiteral("SSNr"), Qt::CaseInsensitive) != 0 &&
+                !f->AsString().trimmed().isEmpty())
+                return false;
+        c.Next();
+    }
+    return true;
+}
+
+} // namespace tmk

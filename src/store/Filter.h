@@ -1,0 +1,41 @@
+// The filters of the regatta tables and the small routines that walk them: boats of a class,
+// a range of entry numbers, the results of a race, the protocols of a class; the boat count per
+// class and the crew table's emptiness.
+#pragma once
+#include "platform/db/Table.h"
+
+namespace tmk {
+
+void FilterSegKlasse(int n);
+void FilterSeglerKlasse(int n);
+void FilterSegDrKlasse(int n);
+void FilterSegKlBereich(int a, int b);
+void FilterSegCount(int a, int b);
+void FilterSegZECount(int a, int b);
+void FilterErgebWf(int n);
+void FilterWfKlasse(int n);
+
+// True when some boat has class n as primary or further class (false while Seg is closed).
+bool KlasseHatSegler(int n);
+// Recounts the boats of every class while data are unsaved.
+void KlassenSeglerZaehlen();
+// True when no crew record holds anything besides its key (also when Crew is closed).
+bool CrewLeer();
+
+// Holds a table still for a walk of its own: freezes its bound controls, notes index, filter
+// text and filter state, and gives all of them back, however the walk ends.
+class TabellenRundgang {
+public:
+    explicit TabellenRundgang(Table &t);
+    ~TabellenRundgang();
+    TabellenRundgang(const TabellenRundgang &) = delete;
+    TabellenRundgang &operator=(const TabellenRundgang &) = delete;
+
+private:
+    Table &t_;
+    QString index_;
+    QString filter_;
+    bool filtered_;
+};
+
+} // namespace tmk

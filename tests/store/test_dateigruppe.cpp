@@ -1,0 +1,410 @@
+// The file group's life cycle end to end: new, open, save, save as, close, delete, backup, and
+// the failure-safe save.
+#include "app/MainUnit.h"
+#include "entry/UnitA.h"
+#include "scoring/WertListe.h"
+#include "store/DataMod.h"
+#include "store/Dateigruppe.h"
+#include "store/Globals.h"
+#include "support/ProgramFixture.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace tmk;
+
+namespace {
+
+const QString kSichern = "'  geändert und  n i c h t  gesichert!   Sichern?";
+
+class FileGroup : public tmtest::ProgramTest {
+protected:
+    QString Data() const { return ProgramFolder(); }
+
+    // A new group with one class and one boat, marked modified.
+    void NewWithData(const QString &klName = "Opti A")
+    {
+        DateigruppeNeu();
+        ASSERT_TRUE(DataModule2->Klassen.Active());
+        Table &k = DataModule2->Klassen;
+        k.Append();
+        k.FieldByName("KlNr").SetAsInteger(1);
+        k.FieldByName("KlName").SetAsString(klName);
+        k.Post();
+        Table &s = DataModule2->Segler;
+        s.SetFiltered(false);
+        s.Append();
+        s.FieldByName("SSNr").SetAsString("00     GER1GER&&&0100");
+        s.FieldByName("StmName").SetAsString("Müller");
+        s.FieldByName("PKl").SetAsString("1");
+        s.Post();
+        SpeichernStatus(2);
+    }
+    void SaveAs(const QString &file)
+    {
+        Dlg().QueueFile(file);
+        DateigruppeSpeichernUnter();
+    }
+    void Open(const QString &file)
+    {
+        Dlg().QueueFile(file);
+        DateigruppeOeffnen();
+    }
+    static QString ClassName()
+    {
+        Table &k = DataModule2->Klassen;
+        k.First();
+        return k.FieldByName("KlName").AsString();
+    }
+    QStringList Files() const
+    {
+        QStringList l = QDir(Data()).entryList(QDir::Files, QDir::Name);
+        l.removeAll("test_store.ini");
+        return l;
+    }
+};
+
+QStringList Saved(const QString &base, bool crew = true)
+{
+    QStringList l;
+    for (const char *e : {".R47", ".K47", ".S47", ".E47", ".W47", ".C47"})
+        if (crew || QString(e) != ".C47")
+            l << base + e;
+    return l;
+}
+
+} // namespace
+
+TEST_F(FileGroup, NewMakesTheWorkingFilesAndShowsAnUnnamedGroup)
+{
+    DateigruppeNeu();
+    EXPECT_EQ(DateiName, Data() + "UnbenanntR.db");
+    EXPECT_EQ(DateiBasis, Data() + "Unbenannt");
+    EXPECT_EQ(Files(), (QStringList{"UnbenanntC.db", "UnbenanntE.db", "UnbenanntK.db", "UnbenanntR.db",
+                                    "UnbenanntS.db", "UnbenanntW.db"}));
+    EXPECT_EQ(FormA->windowTitle(), "Unbenannt.r47");
+    EXPECT_FALSE(MainForm->ActFileSave->isEnabled());
+    EXPECT_TRUE(MainForm->ActFileClose->isEnabled());
+    EXPECT_TRUE(MainForm->MenuOptionen->isEnabled());
+    EXPECT_TRUE(RegattaAenderungOffen);
+    EXPECT_EQ(DataModule2->Seg.Filter(), "PKl = 16");
+    EXPECT_TRUE(DataModule2->Seg.Filtered());
+    EXPECT_EQ(DataModule2->Segler.Filter(), "PKl = 16 or SK1 = 16 or SK2 = 16 or SK3 = 16 or SK4 = 16 or SK5 = 16");
+    EXPECT_EQ(DataModule2->Wf.Filter(), "KlNr = 16");
+    EXPECT_EQ(DataModule2->Regatta.RecordCount(), 1);
+    EXPECT_EQ(GewerteteWf, QString(15, '0'));
+    EXPECT_EQ(FormA->PageControl1->ActivePage(), FormA->TSheetKlassen);
+}
+
+TEST_F(FileGroup, SaveAsWritesTheGroupAndGoesOnUnderTheNewName)
+{
+    NewWithData();
+    SaveAs(Data() + "Kieler");
+    EXPECT_EQ(DateiName, Data() + "Kieler.r47") << "the default extension is added";
+    EXPECT_EQ(DateiNameAlt, DateiName);
+    EXPECT_EQ(FormA->windowTitle(), DateiName);
+    EXPECT_FALSE(GruppeUnbenannt);
+    EXPECT_TRUE(SpeichernStatus(0));
+    for (const QString &f : Saved(Data() + "Kieler"))
+        EXPECT_TRUE(QFileInfo::exists(QString(f).replace(".R47", ".r47"))) << f.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Data() + "UnbenanntK.db")) << "the old working files are gone";
+    EXPECT_TRUE(QFileInfo::exists(Data() + "KielerK.db"));
+    EXPECT_EQ(DataModule2->Klassen.FilePath(), Data() + "KielerK.db");
+    EXPECT_EQ(ClassName(), "Opti A");
+    // The saved files are closed tables without indexes, complete on their own.
+    Table probe("probe");
+    probe.SetTableName(Data() + "Kieler.K47");
+    EXPECT_TRUE(probe.GetIndexDefs().empty());
+    probe.Open();
+    EXPECT_EQ(probe.RecordCount(), 1);
+}
+
+TEST_F(FileGroup, SaveCopiesTheWorkingFilesByteForByte)
+{
+    tmtest::TempDir other;
+    QString a = other.file("a.bin"), b = other.file("b.bin");
+    QByteArray data;
+    for (int i = 0; i < 200000; ++i)
+        data.append(char(i * 7));
+    tmtest::WriteAll(a, data);
+    DateiKopieren(a, b);
+    EXPECT_EQ(tmtest::ReadAll(b), data);
+    DateiKopieren(a, a);
+    EXPECT_EQ(tmtest::ReadAll(a), data) << "a file copied onto itself stays whole";
+    DateiKopieren(a, other.path() + "/./a.bin");
+    EXPECT_EQ(tmtest::ReadAll(a), data);
+    EXPECT_THROW(DateiKopieren(other.file("fehlt.bin"), b), std::exception);
+}
+
+TEST_F(FileGroup, PlainSaveWritesToTheOldNameAndSaveAsLeavesTheOldGroupUntouched)
+{
+    NewWithData();
+    SaveAs(Data() + "A.R47");
+    QByteArray oldK = tmtest::ReadAll(Data() + "A.K47");
+    Table &k = DataModule2->Klassen;
+    k.First();
+    k.Edit();
+    k.FieldByName("KlName").SetAsString("Laser");
+    k.Post();
+    SpeichernStatus(2);
+    SaveAs(Data() + "B.R47");
+    EXPECT_EQ(tmtest::ReadAll(Data() + "A.K47"), oldK) << "the old saved group is untouched";
+    EXPECT_FALSE(QFileInfo::exists(Data() + "AK.db"));
+    // A plain save now goes to B.
+    k.First();
+    k.Edit();
+    k.FieldByName("KlName").SetAsString("470er");
+    k.Post();
+    SpeichernStatus(2);
+    DateigruppeSpeichern();
+    EXPECT_TRUE(SpeichernStatus(0));
+    DateigruppeSchliessen();
+    Open(Data() + "B.R47");
+    EXPECT_EQ(ClassName(), "470er");
+    Open(Data() + "A.R47");
+    EXPECT_EQ(ClassName(), "Opti A");
+}
+
+TEST_F(FileGroup, OpenWithAMissingFileClosesFirstAndOpensNothing)
+{
+    NewWithData();
+    SaveAs(Data() + "Voll.R47");
+    DateigruppeSchliessen();
+    for (const char *e : {".R47", ".K47", ".S47", ".E47"})
+        QFile::copy(Data() + "Voll" + e, Data() + "Halb" + e);
+    Open(Data() + "Voll.R47");
+    ASSERT_TRUE(DataModule2->Klassen.Active());
+    Dlg().QueueFile(Data() + "Halb.R47");
+    Dlg().ExpectBox("Die Datei  \"" + Data() + "Halb.W47\"\nwurde nicht gefunden!");
+    DateigruppeOeffnen();
+    EXPECT_FALSE(DataModule2->Klassen.Active());
+    EXPECT_EQ(DateiBasis, "");
+    EXPECT_FALSE(QFileInfo::exists(Data() + "VollK.db")) << "the group open before was closed";
+    // A new group after that is made without a message.
+    DateigruppeNeu();
+    EXPECT_TRUE(DataModule2->Klassen.Active());
+}
+
+TEST_F(FileGroup, SiblingFilesAreFoundWhateverTheCaseOfTheirExtension)
+{
+    NewWithData();
+    SaveAs(Data() + "Fremd.R47");
+    DateigruppeSchliessen();
+    for (const char *e : {".K47", ".S47", ".E47", ".W47"})
+        QFile::rename(Data() + "Fremd" + e, Data() + "Fremd" + QString(e).toLower());
+    Open(Data() + "Fremd.R47");
+    ASSERT_TRUE(DataModule2->Klassen.Active());
+    EXPECT_EQ(ClassName(), "Opti A");
+}
+
+TEST_F(FileGroup, CloseAsksAndEachAnswerDoesWhatItSays)
+{
+    // Cancel: the group stays open, unchanged.
+    NewWithData();
+    SaveAs(Data() + "C.R47");
+    Table &k = DataModule2->Klassen;
+    k.First();
+    k.Edit();
+    k.FieldByName("KlName").SetAsString("Geändert");
+    k.Post();
+    SpeichernStatus(2);
+    Dlg().Expect({MrCancel, "Daten in  'C.R47" + kSichern, {}, MsgKind::Confirmation, MsgButtons::YesNoCancel});
+    DateigruppeSchliessen();
+    EXPECT_TRUE(k.Active());
+    EXPECT_TRUE(SchliessenAbgebrochen);
+    EXPECT_FALSE(SpeichernStatus(0));
+    // No: closed, changes dropped, working files gone.
+    Dlg().Expect({MrNo, "Daten in  'C.R47" + kSichern, {}, {}, {}});
+    DateigruppeSchliessen();
+    EXPECT_FALSE(k.Active());
+    EXPECT_FALSE(QFileInfo::exists(Data() + "CK.db"));
+    Open(Data() + "C.R47");
+    EXPECT_EQ(ClassName(), "Opti A");
+    // Yes: saved, then closed.
+    k.First();
+    k.Edit();
+    k.FieldByName("KlName").SetAsString("Gesichert");
+    k.Post();
+    SpeichernStatus(2);
+    Dlg().Expect({MrYes, "Daten in  'C.R47" + kSichern, {}, {}, {}});
+    DateigruppeSchliessen();
+    EXPECT_FALSE(k.Active());
+    Open(Data() + "C.R47");
+    EXPECT_EQ(ClassName(), "Gesichert");
+}
+
+TEST_F(FileGroup, AnUnnamedGroupClosedWithNoLeavesNoFiles)
+{
+    NewWithData();
+    Dlg().Expect({MrNo, "Daten in  'Unbenannt.R47" + kSichern, {}, {}, {}});
+    DateigruppeSchliessen();
+    EXPECT_EQ(Files(), QStringList{});
+}
+
+TEST_F(FileGroup, BackingOutOfNamingKeepsTheUnnamedGroupOpen)
+{
+    NewWithData();
+    Dlg().Expect({MrYes, "Daten in  'Unbenannt.R47" + kSichern, {}, {}, {}});
+    Dlg().QueueFileCancel();
+    DateigruppeSchliessen();
+    EXPECT_TRUE(DataModule2->Klassen.Active());
+    EXPECT_FALSE(SpeichernStatus(0));
+    EXPECT_EQ(ClassName(), "Opti A");
+    EXPECT_TRUE(SchliessenErlaubt);
+}
+
+TEST_F(FileGroup, NewAfterCancelledCloseKeepsTheOldGroup)
+{
+    NewWithData();
+    Dlg().Expect({MrCancel, "Daten in  'Unbenannt.R47" + kSichern, {}, {}, {}});
+    DateigruppeNeu();
+    EXPECT_EQ(ClassName(), "Opti A");
+}
+
+TEST_F(FileGroup, DeleteRefusesTheOpenGroupAndDeletesAnother)
+{
+    NewWithData();
+    SaveAs(Data() + "Weg.R47");
+    DateigruppeSchliessen();
+    NewWithData();
+    SaveAs(Data() + "Offen.R47");
+    Dlg().QueueFile(Data() + "Offen.R47");
+    Dlg().ExpectBox("Die zu löschende Regatta-Datei ist geöffnet!\n"
+                    "Bitte schliessen Sie die Datei und wiederholen Sie dann den Löschvorgang.");
+    DateigruppeLoeschen();
+    EXPECT_TRUE(QFileInfo::exists(Data() + "Offen.K47"));
+    Dlg().QueueFile(Data() + "Weg.R47");
+    Dlg().Expect({MrYes, "Wollen Sie die Datei \"" + Data() + "Weg.R47\" wirklich löschen?", {}, MsgKind::Warning,
+                  MsgButtons::YesNo});
+    DateigruppeLoeschen();
+    for (const QString &f : Saved(Data() + "Weg"))
+        EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();
+}
+
+TEST_F(FileGroup, BackupKeepsFileDatesAndRefusesCopyingOntoItself)
+{
+    NewWithData();
+    SaveAs(Data() + "Quelle.R47");
+    DateigruppeSchliessen();
+    QDateTime alt = QDateTime::currentDateTime().addDays(-3);
+    for (const QString &f : Saved(Data() + "Quelle")) {
+        QFile h(f);
+        if (h.open(QIODevice::ReadWrite))
+            h.setFileTime(alt, QFileDevice::FileModificationTime);
+    }
+    Dlg().QueueFile(Data() + "Quelle.R47");
+    Dlg().QueueFile(Data() + "Kopie.R47");
+    DateigruppeBackup();
+    for (const char *e : {".R47", ".K47", ".S47", ".E47", ".W47", ".C47"}) {
+        QFileInfo k(Data() + "Kopie" + e);
+        ASSERT_TRUE(k.exists()) << e;
+        EXPECT_EQ(k.lastModified().toSecsSinceEpoch(), alt.toSecsSinceEpoch()) << e;
+        EXPECT_EQ(tmtest::ReadAll(k.filePath()), tmtest::ReadAll(Data() + "Quelle" + e)) << e;
+    }
+    EXPECT_EQ(FehlerNr, 0);
+    // Onto itself, in another spelling of the same file.
+    QByteArray before = tmtest::ReadAll(Data() + "Quelle.R47");
+    Dlg().QueueFile(Data() + "Quelle.R47");
+    Dlg().QueueFile(Data() + "./../" + QFileInfo(Data()).dir().dirName() + "/quelle.r47");
+    Dlg().ExpectBoxContaining("Quell-Datei und Ziel-Datei sind gleich!");
+    DateigruppeBackup();
+    EXPECT_EQ(tmtest::ReadAll(Data() + "Quelle.R47"), before);
+}
+
+TEST_F(FileGroup, BackupOfAnIncompleteGroupRemovesWhatItCopied)
+{
+    NewWithData();
+    SaveAs(Data() + "Teil.R47");
+    DateigruppeSchliessen();
+    QFile::remove(Data() + "Teil.E47");
+    Dlg().QueueFile(Data() + "Teil.R47");
+    Dlg().QueueFile(Data() + "Ziel.R47");
+    Dlg().ExpectBox("Die zu kopierende Datei \n" + Data() + "Teil.E47\nwurde nicht gefunden!");
+    DateigruppeBackup();
+    for (const QString &f : Saved(Data() + "Ziel"))
+        EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();
+}
+
+TEST_F(FileGroup, ASaveThatFailsOnTheThirdFileKeepsThePreviousGroupAndTheProgramUsable)
+{
+    NewWithData("Erste");
+    SaveAs(Data() + "Sicher.R47");
+    QMap<QString, QByteArray> vorher;
+    for (const QString &f : Saved(Data() + "Sicher"))
+        vorher[f] = tmtest::ReadAll(f);
+    Table &k = DataModule2->Klassen;
+    k.First();
+    k.Edit();
+    k.FieldByName("KlName").SetAsString("Zweite");
+    k.Post();
+    SpeichernStatus(2);
+    // The sailors file (the third) cannot be written: its temporary name is taken by a folder.
+    ASSERT_TRUE(QDir(Data()).mkdir("Sicher.S47.neu~"));
+    Dlg().ExpectBoxContaining("Die Dateigruppe konnte nicht gespeichert werden!");
+    Dlg().ExpectBoxContaining("Fehler-Nr.:  611");
+    DateigruppeSpeichern();
+    for (const QString &f : Saved(Data() + "Sicher"))
+        EXPECT_EQ(tmtest::ReadAll(f), vorher[f]) << "unchanged: " << f.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Data() + "Sicher.R47.neu~")) << "no temporary file is left";
+    EXPECT_FALSE(SpeichernLaeuft);
+    EXPECT_FALSE(SpeichernStatus(0)) << "the regatta stays unsaved";
+    EXPECT_TRUE(k.Active());
+    EXPECT_FALSE(k.ControlsDisabled());
+    EXPECT_EQ(k.FilePath(), Data() + "SicherK.db");
+    EXPECT_EQ(DateiBasis, Data() + "Sicher");
+    EXPECT_EQ(ClassName(), "Zweite") << "the work is still there";
+    // Once the obstacle is gone, saving works.
+    QDir(Data()).rmdir("Sicher.S47.neu~");
+    DateigruppeSpeichern();
+    EXPECT_TRUE(SpeichernStatus(0));
+    DateigruppeSchliessen();
+    Open(Data() + "Sicher.R47");
+    EXPECT_EQ(ClassName(), "Zweite");
+}
+
+TEST_F(FileGroup, AStaleCrewFileNeverReachesAnotherGroup)
+{
+    // Group "Mit" has a crew file with data; a group without crew table is saved over it.
+    NewWithData();
+    DataModule2->Segler.First();
+    DataModule2->Crew.Append();
+    DataModule2->Crew.FieldByName("Crew4Name").SetAsString("Vierte");
+    DataModule2->Crew.Post();
+    SaveAs(Data() + "Mit.R47");
+    DateigruppeSchliessen();
+    ASSERT_TRUE(QFileInfo::exists(Data() + "Mit.C47"));
+    NewWithData("Ohne");
+    DataModule2->Crew.Close();
+    QFile::remove(CrewDatei); // this regatta has no crew table
+    Dlg().QueueFile(Data() + "Mit.R47");
+    Dlg().Expect({MrYes, "Eine Datei mit diesem Namen existiert bereits!  Überschreiben?", {}, MsgKind::Warning,
+                  MsgButtons::YesNo});
+    DateigruppeSpeichernUnter();
+    EXPECT_FALSE(QFileInfo::exists(Data() + "Mit.C47")) << "the target's old crew file is removed";
+    EXPECT_FALSE(DataModule2->Crew.Active());
+    DateigruppeSchliessen();
+    Open(Data() + "Mit.R47");
+    EXPECT_EQ(ClassName(), "Ohne");
+    EXPECT_FALSE(DataModule2->Crew.Active()) << "no crew file came in";
+}
+
+TEST_F(FileGroup, ClosingWithNoKeepsTheSavedCrewFile)
+{
+    NewWithData();
+    SaveAs(Data() + "Crew.R47");
+    ASSERT_TRUE(QFileInfo::exists(Data() + "Crew.C47"));
+    DataModule2->Klassen.First();
+    DataModule2->Klassen.Edit();
+    DataModule2->Klassen.FieldByName("KlName").SetAsString("weg");
+    DataModule2->Klassen.Post();
+    SpeichernStatus(2);
+    Dlg().Expect({MrNo, "Daten in  'Crew.R47" + kSichern, {}, {}, {}});
+    DateigruppeSchliessen();
+    EXPECT_TRUE(QFileInfo::exists(Data() + "Crew.C47")) << "changes thrown away do not delete the saved crew";
+    // Unmodified and empty crew with small boats: the saved crew file goes.
+    Open(Data() + "Crew.R47");
+    DateigruppeSchliessen();
+    EXPECT_FALSE(QFileInfo::exists(Data() + "Crew.C47"));
+}
