@@ -61,8 +61,8 @@ QList<QPair<QString, QString>> FilterPairs(const QString &classicFilter)
 
 class QtDialogs final : public Dialogs {
 public:
-    bool OpenFile(FileDialogSpec &spec) override { return RunFileDialog(spec, false); }
-    bool SaveFile(FileDialogSpec &spec) override { return RunFileDialog(spec, true); }
+    bool OpenFile(FileDialogSpec &request) override { return RunFileDialog(request, false); }
+    bool SaveFile(FileDialogSpec &request) override { return RunFileDialog(request, true); }
 
     bool SelectFolder(const QString &caption, QString &folder) override
     {
@@ -127,47 +127,47 @@ protected:
     }
 
 private:
-    bool RunFileDialog(FileDialogSpec &spec, bool save)
+    bool RunFileDialog(FileDialogSpec &request, bool save)
     {
-        QFileDialog dialog(QApplication::activeWindow(), spec.Title);
+        QFileDialog dialog(QApplication::activeWindow(), request.Title);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(!save && spec.FileMustExist ? QFileDialog::ExistingFile
+        dialog.setFileMode(!save && request.FileMustExist ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.OverwritePrompt);
-        const QStringList filters = QtNameFilters(spec.Filter);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.OverwritePrompt);
+        const QStringList filters = QtNameFilters(request.Filter);
         if (!filters.isEmpty()) {
             dialog.setNameFilters(filters);
-            const int index = qBound(1, spec.FilterIndex, int(filters.size()));
+            const int index = qBound(1, request.FilterIndex, int(filters.size()));
             dialog.selectNameFilter(filters[index - 1]);
         }
-        if (!spec.DefaultExt.isEmpty())
-            dialog.setDefaultSuffix(spec.DefaultExt);
-        QString dir = spec.InitialDir;
-        if (dir.isEmpty() && !spec.FileName.isEmpty())
-            dir = QFileInfo(spec.FileName).absolutePath();
+        if (!request.DefaultExt.isEmpty())
+            dialog.setDefaultSuffix(request.DefaultExt);
+        QString dir = request.InitialDir;
+        if (dir.isEmpty() && !request.FileName.isEmpty())
+            dir = QFileInfo(request.FileName).absolutePath();
         if (!dir.isEmpty())
             dialog.setDirectory(dir);
-        if (!spec.FileName.isEmpty())
-            dialog.selectFile(QFileInfo(spec.FileName).fileName());
+        if (!request.FileName.isEmpty())
+            dialog.selectFile(QFileInfo(request.FileName).fileName());
 
         for (;;) {
             if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
                 return false;
-            const QString chosen = WithDefaultExt(dialog.selectedFiles().first(), spec.DefaultExt);
+            const QString chosen = WithDefaultExt(dialog.selectedFiles().first(), request.DefaultExt);
             const QString folder = QFileInfo(chosen).absolutePath();
-            if (spec.PathMustExist && !QDir(folder).exists()) {
+            if (request.PathMustExist && !QDir(folder).exists()) {
                 MessageBox(MsgKind::Warning,
                            QStringLiteral("Der Pfad %1 existiert nicht.")
                                .arg(QDir::toNativeSeparators(folder)),
                            MsgButtons::Ok);
                 continue;
             }
-            spec.FileName = QDir::toNativeSeparators(chosen);
+            request.FileName = QDir::toNativeSeparators(chosen);
             if (!filters.isEmpty())
-                spec.FilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
-            if (spec.FilterIndex < 1)
-                spec.FilterIndex = 1;
+                request.FilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+            if (request.FilterIndex < 1)
+                request.FilterIndex = 1;
             return true;
         }
     }

@@ -49,9 +49,9 @@ public:
     // MrYes, MrNo or MrCancel.
     int AskYesNoCancel(const QString &text);
 
-    // True when the user chose a file; spec.FileName and spec.FilterIndex then hold the choice.
-    virtual bool OpenFile(FileDialogSpec &spec) = 0;
-    virtual bool SaveFile(FileDialogSpec &spec) = 0;
+    // True when the user chose a file; FileName and FilterIndex then hold the choice.
+    virtual bool OpenFile(FileDialogSpec &request) = 0;
+    virtual bool SaveFile(FileDialogSpec &request) = 0;
     // folder: in the folder to start in, out the chosen one.
     virtual bool SelectFolder(const QString &caption, QString &folder) = 0;
     // The set-up dialog for AppPrinter().

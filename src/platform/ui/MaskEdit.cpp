@@ -216,7 +216,7 @@ void MaskEdit::Render(int cursor)
     rendering_ = false;
 }
 
-void MaskEdit::UserChanged()
+void MaskEdit::NoteUserEdit()
 {
     modified_ = true;
     emit userEdited();
@@ -351,7 +351,7 @@ void MaskEdit::keyPressEvent(QKeyEvent *e)
         }
     }
     if (chars_ != old)
-        UserChanged();
+        NoteUserEdit();
 }
 
 void MaskEdit::inputMethodEvent(QInputMethodEvent *e)
@@ -365,7 +365,7 @@ void MaskEdit::inputMethodEvent(QInputMethodEvent *e)
         ClearSelection();
     TypeText(e->commitString(), false);
     if (chars_ != old)
-        UserChanged();
+        NoteUserEdit();
     e->accept();
 }
 
@@ -398,7 +398,7 @@ void MaskEdit::OnBaseEdited(const QString &text)
     SetText(text);
     Render(qMin(cursor, int(cells_.size())));
     if (chars_ != old)
-        UserChanged();
+        NoteUserEdit();
 }
 
 } // namespace tmk

@@ -75,7 +75,7 @@ private:
     void TypeText(const QString &text, bool skipLiterals);
     void ClearRange(int from, int to); // [from, to)
     bool ClearSelection();
-    void UserChanged();
+    void NoteUserEdit();
     void OnCursorMoved(int oldPos, int newPos);
     void OnBaseEdited(const QString &text);
 

@@ -213,27 +213,27 @@ int ScriptedDialogs::ShowMessage(MsgKind kind, const QString &text, MsgButtons b
     return answer;
 }
 
-bool ScriptedDialogs::FileDialog(FileDialogSpec &spec, DialogType type)
+bool ScriptedDialogs::FileDialog(FileDialogSpec &request, DialogType type)
 {
     ShownDialog shown;
     shown.Type = type;
-    shown.File = spec;
-    shown.Text = spec.Title;
+    shown.File = request;
+    shown.Text = request.Title;
     QStringList failures;
-    std::optional<Entry> e = Next(type, spec.Title, failures);
+    std::optional<Entry> e = Next(type, request.Title, failures);
     const bool accept = e && e->Accept;
     QString failure;
     if (accept) {
-        const QString name = WithDefaultExt(e->Value, spec.DefaultExt);
+        const QString name = WithDefaultExt(e->Value, request.DefaultExt);
         // The real dialog would not have let the user choose this name.
-        if (type == DialogType::OpenFile && spec.FileMustExist && !QFileInfo::exists(name))
+        if (type == DialogType::OpenFile && request.FileMustExist && !QFileInfo::exists(name))
             failure = QStringLiteral("open dialog requires an existing file, queued %1").arg(name);
-        else if (spec.PathMustExist && !QFileInfo(QFileInfo(name).absolutePath()).isDir())
+        else if (request.PathMustExist && !QFileInfo(QFileInfo(name).absolutePath()).isDir())
             failure = QStringLiteral("file dialog requires an existing path, queued %1").arg(name);
         if (failure.isEmpty()) {
-            spec.FileName = name;
+            request.FileName = name;
             if (e->FilterIndex > 0)
-                spec.FilterIndex = e->FilterIndex;
+                request.FilterIndex = e->FilterIndex;
         }
     }
     shown.Result = accept && failure.isEmpty() ? 1 : 0;
@@ -244,9 +244,9 @@ bool ScriptedDialogs::FileDialog(FileDialogSpec &spec, DialogType type)
     return shown.Result == 1;
 }
 
-bool ScriptedDialogs::OpenFile(FileDialogSpec &spec) { return FileDialog(spec, DialogType::OpenFile); }
+bool ScriptedDialogs::OpenFile(FileDialogSpec &request) { return FileDialog(request, DialogType::OpenFile); }
 
-bool ScriptedDialogs::SaveFile(FileDialogSpec &spec) { return FileDialog(spec, DialogType::SaveFile); }
+bool ScriptedDialogs::SaveFile(FileDialogSpec &request) { return FileDialog(request, DialogType::SaveFile); }
 
 bool ScriptedDialogs::SelectFolder(const QString &caption, QString &folder)
 {

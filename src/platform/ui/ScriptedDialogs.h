@@ -28,7 +28,7 @@ struct ShownDialog {
     QString Text;                        // message text; folder dialog: its caption
     MsgButtons Buttons = MsgButtons::Ok; // messages
     QString Caption;                     // messages: resolved caption
-    FileDialogSpec File;                 // file dialogs: the spec as the program passed it
+    FileDialogSpec File;                 // file dialogs: the request as the program passed it
     QString Folder;                      // folder dialog: the folder it started in
     int Result = 0;                      // messages: the answer given; dialogs: 1 chosen, 0 cancel
 };
@@ -61,8 +61,8 @@ public:
     ScriptedDialogs &QueueFolderCancel();
     ScriptedDialogs &QueuePrinterSetup(bool accepted);
 
-    bool OpenFile(FileDialogSpec &spec) override;
-    bool SaveFile(FileDialogSpec &spec) override;
+    bool OpenFile(FileDialogSpec &request) override;
+    bool SaveFile(FileDialogSpec &request) override;
     bool SelectFolder(const QString &caption, QString &folder) override;
     bool PrinterSetup() override;
 
@@ -95,7 +95,7 @@ private:
     // Takes the next entry if it is of this type; else adds to failures and returns nothing.
     std::optional<Entry> Next(DialogType type, const QString &what, QStringList &failures);
     void Report(const QStringList &failures);
-    bool FileDialog(FileDialogSpec &spec, DialogType type);
+    bool FileDialog(FileDialogSpec &request, DialogType type);
     void Fail(const QString &message);
 
     std::deque<Entry> queue_;

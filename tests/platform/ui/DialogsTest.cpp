@@ -239,15 +239,15 @@ TEST_F(DialogsTest, FileDialogsReturnTheQueuedNameWithTheDefaultExtension)
     tmtest::TempDir dir;
     Dlg().QueueFile(dir.file(QStringLiteral("Lauf3")), 2).QueueFileCancel();
 
-    FileDialogSpec spec;
-    spec.Title = QStringLiteral("Speichern unter");
-    spec.Filter = QStringLiteral("Regatta-Daten (*.r47)|*.r47|Text-Dateien (*.txt)|*.txt");
-    spec.DefaultExt = QStringLiteral("r47");
-    spec.FileName = QStringLiteral("alt.r47");
-    spec.OverwritePrompt = true;
-    EXPECT_TRUE(tmk::Dlg().SaveFile(spec));
-    EXPECT_EQ(spec.FileName, dir.file(QStringLiteral("Lauf3.r47")));
-    EXPECT_EQ(spec.FilterIndex, 2);
+    FileDialogSpec request;
+    request.Title = QStringLiteral("Speichern unter");
+    request.Filter = QStringLiteral("Regatta-Daten (*.r47)|*.r47|Text-Dateien (*.txt)|*.txt");
+    request.DefaultExt = QStringLiteral("r47");
+    request.FileName = QStringLiteral("alt.r47");
+    request.OverwritePrompt = true;
+    EXPECT_TRUE(tmk::Dlg().SaveFile(request));
+    EXPECT_EQ(request.FileName, dir.file(QStringLiteral("Lauf3.r47")));
+    EXPECT_EQ(request.FilterIndex, 2);
 
     FileDialogSpec open;
     open.FileName = QStringLiteral("bleibt.r47");
@@ -272,13 +272,13 @@ TEST_F(ScriptedFailures, OpenDialogRefusesAMissingFileWhenItMustExist)
     const QString there = dir.file(QStringLiteral("da.txt"));
     tmtest::WriteAll(there, "x");
     dlg->QueueFile(dir.file(QStringLiteral("fehlt.txt"))).QueueFile(there);
-    FileDialogSpec spec;
-    spec.FileMustExist = true;
-    EXPECT_FALSE(Dlg().OpenFile(spec));
+    FileDialogSpec request;
+    request.FileMustExist = true;
+    EXPECT_FALSE(Dlg().OpenFile(request));
     EXPECT_EQ(reports, QStringList{"open dialog requires an existing file, queued " +
                                    dir.file(QStringLiteral("fehlt.txt"))});
-    EXPECT_TRUE(Dlg().OpenFile(spec));
-    EXPECT_EQ(spec.FileName, there);
+    EXPECT_TRUE(Dlg().OpenFile(request));
+    EXPECT_EQ(request.FileName, there);
 }
 
 TEST_F(DialogsTest, FolderAndPrinterDialogs)
@@ -369,12 +369,12 @@ TEST(QtDialogs, SaveDialogAppliesFilterAndDefaultExtension)
 {
     SetDialogs(nullptr);
     tmtest::TempDir dir;
-    FileDialogSpec spec;
-    spec.Title = QStringLiteral("Speichern");
-    spec.Filter = QStringLiteral("Regatta-Daten (*.r47)|*.r47|Alle Dateien (*.*)|*.*");
-    spec.FilterIndex = 2;
-    spec.DefaultExt = QStringLiteral("r47");
-    spec.InitialDir = dir.path();
+    FileDialogSpec request;
+    request.Title = QStringLiteral("Speichern");
+    request.Filter = QStringLiteral("Regatta-Daten (*.r47)|*.r47|Alle Dateien (*.*)|*.*");
+    request.FilterIndex = 2;
+    request.DefaultExt = QStringLiteral("r47");
+    request.InitialDir = dir.path();
     QStringList filters;
     QString selected, title;
     OnModal([&](QWidget *modal) {
@@ -390,10 +390,10 @@ TEST(QtDialogs, SaveDialogAppliesFilterAndDefaultExtension)
         name->setText(QStringLiteral("Lauf"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    ASSERT_TRUE(Dlg().SaveFile(spec));
+    ASSERT_TRUE(Dlg().SaveFile(request));
     EXPECT_EQ(title, QStringLiteral("Speichern"));
     EXPECT_EQ(filters, (QStringList{"Regatta-Daten (*.r47)", "Alle Dateien (*)"}));
     EXPECT_EQ(selected, QStringLiteral("Alle Dateien (*)"));
-    EXPECT_EQ(spec.FileName, dir.file(QStringLiteral("Lauf.r47")));
-    EXPECT_EQ(spec.FilterIndex, 2);
+    EXPECT_EQ(request.FileName, dir.file(QStringLiteral("Lauf.r47")));
+    EXPECT_EQ(request.FilterIndex, 2);
 }
