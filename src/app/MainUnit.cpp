@@ -382,6 +382,30 @@ void TMainForm::BuildFileDialogs()
     BackupOpenDialog.Title = QStringLiteral("Welche Datei-Gruppe soll kopiert/gesichert werden?");
     BackupOpenDialog.FileMustExist = true;
     BackupSaveDialog.Title = QStringLiteral("Pfad/Dateiname der kopierten/gesicherten Datei-Gruppe?");
+
+    auto spec = [](FileDialogSpec &d, const char *title, const char *filter, const char *ext, bool mustExist) {
+        d.Title = QString::fromUtf8(title);
+        d.Filter = QString::fromUtf8(filter);
+        d.DefaultExt = QString::fromUtf8(ext);
+        d.FileMustExist = mustExist;
+    };
+    const char *stamm = "Segler-Stammdaten (*.db)|*.db";
+    spec(SaveDlgStFile, "Segler-Stammdatei Speichern unter...", stamm, "db", false);
+    spec(OpenDlgStFile, "Segler-Stammdatei öffnen...", stamm, "db", true);
+    spec(DeleteDlgStFile, "Segler-Stammdatei löschen...", stamm, "db", false);
+    spec(ExportDlgStFile, "Segler-Stammdaten exportieren als Text-, Excel- oder HTML-Datei ... ",
+         "Text-Dateien (*.txt)|*.txt|Excel-Tabellen (*.xls)|*.xls|HTML-Dateien (*.htm)|*.htm", "txt", false);
+    spec(OpenDlgClub, "Clubsdatei öffnen...", "Club-Daten (*.db)|*.db", "db", true);
+    spec(SaveDlgClub, "", "Club-Daten (*.db)|*.db", "db", false);
+    spec(OpenDlgBoot, "Bootedatei öffnen...", "Boote-Daten (*.db)|*.db", "db", true);
+    spec(SaveDlgBoot, "", "Boote-Daten (*.db)|*.db", "db", false);
+    spec(OpenDlgMeldeDaten, "CSV-Datei mit Meldedaten öffnen...", "Meldedaten (*.csv)|*.csv", "csv", false);
+    spec(OpenDlgCSVDatei, "CSV-Datei mit Regatta-Daten öffnen...", "CSV-Datei (*.csv)|*.csv", "csv", false);
+    spec(SaveDlgCSVDatei, "CSV-Datei Speichern unter...", "CSV-Datei (*.csv)|*.csv", "csv", false);
+    spec(SaveDlgTextDatei, "", "Text-Datei (*.txt)|*.txt", "txt", false);
+    spec(SaveDlgHtmlDatei, "", "HTML-Datei (*.htm)|*.htm", "htm", false);
+    spec(OpenDlgGrafik, "Öffnen Logo-Grafik", "Logo oben links (*.bmp)|*.bmp", "bmp", false);
+    spec(OpenDlgFooter, "Öffnen Werbebanner", "Werbebanner für Fußzeile (*.bmp)|*.bmp", "bmp", false);
 }
 
 void TMainForm::FormCreate()

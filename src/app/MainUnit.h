@@ -60,6 +60,12 @@ public:
     QToolButton *TBtnNew, *TBtnOpen, *TBtnSave, *TBtnPrint, *TBtnOption, *TBtnHelp, *TBtnDateiKonvert;
     // The file dialogs of the file group, with the settings they keep between uses.
     FileDialogSpec OpenDialog1, SaveDialog1, LoeschenDialog, BackupOpenDialog, BackupSaveDialog;
+    // Master data, entry import, regatta CSV, list files and graphics.
+    FileDialogSpec OpenDlgStFile, SaveDlgStFile, DeleteDlgStFile, ExportDlgStFile, OpenDlgClub, SaveDlgClub,
+        OpenDlgBoot, SaveDlgBoot, OpenDlgMeldeDaten, OpenDlgCSVDatei, SaveDlgCSVDatei, SaveDlgTextDatei,
+        SaveDlgHtmlDatei, OpenDlgGrafik, OpenDlgFooter;
+    // The folder dialog of the ini-folder choice keeps its folder here.
+    QString BrowserDialogOrdner;
 
     QStatusBar *StatusBar;
     QLabel *StatusLine, *StatusClock;

@@ -3,6 +3,8 @@
 #include "platform/ui/TabbedListBox.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,12 @@ struct TFormA_Drucken {
     QLineEdit *EdDrWfNr = nullptr;
     QComboBox *CbDrErg = nullptr, *CbDrSeg = nullptr, *CbDrSpalt = nullptr;
     QSpinBox *SpinEdDrBoote = nullptr, *SpinEdDrLeerZ = nullptr;
+    // How many boats the prize-giving and press lists print.
+    QGroupBox *GrBoxDr3 = nullptr;
+    QRadioButton *RBtnDrAlleBoote = nullptr, *RBtnDrErstesDrittel = nullptr, *RBtnDrErsteBoote = nullptr;
+    QSpinBox *SpinEdDrAnzahl = nullptr;
+    QLabel *LaTeamStreich = nullptr;
+    QSpinBox *SpinEdTeamStreich = nullptr; // team discards, 0 to 3
 
     void DruckSeiteAufbauen(QWidget *sheet);
 };
