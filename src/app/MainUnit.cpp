@@ -22,9 +22,10 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName("MainForm");
     setWindowTitle(ProgramTitle());
-    QFont f = font();
+    // The menu bar carries the window's bold font; the pages keep the normal one.
+    QFont f = menuBar()->font();
     f.setBold(true);
-    setFont(f);
+    menuBar()->setFont(f);
     MdiArea = new QMdiArea(this);
     MdiArea->setObjectName("MdiArea");
     setCentralWidget(MdiArea);

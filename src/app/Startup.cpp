@@ -3,6 +3,7 @@
 #include "app/MainUnit.h"
 
 #include <QMdiSubWindow>
+#include "entry/Bindungen.h"
 #include "entry/UnitA.h"
 #include "store/DataMod.h"
 #include "entry/Unit4.h"
@@ -52,6 +53,7 @@ void FormulareErzeugen()
     sub->showMaximized();
     DataModule2 = new TDataModule2;
     DataModule2->DataModuleCreate();
+    BindungenAnwenden();
     DlgMehrKl = new TDlgMehrKl(MainForm);
     SeglerWahlZE = new TSeglerWahlZE(MainForm);
     RepMeldeForm = new TRepMeldeForm(MainForm);
@@ -161,11 +163,13 @@ void FormulareFreigeben()
     SeglerWahlZE = nullptr;
     delete DlgMehrKl;
     DlgMehrKl = nullptr;
-    delete DataModule2;
-    DataModule2 = nullptr;
+    // The forms go before the data module: their bound controls unhook from its data sources.
     delete MainForm; // owns the work form
     MainForm = nullptr;
     FormA = nullptr;
+    BindungenVergessen();
+    delete DataModule2;
+    DataModule2 = nullptr;
 }
 
 } // namespace tmk

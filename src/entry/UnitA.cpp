@@ -62,6 +62,8 @@ void TFormA::BuildPages()
     KlassenSeiteAufbauen(TSheetKlassen);
     SeglerSeiteAufbauen(TSheetSegler);
     ErgebnisSeiteAufbauen(TSheetErgebnisse);
+    GruppenSeiteAufbauen(TSheetGruppen);
+    FinaleSeiteAufbauen(TSheetMO_F);
     WertungSeiteAufbauen(TSheetWertung);
     WfProtokollSeiteAufbauen(TSheetWfProtokoll);
     DruckSeiteAufbauen(TSheetDrucken);
@@ -154,8 +156,8 @@ void TFormA::FormCreate()
     CbDrErg->setCurrentIndex(0);
     CbDrSeg->setCurrentIndex(0);
     CbDrSpalt->setCurrentIndex(0);
-    SpinEdDrBoote->setValue(0);
-    SpinEdDrLeerZ->setValue(0);
+    SpinEdDrBoote->SetValue(0);
+    SpinEdDrLeerZ->SetValue(0);
 
     EinstellungenLesen();
 
@@ -185,11 +187,15 @@ void TFormA::FormCreate()
         if (Combo_WArt->findText(orc) < 0)
             Combo_WArt->addItem(orc);
 
-    ComboMsch->setMaximum(6);
+    ComboMsch->SetMaxValue(6);
     LaGrWert->show();
     PaEditGRWert->show();
+    CheckEditGRWert->show();
+    cxGridKl->ColumnByName("tvGridKlGr_Wert")->SetVisible(true);
     LaMeister->show();
     PaEditMeister->show();
+    CheckEditMeister->show();
+    cxGridKl->ColumnByName("tvGridKlMeister")->SetVisible(true);
 
     GrupFarben = {QLatin1Char('B'), QLatin1Char('G'), QLatin1Char('R'), QLatin1Char('Y')};
     UTF8CSVNochLesen = true;

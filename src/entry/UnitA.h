@@ -6,6 +6,7 @@
 #pragma once
 #include "entry/UnitA_Drucken.h"
 #include "entry/UnitA_Ergebnisse.h"
+#include "entry/UnitA_Gruppen.h"
 #include "entry/UnitA_Klassen.h"
 #include "entry/UnitA_Segler.h"
 #include "entry/UnitA_Stamm.h"
@@ -23,6 +24,7 @@ class TFormA : public QWidget,
                public TFormA_Klassen,
                public TFormA_Segler,
                public TFormA_Ergebnisse,
+               public TFormA_Gruppen,
                public TFormA_Wertung,
                public TFormA_WfProtokoll,
                public TFormA_Drucken,

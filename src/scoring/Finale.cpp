@@ -7,7 +7,7 @@ namespace tmk {
 void FinalParameterLesen()
 {
     // The inputs live on the final-series page; without it the series is merely active.
-    MOFParameter.Aktiv = true;
+    MOFParameter.MOFAktiv = true;
 }
 
 } // namespace tmk

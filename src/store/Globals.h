@@ -60,24 +60,24 @@ struct TGrupParameter {
     std::array<int16_t, 6> GrupKlassen{}; // up to 4 primary, then up to 2 secondary classes
 };
 
-// Championship final-series parameters.
+// Championship final-series parameters (stored in Regatta: HTM_Param, MOF_FinWf, MOF_Parameter).
 struct TMOFParameter {
-    bool Aktiv = false;         // final series active
-    bool FinalWf = false;       // the next race is sailed as the final (Regatta.HTM_Param)
-    bool MOF_FinWf = false;     // Regatta.MOF_FinWf
-    int16_t AnzFinalWf = 0;     // number of final races
-    int16_t FinalBoote = 0;     // boats in the final
-    float PktMulti = 0.0f;      // points multiplier 1.0, 1.5 or 2.0
-    int16_t QualiPKl = 0;       // qualification class
-    int16_t FinalPKl = 0;       // final class
-    int16_t FlottGrup = 0;      // number of fleet groups
-    bool MehrereFlotten = false;
+    bool MOFAktiv = false;         // set whenever the record is read from the page or stored
+    bool FinalParam = false;       // the parameters of the final are set; the final phase began
+    bool FinalWfGewertet = false;  // the final race of the final class has been scored
+    int16_t FinalWf = 0;           // number of the final race, 1 to 15 (0 = none)
+    int16_t FinalBoote = 0;        // boats in the final
+    float PktMulti = 0.0f;         // multiplier of the final race's points: 1.0, 1.5 or 2.0
+    int16_t QualiPKl = 0;          // the qualification class
+    int16_t FinalPKl = 0;          // the final class
+    int16_t FlottGrup = 0;         // number of fleet groups, 1 to 3
+    bool FlottMehrere = false;     // the fleet had more than one group at the last set-up
     int16_t Flott1PKl = 0;
     int16_t Flott2PKl = 0;
     int16_t Flott3PKl = 0;
-    int16_t FlottenSKl = 0;     // secondary class of the fleet final
-    int16_t GesamtSKl = 0;      // overall secondary class
-    bool FinalFlotte = false;   // fleet-final flag
+    int16_t FlottenSKl = 0;        // secondary class of the fleet's overall result
+    int16_t GesamtSKl = 0;         // secondary class of the overall result
+    bool FlotteNichtGesegelt = false;
 };
 
 // The staged result of one boat in the current race, written to the results table.

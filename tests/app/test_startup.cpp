@@ -112,7 +112,7 @@ TEST_F(Startup, WorkFormPagesAndLists)
     EXPECT_EQ(FormA->Combo_WArt->count(), 6);
     EXPECT_EQ(FormA->Combo_WArt->itemText(4), "ORC-Club  Zeit/Zeit");
     EXPECT_EQ(FormA->Combo_WArt->itemText(5), "ORC-Club  Zeit/Distanz");
-    EXPECT_EQ(FormA->ComboMsch->maximum(), 6);
+    EXPECT_EQ(FormA->ComboMsch->MaxValue(), 6);
 }
 
 TEST_F(Startup, InitialModesAndHiddenControls)

@@ -344,6 +344,23 @@ TEST_F(GesamtTest, RaceByRaceCountsDiscardedScores)
     EXPECT_EQ(Rg("A"), 3);
 }
 
+// Bonus point: Y 2nd and 3rd (3 + 5.7), X 3rd and redress 3.0 points (8.7 each). Redress of
+// 3 bonus points stands for place 2, so the count-back is equal ({3, 2} each) and the last
+// race puts X (3.0) ahead of Y (5.7). Taken as place 3, X would lose the count-back.
+TEST_F(GesamtTest, CountBackTurnsBonusPointsIntoPlaces)
+{
+    Boot("F1", {Rang(1), Rang(2)});
+    Boot("Y", {Rang(2), Rang(3)});
+    Boot("X", {Rang(3), Rang(0, "RDG", 3.0f)});
+    Boot("F2", {Rang(4), Rang(1)});
+    e.Wf = Flags("11");
+    e.PktSystem = QStringLiteral("BPS");
+    WertungRechnen(e);
+    EXPECT_NEAR(Netto("X"), 8.7f, 1e-5);
+    EXPECT_NEAR(Netto("Y"), 8.7f, 1e-5);
+    EXPECT_EQ(Reihenfolge(), QStringList({"F1", "F2", "X", "Y"}));
+}
+
 // ---------------------------------------------------------------- overall ranks
 
 // U never finishes (DNF in every race) but scores 13 against B's 14: B has a ranked result
@@ -443,6 +460,13 @@ TEST_F(GesamtTest, SharedRanksOnlyInTheQualificationClass)
     EXPECT_EQ(Rg("D"), 4);
     // after the run GleichKennz holds ranking-list points (none here)
     EXPECT_FLOAT_EQ(RL("A"), 0.0f);
+    // with ranking-list points the shared rank gives both boats the points of rank 1
+    e.RLWert = true;
+    WertungRechnen(e);
+    EXPECT_FLOAT_EQ(RL("A"), 100.0f);
+    EXPECT_FLOAT_EQ(RL("B"), 100.0f);
+    EXPECT_FLOAT_EQ(RL("C"), 50.0f);
+    EXPECT_FLOAT_EQ(RL("D"), 25.0f);
 }
 
 // Two pairs with the same points in every race, ordered by the count-back: A and B dead-heat
@@ -503,6 +527,14 @@ TEST_F(GesamtTest, SilverFinalAndFinalSeriesRanks)
     WertungRechnen(e);
     EXPECT_EQ(Rg("1"), 11);
     EXPECT_EQ(Rg("X"), 14);
+
+    // ranks beyond the ranked boats: the ranking list counts the boats instead
+    e.RLWert = true;
+    WertungRechnen(e);
+    EXPECT_FLOAT_EQ(RL("1"), 100.0f);
+    EXPECT_FLOAT_EQ(RL("3"), 100.0f / 3.0f);
+    EXPECT_FLOAT_EQ(RL("X"), 0.0f);
+    e.RLWert = false;
 
     e.GrupArt = 0;
     e.FinalRolle = 4;

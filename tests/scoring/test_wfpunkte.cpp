@@ -250,6 +250,17 @@ TEST_F(WfPunkteTest, ZFlagPenaltyAndItsCap)
     EXPECT_FALSE(kennz[2]);
 }
 
+TEST_F(WfPunkteTest, ZFlagPenaltyCountsBoatsWithoutDna)
+{
+    // N = 13 with one DNA: 0.2 x (13 - 1) = 2.4, 2 places (not 0.2 x 13 = 2.6, 3 places)
+    for (int i = 1; i <= 12; ++i)
+        Boot(QString::number(i), {Rang(i)});
+    Boot("X", {Code("DNA")});
+    Finde("3")->WfErg[1] = Rang(3, "ZFP", -1.0f, 1);
+    Werten();
+    EXPECT_FLOAT_EQ(Pkt("3"), 5.0f);
+}
+
 TEST_F(WfPunkteTest, TwoZFlagPenaltiesRoundTheProduct)
 {
     // N = 12: 0.2 x 12 x 2 = 4.8, rounded 5: position 3 scores 8

@@ -258,8 +258,8 @@ DbEdit::DbEdit(QWidget *parent) : QLineEdit(parent), DbControl(this)
 {
     setValidator(new CaseValidator(&charCase_, this));
     // textEdited (the user) comes before textChanged (anyone).
-    connect(this, &QLineEdit::textEdited, this, [this](const QString &t) { Edited(t); });
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &) {
+    Connect(this, &QLineEdit::textEdited, this, [this](const QString &t) { Edited(t); });
+    Connect(this, &QLineEdit::textChanged, this, [this] {
         const bool user = userEditing_;
         userEditing_ = false;
         if (!user)
@@ -316,7 +316,7 @@ void DbEdit::mouseDoubleClickEvent(QMouseEvent *e)
 
 DbMemo::DbMemo(QWidget *parent) : QPlainTextEdit(parent), DbControl(this)
 {
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { Changed(); });
+    Connect(this, &QPlainTextEdit::textChanged, this, [this] { Changed(); });
     ShowField();
     ApplyReadOnly(true);
 }
@@ -383,11 +383,11 @@ DbCheckBox::DbCheckBox(const QString &caption, QWidget *parent)
     : QCheckBox(caption, parent), DbControl(this)
 {
     // toggled comes for every change (a user click first toggles, then reports clicked).
-    connect(this, &QCheckBox::toggled, this, [this](bool) {
+    Connect(this, &QCheckBox::toggled, this, [this] {
         if (Showing())
             FireChange();
     });
-    connect(this, &QCheckBox::clicked, this, [this](bool) { Clicked(); });
+    Connect(this, &QCheckBox::clicked, this, [this] { Clicked(); });
     ShowField();
     ApplyReadOnly(true);
 }
@@ -449,7 +449,7 @@ void DbCheckBox::mouseDoubleClickEvent(QMouseEvent *e)
 DbComboBox::DbComboBox(QWidget *parent) : QComboBox(parent), DbControl(this)
 {
     // activated: the user picked an item (mouse or keyboard); code never raises it.
-    connect(this, &QComboBox::activated, this, [this](int) { Picked(); });
+    Connect(this, &QComboBox::activated, this, [this] { Picked(); });
     ShowField();
     ApplyReadOnly(true);
 }
@@ -472,10 +472,13 @@ QStringList DbComboBox::Items() const
 
 void DbComboBox::SetEditable(bool editable)
 {
+    if (editable == isEditable())
+        return;
     setEditable(editable);
     if (editable && lineEdit()) {
+        // The line edit is new each time the box becomes editable.
         lineEdit()->setValidator(new CaseValidator(&charCase_, lineEdit()));
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &t) { Typed(t); });
+        Connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &t) { Typed(t); });
         lineEdit()->setReadOnly(readOnlyNow_);
     }
 }
@@ -582,7 +585,7 @@ void DbComboBox::mouseDoubleClickEvent(QMouseEvent *e)
 SpinEdit::SpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 {
     setAccelerated(true);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &) {
+    Connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         modified_ = true;
         emit userEdited();
     });
@@ -687,7 +690,7 @@ void SpinEdit::focusOutEvent(QFocusEvent *e)
 
 DbSpinEdit::DbSpinEdit(QWidget *parent) : SpinEdit(parent), DbControl(this)
 {
-    connect(this, &SpinEdit::userEdited, this, [this] { Edited(); });
+    Connect(this, &SpinEdit::userEdited, this, [this] { Edited(); });
     ShowField();
     ApplyReadOnly(true);
 }
@@ -786,7 +789,7 @@ DbMaskEdit::DbMaskEdit(QWidget *parent) : DbMaskEdit(QString(), parent) {}
 
 DbMaskEdit::DbMaskEdit(const QString &mask, QWidget *parent) : MaskEdit(mask, parent), DbControl(this)
 {
-    connect(this, &MaskEdit::userEdited, this, [this] { Edited(); });
+    Connect(this, &MaskEdit::userEdited, this, [this] { Edited(); });
     ShowField();
     ApplyReadOnly(true);
 }

@@ -37,8 +37,6 @@
 
 namespace tmk {
 
-enum class CharCase { Normal, Upper, Lower };
-
 // The link of one control to its field, and everything all bound controls do alike.
 class DbControl : public SourceFollower {
 public:

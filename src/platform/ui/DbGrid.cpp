@@ -101,10 +101,11 @@ DbGrid::DbGrid(QWidget *parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
-    // A header press would select the whole column (and move to its first row).
-    disconnect(horizontalHeader(), SIGNAL(sectionPressed(int)), this, nullptr);
-    disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, nullptr);
     setSortingEnabled(false);
+    // A header press would select the whole column (and move to its first row); the view
+    // connects that in setSortingEnabled, so it is undone after it.
+    QObject::disconnect(horizontalHeader(), &QHeaderView::sectionPressed, nullptr, nullptr);
+    QObject::disconnect(horizontalHeader(), &QHeaderView::sectionEntered, nullptr, nullptr);
     setWordWrap(false);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);

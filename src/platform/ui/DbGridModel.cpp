@@ -268,19 +268,26 @@ int DbGridModel::TablePos(Bookmark id) const
     return it == tablePos_.end() ? -1 : it->second;
 }
 
+int DbGridModel::ViewPos(Bookmark id) const
+{
+    if (viewPosDirty_) {
+        viewPos_.clear();
+        viewPos_.reserve(view_.size());
+        for (size_t i = 0; i < view_.size(); ++i)
+            viewPos_[view_[i]] = int(i);
+        viewPosDirty_ = false;
+    }
+    auto it = viewPos_.find(id);
+    return it == viewPos_.end() ? -1 : it->second;
+}
+
 int DbGridModel::TableRow(Bookmark b) const { return b == 0 ? -1 : TablePos(b); }
 
 int DbGridModel::RowOfRecord(Bookmark b) const
 {
     if (b == 0)
         return -1;
-    int k = -1;
-    if (Sorted()) {
-        auto it = std::find(view_.begin(), view_.end(), b);
-        k = it == view_.end() ? -1 : int(it - view_.begin());
-    } else {
-        k = TablePos(b);
-    }
+    const int k = Sorted() ? ViewPos(b) : TablePos(b);
     return k < 0 ? -1 : ViewRow(k);
 }
 
@@ -352,6 +359,7 @@ int DbGridModel::SortedIndexFor(const Record *r, int skip) const
 
 void DbGridModel::SortView()
 {
+    viewPosDirty_ = true;
     view_ = table_;
     if (!Sorted())
         return;
@@ -615,6 +623,7 @@ void DbGridModel::Reset()
     view_.clear();
     insertAt_ = -1;
     posDirty_ = true;
+    viewPosDirty_ = true;
     ResolveColumns();
     Table *t = DataSet();
     if (Active() && t) {
@@ -647,8 +656,8 @@ int DbGridModel::InsertRowPlace() const
         return int(view_.size());
     if (!Sorted())
         return tIns;
-    auto it = std::find(view_.begin(), view_.end(), table_[size_t(tIns)]);
-    return int(it - view_.begin());
+    const int k = ViewPos(table_[size_t(tIns)]);
+    return k < 0 ? int(view_.size()) : k;
 }
 
 void DbGridModel::SyncInsertRow()
@@ -691,6 +700,7 @@ void DbGridModel::InsertRecordAt(int pos)
     const int v = ViewRow(k);
     beginInsertRows({}, v, v);
     view_.insert(view_.begin() + k, r->Id);
+    viewPosDirty_ = true;
     if (insertAt_ >= 0 && k < insertAt_)
         ++insertAt_;
     endInsertRows();
@@ -703,11 +713,7 @@ void DbGridModel::RemoveRecordAt(int pos)
         return;
     }
     const Bookmark id = table_[size_t(pos)];
-    int k = pos;
-    if (Sorted()) {
-        auto it = std::find(view_.begin(), view_.end(), id);
-        k = it == view_.end() ? -1 : int(it - view_.begin());
-    }
+    const int k = Sorted() ? ViewPos(id) : pos;
     table_.erase(table_.begin() + pos);
     posDirty_ = true;
     if (k < 0) {
@@ -717,6 +723,7 @@ void DbGridModel::RemoveRecordAt(int pos)
     const int v = ViewRow(k);
     beginRemoveRows({}, v, v);
     view_.erase(view_.begin() + k);
+    viewPosDirty_ = true;
     if (insertAt_ >= 0 && k < insertAt_)
         --insertAt_;
     endRemoveRows();
@@ -736,12 +743,11 @@ void DbGridModel::UpdateRecordAt(int oldPos, int newPos)
     posDirty_ = true;
     int kOld = oldPos, kNew = newPos;
     if (Sorted()) {
-        auto it = std::find(view_.begin(), view_.end(), id);
-        if (it == view_.end()) {
+        kOld = ViewPos(id);
+        if (kOld < 0) {
             Reset();
             return;
         }
-        kOld = int(it - view_.begin());
         kNew = SortedIndexFor(t->VisibleRecord(newPos), kOld);
     }
     MoveRow(kOld, kNew, id);
@@ -762,6 +768,7 @@ void DbGridModel::MoveRow(int kOld, int kNew, Bookmark id)
         beginMoveRows({}, vOld, vOld, {}, vNew > vOld ? vNew + 1 : vNew);
     view_.erase(view_.begin() + kOld);
     view_.insert(view_.begin() + kNew, id);
+    viewPosDirty_ = true;
     insertAt_ = ia;
     if (moves)
         endMoveRows();

@@ -17,7 +17,6 @@
 // or -1; rowCount() == view_.size() + (insertAt_ >= 0).
 #pragma once
 #include "platform/db/DataSource.h"
-#include "platform/ui/DbControls.h"
 #include "platform/ui/DbLink.h"
 
 #include <QAbstractTableModel>
@@ -188,6 +187,7 @@ private:
     int ViewRow(int k) const { return k + ((insertAt_ >= 0 && k >= insertAt_) ? 1 : 0); }
     int OrderIndex(int row) const; // index in view_; -1 for the insert row or out of range
     int TablePos(Bookmark id) const;
+    int ViewPos(Bookmark id) const;
     int Compare(const Record *a, const Record *b) const;
     int SortedIndexFor(const Record *r, int skip) const;
     void SortView();
@@ -213,6 +213,8 @@ private:
     int insertAt_ = -1;
     mutable std::unordered_map<Bookmark, int> tablePos_;
     mutable bool posDirty_ = true;
+    mutable std::unordered_map<Bookmark, int> viewPos_; // index in view_, while sorted
+    mutable bool viewPosDirty_ = true;
     bool editing_ = false;
     int updateCount_ = 0;
     int notifying_ = 0;

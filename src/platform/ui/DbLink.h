@@ -22,6 +22,9 @@ class QWidget;
 
 namespace tmk {
 
+// The case typed letters are turned into (an edit's or a grid column's).
+enum class CharCase { Normal, Upper, Lower };
+
 // A follower of a data source that can be told to read everything again.
 class SourceFollower : public DataLink {
 public:

@@ -6,6 +6,7 @@
 #include "platform/db/Table.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/IniFile.h"
+#include "platform/ui/DbControls.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/GridExport.h"
 #include "platform/ui/GridLayout.h"
@@ -168,8 +169,10 @@ TEST_F(GridTest, RowsFollowTheIndexOrderAndTheFilter)
         {"filter", [&] { table->SetFilter("PKl = '2'"); table->SetFiltered(true); }, {"Müller", "Zander"}},
         {"filter off", [&] { table->SetFiltered(false); }, {"Berg", "Adler", "Müller", "Zander"}},
         {"range", [&] { table->SetRange({"1"}, {"1"}); }, {"Berg", "Adler"}},
+        {"range cancelled", [&] { table->CancelRange(); }, {"Berg", "Adler", "Müller", "Zander"}},
         {"closed", [&] { table->Close(); }, {}},
-        {"opened", [&] { table->Open(); }, {"Adler", "Berg", "Müller", "Zander"}},
+        {"opened (the index stays)", [&] { table->Open(); }, {"Berg", "Adler", "Müller", "Zander"}},
+        {"primary again", [&] { table->SetIndexName(""); }, {"Adler", "Berg", "Müller", "Zander"}},
     };
     for (const Case &c : cases) {
         c.change();
@@ -569,6 +572,7 @@ TEST_F(GridTest, ExportsWriteTheVisibleColumnsInViewOrder)
     EXPECT_EQ(tmtest::ReadAll(txt), expected);
 
     grid->SetMultiSelect(true);
+    grid->ClearSelection(); // the focused row was selected in single selection
     grid->SelectRow(2);
     grid->SelectRow(0);
     ExportGridToText(*grid, txt, ExportRows::Selected);
@@ -655,4 +659,151 @@ TEST_F(GridTest, FiveThousandRowsFollowChangesWithoutResets)
     EXPECT_EQ(g.CellText(0, g.ColumnByName("tvBigSSNr")), "K00000");
     EXPECT_EQ(g.CellText(2500, name), "ZZZ");
     ExpectConsistent(&g);
+}
+
+TEST_F(GridTest, ChangesThroughAnotherComponentOnTheFileShowAtOnce)
+{
+    Show();
+    auto view = Open("Boats2", "boats.db");
+    QSignalSpy resets(grid->GridModel(), &QAbstractItemModel::modelReset);
+    struct Case {
+        const char *what;
+        std::function<void()> change;
+        QStringList names;
+    } cases[] = {
+        {"edited", [&] { view->Locate("Name", "Berg"); view->Edit(); view->FieldByName("Name").SetAsString("Zeh"); view->Post(); },
+         {"Adler", "Müller", "Zander", "Zeh"}},
+        {"added", [&] { Add(*view, "00  SUI  5", "SUI 5", "Bauer", "3", 0); }, {"Adler", "Bauer", "Müller", "Zander", "Zeh"}},
+        {"deleted", [&] { view->Locate("Name", "Adler"); view->Delete(); }, {"Bauer", "Müller", "Zander", "Zeh"}},
+        {"out of the range", [&] { view->Locate("Name", "Bauer"); view->Edit(); view->FieldByName("PKl").SetAsString("9"); view->Post(); },
+         {"Müller", "Zander", "Zeh"}},
+    };
+    table->SetIndexName("PKl");
+    table->SetRange({"1"}, {"3"}); // the grid's component shows classes 1 to 3 only
+    grid->SortBy(grid->ColumnByName("tvGridName"), SortOrder::Ascending);
+    const int resetsBefore = resets.count();
+    for (const Case &c : cases) {
+        c.change();
+        EXPECT_EQ(Names(), c.names) << c.what;
+        ExpectConsistent();
+    }
+    EXPECT_EQ(resets.count(), resetsBefore) << "changes of single records never reset the model";
+}
+
+TEST_F(GridTest, ABoundEditWritingThroughIsFollowedByTheGrid)
+{
+    auto *edit = new DbEdit(window.get());
+    window->layout()->addWidget(edit);
+    edit->SetDataSource(source.get());
+    edit->SetDataField("Name");
+    edit->SetWriteThrough(true);
+    Show();
+    table->Locate("Name", "Berg");
+    const int row = grid->FocusedRow();
+    edit->setFocus();
+    edit->selectAll();
+    QStringList shown;
+    for (char c : std::string("Hof")) {
+        QTest::keyClick(edit, c);
+        shown << grid->CellText(row, grid->ColumnByName("tvGridName"));
+    }
+    EXPECT_EQ(shown, (QStringList{"H", "Ho", "Hof"}));
+    EXPECT_EQ(grid->CellText(row + 1, grid->ColumnByName("tvGridName")), "Müller");
+}
+
+TEST_F(GridTest, InsertAndDeleteKeysAndEnterToTheNextCell)
+{
+    grid->SetEditing(true);
+    grid->SetInserting(true);
+    grid->SetDeleting(true);
+    grid->SetEnterMovesToNextCell(true);
+    grid->ColumnByName("tvGridSNr")->SetCharCase(CharCase::Upper);
+    Show();
+    QStringList posted;
+    table->BeforePost = [&](Table &t) { posted << t.FieldByName("SSNr").AsString(); };
+
+    ClickCell(1, "tvGridSNr");
+    QTest::keyClick(grid, Qt::Key_Insert);
+    EXPECT_EQ(table->State(), DataSetState::Insert);
+    ASSERT_EQ(grid->RowCount(), 5);
+    EXPECT_EQ(grid->FocusedRow(), 1) << "the new row stands before the focused one";
+    grid->SetFocusedColumn(grid->ColumnByName("tvGridSNr"));
+    TypeIntoCell("bel 9"); // Enter goes on to the next cell
+    EXPECT_EQ(grid->FocusedColumn()->Name(), "tvGridName");
+    EXPECT_EQ(table->State(), DataSetState::Insert);
+    EXPECT_EQ(table->FieldByName("SNr").AsString(), "BEL 9") << "the column's letters are capitals";
+    TypeIntoCell("Neumann");
+    table->FieldByName("SSNr").SetAsString("00  BEL  9");
+    EXPECT_TRUE(posted.isEmpty());
+    // The last cell of the row: Enter in the Paid cell goes to the next row, posting the new one.
+    grid->SetFocusedColumn(grid->ColumnByName("tvGridPaid"));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(posted, QStringList{"00  BEL  9"});
+    EXPECT_EQ(table->State(), DataSetState::Browse);
+    EXPECT_EQ(Names(), (QStringList{"Adler", "Neumann", "Berg", "Müller", "Zander"}));
+
+    // Ctrl+Delete asks first.
+    table->Locate("Name", "Neumann");
+    Dlg().ExpectBox("Datensatz löschen?", MrCancel);
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(table->RecordCount(), 5);
+    Dlg().ExpectBox("Datensatz löschen?", MrOk);
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(table->RecordCount(), 4);
+    EXPECT_EQ(Names(), (QStringList{"Adler", "Berg", "Müller", "Zander"}));
+    ExpectConsistent();
+}
+
+TEST_F(GridTest, ViewOptionsSwitchAtRunTime)
+{
+    Show();
+    grid->SetCellSelect(true);
+    grid->SetMultiSelect(true);
+    grid->SetShowFocusRect(false);
+    grid->SetColumnMoving(true);
+    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectItems);
+    grid->SetHeaderSorting(false);
+    ClickHeader(grid, "tvGridName");
+    EXPECT_EQ(grid->SelectedRowCount(), 1) << "a header click selects no column";
+    EXPECT_EQ(Current(), "Adler");
+    grid->SetHeaderSorting(true);
+    EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_TRUE(grid->horizontalHeader()->sectionsMovable());
+    grid->SetEditing(true);
+    EXPECT_TRUE(grid->editTriggers().testFlag(QAbstractItemView::AnyKeyPressed));
+    grid->SetEditing(false);
+    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // Typing searches the focused column when incremental search is on.
+    grid->SetCellSelect(false);
+    grid->SetMultiSelect(false);
+    ClickCell(0, "tvGridName");
+    QTest::keyClicks(grid, "m");
+    EXPECT_EQ(Current(), "Adler") << "no search while it is off";
+    grid->SetIncSearch(true);
+    QTest::keyClicks(grid, "z");
+    EXPECT_EQ(Current(), "Zander");
+    EXPECT_TRUE(grid->RowSelected(3));
+    EXPECT_FALSE(grid->RowSelected(0));
+
+    // A disabled data source empties the grid; enabling it shows the rows again.
+    SetDataSourceEnabled(*source, false);
+    EXPECT_EQ(grid->RowCount(), 0);
+    SetDataSourceEnabled(*source, true);
+    EXPECT_EQ(grid->RowCount(), 4);
+    EXPECT_EQ(grid->FocusedRow(), 3);
+
+    // Frozen: nothing follows until the controls are enabled again, then once.
+    QSignalSpy resets(grid->GridModel(), &QAbstractItemModel::modelReset);
+    table->DisableControls();
+    table->First();
+    table->Edit();
+    table->FieldByName("Name").SetAsString("Anton");
+    table->Post();
+    EXPECT_EQ(grid->FocusedRow(), 3);
+    EXPECT_EQ(grid->CellText(0, grid->ColumnByName("tvGridName")), "Anton") << "cells read the stored record";
+    table->EnableControls();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(grid->FocusedRow(), 0);
+    ExpectConsistent();
 }

@@ -1,0 +1,41 @@
+// The work form's pages "Gruppen" (group scoring: the steps of the wizard and the groups grid)
+// and "Finale" (the parameters of the championship final series and its grid).
+#pragma once
+#include "platform/ui/DbControls.h"
+#include "platform/ui/DbGrid.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QWidget>
+
+namespace tmk {
+
+struct TFormA_Gruppen {
+    // Groups.
+    QLabel *LaDlgGr2 = nullptr;
+    QPushButton *BtnAnfang = nullptr, *BtnGrNeu = nullptr, *BtnFinal = nullptr, *BtnManualDone = nullptr,
+                *BtnRandomizeQuali = nullptr, *BtnReset = nullptr;
+    DbGrid *cxGridSeGr = nullptr; // its view tvGridSeGr
+
+    // Final series.
+    QSplitter *SplitterMeister = nullptr;
+    DbGrid *cxGridSeMei = nullptr; // its view tvGridSeMei
+    QGroupBox *GrBoxFinalInfo = nullptr;
+    QCheckBox *CbFinalParam = nullptr;
+    QGroupBox *GrBoxFinale = nullptr;
+    SpinEdit *SpinEdFinalWF = nullptr, *SpinEdFinalBoote = nullptr, *SpinEdFinalPKl = nullptr,
+             *SpinEdFlottGrup = nullptr, *SpinEdFlott1PKl = nullptr, *SpinEdFlott2PKl = nullptr,
+             *SpinEdFlott3PKl = nullptr, *SpinEdFlottenSKl = nullptr, *SpinEdGesamtSKl = nullptr,
+             *SpinEdPktMulti = nullptr;
+    QPushButton *BtnFinalUebernehmen = nullptr, *BtnFinalAbbr = nullptr, *BtnFinalHilfe = nullptr;
+    QLabel *LaFinalFlotte = nullptr;
+    QCheckBox *ChBoxFinalFlotte = nullptr;
+
+    void GruppenSeiteAufbauen(QWidget *sheet);
+    void FinaleSeiteAufbauen(QWidget *sheet);
+};
+
+} // namespace tmk
