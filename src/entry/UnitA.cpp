@@ -122,6 +122,7 @@ void TFormA::FormCreate()
     ProgrammOrdner = ProgrammOrdnerErmitteln();
     DatenOrdner = ProgrammOrdner;
     IniOrdnerBestimmen();
+    StammLayoutsLaden();
 
     PageControl1->SetTabVisible(TSheetGruppen, false);
     PageControl1->SetTabVisible(TSheetMO_F, false);
@@ -228,6 +229,7 @@ void TFormA::FormCloseQuery(bool &canClose)
     BoSchliessen();
     ClSchliessen();
     EinstellungenSchreiben();
+    StammLayoutsSpeichern();
     canClose = true;
 }
 

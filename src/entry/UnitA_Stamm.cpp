@@ -1,44 +1,129 @@
 #include "entry/UnitA_Stamm.h"
 
-#include <QToolBar>
+#include "entry/Bindungen.h"
+#include "platform/ui/GridLayout.h"
+#include "store/Globals.h"
+
+#include <QFileInfo>
 #include <QVBoxLayout>
 
 namespace tmk {
 
 namespace {
 
-// A page's mode buttons: edit and multi-selection, one of them always down.
-ToolButtonGroup *Modes(QWidget *page, ToolButton *&edit, ToolButton *&multi, const char *editName,
-                       const char *multiName)
+template <class T>
+T *Ctl(QWidget *parent, const QString &name)
 {
-    auto *layout = new QVBoxLayout(page);
-    auto *bar = new QToolBar(page);
+    auto *c = new T(parent);
+    c->setObjectName(name);
+    return c;
+}
+
+// A page's mode buttons (edit and multi-selection, one always down) in a tool bar.
+ToolButtonGroup *Modi(QWidget *page, QToolBar *bar, ToolButton *&edit, ToolButton *&multi, const char *editName,
+                      const char *multiName)
+{
     auto *group = new ToolButtonGroup(page);
-    edit = new ToolButton("Editieren", bar);
+    edit = new ToolButton(QStringLiteral("Editieren"), bar);
     edit->setObjectName(editName);
-    multi = new ToolButton("Multi-Auswahl", bar);
+    multi = new ToolButton(QStringLiteral("Multi-Auswahl"), bar);
     multi->setObjectName(multiName);
     for (ToolButton *b : {edit, multi}) {
         group->Add(b);
         bar->addWidget(b);
     }
-    layout->addWidget(bar);
     return group;
+}
+
+DbGrid *Gitter(QWidget *parent, const char *name, const char *view, const QStringList &fields, const char *source)
+{
+    auto *g = Ctl<DbGrid>(parent, name);
+    g->SetViewName(view);
+    for (const QString &f : fields)
+        g->AddColumn(QString::fromLatin1(view) + f, f, f, 70);
+    Binden(g, source);
+    return g;
+}
+
+QFrame *Kopf(QWidget *page, const char *name, QLabel *&label, const QString &caption)
+{
+    auto *p = Ctl<QFrame>(page, name);
+    auto *l = new QVBoxLayout(p);
+    l->setContentsMargins(2, 2, 2, 2);
+    label = Ctl<QLabel>(p, QStringLiteral("La") + QString::fromLatin1(name).mid(2));
+    label->setText(caption);
+    l->addWidget(label);
+    return p;
 }
 
 } // namespace
 
 void TFormA_Stamm::StammSeitenAufbauen(QWidget *stamm, QWidget *clubs, QWidget *boote)
 {
-    StaModusGruppe = Modes(stamm, TBtnStaEdit, TBtnStaMultSel, "TBtnStaEdit", "TBtnStaMultSel");
-    cxGridStamm = new QWidget(stamm);
-    cxGridStamm->setObjectName("cxGridStamm");
-    cxGridStaSe = new QWidget(stamm);
-    cxGridStaSe->setObjectName("cxGridStaSe");
-    stamm->layout()->addWidget(cxGridStamm);
-    stamm->layout()->addWidget(cxGridStaSe);
-    ClModusGruppe = Modes(clubs, TBtnClEdit, TBtnClMultSel, "TBtnClEdit", "TBtnClMultSel");
-    BoModusGruppe = Modes(boote, TBtnBoEdit, TBtnBoMultSel, "TBtnBoEdit", "TBtnBoMultSel");
+    {
+        auto *layout = new QVBoxLayout(stamm);
+        PaSta4 = Kopf(stamm, "PaSta4", LaSta4, QStringLiteral("   Segler-Stammdatenbank"));
+        layout->addWidget(PaSta4);
+        auto *bar = Ctl<QToolBar>(stamm, "TBarStamm");
+        StaModusGruppe = Modi(stamm, bar, TBtnStaEdit, TBtnStaMultSel, "TBtnStaEdit", "TBtnStaMultSel");
+        layout->addWidget(bar);
+        cxGridStamm = Gitter(stamm, "cxGridStamm", "tvGridStamm",
+                             {"IndName", "StmName", "StmVName", "SSNr", "Nat", "SNr", "YachtName", "StmJG", "StmJGL",
+                              "StmClub", "StmDSV", "VschName", "VschVName", "VschJG", "VschJGL", "VschClub", "VschDSV",
+                              "Vsch2Name", "Vsch2VName", "Vsch2JG", "Vsch2JGL", "Vsch2Club", "Vsch2DSV", "Boot", "Ystck",
+                              "YstckK", "YKGrund", "GPH", "ILC", "StmStrasse", "StmPLZOrt", "StmTel", "StmEMail",
+                              "Sonstiges", "RegDatum", "RegName", "KlName"},
+                             "DSrcStamm");
+        layout->addWidget(cxGridStamm, 3);
+        cxGridStaSe = Gitter(stamm, "cxGridStaSe", "tvGridStaSe",
+                             {"Nat", "SNr", "YachtName", "StmName", "StmVName", "StmJG", "StmClub", "StmDSV", "Boot",
+                              "Ystck", "PKl"},
+                             "DSrcSe3");
+        layout->addWidget(cxGridStaSe, 2);
+    }
+    {
+        auto *layout = new QVBoxLayout(clubs);
+        PaCl1 = Kopf(clubs, "PaCl1", LaCl1, QStringLiteral("   Club-Datenbank"));
+        layout->addWidget(PaCl1);
+        auto *bar = Ctl<QToolBar>(clubs, "TBarClubs");
+        ClModusGruppe = Modi(clubs, bar, TBtnClEdit, TBtnClMultSel, "TBtnClEdit", "TBtnClMultSel");
+        layout->addWidget(bar);
+        cxGridCl = Gitter(clubs, "cxGridCl", "tvGridCl", {"Club", "DSVNr", "ClubName", "Bemerkung"}, "DataSrcCl");
+        layout->addWidget(cxGridCl, 1);
+        DBNavCl = Ctl<DbNavigator>(clubs, "DBNavCl");
+        Binden(DBNavCl, "DataSrcCl");
+        layout->addWidget(DBNavCl);
+    }
+    {
+        auto *layout = new QVBoxLayout(boote);
+        PaBo1 = Kopf(boote, "PaBo1", LaBo1, QStringLiteral("   Boote-Datenbank"));
+        layout->addWidget(PaBo1);
+        auto *bar = Ctl<QToolBar>(boote, "TBarBoote");
+        BoModusGruppe = Modi(boote, bar, TBtnBoEdit, TBtnBoMultSel, "TBtnBoEdit", "TBtnBoMultSel");
+        layout->addWidget(bar);
+        cxGridBo = Gitter(boote, "cxGridBo", "tvGridBo",
+                          {"Aktiv", "Boot", "Ystick", "Yst", "AB", "Def", "Kategorie", "Bemerkung"}, "DataSrcBo");
+        layout->addWidget(cxGridBo, 1);
+        DBNavBo = Ctl<DbNavigator>(boote, "DBNavBo");
+        Binden(DBNavBo, "DataSrcBo");
+        layout->addWidget(DBNavBo);
+    }
+}
+
+void TFormA_Stamm::StammLayoutsLaden()
+{
+    QString datei = IniOrdner + QStringLiteral("GridView.ini");
+    if (!QFileInfo::exists(datei))
+        return;
+    RestoreGridLayout(*cxGridStamm, datei, cxGridStamm->ViewName());
+    RestoreGridLayout(*cxGridStaSe, datei, cxGridStaSe->ViewName());
+}
+
+void TFormA_Stamm::StammLayoutsSpeichern()
+{
+    QString datei = IniOrdner + QStringLiteral("GridView.ini");
+    StoreGridLayout(*cxGridStamm, datei, cxGridStamm->ViewName());
+    StoreGridLayout(*cxGridStaSe, datei, cxGridStaSe->ViewName());
 }
 
 } // namespace tmk

@@ -1,19 +1,252 @@
 #include "store/IniOrdner.h"
 
+#include "entry/UnitA.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/IniFile.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/Guard.h"
+#include "store/Dateigruppe.h"
+#include "store/Einstellungen.h"
 #include "store/Globals.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace tmk {
 
+namespace {
+
+const QString kVerweis = QStringLiteral("IniDateiOrdner.ini");
+const QString kVerweisBU = QStringLiteral("IniDateiOrdnerBU.ini");
+const QString kVerweis2 = QStringLiteral("IniDateiOrdner_2.ini");
+const QString kGemeinsamer = QStringLiteral("Gemeinsamer");
+const QString kOrdner = QStringLiteral("Ordner");
+const QString kErsterStart = QStringLiteral("ErsterStart");
+const QString kLetztesLW = QStringLiteral("LetztesLW");
+const QString kTidmkIni = QStringLiteral("TidmkIni");
+const QString kIniDatei = QStringLiteral("IniDatei");
+const QString kVerzeichnis = QStringLiteral("Verzeichnis");
+const QString kDrucken = QStringLiteral("Drucken");
+const QString kGrafikDir = QStringLiteral("GrafikDir");
+
+QString konfigurationsOrdnerVorgabe;
+QString standardIniOrdner;
+
+QString MitTrenner(QString ordner)
+{
+    if (!ordner.endsWith(QLatin1Char('/')))
+        ordner += QLatin1Char('/');
+    return ordner;
+}
+
+// A file made and removed again is the only sure answer (read-only mounts, ACLs, root).
+bool Beschreibbar(const QString &ordner)
+{
+    if (!QFileInfo(ordner).isDir())
+        return false;
+    QTemporaryFile probe(QDir(ordner).filePath(QStringLiteral("tmk_probe_XXXXXX")));
+    return probe.open();
+}
+
+QString EntscheideStandardIniOrdner()
+{
+    return ProgrammOrdnerBeschreibbar(ProgrammOrdner) ? ProgrammOrdner : KonfigurationsOrdner();
+}
+
+void ProgrammIniDateiSetzen() { ProgrammIniDatei = IniOrdner + ProgrammIniName(); }
+
+// The new ini folder is written to the backup before it is taken.
+void StandardInBackup(IniFile &backup, const QString &standard)
+{
+    backup.WriteString(kGemeinsamer, kOrdner, standard);
+    backup.WriteBool(kGemeinsamer, kErsterStart, false);
+}
+
+// Steps 1 to 4: IniOrdner from "IniDateiOrdner.ini" or its backup.
+void IniOrdnerLesen()
+{
+    const QString standard = StandardIniOrdner();
+    IniFile haupt(standard + kVerweis);
+    IniOrdner = haupt.ReadString(kGemeinsamer, kOrdner, QString());
+    if (IniOrdner.isEmpty()) {
+        IniOrdnerWiederherstellen();
+        return;
+    }
+    if (haupt.ReadBool(kGemeinsamer, kErsterStart, false)) {
+        IniOrdner = standard;
+        haupt.WriteString(kGemeinsamer, kOrdner, standard);
+        haupt.WriteBool(kGemeinsamer, kErsterStart, false);
+    } else {
+        const QString angepasst = OrdnerAufProgrammLaufwerk(IniOrdner, standard);
+        if (angepasst != IniOrdner) {
+            IniOrdner = angepasst;
+            haupt.WriteString(kGemeinsamer, kOrdner, angepasst);
+        }
+    }
+    DateiKopieren(standard + kVerweis, standard + kVerweisBU);
+}
+
+void GridLayoutsLaden()
+{
+    TFormA *form = Arbeitsformular();
+    if (!form)
+        return;
+    const QString datei = IniOrdner + QStringLiteral("GridView.ini");
+    // The master-data pages' grids restore their layouts once they are data grids.
+    if (auto *stamm = dynamic_cast<DbGrid *>(form->cxGridStamm))
+        RestoreGridLayout(*stamm, datei, QStringLiteral("tvGridStamm"));
+    if (auto *staSe = dynamic_cast<DbGrid *>(form->cxGridStaSe))
+        RestoreGridLayout(*staSe, datei, QStringLiteral("tvGridStaSe"));
+}
+
+} // namespace
+
+bool (*ProgrammOrdnerBeschreibbar)(const QString &ordner) = Beschreibbar;
+
+QString KonfigurationsOrdner()
+{
+    QString ordner = konfigurationsOrdnerVorgabe;
+    if (ordner.isEmpty())
+        ordner = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    ordner = QDir(ordner).absolutePath();
+    QDir().mkpath(ordner);
+    return MitTrenner(ordner);
+}
+
+void SetKonfigurationsOrdnerVorgabe(const QString &ordner) { konfigurationsOrdnerVorgabe = ordner; }
+
+QString StandardIniOrdner()
+{
+    if (standardIniOrdner.isEmpty())
+        standardIniOrdner = EntscheideStandardIniOrdner();
+    return standardIniOrdner;
+}
+
+QString ProgrammIniName()
+{
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    if (exe.fileName().isEmpty())
+        return QStringLiteral("tidemark.ini");
+    return (exe.suffix().isEmpty() ? exe.fileName() : exe.completeBaseName()) + QStringLiteral(".ini");
+}
+
+bool HatLaufwerk(const QString &text)
+{
+    return text.size() >= 2 && text[1] == QLatin1Char(':') && text[0].isLetter() && text[0].unicode() < 128;
+}
+
+QString OrdnerAufProgrammLaufwerk(const QString &ordner, const QString &programmOrdner)
+{
+    if (HatLaufwerk(ordner) && HatLaufwerk(programmOrdner) && ordner[0] != programmOrdner[0] &&
+        ordner.mid(1) == programmOrdner.mid(1))
+        return programmOrdner.left(1) + ordner.mid(1);
+    return ordner;
+}
+
+QString LaufwerkAngleichen(const QString &wert, const QString &programmOrdner)
+{
+    if (HatLaufwerk(wert) && HatLaufwerk(programmOrdner))
+        return programmOrdner.left(1) + wert.mid(1);
+    return wert;
+}
+
 void IniOrdnerBestimmen()
 {
-    IniOrdner = ProgrammOrdner;
-    QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    if (exe.isEmpty())
-        exe = QStringLiteral("tidemark");
-    ProgrammIniDatei = IniOrdner + exe + QStringLiteral(".ini");
+    standardIniOrdner = EntscheideStandardIniOrdner();
+    Guarded(IniOrdnerLesen);
+    if (IniOrdner.isEmpty())
+        IniOrdner = standardIniOrdner; // the files could not be read or written at all
+    ProgrammIniDateiSetzen();
+    BeispielOrdner = ProgrammOrdner + QStringLiteral("Beisp-Daten/");
+    GridLayoutsLaden();
+    Guarded(VerzeichnisseAnpassen);
+}
+
+void IniOrdnerWiederherstellen()
+{
+    const QString standard = StandardIniOrdner();
+    const QString backupName = standard + kVerweisBU;
+    IniFile backup(backupName);
+    const QString ordner = backup.ReadString(kGemeinsamer, kOrdner, QString());
+    if (!ordner.isEmpty() && backup.ReadBool(kGemeinsamer, kErsterStart, false)) {
+        IniOrdner = standard;
+        ProgrammIniDateiSetzen();
+        StandardInBackup(backup, standard);
+        DateiKopieren(backupName, standard + kVerweis);
+    } else if (!ordner.isEmpty()) {
+        // Only the standard folder itself (also on another drive letter) is taken from the
+        // backup; "IniDateiOrdner.ini" keeps its empty entry, so the next start decides again.
+        const QString angepasst = OrdnerAufProgrammLaufwerk(ordner, standard);
+        if (angepasst != ordner) {
+            IniOrdner = angepasst;
+            backup.WriteString(kGemeinsamer, kOrdner, angepasst);
+        } else if (ordner == standard) {
+            IniOrdner = ordner;
+        } else {
+            IniOrdner = standard;
+            StandardInBackup(backup, standard);
+        }
+    } else {
+        IniOrdner = standard;
+        ProgrammIniDateiSetzen();
+        StandardInBackup(backup, standard);
+        if (QFileInfo::exists(backupName))
+            DateiKopieren(backupName, standard + kVerweis);
+    }
+}
+
+void VerzeichnisseAnpassen()
+{
+    IniFile zwei(IniOrdner + kVerweis2);
+    const bool neu = zwei.ReadString(kGemeinsamer, kOrdner, QString()).isEmpty();
+    const QString altesLW = neu ? QString() : zwei.ReadString(kGemeinsamer, kLetztesLW, QString());
+    const QString laufwerk = ProgrammOrdner.left(1);
+    zwei.WriteString(kGemeinsamer, kOrdner, IniOrdner);
+    zwei.WriteString(kGemeinsamer, kLetztesLW, laufwerk);
+    zwei.WriteString(kTidmkIni, kIniDatei, IniOrdner + ProgrammIniName());
+    if (neu)
+        return;
+
+    IniFile ini(ProgrammIniDatei);
+    if (altesLW == QLatin1String("*")) {
+        // A prepared ini folder: the folders of the sample data and the databases beside it.
+        const QString beispiel = BeispielOrdner;
+        for (const char *key : {"DatenLesen", "DatenSpeichern", "TextDatei", "HtmlDatei"})
+            ini.WriteString(kVerzeichnis, QLatin1String(key), beispiel);
+        ini.WriteString(kVerzeichnis, QStringLiteral("MeldeCSVDatei"), beispiel + QStringLiteral("Meldedaten-Import/"));
+        for (const char *key : {"StammLesen", "StammSpeichern", "StammLoeschen", "StammExport"})
+            ini.WriteString(kVerzeichnis, QLatin1String(key), beispiel + QStringLiteral("SegStamm/"));
+        for (const char *key : {"BackupInput", "BackupOutput"})
+            ini.WriteString(kVerzeichnis, QLatin1String(key), beispiel);
+        ini.WriteString(kVerzeichnis, QStringLiteral("ClubLesen"), IniOrdner + QStringLiteral("Clubs-4_2014.db"));
+        ini.WriteString(kVerzeichnis, QStringLiteral("BootLesen"), IniOrdner + QStringLiteral("Boote-4_2014.db"));
+        ini.WriteString(kDrucken, kGrafikDir, ProgrammOrdner);
+        return;
+    }
+    if (!altesLW.isEmpty() && UpperCaseCp(altesLW) == UpperCaseCp(laufwerk))
+        return;
+    // Started from another drive letter: the stored names follow the program folder's.
+    struct Schluessel {
+        const QString &abschnitt;
+        const char *key;
+    };
+    const Schluessel schluessel[] = {
+        {kVerzeichnis, "DatenLesen"},   {kVerzeichnis, "DatenSpeichern"}, {kVerzeichnis, "TextDatei"},
+        {kVerzeichnis, "HtmlDatei"},    {kVerzeichnis, "MeldeCSVDatei"},  {kVerzeichnis, "StammLesen"},
+        {kVerzeichnis, "StammSpeichern"}, {kVerzeichnis, "StammLoeschen"}, {kVerzeichnis, "StammExport"},
+        {kVerzeichnis, "BackupInput"},  {kVerzeichnis, "BackupOutput"},   {kVerzeichnis, "ClubLesen"},
+        {kVerzeichnis, "BootLesen"},    {kDrucken, "GrafikDir"}};
+    for (const Schluessel &s : schluessel) {
+        const QString key = QLatin1String(s.key);
+        const QString wert = ini.ReadString(s.abschnitt, key, QString());
+        const QString neuerWert = LaufwerkAngleichen(wert, ProgrammOrdner);
+        if (!wert.isEmpty() && neuerWert != wert)
+            ini.WriteString(s.abschnitt, key, neuerWert);
+    }
 }
 
 } // namespace tmk

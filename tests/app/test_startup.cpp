@@ -237,3 +237,22 @@ TEST_F(Startup, ErgGridLeerenEmptiesTheResultGridTo4By3)
     g.SetSize(10, 8);
     EXPECT_EQ(g.Cells(5, 6), "") << "the old texts are gone, not only hidden";
 }
+
+TEST_F(Startup, ANormalEndStoresTheMasterDataGridLayouts)
+{
+    FormA->cxGridStamm->ColumnByName("tvGridStammSNr")->SetWidth(123);
+    FormA->cxGridStaSe->ColumnByName("tvGridStaSePKl")->SetVisible(false);
+    Dlg().Expect({MrYes, kQuit, {}, {}, {}});
+    bool canClose = false;
+    FormA->FormCloseQuery(canClose);
+    ASSERT_TRUE(canClose);
+    QString ini = tmtest::ReadAll(IniOrdner + "GridView.ini");
+    EXPECT_TRUE(ini.contains("[tvGridStamm]")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("[tvGridStaSe]"));
+    // The next start restores them.
+    FormA->cxGridStamm->ColumnByName("tvGridStammSNr")->SetWidth(50);
+    FormA->cxGridStaSe->ColumnByName("tvGridStaSePKl")->SetVisible(true);
+    FormA->StammLayoutsLaden();
+    EXPECT_EQ(FormA->cxGridStamm->ColumnByName("tvGridStammSNr")->Width(), 123);
+    EXPECT_FALSE(FormA->cxGridStaSe->ColumnByName("tvGridStaSePKl")->Visible());
+}
