@@ -1,9 +1,66 @@
 #include "app/Aktionen.h"
 
+#include "app/AboutU.h"
 #include "app/MainUnit.h"
+#include "entry/Bereiche.h"
+#include "entry/ErgebnisEingabe.h"
+#include "entry/GitterModi.h"
+#include "entry/Spaltendialoge.h"
+#include "entry/Startzeiten.h"
+#include "entry/UnitA.h"
+#include "entry/Unit2.h"
+#include "entry/ZielSuche.h"
+#include "lists/DruckSeite.h"
+#include "lists/KaenguruhListe.h"
+#include "lists/Quittungen.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Tags.h"
+#include "scoring/Nachwertung.h"
 #include "store/DataMod.h"
+#include "store/Dateigruppe.h"
+#include "store/Filter.h"
+#include "store/Globals.h"
+#include "store/MeldeImportAblauf.h"
+#include "store/OptionU.h"
+#include "store/RegattaCSV.h"
+#include "store/Stammdaten.h"
+#include "store/StammTransfer.h"
+#include "store/UserPathU.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
 
 namespace tmk {
+
+namespace {
+
+bool SeiteAktiv(QWidget *seite) { return FormA && FormA->PageControl1->ActivePage() == seite; }
+
+void Ein(std::initializer_list<QAction *> as, bool an)
+{
+    for (QAction *a : as)
+        a->setEnabled(an);
+}
+
+// A provisional group assignment is undone before every file command.
+void ErstNachwerten()
+{
+    if (GrupNachwertungFaellig)
+        GruppenWfNachwerten();
+}
+
+void Verbinde(QAction *a, std::function<void()> f)
+{
+    Connect(a, &QAction::triggered, MainForm, [f = std::move(f)] { f(); });
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- updaters
 
 void BearbeitenMenueFiltern(int tag)
 {
@@ -21,10 +78,410 @@ void BearbeitenMenueFiltern(int tag)
         a->setVisible(a->property("tag").toInt() == tag);
 }
 
-// The page updaters set their actions with the pages they belong to.
-void SeglerAktionenSetzen() {}
-void StammAktionenSetzen() {}
-void ClubsAktionenSetzen() {}
-void BooteAktionenSetzen() {}
+void SeglerAktionenSetzen()
+{
+    if (!MainForm || !SeiteAktiv(FormA->TSheetSegler))
+        return;
+    TMainForm &m = *MainForm;
+    TFormA &f = *FormA;
+    Table &s = DataModule2->Segler;
+    BearbeitenMenueFiltern(2);
+    if (!s.Active()) {
+        Ein({m.ActSegSearch, m.ActSegEdit, m.ActSegSingleSel, m.ActSegMultiSel, m.ActMultSegDelete,
+             m.ActAllSegDelete, m.ActSegQuittung},
+            false);
+        return;
+    }
+    if (s.IsEmpty()) {
+        // An empty table allows only single selection with insert and delete.
+        f.TBtnSeSingleSelect->SetDown(true);
+        m.ActSegSingleSel->setEnabled(true);
+        f.DBNavigatSe->SetVisibleButtons(f.DBNavigatSe->VisibleButtons() | NavButton::Insert | NavButton::Delete);
+        DbGrid &g = *f.cxGridSe;
+        g.SetIncSearch(false);
+        g.SetDeleting(true);
+        g.SetEditing(false);
+        g.SetInserting(true);
+        g.SetCellSelect(false);
+        g.SetInvertSelect(false);
+        g.SetMultiSelect(false);
+        for (QWidget *w : ChildControls(f.PaSe2))
+            if (Tag(w) > 0)
+                w->setEnabled(true);
+        Ein({m.ActSegSearch, m.ActSegMultiSel, m.ActMultSegDelete, m.ActAllSegDelete, m.ActSegQuittung}, false);
+        return;
+    }
+    Ein({m.ActSegSearch, m.ActSegEdit, m.ActSegSingleSel, m.ActSegMultiSel, m.ActAllSegDelete}, true);
+    if (f.TBtnSeEdit->Down()) {
+        m.ActMultSegDelete->setEnabled(false);
+        m.ActSegQuittung->setEnabled(true);
+    } else if (f.TBtnSeSingleSelect->Down() || f.TBtnSeSearch->Down()) {
+        Ein({m.ActMultSegDelete, m.ActSegQuittung}, true);
+    } else {
+        bool markiert = f.cxGridSe->SelectedRowCount() > 0;
+        Ein({m.ActMultSegDelete, m.ActSegQuittung}, markiert);
+    }
+    f.cxGridSe->setEnabled(true);
+    if (f.cxGridSe->isVisible())
+        f.cxGridSe->setFocus();
+}
+
+void StammAktionenSetzen()
+{
+    if (!MainForm)
+        return;
+    TMainForm &m = *MainForm;
+    if (!SeiteAktiv(FormA->TSheetStammdaten)) {
+        m.MenuStamm->setEnabled(false);
+        return;
+    }
+    TFormA &f = *FormA;
+    Table &stamm = DataModule2->Stamm;
+    Table &seSta = DataModule2->SeSta;
+    m.MenuStamm->setEnabled(true);
+    m.MnStammdateiVerwaltung->setEnabled(true);
+    Ein({m.ActStaNew, m.ActStaOpen, m.ActStaDateiDelete}, true);
+    if (!stamm.Active()) {
+        f.cxGridStamm->setEnabled(false);
+        m.ActStaSaveAs->setEnabled(false);
+        m.MnStammdatenpflege->setEnabled(false);
+        m.MnStammdatenGitter->setEnabled(false);
+        Ein({m.ActStaEdit, m.ActStaMultiSelect, m.ActMultStDelete, m.ActStaExport, m.ActStaAddCol,
+             m.ActStaColSave, m.ActStaColRestore},
+            false);
+    } else {
+        f.cxGridStamm->setEnabled(true);
+        m.ActStaSaveAs->setEnabled(true);
+        if (stamm.IsEmpty()) {
+            m.MnStammdatenpflege->setEnabled(false);
+            Ein({m.ActStaEdit, m.ActStaMultiSelect, m.ActMultStDelete, m.ActStaExport}, false);
+        } else {
+            m.MnStammdatenpflege->setEnabled(true);
+            Ein({m.ActStaEdit, m.ActStaMultiSelect, m.ActStaExport}, true);
+            m.ActMultStDelete->setEnabled(f.TBtnStaMultSel->Down() && f.cxGridStamm->SelectedRowCount() > 0);
+        }
+        m.MnStammdatenGitter->setEnabled(true);
+        Ein({m.ActStaAddCol, m.ActStaColSave, m.ActStaColRestore}, true);
+    }
+    bool se = seSta.Active();
+    f.cxGridStaSe->setEnabled(se);
+    m.MnSeglerdatenGitter->setEnabled(se);
+    Ein({m.ActStaSeAddCol, m.ActStaSeColSave, m.ActStaSeColRestore}, se);
+    if (se && stamm.Active()) {
+        m.ActSeToStamm->setEnabled(f.cxGridStaSe->SelectedRowCount() > 0);
+        m.ActStammToSe->setEnabled(f.cxGridStamm->SelectedRowCount() > 0 && !f.TBtnStaEdit->Down());
+    } else {
+        Ein({m.ActSeToStamm, m.ActStammToSe}, false);
+    }
+}
+
+namespace {
+
+// The clubs and boat-type pages follow one pattern.
+void DatenbankAktionen(QWidget *seite, QMenu *menu, QAction *hilfe, Table &t, DbGrid &grid, QAction *edit,
+                       QAction *multi, QAction *multDelete, ToolButton *editBtn, ToolButton *multiBtn,
+                       DbNavigator &nav)
+{
+    if (!SeiteAktiv(seite)) {
+        menu->setEnabled(false);
+        return;
+    }
+    menu->setEnabled(true);
+    hilfe->setEnabled(true);
+    if (!t.Active()) {
+        grid.setEnabled(false);
+        Ein({edit, multi, multDelete}, false);
+        return;
+    }
+    grid.setEnabled(true);
+    if (t.IsEmpty()) {
+        Ein({multi, multDelete}, false);
+        editBtn->SetDown(true);
+        nav.setEnabled(true);
+        nav.SetVisibleButtons(nav.VisibleButtons() | NavButton::Insert);
+        return;
+    }
+    Ein({edit, multi}, true);
+    multDelete->setEnabled(multiBtn->Down() && grid.SelectedRowCount() > 0);
+}
+
+} // namespace
+
+void ClubsAktionenSetzen()
+{
+    if (!MainForm)
+        return;
+    TMainForm &m = *MainForm;
+    TFormA &f = *FormA;
+    DatenbankAktionen(f.TSheetClubs, m.MenuClubs, m.ActClHilfe, DataModule2->Clubs, *f.cxGridCl, m.ActClEdit,
+                      m.ActClMultiSelect, m.ActClMultDelete, f.TBtnClEdit, f.TBtnClMultSel, *f.DBNavCl);
+}
+
+void BooteAktionenSetzen()
+{
+    if (!MainForm)
+        return;
+    TMainForm &m = *MainForm;
+    TFormA &f = *FormA;
+    DatenbankAktionen(f.TSheetBoote, m.MenuBoote, m.ActBoHilfe, DataModule2->Boote, *f.cxGridBo, m.ActBoEdit,
+                      m.ActBoMultiSelect, m.ActBoMultDelete, f.TBtnBoEdit, f.TBtnBoMultSel, *f.DBNavBo);
+}
+
+// ---------------------------------------------------------------- commands
+
+void SpeichernAusfuehren()
+{
+    if (DateiBasis.isEmpty())
+        return;
+    AllePosten();
+    if (QFileInfo(DateiBasis).fileName() == QLatin1String("Unbenannt"))
+        DateigruppeSpeichernUnter();
+    else
+        DateigruppeSpeichern();
+}
+
+void SpeichernUnterAusfuehren()
+{
+    if (DateiBasis.isEmpty())
+        return;
+    AllePosten();
+    DateigruppeSpeichernUnter();
+}
+
+void DruckenAusfuehren()
+{
+    AllePosten();
+    TFormA &f = *FormA;
+    f.PageControl1->SetActivePage(f.TSheetDrucken);
+    f.EdDrKlNr->clear();
+    f.EdDrKlName->clear();
+    f.SpinEdDrKop->SetValue(1);
+    BereichSperren(31);
+    DruckSeiteEinrichten();
+}
+
+void MeldeImportAusfuehren()
+{
+    EntryportImport = false;
+    QString ini = IniOrdner + QStringLiteral("MeldeDaten.ini");
+    if (!QFileInfo::exists(ini)) {
+        MeldeIniAnlegen();
+        Dlg().MessageBox(MsgKind::Warning,
+                         QStringLiteral("Die Ini-Datei zum Import der Meldedaten\n\n\"") + ini +
+                             QStringLiteral("\"\n\nwurde nicht gefunden.\nEs wird eine neue Ini-Datei angelegt."),
+                         MsgButtons::Ok);
+    }
+    MeldeImpStarten();
+}
+
+void EntryportImportAusfuehren()
+{
+    QString ini = IniOrdner + QStringLiteral("MeldeDatenEntryport.ini");
+    if (!QFileInfo::exists(ini)) {
+        Dlg().MessageBox(MsgKind::Warning,
+                         QStringLiteral("Die Ini-Datei zum Entryport-Import der Meldedaten\n\n\"") + ini +
+                             QStringLiteral("\"\n\nwurde nicht gefunden.\nEs wird deshalb eine Ini-Datei mit gleichem "
+                                            "Inhalt aus einem Back-Up erstellt."),
+                         MsgButtons::Ok);
+        QString bu = IniOrdner + QStringLiteral("MeldeDatenEntryportBU.ini");
+        if (QFileInfo::exists(bu))
+            DateiKopierenMitDatum(bu, ini);
+        else
+            Dlg().MessageBox(MsgKind::Warning,
+                             QStringLiteral("Die Back-Up-Datei\n\n\"") + bu + QStringLiteral("\"\n\nwurde auch nicht gefunden!"),
+                             MsgButtons::Ok);
+    }
+    EntryportImport = true;
+    MeldeImpStarten();
+}
+
+void ErgebnisReihenfolge(bool zieleinlauf)
+{
+    if (!DataModule2->Seg.Active())
+        return;
+    SegPosten();
+    if (!zieleinlauf) {
+        if (SeglerWahlZE)
+            SeglerWahlZE->hide();
+        ZieleinlaufModus = false;
+    } else {
+        FormA->cxGridE->ClearSorting();
+        FormA->cxGridE->SetHeaderSorting(false);
+        FilterSegZECount(4000, 4000);
+        if (SeglerWahlZE)
+            SeglerWahlZE->show();
+        ZieleinlaufModus = true;
+    }
+    BereichFreigeben(11);
+    ErgEingabeSortieren();
+}
+
+void HilfeZeigen()
+{
+    QString datei = ProgrammOrdner + QStringLiteral("TK47bHilfe.chm");
+    if (QFileInfo::exists(datei)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(datei));
+        return;
+    }
+    QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    Dlg().MessageBox(MsgKind::Warning,
+                     QStringLiteral("Die Online-Hilfe für Tidemark \n\"") + datei +
+                         QStringLiteral("\nwurde nicht gefunden!\nDies Programm wird im gleichen Verzeichnis wie ") + exe +
+                         QStringLiteral(" erwartet."),
+                     MsgButtons::Ok);
+}
+
+void OptionenZeigen(int seite)
+{
+    if (!Option)
+        return;
+    Option->ZeigeSeite(seite);
+    Option->exec();
+}
+
+void ExportDlgStFileTypeChange()
+{
+    FileDialogSpec &d = MainForm->ExportDlgStFile;
+    d.FileName.clear();
+    switch (d.FilterIndex) {
+    case 1: d.DefaultExt = QStringLiteral("txt"); break;
+    case 2: d.DefaultExt = QStringLiteral("xls"); break;
+    case 3: d.DefaultExt = QStringLiteral("htm"); break;
+    default: break;
+    }
+}
+
+void AktionenVerbinden()
+{
+    TMainForm &m = *MainForm;
+    TFormA &f = *FormA;
+    auto datei = [](std::function<void()> g) {
+        return [g] {
+            ErstNachwerten();
+            g();
+        };
+    };
+    Verbinde(m.ActFileNew, datei(DateigruppeNeu));
+    Verbinde(m.ActFileOpen, datei(DateigruppeOeffnen));
+    Verbinde(m.ActFileClose, datei(DateigruppeSchliessen));
+    Verbinde(m.ActFileSave, datei(SpeichernAusfuehren));
+    Verbinde(m.ActFileSaveAs, datei(SpeichernUnterAusfuehren));
+    Verbinde(m.ActImportCSVFile, datei([] {
+                 if (DataModule2->Regatta.Active())
+                     RegattaCSVImport();
+             }));
+    Verbinde(m.ActExportCSVFile, datei([] {
+                 if (DataModule2->Regatta.Active())
+                     RegattaCSVExport();
+             }));
+    Verbinde(m.ActFilePrint, datei(DruckenAusfuehren));
+    Verbinde(m.ActMeldeImport, MeldeImportAusfuehren);
+    Verbinde(m.ActEntryportImport, EntryportImportAusfuehren);
+
+    Verbinde(m.ActKlBemerk, [&f] {
+        f.PaRgBemerk->setEnabled(true);
+        f.LaRgBemerk->setEnabled(true);
+        f.PaRgBemerk->show();
+    });
+    Verbinde(m.ActSegSearch, SeglerSuchModus);
+    Verbinde(m.ActSegEdit, SeglerEditModus);
+    Verbinde(m.ActSegSingleSel, SeglerEinzelModus);
+    Verbinde(m.ActSegMultiSel, SeglerMehrfachModus);
+    Verbinde(m.ActMultSegDelete, SeglerMarkierteLoeschen);
+    Verbinde(m.ActAllSegDelete, SeglerKlasseLoeschen);
+    Verbinde(m.ActSegQuittung, QuittungenDrucken);
+    Verbinde(m.ActErgListe, [] { ErgebnisReihenfolge(false); });
+    Verbinde(m.ActErgZE, [] { ErgebnisReihenfolge(true); });
+    Verbinde(m.ActErgLeDelete, ErgZeileLoeschen);
+    Verbinde(m.ActErgAllDelete, WfErgebnisseLoeschen);
+    Verbinde(m.ActErgZtVersatz, StartZeitDialogZeigen);
+
+    Verbinde(m.ActStaNew, StaNeu);
+    Verbinde(m.ActStaOpen, StaOeffnen);
+    Verbinde(m.ActStaSaveAs, StaSpeichernUnter);
+    Verbinde(m.ActStaDateiDelete, StaDateiLoeschen);
+    Verbinde(m.ActStaEdit, StammEditModus);
+    Verbinde(m.ActStaMultiSelect, StammMehrfachModus);
+    Verbinde(m.ActMultStDelete, StammMarkierteLoeschen);
+    Verbinde(m.ActStaExport, StaExport);
+    Verbinde(m.ActStaAddCol, StammSpaltenDialog);
+    Verbinde(m.ActStaColSave, [&f] { StoreGridLayout(*f.cxGridStamm, IniOrdner + "GridView.ini", "StammTemp"); });
+    Verbinde(m.ActStaColRestore, [&f] { RestoreGridLayout(*f.cxGridStamm, IniOrdner + "GridView.ini", "StammTemp"); });
+    Verbinde(m.ActSeToStamm, MarkierteInStamm);
+    Verbinde(m.ActStammToSe, MarkierteInSegler);
+    Verbinde(m.ActStaSeAddCol, StaSeSpaltenDialog);
+    Verbinde(m.ActStaSeColSave, [&f] { StoreGridLayout(*f.cxGridStaSe, IniOrdner + "GridView.ini", "StaSeTemp"); });
+    Verbinde(m.ActStaSeColRestore,
+             [&f] { RestoreGridLayout(*f.cxGridStaSe, IniOrdner + "GridView.ini", "StaSeTemp"); });
+
+    Verbinde(m.ActClNew, ClNeu);
+    Verbinde(m.ActClOpen, ClOeffnen);
+    Verbinde(m.ActClSaveAs, ClSpeichernUnter);
+    Verbinde(m.ActClExport, ClExport);
+    Verbinde(m.ActClEdit, ClubEditModus);
+    Verbinde(m.ActClMultiSelect, ClubMehrfachModus);
+    Verbinde(m.ActClMultDelete, ClubsMarkierteLoeschen);
+    Verbinde(m.ActClHilfe, [] { Dlg().MessageBox(MsgKind::Information, QStringLiteral("Act_Club-Hilfe"), MsgButtons::Ok); });
+    Verbinde(m.ActBoNew, BoNeu);
+    Verbinde(m.ActBoOpen, BoOeffnen);
+    Verbinde(m.ActBoSaveAs, BoSpeichernUnter);
+    Verbinde(m.ActBoExport, BoExport);
+    Verbinde(m.ActBoEdit, BootEditModus);
+    Verbinde(m.ActBoMultiSelect, BootMehrfachModus);
+    Verbinde(m.ActBoMultDelete, BooteMarkierteLoeschen);
+    Verbinde(m.ActBoHilfe, [] { Dlg().MessageBox(MsgKind::Information, QStringLiteral("Act_Boot-Hilfe"), MsgButtons::Ok); });
+
+    Verbinde(m.DateiBackup, DateigruppeBackup);
+    Verbinde(m.DateiDelete, DateigruppeLoeschen);
+    Verbinde(m.MnUserPath, [] {
+        if (UserPath)
+            UserPath->exec();
+    });
+    Verbinde(m.MeldeDatenIniDatei, MeldeIniOeffnen);
+    Verbinde(m.KaenguruhStart, KaenguruhDialogZeigen);
+    Verbinde(m.DateiSetPrinter, [] { Dlg().PrinterSetup(); });
+    Verbinde(m.MnVeranstalter, [] { OptionenZeigen(0); });
+    Verbinde(m.MnDaten, [] { OptionenZeigen(1); });
+    Verbinde(m.MnListenDruck, [] { OptionenZeigen(2); });
+    Verbinde(m.MnHTML_Datei, [] { OptionenZeigen(3); });
+    Connect(m.TBtnOption, &QToolButton::clicked, &m, [] { OptionenZeigen(-1); });
+    Verbinde(m.HilfeThemen, HilfeZeigen);
+    Connect(m.TBtnHelp, &QToolButton::clicked, &m, [] { HilfeZeigen(); });
+    Verbinde(m.HilfeInfo, [] {
+        if (AboutBox)
+            AboutBox->exec();
+    });
+
+    // The work form's tool buttons are bound to the same actions.
+    auto binde = [](QToolButton *b, QAction *a) { b->setDefaultAction(a); };
+    binde(f.TBtnRgBemerk, m.ActKlBemerk);
+    binde(f.TBtnSeMultiDelete, m.ActMultSegDelete);
+    binde(f.TBtnSegAlleDelete, m.ActAllSegDelete);
+    binde(f.TBtnSegQuittung, m.ActSegQuittung);
+    binde(f.TBtnErgLeDelete, m.ActErgLeDelete);
+    binde(f.TBtnErgAlleDelete, m.ActErgAllDelete);
+    binde(f.TBtnErgZtVersatz, m.ActErgZtVersatz);
+    // Mode buttons run their action on a click; set down by code they run nothing.
+    auto modus = [](ToolButton *b, QAction *a) {
+        b->setText(a->text().remove(QLatin1Char('&')));
+        b->setToolTip(a->toolTip());
+        b->setStatusTip(a->statusTip());
+        b->OnClick = [a] { a->trigger(); };
+        QObject::connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+    };
+    modus(f.TBtnSeSearch, m.ActSegSearch);
+    modus(f.TBtnSeEdit, m.ActSegEdit);
+    modus(f.TBtnSeSingleSelect, m.ActSegSingleSel);
+    modus(f.TBtnSeMultiSelect, m.ActSegMultiSel);
+    modus(f.TBtnErgSegListe, m.ActErgListe);
+    modus(f.TBtnErgZE, m.ActErgZE);
+    modus(f.TBtnStaEdit, m.ActStaEdit);
+    modus(f.TBtnStaMultSel, m.ActStaMultiSelect);
+    modus(f.TBtnClEdit, m.ActClEdit);
+    modus(f.TBtnClMultSel, m.ActClMultiSelect);
+    modus(f.TBtnBoEdit, m.ActBoEdit);
+    modus(f.TBtnBoMultSel, m.ActBoMultiSelect);
+    GitterModiVerbinden();
+}
 
 } // namespace tmk

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/Aktionen.h"
 #include "app/MainUnit.h"
 
 #include <QMdiSubWindow>
@@ -46,6 +47,7 @@ namespace tmk {
 
 void FormulareErzeugen()
 {
+
     MainForm = new TMainForm;
     FormA = new TFormA(MainForm->MdiArea);
     auto *sub = MainForm->MdiArea->addSubWindow(FormA, Qt::FramelessWindowHint);
@@ -89,6 +91,8 @@ void FormulareErzeugen()
     RepSiegEhrForm = new TRepSiegEhrForm(MainForm);
     RepChBoatForm = new TRepChBoatForm(MainForm);
     RepTeamWForm = new TRepTeamWForm(MainForm);
+    // The commands are connected once every form they use exists.
+    AktionenVerbinden();
 }
 
 void FormulareFreigeben()

@@ -1,5 +1,7 @@
 #include "entry/DlgBoSucheU.h"
 
+#include "store/Fenster.h"
+
 namespace tmk {
 
 TDlgBoSuche *DlgBoSuche = nullptr;
@@ -8,6 +10,7 @@ TDlgBoSuche::TDlgBoSuche(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgBoSuche");
     setWindowTitle(QStringLiteral("Bootstyp suchen"));
+    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgBoSuche"), this);
 }
 
 } // namespace tmk

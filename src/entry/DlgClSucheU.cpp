@@ -1,5 +1,7 @@
 #include "entry/DlgClSucheU.h"
 
+#include "store/Fenster.h"
+
 namespace tmk {
 
 TDlgClSuche *DlgClSuche = nullptr;
@@ -8,6 +10,7 @@ TDlgClSuche::TDlgClSuche(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgClSuche");
     setWindowTitle(QStringLiteral("Club suchen"));
+    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgClSuche"), this);
 }
 
 } // namespace tmk

@@ -1,5 +1,7 @@
 #include "entry/DlgStaColU.h"
 
+#include "store/Fenster.h"
+
 namespace tmk {
 
 TDlgStaCol *DlgStaCol = nullptr;
@@ -8,6 +10,7 @@ TDlgStaCol::TDlgStaCol(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgStaCol");
     setWindowTitle(QStringLiteral("Spalten der Stammdaten"));
+    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgStaCol"), this);
 }
 
 } // namespace tmk

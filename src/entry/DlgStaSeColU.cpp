@@ -1,5 +1,7 @@
 #include "entry/DlgStaSeColU.h"
 
+#include "store/Fenster.h"
+
 namespace tmk {
 
 TDlgStaSeCol *DlgStaSeCol = nullptr;
@@ -8,6 +10,7 @@ TDlgStaSeCol::TDlgStaSeCol(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgStaSeCol");
     setWindowTitle(QStringLiteral("Spalten der Seglerdaten"));
+    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgStaSeCol"), this);
 }
 
 } // namespace tmk

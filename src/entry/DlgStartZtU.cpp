@@ -1,5 +1,7 @@
 #include "entry/DlgStartZtU.h"
 
+#include "store/Fenster.h"
+
 namespace tmk {
 
 TDlgStartZt *DlgStartZt = nullptr;
@@ -8,6 +10,7 @@ TDlgStartZt::TDlgStartZt(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgStartZt");
     setWindowTitle(QStringLiteral("Startzeiten"));
+    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgStartZt"), this);
 }
 
 } // namespace tmk

@@ -1,5 +1,7 @@
 #include "entry/StmAdr.h"
 
+#include "store/Fenster.h"
+
 namespace tmk {
 
 TDialogStmAdr *DialogStmAdr = nullptr;
@@ -8,6 +10,7 @@ TDialogStmAdr::TDialogStmAdr(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DialogStmAdr");
     setWindowTitle(QStringLiteral("Adresse des Steuermanns"));
+    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DialogStmAdr"), this);
 }
 
 } // namespace tmk

@@ -1,5 +1,7 @@
 #include "entry/Unit4.h"
 
+#include "store/Fenster.h"
+
 namespace tmk {
 
 TDlgMehrKl *DlgMehrKl = nullptr;
@@ -8,6 +10,7 @@ TDlgMehrKl::TDlgMehrKl(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgMehrKl");
     setWindowTitle(QStringLiteral("Klassen wählen"));
+    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgMehrKl"), this);
 }
 
 } // namespace tmk

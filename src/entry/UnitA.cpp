@@ -33,6 +33,8 @@ int (*BildschirmBreite)() = [] {
 TFormA::TFormA(QWidget *parent) : QWidget(parent)
 {
     setObjectName("FormA");
+    // The create handler's routines reach the form through its global, as everything else does.
+    FormA = this;
     BuildPages();
     FormCreate();
 }

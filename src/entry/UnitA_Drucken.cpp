@@ -67,7 +67,7 @@ void TFormA_Drucken::DruckSeiteAufbauen(QWidget *sheet)
     auto panel = [&](QFrame *&p, const char *name, std::initializer_list<Liste> listen, int checkedKind) {
         p = Ctl<QFrame>(sheet, name);
         p->setFrameShape(QFrame::StyledPanel);
-        p->setFixedWidth(257);
+        p->setMinimumWidth(257);
         auto *v = new QVBoxLayout(p);
         auto *wahl = new QButtonGroup(p);
         for (const Liste &l : listen) {

@@ -174,3 +174,33 @@ void TFormA_Gruppen::FinaleSeiteAufbauen(QWidget *sheet)
 }
 
 } // namespace tmk
+
+namespace tmk {
+
+void TFormA_Gruppen::SpinEdFlottGrupChange()
+{
+    auto label = [](QWidget *w) { return w->parentWidget()->findChild<QLabel *>(QStringLiteral("La") + w->objectName().mid(6)); };
+    auto setzen = [&](SpinEdit *s, bool on) {
+        s->setEnabled(on);
+        if (QLabel *l = label(s))
+            l->setEnabled(on);
+    };
+    switch (int(SpinEdFlottGrup->Value())) {
+    case 1:
+        for (SpinEdit *s : {SpinEdFlott2PKl, SpinEdFlott3PKl, SpinEdFlottenSKl})
+            setzen(s, false);
+        break;
+    case 2:
+        setzen(SpinEdFlott2PKl, true);
+        setzen(SpinEdFlottenSKl, true);
+        setzen(SpinEdFlott3PKl, false);
+        break;
+    case 3:
+        for (SpinEdit *s : {SpinEdFlott2PKl, SpinEdFlott3PKl, SpinEdFlottenSKl})
+            setzen(s, true);
+        break;
+    default: break;
+    }
+}
+
+} // namespace tmk

@@ -36,6 +36,8 @@ struct TFormA_Gruppen {
 
     void GruppenSeiteAufbauen(QWidget *sheet);
     void FinaleSeiteAufbauen(QWidget *sheet);
+    // Enables the fields of the fleet groups in use by the number of fleet groups.
+    void SpinEdFlottGrupChange();
 };
 
 } // namespace tmk

@@ -77,8 +77,11 @@ void TFormA_Stamm::StammSeitenAufbauen(QWidget *stamm, QWidget *clubs, QWidget *
         layout->addWidget(cxGridStamm, 3);
         cxGridStaSe = Gitter(stamm, "cxGridStaSe", "tvGridStaSe",
                              {"Nat", "SNr", "YachtName", "StmName", "StmVName", "StmJG", "StmClub", "StmDSV", "Boot",
-                              "Ystck", "PKl"},
+                              "Ystck", "PKl", "SSNr"},
                              "DSrcSe3");
+        // The keys are sort columns only.
+        cxGridStamm->ColumnByName("tvGridStammSSNr")->SetVisible(false);
+        cxGridStaSe->ColumnByName("tvGridStaSeSSNr")->SetVisible(false);
         layout->addWidget(cxGridStaSe, 2);
     }
     {

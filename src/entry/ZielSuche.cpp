@@ -2,7 +2,9 @@
 
 namespace tmk {
 
-// The captions belong to the results page's finish search.
+// The finish search and the deletion of results belong to the results page.
 void SuchBeschriftungSetzen() {}
+void ErgZeileLoeschen() {}
+void WfErgebnisseLoeschen() {}
 
 } // namespace tmk

@@ -1,5 +1,7 @@
 #include "scoring/DlgGrupU.h"
 
+#include "store/Fenster.h"
+
 namespace tmk {
 
 TDlgGrup *DlgGrup = nullptr;
@@ -8,6 +10,7 @@ TDlgGrup::TDlgGrup(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgGrup");
     setWindowTitle(QStringLiteral("Gruppen-Wertung"));
+    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgGrup"), this);
 }
 
 } // namespace tmk

@@ -1,8 +1,13 @@
 #include "scoring/WertungSeite.h"
 
 #include "entry/UnitA.h"
+#include "platform/ui/Tags.h"
+#include "scoring/WertListe.h"
+#include "store/Globals.h"
 
 namespace tmk {
+
+bool WfBoxenBereit = false;
 
 void ErgGridLeeren()
 {
@@ -10,6 +15,41 @@ void ErgGridLeeren()
         return;
     FormA->StrGridE->ClearCells();
     FormA->StrGridE->SetSize(4, 3);
+}
+
+} // namespace tmk
+
+namespace tmk {
+
+void WertWfBoxenSetzen()
+{
+    if (!FormA || !FormA->PaWe1)
+        return;
+    WfBoxenBereit = false;
+    const TKlassenDaten &k = Klasse[size_t(std::clamp(AktKlNr, 0, 15))];
+    bool geteilt = k.GR_Wert || k.MOF;
+    for (QWidget *w : ChildControls(FormA->PaWe1)) {
+        auto *box = qobject_cast<QCheckBox *>(w);
+        if (!box)
+            continue;
+        int t = Tag(box);
+        bool fix = t >= 201 && t <= 215;
+        if (!fix && !(t >= 101 && t <= 115))
+            continue;
+        int n = fix ? t - 200 : t - 100;
+        QChar flag = WfKennung(GewerteteWf, n);
+        if (!geteilt) {
+            box->setChecked(!fix && (flag == QLatin1Char('1') || flag == QLatin1Char('2')));
+            continue;
+        }
+        if (fix)
+            box->setChecked(flag == QLatin1Char('2') || flag == QLatin1Char('5'));
+        else
+            box->setChecked(flag >= QLatin1Char('1') && flag <= QLatin1Char('5'));
+        if (k.MOF && flag == QLatin1Char('2'))
+            box->setEnabled(false);
+    }
+    WfBoxenBereit = true;
 }
 
 } // namespace tmk

@@ -146,6 +146,13 @@ TabellenRundgang::~TabellenRundgang()
         t_.EnableControls();
 }
 
+void SegPosten()
+{
+    Table &t = DataModule2->Seg;
+    if (t.Active() && (t.State() == DataSetState::Edit || t.State() == DataSetState::Insert))
+        t.Post();
+}
+
 bool KlasseHatSegler(int n)
 {
     Table &t = DataModule2->Seg;

@@ -17,6 +17,8 @@ void FilterWfKlasse(int n);
 
 // True when some boat has class n as primary or further class (false while Seg is closed).
 bool KlasseHatSegler(int n);
+// Posts a pending edit of Seg so that its result is written.
+void SegPosten();
 // Recounts the boats of every class while data are unsaved.
 void KlassenSeglerZaehlen();
 // True when no crew record holds anything besides its key (also when Crew is closed).

@@ -1,13 +1,9 @@
 #include "store/IniOrdner.h"
 
-#include "entry/UnitA.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/IniFile.h"
-#include "platform/ui/DbGrid.h"
-#include "platform/ui/GridLayout.h"
 #include "platform/ui/Guard.h"
 #include "store/Dateigruppe.h"
-#include "store/Einstellungen.h"
 #include "store/Globals.h"
 
 #include <QCoreApplication>
@@ -90,19 +86,6 @@ void IniOrdnerLesen()
     DateiKopieren(standard + kVerweis, standard + kVerweisBU);
 }
 
-void GridLayoutsLaden()
-{
-    TFormA *form = Arbeitsformular();
-    if (!form)
-        return;
-    const QString datei = IniOrdner + QStringLiteral("GridView.ini");
-    // The master-data pages' grids restore their layouts once they are data grids.
-    if (auto *stamm = dynamic_cast<DbGrid *>(form->cxGridStamm))
-        RestoreGridLayout(*stamm, datei, QStringLiteral("tvGridStamm"));
-    if (auto *staSe = dynamic_cast<DbGrid *>(form->cxGridStaSe))
-        RestoreGridLayout(*staSe, datei, QStringLiteral("tvGridStaSe"));
-}
-
 } // namespace
 
 bool (*ProgrammOrdnerBeschreibbar)(const QString &ordner) = Beschreibbar;
@@ -162,7 +145,6 @@ void IniOrdnerBestimmen()
         IniOrdner = standardIniOrdner; // the files could not be read or written at all
     ProgrammIniDateiSetzen();
     BeispielOrdner = ProgrammOrdner + QStringLiteral("Beisp-Daten/");
-    GridLayoutsLaden();
     Guarded(VerzeichnisseAnpassen);
 }
 

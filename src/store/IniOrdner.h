@@ -17,8 +17,8 @@
 namespace tmk {
 
 // Decides the ini folder (a first start sets it up), sets IniOrdner, ProgrammIniDatei and
-// BeispielOrdner, restores the master-data grid layouts and adapts the stored folders. Runs once
-// at the work form's creation, after ProgrammOrdner is set and before the program ini is read.
+// BeispielOrdner and adapts the stored folders. Runs once at the work form's creation, after
+// ProgrammOrdner is set and before the program ini and the grid layouts are read.
 // A file that cannot be written is reported by the default handler's box; the start goes on.
 void IniOrdnerBestimmen();
 // "IniDateiOrdner.ini" names no folder: decide from its backup.

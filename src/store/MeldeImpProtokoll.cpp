@@ -1,5 +1,7 @@
 #include "store/MeldeImpProtokoll.h"
 
+#include "store/Fenster.h"
+
 namespace tmk {
 
 TMeldeImpProt *MeldeImpProt = nullptr;
@@ -8,6 +10,7 @@ TMeldeImpProt::TMeldeImpProt(QWidget *parent) : QDialog(parent)
 {
     setObjectName("MeldeImpProt");
     setWindowTitle(QStringLiteral("Import-Protokoll"));
+    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("MeldeImpProt"), this);
 }
 
 } // namespace tmk

@@ -8,6 +8,9 @@ class TOption : public QDialog {
     Q_OBJECT
 public:
     explicit TOption(QWidget *parent = nullptr);
+    // Makes page 0 ("Veranstaltender Club") to 3 ("HTML-Datei") the active one; -1 keeps it.
+    void ZeigeSeite(int seite);
+    int AktiveSeite = 0;
 };
 
 extern TOption *Option;

@@ -20,3 +20,13 @@ void OptionenLesen()
 void RegattaOptionenLaden() {}
 
 } // namespace tmk
+
+namespace tmk {
+
+bool OptionDSVUnterdrueckt()
+{
+    Table &r = DataModule2->Regatta;
+    return r.Active() && !r.IsEmpty() && r.FieldByName("DSV").AsBoolean();
+}
+
+} // namespace tmk

@@ -7,5 +7,7 @@ namespace tmk {
 void OptionenLesen();
 // Brings the options of an opened regatta into the program's state and the work form.
 void RegattaOptionenLaden();
+// "DSV-Nummer unterdrücken ?": the federation numbers are left out of the lists.
+bool OptionDSVUnterdrueckt();
 
 } // namespace tmk

@@ -35,3 +35,22 @@ void ClAutoOeffnen() {}
 void BoAutoOeffnen() {}
 
 } // namespace tmk
+
+namespace tmk {
+
+// Entry points of the master-data files; their work comes with them.
+void StaNeu() {}
+void StaOeffnen() {}
+void StaSpeichernUnter() {}
+void StaDateiLoeschen() {}
+void StaExport() {}
+void ClNeu() {}
+void ClOeffnen() {}
+void ClSpeichernUnter() {}
+void ClExport() {}
+void BoNeu() {}
+void BoOeffnen() {}
+void BoSpeichernUnter() {}
+void BoExport() {}
+
+} // namespace tmk

@@ -16,3 +16,22 @@ void ClAutoOeffnen();
 void BoAutoOeffnen();
 
 } // namespace tmk
+
+namespace tmk {
+
+// The commands on the master-data files.
+void StaNeu();
+void StaOeffnen();
+void StaSpeichernUnter();
+void StaDateiLoeschen();
+void StaExport();
+void ClNeu();
+void ClOeffnen();
+void ClSpeichernUnter();
+void ClExport();
+void BoNeu();
+void BoOeffnen();
+void BoSpeichernUnter();
+void BoExport();
+
+} // namespace tmk

@@ -60,8 +60,9 @@ protected:
     }
     QStringList Files() const
     {
+        // The program folder is also the ini folder: its settings files are no group's files.
         QStringList l = QDir(Data()).entryList(QDir::Files, QDir::Name);
-        l.removeAll("test_store.ini");
+        l.removeIf([](const QString &f) { return f.endsWith(".ini"); });
         return l;
     }
 };

@@ -1,0 +1,8 @@
+// Result entry: ordering the entry list.
+#pragma once
+
+namespace tmk {
+
+void ErgEingabeSortieren();
+
+} // namespace tmk

@@ -1,0 +1,329 @@
+#include "entry/GitterModi.h"
+
+#include "app/Aktionen.h"
+#include "app/MainUnit.h"
+#include "entry/SeglerPruefen.h"
+#include "entry/UnitA.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Tags.h"
+#include "store/DataMod.h"
+#include "store/Globals.h"
+
+namespace tmk {
+
+namespace {
+
+struct Optionen {
+    int incSearch = -1, deleting = -1, editing = -1, inserting = -1, cellSel = -1, invertSel = -1, multiSel = -1;
+};
+
+void Setzen(DbGrid &g, const Optionen &o)
+{
+    if (o.incSearch >= 0)
+        g.SetIncSearch(o.incSearch);
+    if (o.deleting >= 0)
+        g.SetDeleting(o.deleting);
+    if (o.editing >= 0)
+        g.SetEditing(o.editing);
+    if (o.inserting >= 0)
+        g.SetInserting(o.inserting);
+    if (o.cellSel >= 0)
+        g.SetCellSelect(o.cellSel);
+    if (o.invertSel >= 0)
+        g.SetInvertSelect(o.invertSel);
+    if (o.multiSel >= 0)
+        g.SetMultiSelect(o.multiSel);
+}
+
+void Auffrischen(Table &t)
+{
+    if (t.Active())
+        t.Refresh();
+}
+
+void Panel(bool an)
+{
+    TFormA &f = *FormA;
+    for (QWidget *w : ChildControls(f.PaSe2))
+        if (Tag(w) > 0)
+            w->setEnabled(an);
+}
+
+void PKl(bool an)
+{
+    QWidget *la = FormA->SeglerFelder.value("LaPKl");
+    if (la)
+        la->setEnabled(an);
+    FormA->EdPKl->setEnabled(an);
+}
+
+void Navigator(bool mitEinfuegen)
+{
+    NavButtons b = NavButton::First | NavButton::Prior | NavButton::Next | NavButton::Last | NavButton::Post |
+                   NavButton::Cancel;
+    if (mitEinfuegen)
+        b |= NavButton::Insert | NavButton::Delete;
+    FormA->DBNavigatSe->SetVisibleButtons(b);
+}
+
+void SeglerGitter(const Optionen &o)
+{
+    DbGrid &g = *FormA->cxGridSe;
+    Setzen(g, o);
+    g.SetImmediateEditor(false);
+}
+
+void Fokus(QWidget *w)
+{
+    if (w->isVisible() && w->isEnabled())
+        w->setFocus();
+}
+
+// Deletes the grid's marked rows after the question; the clean-up runs however it ends.
+template <class Danach>
+void MarkierteLoeschen(DbGrid &g, Table &t, const QString &frage, Danach danach)
+{
+    if (Dlg().MessageBox(MsgKind::Confirmation, frage, MsgButtons::YesNo) != MrYes)
+        return;
+    if (!t.Active())
+        return;
+    struct Ende {
+        Danach &d;
+        ~Ende() { d(); }
+    } ende{danach};
+    if (g.SelectedRowCount() > 0)
+        g.DeleteSelection();
+}
+
+} // namespace
+
+void SeglerSuchModus()
+{
+    TFormA &f = *FormA;
+    Auffrischen(DataModule2->Segler);
+    SeglerGitter({1, 0, 0, 0, 1, 1, 0});
+    Panel(false);
+    PKl(false);
+    Navigator(true);
+    f.TBtnSeSearch->SetDown(true);
+    SeglerAktionenSetzen();
+    Fokus(f.cxGridSe);
+}
+
+void SeglerEditModus()
+{
+    TFormA &f = *FormA;
+    SeglerGitter({0, 0, 1, 1, 1, 0, 0});
+    Navigator(true);
+    f.TBtnSeEdit->SetDown(true);
+    SeglerAktionenSetzen();
+    Panel(true);
+    PKl(AlleKlassen);
+    Fokus(f.cxGridSe);
+}
+
+void SeglerEinzelModus()
+{
+    TFormA &f = *FormA;
+    Auffrischen(DataModule2->Segler);
+    Panel(true);
+    PKl(AlleKlassen);
+    SeglerGitter({0, 0, 0, 1, 0, 0, 0});
+    Navigator(true);
+    f.TBtnSeSingleSelect->SetDown(true);
+    SeglerAktionenSetzen();
+}
+
+void SeglerMehrfachModus()
+{
+    TFormA &f = *FormA;
+    Auffrischen(DataModule2->Segler);
+    SeglerGitter({0, 0, 0, 0, 0, 0, 1});
+    f.cxGridSe->ClearSelection();
+    Navigator(false);
+    f.DBNavigatSe->setEnabled(true);
+    SeglerFeldGeaendert.fill(false);
+    SeglerFeldWert.fill(QString());
+    Panel(false);
+    PKl(false);
+    f.TBtnSeMultiSelect->SetDown(true);
+    SeglerAktionenSetzen();
+}
+
+void SeglerMarkierteLoeschen()
+{
+    TFormA &f = *FormA;
+    MarkierteLoeschen(*f.cxGridSe, DataModule2->Segler,
+                      QStringLiteral("Möchten Sie die markierten Datensätze löschen ?"), [&f] {
+                          if (f.TBtnSeMultiSelect->Down())
+                              for (QWidget *w : ChildControls(f.PaSe2))
+                                  if (Tag(w) > 8)
+                                      w->setEnabled(false);
+                          PKl(false);
+                          SeglerAktionenSetzen();
+                          SeglerLNrNeu(5);
+                      });
+}
+
+void SeglerKlasseLoeschen()
+{
+    if (Dlg().MessageBox(MsgKind::Warning,
+                         QStringLiteral("Wollen Sie wirklich alle Segler der ausgewählten Klasse(n) löschen ? "),
+                         MsgButtons::YesNo) != MrYes)
+        return;
+    Table &s = DataModule2->Segler;
+    if (!s.Active())
+        return;
+    int vorher = s.DisableCount();
+    s.DisableControls();
+    struct Frei {
+        Table &s;
+        int vorher;
+        ~Frei()
+        {
+            while (s.DisableCount() > vorher)
+                s.EnableControls();
+        }
+    } frei{s, vorher};
+    s.First();
+    while (!s.Eof() && !s.IsEmpty())
+        s.Delete();
+    SeglerEinzelModus();
+}
+
+void StammEditModus()
+{
+    FormA->TBtnStaEdit->SetDown(true);
+    StammAktionenSetzen();
+    Setzen(*FormA->cxGridStamm, {0, 0, 1, -1, -1, 0, 0});
+}
+
+void StammMehrfachModus()
+{
+    Auffrischen(DataModule2->Stamm);
+    FormA->TBtnStaMultSel->SetDown(true);
+    StammAktionenSetzen();
+    Setzen(*FormA->cxGridStamm, {1, 1, 0, -1, -1, 1, 1});
+}
+
+void StammMarkierteLoeschen()
+{
+    MarkierteLoeschen(*FormA->cxGridStamm, DataModule2->Stamm,
+                      QStringLiteral("Möchten Sie die markierten Datensätze löschen ?"), [] {
+                          MainForm->ActMultStDelete->setEnabled(false);
+                          StammAktionenSetzen();
+                      });
+}
+
+void ClubEditModus()
+{
+    Auffrischen(DataModule2->Clubs);
+    FormA->TBtnClEdit->SetDown(true);
+    ClubsAktionenSetzen();
+    FormA->DBNavCl->setEnabled(true);
+    Setzen(*FormA->cxGridCl, {0, 0, 1, 1, -1, 0, 0});
+}
+
+void ClubMehrfachModus()
+{
+    Auffrischen(DataModule2->Clubs);
+    FormA->TBtnClMultSel->SetDown(true);
+    ClubsAktionenSetzen();
+    FormA->DBNavCl->setEnabled(false);
+    Setzen(*FormA->cxGridCl, {1, 1, 0, 0, -1, 1, 1});
+}
+
+void ClubsMarkierteLoeschen()
+{
+    MarkierteLoeschen(*FormA->cxGridCl, DataModule2->Clubs, QStringLiteral("Möchten Sie die markierten Clubs löschen ?"),
+                      [] {
+                          MainForm->ActClMultDelete->setEnabled(false);
+                          ClubsAktionenSetzen();
+                      });
+}
+
+void BootEditModus()
+{
+    Auffrischen(DataModule2->Boote);
+    FormA->TBtnBoEdit->SetDown(true);
+    BooteAktionenSetzen();
+    FormA->DBNavBo->setEnabled(true);
+    Setzen(*FormA->cxGridBo, {0, 0, 1, 1, -1, 0, 0});
+    Fokus(FormA->cxGridBo);
+}
+
+void BootMehrfachModus()
+{
+    Auffrischen(DataModule2->Boote);
+    FormA->TBtnBoMultSel->SetDown(true);
+    BooteAktionenSetzen();
+    FormA->DBNavBo->setEnabled(false);
+    Setzen(*FormA->cxGridBo, {1, 1, 0, 0, -1, 1, 1});
+}
+
+void BooteMarkierteLoeschen()
+{
+    MarkierteLoeschen(*FormA->cxGridBo, DataModule2->Boote, QStringLiteral("Möchten Sie die markierten Boote löschen ?"),
+                      [] {
+                          MainForm->ActBoMultDelete->setEnabled(false);
+                          BooteAktionenSetzen();
+                      });
+}
+
+void StammAuswahlGeaendert()
+{
+    TFormA &f = *FormA;
+    bool markiert = f.cxGridStamm->SelectedRowCount() > 0;
+    MainForm->ActMultStDelete->setEnabled(markiert && f.TBtnStaMultSel->Down());
+    MainForm->ActStammToSe->setEnabled(markiert && !f.TBtnStaEdit->Down() && DataModule2->SeSta.Active());
+}
+
+void StaSeAuswahlGeaendert()
+{
+    MainForm->ActSeToStamm->setEnabled(FormA->cxGridStaSe->SelectedRowCount() > 0 && DataModule2->Stamm.Active());
+}
+
+void ClubsAuswahlGeaendert()
+{
+    MainForm->ActClMultDelete->setEnabled(FormA->cxGridCl->SelectedRowCount() > 0 && FormA->TBtnClMultSel->Down());
+}
+
+void BooteAuswahlGeaendert()
+{
+    MainForm->ActBoMultDelete->setEnabled(FormA->cxGridBo->SelectedRowCount() > 0 && FormA->TBtnBoMultSel->Down());
+}
+
+void NachSchluesselSortieren(DbGrid &grid, const char *schluesselSpalte)
+{
+    DbGridColumn *key = grid.ColumnByName(QString::fromLatin1(schluesselSpalte));
+    if (!key)
+        return;
+    bool war = key->SortOrder() == SortOrder::Ascending;
+    grid.ClearSorting();
+    grid.SortBy(key, war ? SortOrder::Descending : SortOrder::Ascending);
+}
+
+void GitterModiVerbinden()
+{
+    TFormA &f = *FormA;
+    f.cxGridStamm->OnSelectionChanged = StammAuswahlGeaendert;
+    f.cxGridStaSe->OnSelectionChanged = StaSeAuswahlGeaendert;
+    f.cxGridCl->OnSelectionChanged = ClubsAuswahlGeaendert;
+    f.cxGridBo->OnSelectionChanged = BooteAuswahlGeaendert;
+    for (DbGrid *g : {f.cxGridStamm, f.cxGridCl, f.cxGridBo, f.cxGridSe}) {
+        g->OnEnter = [] { EnterAlsTab = false; };
+        g->OnExit = [] { EnterAlsTab = true; };
+    }
+    // The sail-number column sorts by its hidden key column.
+    for (auto [g, spalte, schluessel] : {std::tuple{f.cxGridStamm, "tvGridStammSNr", "tvGridStammSSNr"},
+                                         std::tuple{f.cxGridStaSe, "tvGridStaSeSNr", "tvGridStaSeSSNr"}}) {
+        if (DbGridColumn *c = g->ColumnByName(QString::fromLatin1(spalte))) {
+            c->SetSortingEnabled(false);
+            DbGrid *grid = g;
+            const char *key = schluessel;
+            c->OnHeaderClick = [grid, key] { NachSchluesselSortieren(*grid, key); };
+        }
+    }
+}
+
+} // namespace tmk

@@ -1,0 +1,8 @@
+// The kangaroo start list.
+#pragma once
+
+namespace tmk {
+
+void KaenguruhDialogZeigen();
+
+} // namespace tmk
