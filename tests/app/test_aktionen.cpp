@@ -4,6 +4,7 @@
 #include "entry/UnitA.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
+#include "store/MeldeImportAblauf.h"
 #include "store/Globals.h"
 #include "support/ProgramFixture.h"
 
@@ -179,4 +180,73 @@ TEST_F(Commands, HelpActionsOfTheDatabasesShowTheirBox)
     MainForm->ActClHilfe->trigger();
     Dlg().ExpectBox("Act_Boot-Hilfe");
     MainForm->ActBoHilfe->trigger();
+}
+
+TEST_F(Commands, TheColumnMapIsMadeWhenMissingAndOpenedInTheEditor)
+{
+    QStringList gestartet;
+    bool gelingt = true;
+    auto alt = TextEditorStarten;
+    TextEditorStarten = [&](const QString &datei) {
+        gestartet << datei;
+        return gelingt;
+    };
+    QString ini = IniOrdner + "MeldeDaten.ini";
+    Dlg().ExpectBox("Die Ini-Datei zum Import der Meldedaten\n\n\"" + ini +
+                    "\"\n\nwurde nicht gefunden.\nEs wird eine neue Ini-Datei angelegt.");
+    MainForm->MeldeDatenIniDatei->trigger();
+    EXPECT_EQ(gestartet, QStringList{ini}) << "the file name is the one argument";
+    QStringList zeilen = QString::fromLatin1(tmtest::ReadAll(ini)).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 55) << "section and 54 labels";
+    EXPECT_EQ(zeilen[0], "[MeldeDatenfelder in der CSV-Datei]");
+    EXPECT_EQ(zeilen[2], "Landeskenner=");
+    EXPECT_EQ(zeilen[7], "Steuermann-Jahrgang=") << "the birth year before the birth date";
+    EXPECT_EQ(zeilen[8], "Steuermann-Geburtstag=");
+    EXPECT_EQ(zeilen[54], "ORC-PLD=");
+    // An editor that cannot be started is reported.
+    gelingt = false;
+    Dlg().ExpectBox("Der Texteditor für die Datei\n\n\"" + ini + "\"\n\nkonnte nicht gestartet werden.");
+    MainForm->MeldeDatenIniDatei->trigger();
+    TextEditorStarten = alt;
+}
+
+TEST_F(Commands, EveryFileCommandUndoesAPendingGroupAssignmentFirst)
+{
+    DateigruppeNeu();
+    DataModule2->Regatta.Close(); // the CSV commands then stop after the undo
+    std::vector<QAction *> befehle = {MainForm->ActFileSave, MainForm->ActFileSaveAs, MainForm->ActFilePrint,
+                                      MainForm->ActImportCSVFile, MainForm->ActExportCSVFile,
+                                      MainForm->ActFileClose};
+    for (QAction *a : befehle) {
+        GrupNachwertungFaellig = true;
+        a->setEnabled(true); // for the save action this marks the regatta modified
+        if (a == MainForm->ActFileSaveAs || a == MainForm->ActFileSave)
+            Dlg().QueueFileCancel(); // the new group has no name yet
+        a->trigger();
+        SpeichernStatus(1);
+        EXPECT_FALSE(GrupNachwertungFaellig) << a->objectName().toStdString();
+    }
+    GrupNachwertungFaellig = true;
+    Dlg().QueueFileCancel();
+    MainForm->ActFileOpen->trigger();
+    EXPECT_FALSE(GrupNachwertungFaellig) << "open";
+    GrupNachwertungFaellig = true;
+    MainForm->ActFileNew->trigger();
+    EXPECT_FALSE(GrupNachwertungFaellig) << "new";
+}
+
+TEST_F(Commands, ANamedGroupIsSavedUnderItsOwnName)
+{
+    DateigruppeNeu();
+    Dlg().QueueFile(ProgramFolder() + "Eigen.R47");
+    DateigruppeSpeichernUnter();
+    QByteArray vorher = tmtest::ReadAll(ProgramFolder() + "Eigen.K47");
+    Table &k = DataModule2->Klassen;
+    k.Append();
+    k.FieldByName("KlNr").SetAsInteger(4);
+    k.Post();
+    SpeichernStatus(2);
+    MainForm->ActFileSave->trigger(); // no dialog: a plain save
+    EXPECT_TRUE(SpeichernStatus(0));
+    EXPECT_NE(tmtest::ReadAll(ProgramFolder() + "Eigen.K47"), vorher);
 }

@@ -228,3 +228,47 @@ TEST_F(Areas, OpeningAGroupUnlocksTheHeaderAndTheClasses)
     EXPECT_TRUE(f.Ed2KlNr->isEnabled());
     EXPECT_TRUE(f.EdWeKlNr->isEnabled());
 }
+
+TEST_F(Areas, Unlock11FollowsTheEntryOrder)
+{
+    TFormA &f = *FormA;
+    for (bool zieleinlauf : {false, true}) {
+        ZieleinlaufModus = zieleinlauf;
+        BereichSperren(10);
+        BereichFreigeben(11);
+        EXPECT_TRUE(MainForm->ActErgListe->isEnabled());
+        EXPECT_EQ(MainForm->ActErgLeDelete->isEnabled(), zieleinlauf);
+        EXPECT_EQ(f.BtnDNA->isEnabled(), !zieleinlauf);
+        EXPECT_TRUE(f.EdESNr->isEnabled()) << "tag 3";
+        EXPECT_EQ(f.EdERang->isEnabled(), !zieleinlauf) << "tag 4";
+        EXPECT_EQ(f.EdEWiedGut->isEnabled(), !zieleinlauf) << "tag 5";
+    }
+    ZieleinlaufModus = false;
+}
+
+TEST_F(Areas, Unlock16SetsTheDetailBoxesByTheClass)
+{
+    TFormA &f = *FormA;
+    struct Case {
+        const char *wertArt, *ergArt;
+        bool kaenguruh;
+        const char *caption;
+        bool boot, berZt, gesZt;
+    } cases[] = {{"K", "R", false, "Boot/Yardstick", false, false, false},
+                 {"Y", "Z", false, "Boot/Yardstick", true, true, true},
+                 {"I", "U", false, "Boot/ORC", true, true, true},
+                 {"K", "S", true, "Boot/Yardstick", true, false, true}};
+    AktKlNr = 1;
+    for (const Case &c : cases) {
+        BereichSperren(12);
+        Klasse[1].Wert_Art = c.wertArt;
+        Klasse[1].Erg_Art = c.ergArt;
+        Klasse[1].KaenguruhKlasse = c.kaenguruh;
+        BereichFreigeben(16);
+        EXPECT_EQ(f.ChBoxWeBoot->text(), c.caption) << c.wertArt;
+        EXPECT_TRUE(f.ChBoxWeClub->isEnabled());
+        EXPECT_EQ(f.ChBoxWeBoot->isEnabled(), c.boot) << c.wertArt;
+        EXPECT_EQ(f.ChBoxWeBerZt->isEnabled(), c.berZt) << c.wertArt;
+        EXPECT_EQ(f.ChBoxWeGesZt->isEnabled(), c.gesZt) << c.ergArt;
+    }
+}
