@@ -202,6 +202,9 @@ void TFormA_Segler::SeglerSeiteAufbauen(QWidget *sheet)
     grid->setColumnStretch(spalteVon["Boot"], 2);
     layout->addWidget(PaSe2);
 
+    LBoxPSKl = Ctl<TabbedListBox>(sheet, "LBoxPSKl", 24);
+    LBoxPSKl->hide();
+
     EdSNr = static_cast<DbEdit *>(SeglerFelder.value("EdSNr"));
     EdPKl = static_cast<DbEdit *>(SeglerFelder.value("EdPKl"));
     EdStGeld2 = static_cast<DbEdit *>(SeglerFelder.value("EdStGeld2"));

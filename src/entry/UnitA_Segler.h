@@ -4,6 +4,7 @@
 #include "platform/ui/DbControls.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DbNavigator.h"
+#include "platform/ui/TabbedListBox.h"
 #include "platform/ui/ToolButtons.h"
 
 #include <QFrame>
@@ -20,6 +21,9 @@ struct TFormA_Segler {
     QFrame *PaSe1 = nullptr;
     QLabel *La2KlNr = nullptr, *La2KlName = nullptr, *LaSegEingabe = nullptr;
     QLineEdit *Ed2KlNr = nullptr, *Ed2KlName = nullptr;
+
+    // Class pick list beside the class edits; its Tag is its offset from EdPKl (24: primary).
+    TabbedListBox *LBoxPSKl = nullptr;
 
     // Sailors grid.
     DbGrid *cxGridSe = nullptr; // its view tvGridSe

@@ -1,5 +1,6 @@
 // The finish search of the results page: finding boats by sail or bow number.
 #pragma once
+#include <QString>
 
 namespace tmk {
 
@@ -9,5 +10,7 @@ void SuchBeschriftungSetzen();
 void ErgZeileLoeschen();
 // Deletes every result of the race.
 void WfErgebnisseLoeschen();
+// Deletes all results of the boat with this key.
+void SeglerErgebnisseLoeschen(const QString &ssnr);
 
 } // namespace tmk

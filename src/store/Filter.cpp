@@ -149,8 +149,10 @@ TabellenRundgang::~TabellenRundgang()
 void SegPosten()
 {
     Table &t = DataModule2->Seg;
-    if (t.Active() && (t.State() == DataSetState::Edit || t.State() == DataSetState::Insert))
+    if (t.Active() && (t.State() == DataSetState::Edit || t.State() == DataSetState::Insert)) {
+        ErgebPuffer.SegGeaendert = true;
         t.Post();
+    }
 }
 
 bool KlasseHatSegler(int n)
@@ -173,8 +175,10 @@ void KlassenSeglerZaehlen()
     }
     if (SpeichernStatus(0))
         return; // nothing is counted while the regatta is saved
+    if (!dm.Seg.Active())
+        return; // nothing counted: the classes keep their counts
     std::array<int, 16> anzahl{};
-    if (dm.Seg.Active()) {
+    {
         int fehler = 173;
         try {
             TabellenRundgang rund(dm.Seg);

@@ -14,6 +14,7 @@
 #include "entry/Unit4.h"
 #include "entry/UnitA.h"
 #include "lists/KaenguruhU.h"
+#include "platform/text/IniFile.h"
 #include "platform/ui/Tags.h"
 #include "scoring/DlgGrupU.h"
 #include "store/Einstellungen.h"
@@ -36,6 +37,8 @@ const QString kQuit = "Möchten Sie Tidemark wirklich beenden?";
 class ProgrammIni : public tmtest::IniTest {
 protected:
     QString Ini() const { return P() + "test_store.ini"; }
+    // The window state without the focus flag, which comes and goes with activation.
+    static Qt::WindowStates Status(const QWidget *w) { return w->windowState() & ~Qt::WindowActive; }
     static QMdiSubWindow *Unterfenster() { return qobject_cast<QMdiSubWindow *>(FormA->parentWidget()); }
     // The dialogs with a placement key, in the order the end writes them, and the protocol window.
     static QList<QPair<QString, QWidget *>> Dialoge()
@@ -67,6 +70,7 @@ TEST_F(ProgrammIni, FensterTextWritesPositionSizeAndState)
                   {Qt::WindowMaximized, "10,20,800,600,2"},
                   {Qt::WindowMinimized | Qt::WindowMaximized, "10,20,800,600,1"}};
     for (QWidget *form : {static_cast<QWidget *>(DlgStaCol), static_cast<QWidget *>(Option)}) {
+        form->winId(); // the frame is known from here on, as it is for a dialog that was shown
         for (const Fall &f : faelle) {
             form->setWindowState(Qt::WindowNoState);
             form->move(10, 20);
@@ -132,7 +136,7 @@ TEST_F(ProgrammIni, TheWorkFormsPlacementIsItsSubWindows)
     ASSERT_NE(sub, nullptr);
     EXPECT_TRUE(FensterText(FormA).endsWith(",2")) << "the work form starts maximised";
     FensterSetzen("10,20,800,600,0", FormA);
-    EXPECT_EQ(sub->windowState(), Qt::WindowNoState);
+    EXPECT_EQ(Status(sub), Qt::WindowNoState);
     EXPECT_EQ(sub->geometry(), QRect(10, 20, 800, 600));
     EXPECT_EQ(FensterText(FormA), "10,20,800,600,0");
     FensterSetzen("10,20,800,600,1", FormA);
@@ -143,7 +147,7 @@ TEST_F(ProgrammIni, TheWorkFormsPlacementIsItsSubWindows)
     Schreiben(Ini(), Zeilen({"[Fenster]", "FormA=30,40,700,500,0"}));
     EinstellungenLesen();
     EXPECT_EQ(sub->geometry(), QRect(30, 40, 700, 500));
-    EXPECT_EQ(sub->windowState(), Qt::WindowNoState);
+    EXPECT_EQ(Status(sub), Qt::WindowNoState);
     Schreiben(Ini(), Zeilen({"[Fenster]", "FormA=1,2,3"}));
     EinstellungenLesen();
     EXPECT_EQ(sub->geometry(), QRect(1, 2, 3, 500));
@@ -236,7 +240,184 @@ TEST_F(ProgrammIni, TheSettingsReadAtStartReachTheirDialogsAndControls)
                              "StammSpeichern=/s/speichern/", "StammLoeschen=/s/loeschen/", "StammExport=/s/export/",
                              "BackupInput=/b/ein/", "BackupOutput=/b/aus/", "ClubLesen=/daten/clubs/Clubs.db",
                              "BootLesen=Boote.db", "", "[HTML]", "FontGroesse=123412341", "", "[drucken]",
-                             "siegerehrung=3", "TeamStreicher=2"}));
+                             "SIEGEREHRUNG=2", "TeamStreicher=2"}));
     Starten();
-    const MainUnitDialoge: ;
+    TMainForm &mf = *MainForm;
+    const QList<QPair<FileDialogSpec *, QString>> ordner{
+        {&mf.OpenDialog1, "/d/lesen/"},       {&mf.SaveDialog1, "/d/speichern/"},
+        {&mf.SaveDlgTextDatei, "/d/text/"},   {&mf.SaveDlgHtmlDatei, "/d/html/"},
+        {&mf.OpenDlgCSVDatei, "/d/csvein/"},  {&mf.SaveDlgCSVDatei, "/d/csvaus/"},
+        {&mf.OpenDlgMeldeDaten, "/d/melde/"}, {&mf.OpenDlgStFile, "/s/lesen/"},
+        {&mf.SaveDlgStFile, "/s/speichern/"}, {&mf.DeleteDlgStFile, "/s/loeschen/"},
+        {&mf.ExportDlgStFile, "/s/export/"},  {&mf.BackupOpenDialog, "/b/ein/"},
+        {&mf.BackupSaveDialog, "/b/aus/"},    {&mf.OpenDlgClub, "/daten/clubs/"},
+        {&mf.SaveDlgClub, "/daten/clubs/"},   {&mf.OpenDlgBoot, ""},
+        {&mf.SaveDlgBoot, ""}};
+    for (const auto &[dialog, erwartet] : ordner)
+        EXPECT_EQ(dialog->InitialDir, erwartet) << dialog->Title.toStdString();
+    EXPECT_EQ(ClubsDatei, "/daten/clubs/Clubs.db");
+    EXPECT_EQ(BooteDatei, "Boote.db");
+    EXPECT_EQ(HTMLSchriftGroessen, "123412341");
+    EXPECT_TRUE(FormA->RBtnDrErstesDrittel->isChecked()) << "sections and keys in any letter case";
+    EXPECT_EQ(FormA->SpinEdTeamStreich->Value(), 2.0);
+
+    // Read again with other values: each row starts with "Die ersten n Boote" checked.
+    struct Fall {
+        const char *siegerehrung, *font, *team;
+        QRadioButton *gewaehlt;
+        const char *fontDanach;
+        double teamDanach;
+    } faelle[] = {
+        {"1", "", "0", FormA->RBtnDrAlleBoote, "111111111", 0},
+        {"-1", "1234", "3", FormA->RBtnDrAlleBoote, "111111111", 3},
+        {"x", "12341234", "9", FormA->RBtnDrAlleBoote, "111111111", 3},
+        {"2", "1234123412", "-1", FormA->RBtnDrErstesDrittel, "1234123412", 0},
+        {"3", "432143214", "1", FormA->RBtnDrErsteBoote, "432143214", 1},
+        {"0", "111122223", "2", FormA->RBtnDrErsteBoote, "111122223", 2},
+        {"4", "111122223", "2", FormA->RBtnDrErsteBoote, "111122223", 2},
+    };
+    for (const Fall &f : faelle) {
+        FormA->RBtnDrErsteBoote->setChecked(true);
+        Schreiben(Ini(), Zeilen({"[HTML]", QString("FontGroesse=") + f.font, "", "[Drucken]",
+                                 QString("Siegerehrung=") + f.siegerehrung, QString("TeamStreicher=") + f.team}));
+        EinstellungenLesen();
+        EXPECT_TRUE(f.gewaehlt->isChecked()) << f.siegerehrung;
+        EXPECT_EQ(HTMLSchriftGroessen, f.fontDanach) << f.font;
+        EXPECT_EQ(FormA->SpinEdTeamStreich->Value(), f.teamDanach) << f.team;
+    }
+}
+
+TEST_F(ProgrammIni, ANormalEndWritesThePlacementsFoldersAndChoices)
+{
+    Starten();
+    QMdiSubWindow *sub = Unterfenster();
+    sub->setWindowState(Qt::WindowNoState);
+    sub->setGeometry(5, 6, 700, 500);
+    const QList<QPair<QString, QWidget *>> dialoge = Dialoge();
+    for (int i = 0; i < dialoge.size(); ++i) {
+        dialoge[i].second->winId();
+        dialoge[i].second->move(10 + i, 20 + i);
+        dialoge[i].second->resize(400 + i, 300 + i);
+    }
+    DlgStaCol->setWindowState(Qt::WindowMaximized);
+    Kaenguruh->setWindowState(Qt::WindowMinimized);
+    TMainForm &mf = *MainForm;
+    int n = 0;
+    for (FileDialogSpec *d : {&mf.OpenDialog1, &mf.SaveDialog1, &mf.SaveDlgTextDatei, &mf.SaveDlgHtmlDatei,
+                              &mf.OpenDlgCSVDatei, &mf.SaveDlgCSVDatei, &mf.OpenDlgMeldeDaten, &mf.OpenDlgStFile,
+                              &mf.SaveDlgStFile, &mf.DeleteDlgStFile, &mf.ExportDlgStFile, &mf.BackupOpenDialog,
+                              &mf.BackupSaveDialog})
+        d->InitialDir = QString("/ordner%1/").arg(++n);
+    ClubsDatei = "/db/Clubs-4_2014.db";
+    BooteDatei = "/db/Boote-4_2014.db";
+    HTMLSchriftGroessen = "123412341";
+    FormA->RBtnDrErsteBoote->setChecked(true);
+    FormA->SpinEdTeamStreich->SetValue(2);
+    MeldeImp->cbUTF8->setChecked(true);
+
+    Dlg().Expect({MrYes, kQuit, {}, {}, {}});
+    ASSERT_TRUE(Beenden());
+    QString fenster = "[Fenster]\r\nFormA=5,6,700,500,0\r\n";
+    for (int i = 0; i < dialoge.size(); ++i) {
+        const QString &name = dialoge[i].first;
+        const int status = name == "DlgStaCol" ? 2 : name == "Kaenguruh" ? 1 : 0;
+        fenster += QString("%1=%2,%3,%4,%5,%6\r\n").arg(name).arg(10 + i).arg(20 + i).arg(400 + i).arg(300 + i).arg(status);
+    }
+    EXPECT_EQ(Lesen(Ini()),
+              fenster + Zeilen({"", "[Verzeichnis]", "DatenLesen=/ordner1/", "DatenSpeichern=/ordner2/",
+                                "TextDatei=/ordner3/", "HtmlDatei=/ordner4/", "CSVImportDatei=/ordner5/",
+                                "CSVExportDatei=/ordner6/", "MeldeCSVDatei=/ordner7/", "StammLesen=/ordner8/",
+                                "StammSpeichern=/ordner9/", "StammLoeschen=/ordner10/", "StammExport=/ordner11/",
+                                "BackupInput=/ordner12/", "BackupOutput=/ordner13/",
+                                "ClubLesen=/db/Clubs-4_2014.db", "BootLesen=/db/Boote-4_2014.db", "", "[HTML]",
+                                "FontGroesse=123412341", "", "[Drucken]", "Siegerehrung=3", "TeamStreicher=2", "",
+                                "[Daten]", "UTF8CSV=1"}));
+}
+
+TEST_F(ProgrammIni, ThePrizeGivingExtentIsWrittenAsOneTwoOrThree)
+{
+    Starten();
+    QList<QRadioButton *> knoepfe{FormA->RBtnDrAlleBoote, FormA->RBtnDrErstesDrittel, FormA->RBtnDrErsteBoote};
+    struct Fall {
+        QRadioButton *gewaehlt; // nullptr: none checked
+        int wert;
+    } faelle[] = {{FormA->RBtnDrErstesDrittel, 2}, {FormA->RBtnDrErsteBoote, 3}, {FormA->RBtnDrAlleBoote, 1},
+                  {nullptr, 1}};
+    for (const Fall &f : faelle) {
+        for (QRadioButton *b : knoepfe) {
+            b->setAutoExclusive(false);
+            b->setChecked(b == f.gewaehlt);
+        }
+        EinstellungenSchreiben();
+        EXPECT_EQ(IniFile(Ini()).ReadString("Drucken", "Siegerehrung", "?"), QString::number(f.wert));
+    }
+}
+
+TEST_F(ProgrammIni, AFailedWriteAtTheEndIsReportedAndTheProgramStillEnds)
+{
+    Starten();
+    ASSERT_TRUE(QDir().mkdir(Ini())); // no file can take the place of a folder
+    Dlg().Expect({MrYes, kQuit, {}, {}, {}});
+    Dlg().Expect({MrOk, "Die Datei " + Ini() + " kann nicht geschrieben werden.", {}, MsgKind::Error,
+                  MsgButtons::Ok});
+    EXPECT_TRUE(Beenden());
+}
+
+TEST_F(ProgrammIni, TheKangarooSettingsGoAndComeBack)
+{
+    Starten();
+    struct Fall {
+        const char *dauer;
+        int wfNr, tag;
+        const char *datei;
+    } faelle[] = {{"01:30", 7, 1, "[Kaenguruh]\r\nWfDauer=01:30\r\nWfNr=7\r\nTagWfDauer=1\r\n"},
+                  {"", 15, 0, "[Kaenguruh]\r\nWfDauer=  :  \r\nWfNr=15\r\nTagWfDauer=0\r\n"},
+                  {"2", 1, 0, "[Kaenguruh]\r\nWfDauer=2 :  \r\nWfNr=1\r\nTagWfDauer=0\r\n"}};
+    for (const Fall &f : faelle) {
+        Entfernen(Ini());
+        Kaenguruh->EdUWfDauer->SetText(f.dauer);
+        Kaenguruh->SpinUWfNr->setValue(f.wfNr);
+        SetTag(Kaenguruh->EdUWfDauer, f.tag);
+        KaenguruhSchreiben();
+        EXPECT_EQ(Lesen(Ini()), f.datei) << f.dauer;
+        const QString text = Kaenguruh->EdUWfDauer->Text();
+        Kaenguruh->EdUWfDauer->SetText("09:09");
+        Kaenguruh->SpinUWfNr->setValue(f.wfNr == 1 ? 2 : 1);
+        SetTag(Kaenguruh->EdUWfDauer, 5);
+        KaenguruhLesen();
+        EXPECT_EQ(Kaenguruh->EdUWfDauer->Text(), text) << f.dauer;
+        EXPECT_EQ(Kaenguruh->SpinUWfNr->value(), f.wfNr) << f.dauer;
+        EXPECT_EQ(Tag(Kaenguruh->EdUWfDauer), f.tag) << f.dauer;
+    }
+    EXPECT_EQ(Kaenguruh->EdUWfDauer->EditMask(), "99:99;1;_");
+    EXPECT_EQ(Kaenguruh->SpinUWfNr->minimum(), 1);
+    EXPECT_EQ(Kaenguruh->SpinUWfNr->maximum(), 15);
+}
+
+TEST_F(ProgrammIni, TheSmallReadersAndWritersKeepTheirKeys)
+{
+    Starten();
+    MOFParameter.QualiPKl = 4;
+    QualiPKlSchreiben();
+    FormA->EdWfStromFaktor->SetText("0,85");
+    StromFaktorSchreiben();
+    EXPECT_EQ(Lesen(Ini()), Zeilen({"[MO-Finale]", "QualiPKl=4", "", "[Daten]", "StromFaktor=0,85"}));
+    MOFParameter.QualiPKl = 0;
+    QualiPKlLesen();
+    EXPECT_EQ(MOFParameter.QualiPKl, 4);
+    FormA->EdWfStromFaktor->SetText("");
+    StromFaktorLesen();
+    EXPECT_EQ(FormA->EdWfStromFaktor->Text(), "0,85");
+
+    Schreiben(Ini(), Zeilen({"[Drucken]", "GrafikDir=/bilder/", "", "[Daten]", "UTF8CSV=1", "", "[MO-Finale]",
+                             "QualiPKl=x"}));
+    GrafikDirLesen();
+    EXPECT_EQ(GrafikOrdner, "/bilder/");
+    UTF8CSVLesen();
+    EXPECT_TRUE(MeldeImp->cbUTF8->isChecked());
+    QualiPKlLesen();
+    EXPECT_EQ(MOFParameter.QualiPKl, 0) << "not a number reads as the default";
+    Schreiben(Ini(), Zeilen({"[Daten]", "UTF8CSV=0"}));
+    UTF8CSVLesen();
+    EXPECT_FALSE(MeldeImp->cbUTF8->isChecked());
 }
