@@ -7,7 +7,8 @@
 int main(int argc, char *argv[])
 {
     tmk::Application app(argc, argv);
-    tmk::Application::setApplicationName(tmk::ProgramTitle());
+    tmk::Application::setOrganizationName(QStringLiteral("tidemark"));
+    tmk::Application::setApplicationName(QStringLiteral("tidemark"));
     tmk::FormulareErzeugen();
     tmk::MainForm->showMaximized();
     int rc = tmk::Application::exec();

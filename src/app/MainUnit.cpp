@@ -411,7 +411,8 @@ void TMainForm::BuildFileDialogs()
 
 void TMainForm::FormCreate()
 {
-    QApplication::setApplicationName(ProgramTitle());
+    // The title is what boxes show; the application's name stays short and stable, since the
+    // user's configuration folder is named after it.
     SetDefaultCaption(ProgramTitle());
     TBtnOption->setEnabled(false);
     MenuOptionen->setEnabled(false);

@@ -5,8 +5,10 @@
 
 #include <QMdiSubWindow>
 #include "entry/Bindungen.h"
+#include "entry/KlassenTabelle.h"
 #include "entry/UnitA.h"
 #include "store/DataMod.h"
+#include "store/DatensatzRegeln.h"
 #include "entry/Unit4.h"
 #include "entry/Unit2.h"
 #include "lists/RepMeldeU.h"
@@ -56,6 +58,7 @@ void FormulareErzeugen()
     DataModule2 = new TDataModule2;
     DataModule2->DataModuleCreate();
     BindungenAnwenden();
+    DatensatzRegelnBinden();
     DlgMehrKl = new TDlgMehrKl(MainForm);
     SeglerWahlZE = new TSeglerWahlZE(MainForm);
     RepMeldeForm = new TRepMeldeForm(MainForm);
@@ -93,6 +96,7 @@ void FormulareErzeugen()
     RepTeamWForm = new TRepTeamWForm(MainForm);
     // The commands are connected once every form they use exists.
     AktionenVerbinden();
+    KlassenSeiteVerbinden();
 }
 
 void FormulareFreigeben()

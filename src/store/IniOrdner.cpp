@@ -55,14 +55,14 @@ QString EntscheideStandardIniOrdner()
 
 void ProgrammIniDateiSetzen() { ProgrammIniDatei = IniOrdner + ProgrammIniName(); }
 
-// The new ini folder is written to the backup before it is taken.
+// The backup names the standard folder, and its first start is done.
 void StandardInBackup(IniFile &backup, const QString &standard)
 {
     backup.WriteString(kGemeinsamer, kOrdner, standard);
     backup.WriteBool(kGemeinsamer, kErsterStart, false);
 }
 
-// Steps 1 to 4: IniOrdner from "IniDateiOrdner.ini" or its backup.
+// IniOrdner from "IniDateiOrdner.ini", or from its backup when it names none.
 void IniOrdnerLesen()
 {
     const QString standard = StandardIniOrdner();

@@ -1,6 +1,7 @@
 // Start-up state of the main window and the work form, Enter as Tab, and the shutdown question.
 #include "app/MainUnit.h"
 #include "app/Startup.h"
+#include "platform/ui/Dialogs.h"
 #include "entry/UnitA.h"
 #include "lists/Sprachtexte.h"
 #include "scoring/WertungSeite.h"
@@ -26,7 +27,7 @@ const QString kQuit = "Möchten Sie Tidemark wirklich beenden?";
 TEST_F(Startup, MainWindowTitleAndDisabledCommands)
 {
     EXPECT_EQ(MainForm->windowTitle(), "Tidemark Pro Version 4.7b");
-    EXPECT_EQ(QApplication::applicationName(), "Tidemark Pro Version 4.7b");
+    EXPECT_EQ(DefaultCaption(), "Tidemark Pro Version 4.7b") << "the title of the program's boxes";
     EXPECT_FALSE(MainForm->TBtnOption->isEnabled());
     EXPECT_FALSE(MainForm->MenuOptionen->isEnabled());
     EXPECT_FALSE(MainForm->MenuBearbeiten->isEnabled());

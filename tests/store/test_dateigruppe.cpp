@@ -32,6 +32,7 @@ protected:
         k.Append();
         k.FieldByName("KlNr").SetAsInteger(1);
         k.FieldByName("KlName").SetAsString(klName);
+        k.FieldByName("Gewert_Wf").SetAsString(QString(15, '0')); // as the classes page sets it up
         k.Post();
         Table &s = DataModule2->Segler;
         s.SetFiltered(false);

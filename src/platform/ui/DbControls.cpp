@@ -37,15 +37,30 @@ QString ApplyCase(const QString &s, CharCase c)
 // Turns typed letters into the control's case as they are typed.
 class CaseValidator : public QValidator {
 public:
-    CaseValidator(const CharCase *mode, QObject *parent) : QValidator(parent), mode_(mode) {}
+    CaseValidator(const CharCase *mode, QObject *parent, std::function<const tmk::Field *()> field = {})
+        : QValidator(parent), mode_(mode), field_(std::move(field))
+    {
+    }
     State validate(QString &input, int &) const override
     {
         input = ApplyCase(input, *mode_);
+        // A number field takes only the characters a number can have, as it is typed.
+        const tmk::Field *f = field_ ? field_() : nullptr;
+        if (f && f->DataType() != FieldType::String && f->DataType() != FieldType::Boolean) {
+            for (QChar c : input) {
+                bool ok = c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-');
+                if (f->DataType() == FieldType::Float)
+                    ok = ok || c == Fmt().DecimalSeparator || c == QLatin1Char('E') || c == QLatin1Char('e');
+                if (!ok)
+                    return Invalid;
+            }
+        }
         return Acceptable;
     }
 
 private:
     const CharCase *mode_;
+    std::function<const tmk::Field *()> field_;
 };
 
 } // namespace
@@ -256,7 +271,7 @@ void DbControl::RunHandler(const std::function<void()> &handler)
 
 DbEdit::DbEdit(QWidget *parent) : QLineEdit(parent), DbControl(this)
 {
-    setValidator(new CaseValidator(&charCase_, this));
+    setValidator(new CaseValidator(&charCase_, this, [this] { return static_cast<const tmk::Field *>(Field()); }));
     // textEdited (the user) comes before textChanged (anyone).
     Connect(this, &QLineEdit::textEdited, this, [this](const QString &t) { Edited(t); });
     Connect(this, &QLineEdit::textChanged, this, [this] {

@@ -227,7 +227,7 @@ TEST_F(ControlsTest, ARefusedValueShowsTheFieldsMessageAndTheOldValueAgain)
         bool abortInOnChange;
     } cases[] = {
         {"77", "'77' ist kein gültiger Wert für das Feld 'Count'. Der erlaubte Bereich ist 1 bis 50.", false},
-        {"x1", "'x1' ist kein gültiger Integerwert.", false},
+        {"-", "'-' ist kein gültiger Integerwert.", false},
         {"12", nullptr, true}, // the silent abort: no box
         {"33", nullptr, false},
     };
@@ -252,6 +252,21 @@ TEST_F(ControlsTest, ARefusedValueShowsTheFieldsMessageAndTheOldValueAgain)
         EXPECT_EQ(Dlg().Queued(), 0) << c.typed;
     }
     EXPECT_EQ(Dlg().Messages().size(), 2);
+}
+
+TEST_F(ControlsTest, ANumberFieldTakesOnlyTheCharactersOfANumber)
+{
+    auto *edit = Bound<DbEdit>("Count");
+    Show();
+    FocusOn(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, "x1a2");
+    EXPECT_EQ(edit->Text(), "12");
+    auto *text = Bound<DbEdit>("Name");
+    FocusOn(text);
+    text->selectAll();
+    QTest::keyClicks(text, "x1a2");
+    EXPECT_EQ(text->Text(), "x1a2") << "a text field takes everything";
 }
 
 TEST_F(ControlsTest, ARefusalDuringThePostStopsThePostAndKeepsTheTypedText)
