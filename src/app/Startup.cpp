@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include "entry/Bindungen.h"
 #include "entry/KlassenTabelle.h"
+#include "entry/Seitenwechsel.h"
 #include "entry/UnitA.h"
 #include "store/DataMod.h"
 #include "store/DatensatzRegeln.h"
@@ -97,6 +98,7 @@ void FormulareErzeugen()
     // The commands are connected once every form they use exists.
     AktionenVerbinden();
     KlassenSeiteVerbinden();
+    SeitenwechselVerbinden();
 }
 
 void FormulareFreigeben()

@@ -1,0 +1,14 @@
+// Handlers of the sailors, results and race-protocol pages that the page change runs.
+#pragma once
+
+namespace tmk {
+
+// The sailors page's class edit was left: re-applies the class choice of the page.
+void Ed2KlNrExit();
+// The results page's class and race edits were left: sets up result entry for them.
+void EdEKlNrExit();
+void EdEWfNrExit();
+// Shows the wind, course and current fields of the race protocol in the chosen units.
+void WindFelderEinrichten();
+
+} // namespace tmk

@@ -1,0 +1,215 @@
+#include "entry/Seitenwechsel.h"
+
+#include "app/Aktionen.h"
+#include "app/MainUnit.h"
+#include "entry/Bereiche.h"
+#include "entry/ErgebnisEingabe.h"
+#include "entry/GitterModi.h"
+#include "entry/KlassenTabelle.h"
+#include "entry/SeglerPruefen.h"
+#include "entry/SeitenHandler.h"
+#include "entry/Unit2.h"
+#include "entry/UnitA.h"
+#include "lists/DruckSeite.h"
+#include "platform/ui/Guard.h"
+#include "scoring/Finale.h"
+#include "scoring/Gruppen.h"
+#include "scoring/KlHinweis.h"
+#include "scoring/Nachwertung.h"
+#include "scoring/WertListe.h"
+#include "scoring/WertungSeite.h"
+#include "store/DataMod.h"
+#include "store/Filter.h"
+#include "store/Globals.h"
+#include "store/Optionen.h"
+#include "store/Stammdaten.h"
+
+namespace tmk {
+
+namespace {
+
+bool Bearbeitet(const Table &t)
+{
+    return t.Active() && (t.State() == DataSetState::Edit || t.State() == DataSetState::Insert);
+}
+
+bool Fokus(QWidget *w)
+{
+    if (w && w->isVisible() && w->isEnabled()) {
+        w->setFocus();
+        return true;
+    }
+    return false;
+}
+
+QWidget *verlassen = nullptr; // the page being left, noted by the changing event
+
+} // namespace
+
+bool PageControl1Changing()
+{
+    TFormA &f = *FormA;
+    TDataModule2 &dm = *DataModule2;
+    QWidget *seite = f.PageControl1->ActivePage();
+    verlassen = seite;
+    if (seite == f.TSheetKlassen) {
+        if (Bearbeitet(dm.Klassen))
+            dm.Klassen.Post();
+        KlassenLaden();
+        if (Bearbeitet(dm.Regatta))
+            dm.Regatta.Post();
+    } else if (seite == f.TSheetSegler) {
+        if (dm.Segler.Active()) {
+            bool erlaubt = true;
+            if (Bearbeitet(dm.Segler)) {
+                if (SegelNrPruefen(f.EdSNr->Text()))
+                    dm.Segler.Post();
+                else
+                    erlaubt = false;
+            }
+            KlassenSeglerZaehlen();
+            if (!erlaubt) {
+                Fokus(f.EdSNr);
+                return false;
+            }
+        }
+    } else if (seite == f.TSheetErgebnisse) {
+        SeitenWechsel = true;
+        SegPosten();
+        if (GrupNachwertungFaellig)
+            GruppenWfNachwerten();
+        if (SeglerWahlZE)
+            SeglerWahlZE->hide();
+    } else if (seite == f.TSheetClubs) {
+        if (dm.Clubs.Active())
+            dm.Clubs.SetIndexName(QString());
+        MainForm->MenuClubs->setEnabled(false);
+    } else if (seite == f.TSheetWertung) {
+        KlHinweisSpeichern();
+        WertListeFreigeben();
+        ErgGridLeeren();
+        f.EdWeKlNr->clear();
+        f.EdWeKlName->clear();
+        BereichSperren(12);
+        if (dm.Klassen.Active())
+            BereichFreigeben(13);
+        Fokus(f.EdWeKlNr);
+    } else if (seite == f.TSheetBoote) {
+        if (dm.Boote.Active())
+            dm.Boote.SetIndexName(QString());
+        MainForm->MenuBoote->setEnabled(false);
+    } else if (seite == f.TSheetDrucken) {
+        SeitenWechsel = true;
+    } else if (seite == f.TSheetStammdaten) {
+        MainForm->MenuStamm->setEnabled(false);
+    } else if (seite == f.TSheetGruppen) {
+        KlassenSeglerZaehlen();
+    }
+    return true;
+}
+
+void PageControl1Change()
+{
+    TFormA &f = *FormA;
+    TDataModule2 &dm = *DataModule2;
+    SeitenWechsel = false;
+    QWidget *seite = f.PageControl1->ActivePage();
+    if (seite == f.TSheetKlassen) {
+        BearbeitenMenueFiltern(1);
+        StammAktionenSetzen();
+    } else if (seite == f.TSheetSegler) {
+        if (dm.Segler.Active())
+            dm.Segler.Refresh();
+        SeglerAktionenSetzen();
+        Ed2KlNrExit();
+    } else if (seite == f.TSheetErgebnisse) {
+        BearbeitenMenueFiltern(3);
+        if (ErgEingabeAktiv && dm.Seg.Active()) {
+            if (!f.EdEKlNr->text().isEmpty()) {
+                f.EdEKlNr->setModified(true);
+                EdEKlNrExit();
+            }
+            if (!f.EdEWfNr->text().isEmpty()) {
+                f.EdEWfNr->setModified(true);
+                GrupHinweisAus = true;
+                EdEWfNrExit();
+            }
+            ErgAuswahlVerdeckt = false;
+        }
+        if (ZieleinlaufModus) {
+            if (SeglerWahlZE)
+                SeglerWahlZE->show();
+            ErgEingabeSortieren();
+            Fokus(f.EdESNr);
+        } else if (SeglerWahlZE) {
+            SeglerWahlZE->hide();
+        }
+    } else if (seite == f.TSheetClubs) {
+        BearbeitenMenueFiltern(0);
+        if (f.TBtnClEdit->Down())
+            ClubEditModus();
+        else
+            ClubMehrfachModus();
+        ClAutoOeffnen();
+        if (dm.Clubs.Active())
+            dm.Clubs.Refresh();
+        ClubsAktionenSetzen();
+    } else if (seite == f.TSheetWfProtokoll) {
+        WindFelderEinrichten();
+        BearbeitenMenueFiltern(0);
+    } else if (seite == f.TSheetBoote) {
+        BearbeitenMenueFiltern(0);
+        if (f.TBtnBoEdit->Down())
+            BootEditModus();
+        else
+            BootMehrfachModus();
+        BoAutoOeffnen();
+        if (dm.Boote.Active())
+            dm.Boote.Refresh();
+        BooteAktionenSetzen();
+        Fokus(f.cxGridBo);
+    } else if (seite == f.TSheetDrucken) {
+        BearbeitenMenueFiltern(0);
+        f.EdDrKlNr->clear();
+        f.EdDrKlName->clear();
+        f.RBtnRep1_3->setEnabled(!OptionDSVUnterdrueckt());
+        for (int k = 1; k <= 15; ++k)
+            Klasse[size_t(k)].DruckWahl = false;
+        if (!dm.Klassen.Active())
+            BereichSperren(32);
+        BereichSperren(31);
+        DruckSeiteEinrichten();
+    } else if (seite == f.TSheetWertung) {
+        BearbeitenMenueFiltern(0);
+    } else if (seite == f.TSheetStammdaten) {
+        BearbeitenMenueFiltern(0);
+        if (dm.Stamm.Active())
+            dm.Stamm.Refresh();
+        if (dm.SeSta.Active())
+            dm.SeSta.Refresh();
+        if (f.TBtnStaMultSel->Down())
+            StammMehrfachModus();
+        else
+            StammEditModus();
+    } else if (seite == f.TSheetGruppen) {
+        BearbeitenMenueFiltern(0);
+        GruppenSeiteEinrichten();
+    } else if (seite == f.TSheetMO_F) {
+        FinalSpaltenEinrichten();
+        f.cxGridSeMei->Refresh();
+        f.ChBoxFinalFlotte->setEnabled(f.CbFinalParam->isChecked() && MOFParameter.FinalWfGewertet);
+    }
+}
+
+void SeitenwechselVerbinden()
+{
+    FormA->PageControl1->OnChanging = [] {
+        bool erlaubt = true;
+        if (!Guarded([&] { erlaubt = PageControl1Changing(); }))
+            return true; // a failed step reports itself; the change is not undone
+        return erlaubt;
+    };
+    FormA->PageControl1->OnChange = [] { Guarded(PageControl1Change); };
+}
+
+} // namespace tmk
