@@ -85,7 +85,7 @@ void TFormA_Klassen::KlassenSeiteAufbauen(QWidget *sheet)
                 {"tvGridKlMsch_St", "Msch_St", "Msch_St", 55},
                 {"tvGridKlJahrgang", "Jahrgang", "Jahrg", 45},
                 {"tvGridKlKl_Art", "Kl_Art", "Pri/Sek", 50},
-                {"tvGridKlTeamWertung", "TeamWertung", "TeamWertung", 80},
+                {"tvGridKlTeamWertung", "TeamWertung", "TeamWertung", 90},
                 {"tvGridKlGr_Wert", "GR_Wert", "GR-W", 45},
                 {"tvGridKlMeister", "MO-F", "MO-F", 45},
                 {"tvGridKlAnz_Segler", "Anz_Segler", "Segler", 50}};

@@ -10,6 +10,8 @@
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTabBar>
 #include <QTest>
 
@@ -196,4 +198,99 @@ TEST_F(Pages, ClassPagesPickListsAndChecksOfTheSailorsPage)
     SetTag(FormA->LBoxPSKl, 70);
     KlassenAuswahlZeigen();
     EXPECT_EQ(FormA->LBoxPSKl->Items(), QStringList{"\t2\t"});
+}
+
+TEST_F(Pages, TheClassTableIsLoadedFromTheClassesFile)
+{
+    DateigruppeNeu();
+    Table &k = DataModule2->Klassen;
+    struct Zeile {
+        int nr;
+        const char *name, *wArt, *wertArt, *ergArt, *pkt, *msch, *art;
+        int strei;
+        bool mof, jahrg;
+        const char *gewertWf;
+    } zeilen[] = {{2, "Opti B", "Känguruh-Start", "K", "Z", "LPS", "1", "P", 1, false, true, "11"},
+                  {5, "Yardstick", "Yardstick-Wertung", "Y", "U", "BPS", "4", "S", 2, true, false, "000000000000000"},
+                  {9, "Finale", "Klassen-Wertung", "K", "R", "LPS", "", "P", 0, true, false, "000000000000000"}};
+    for (const Zeile &z : zeilen) {
+        k.Append();
+        k.FieldByName("KlNr").SetAsInteger(z.nr);
+        k.FieldByName("KlName").SetAsString(z.name);
+        k.FieldByName("W_Art").SetAsString(z.wArt);
+        k.FieldByName("Wert_Art").SetAsString(z.wertArt);
+        k.FieldByName("Erg_Art").SetAsString(z.ergArt);
+        k.FieldByName("Pkt_System").SetAsString(z.pkt);
+        k.FieldByName("Msch_St").SetAsString(z.msch);
+        k.FieldByName("Kl_Art").SetAsString(z.art);
+        k.FieldByName("Anz_Strei").SetAsInteger(z.strei);
+        k.FieldByName("MO-F").SetAsBoolean(z.mof);
+        k.FieldByName("Jahrgang").SetAsBoolean(z.jahrg);
+        k.FieldByName("Gewert_Wf").SetAsString(z.gewertWf);
+        k.FieldByName("Q_Fakt").SetAsFloat(1.2);
+        k.Post();
+    }
+    MOFParameter.FinalPKl = 9;
+    MOFParameter.Flott1PKl = 5; // overridden: a secondary final-series class has role 5
+    DataModule2->Crew.Close();
+    QFile::remove(CrewDatei);
+    KlassenLaden();
+    EXPECT_TRUE(Klasse[2].Belegt);
+    EXPECT_FALSE(Klasse[3].Belegt);
+    EXPECT_TRUE(Klasse[2].KaenguruhKlasse);
+    EXPECT_EQ(Klasse[2].Erg_Art, "Z");
+    EXPECT_EQ(Klasse[2].Anz_Strei, 1);
+    EXPECT_EQ(Klasse[2].MschSt, 1);
+    EXPECT_FLOAT_EQ(Klasse[2].Q_Fakt, 1.2f);
+    EXPECT_EQ(Klasse[5].Pkt_System, "BPS");
+    EXPECT_EQ(Klasse[5].Kl_Art, "S");
+    EXPECT_EQ(Klasse[5].MschSt, 4);
+    EXPECT_EQ(Klasse[5].FinalRolle, 5);
+    EXPECT_EQ(Klasse[9].FinalRolle, 3);
+    EXPECT_EQ(Klasse[9].MschSt, 1) << "an empty crew size counts as 1";
+    EXPECT_EQ(MaxMschSt, 4);
+    EXPECT_TRUE(KlasseMitJahrgang);
+    EXPECT_TRUE(KlasseMitZeiten);
+    EXPECT_EQ(AlteKlNr, 16);
+    k.First();
+    EXPECT_EQ(k.FieldByName("Gewert_Wf").AsString(), "110000000000000") << "a short flags text is filled up";
+    EXPECT_TRUE(QFileInfo::exists(CrewDatei)) << "a crew of 4 makes the crew table";
+    EXPECT_TRUE(FormA->PageControl1->TabVisible(FormA->TSheetMO_F));
+    EXPECT_FALSE(FormA->PageControl1->TabVisible(FormA->TSheetGruppen));
+}
+
+TEST_F(Pages, LeavingTheScoringPageStoresTheClassRemark)
+{
+    DateigruppeNeu();
+    Table &k = DataModule2->Klassen;
+    k.Append();
+    k.FieldByName("KlNr").SetAsInteger(3);
+    k.Post();
+    FormA->PageControl1->SetActivePage(FormA->TSheetWertung);
+    AktKlNr = 3;
+    FormA->MemoKlHinweis->setEnabled(true);
+    Tippen(FormA->MemoKlHinweis, "Wettfahrt 3 abgebrochen");
+    Klick(FormA->TSheetKlassen);
+    DataModule2->Klass.First();
+    EXPECT_EQ(DataModule2->Klass.FieldByName("KlHinweis").AsString(), "Wettfahrt 3 abgebrochen");
+}
+
+TEST_F(Pages, ScreenshotOfTheClassesPageWithTwoClasses)
+{
+    DateigruppeNeu();
+    Table &k = DataModule2->Klassen;
+    for (auto [nr, name] : {std::pair{"1", "Optimist A"}, std::pair{"2", "Laser Radial"}}) {
+        FormA->DBNavigatKl->Button(NavButton::Insert)->click();
+        QTest::keyClicks(FormA->EdKlNr, nr);
+        QTest::keyClick(FormA->EdKlNr, Qt::Key_Return);
+        QTest::keyClicks(FormA->EdKlName, name);
+        FormA->DBNavigatKl->Button(NavButton::Post)->click();
+    }
+    EXPECT_EQ(k.RecordCount(), 2);
+    QApplication::processEvents();
+    QImage bild = MainForm->grab().toImage();
+    EXPECT_EQ(bild.size(), MainForm->size());
+    QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
+    if (!ziel.isEmpty())
+        bild.save(ziel + "/klassen.png");
 }
