@@ -1,6 +1,6 @@
 #include "entry/UnitA_Drucken.h"
 
-#include "platform/ui/Tags.h"
+#include "entry/Steuerelemente.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,23 +10,6 @@
 namespace tmk {
 
 namespace {
-
-template <class T>
-T *Ctl(QWidget *parent, const QString &name, int tag = 0)
-{
-    auto *c = new T(parent);
-    c->setObjectName(name);
-    SetTag(c, tag);
-    return c;
-}
-
-template <class T>
-T *Captioned(QWidget *parent, const QString &name, const QString &caption, int tag = 0)
-{
-    auto *c = Ctl<T>(parent, name, tag);
-    c->setText(caption);
-    return c;
-}
 
 struct Liste {
     const char *name, *caption;

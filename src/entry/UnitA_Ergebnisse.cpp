@@ -1,33 +1,13 @@
 #include "entry/UnitA_Ergebnisse.h"
 
+#include "entry/Steuerelemente.h"
 #include "entry/Bindungen.h"
-#include "platform/ui/Tags.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace tmk {
-
-namespace {
-
-template <class T>
-T *Ctl(QWidget *parent, const char *name, int tag = 0)
-{
-    auto *c = new T(parent);
-    c->setObjectName(name);
-    SetTag(c, tag);
-    return c;
-}
-
-QLabel *Label(QWidget *parent, const char *name, const char *caption, int tag = 0)
-{
-    auto *l = Ctl<QLabel>(parent, name, tag);
-    l->setText(QString::fromUtf8(caption));
-    return l;
-}
-
-} // namespace
 
 void TFormA_Ergebnisse::ErgebnisSeiteAufbauen(QWidget *sheet)
 {

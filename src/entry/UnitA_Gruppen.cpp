@@ -1,7 +1,7 @@
 #include "entry/UnitA_Gruppen.h"
 
+#include "entry/Steuerelemente.h"
 #include "entry/Bindungen.h"
-#include "platform/ui/Tags.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,14 +10,6 @@
 namespace tmk {
 
 namespace {
-
-template <class T>
-T *Ctl(QWidget *parent, const QString &name)
-{
-    auto *c = new T(parent);
-    c->setObjectName(name);
-    return c;
-}
 
 QPushButton *Knopf(QWidget *parent, const char *name, const char *caption, const char *hint)
 {

@@ -1,5 +1,6 @@
 #include "entry/UnitA_Klassen.h"
 
+#include "entry/Steuerelemente.h"
 #include "entry/Bindungen.h"
 
 #include <QGridLayout>
@@ -7,25 +8,6 @@
 #include <QVBoxLayout>
 
 namespace tmk {
-
-namespace {
-
-QLabel *Label(QWidget *parent, const char *name, const char *caption)
-{
-    auto *l = new QLabel(QString::fromUtf8(caption), parent);
-    l->setObjectName(name);
-    return l;
-}
-
-template <class T>
-T *Ctl(QWidget *parent, const char *name)
-{
-    auto *c = new T(parent);
-    c->setObjectName(name);
-    return c;
-}
-
-} // namespace
 
 void TFormA_Klassen::KlassenSeiteAufbauen(QWidget *sheet)
 {

@@ -1,7 +1,7 @@
 #include "entry/UnitA_Segler.h"
 
+#include "entry/Steuerelemente.h"
 #include "entry/Bindungen.h"
-#include "platform/ui/Tags.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,15 +10,6 @@
 namespace tmk {
 
 namespace {
-
-template <class T>
-T *Ctl(QWidget *parent, const QString &name, int tag = 0)
-{
-    auto *c = new T(parent);
-    c->setObjectName(name);
-    SetTag(c, tag);
-    return c;
-}
 
 // One column of row 1: caption, label and edit names, field, grid column name, tag.
 struct Spalte {

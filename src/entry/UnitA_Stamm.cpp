@@ -1,5 +1,6 @@
 #include "entry/UnitA_Stamm.h"
 
+#include "entry/Steuerelemente.h"
 #include "entry/Bindungen.h"
 #include "platform/ui/GridLayout.h"
 #include "store/Globals.h"
@@ -10,14 +11,6 @@
 namespace tmk {
 
 namespace {
-
-template <class T>
-T *Ctl(QWidget *parent, const QString &name)
-{
-    auto *c = new T(parent);
-    c->setObjectName(name);
-    return c;
-}
 
 // A page's mode buttons (edit and multi-selection, one always down) in a tool bar.
 ToolButtonGroup *Modi(QWidget *page, QToolBar *bar, ToolButton *&edit, ToolButton *&multi, const char *editName,

@@ -1,32 +1,12 @@
 #include "entry/UnitA_Wertung.h"
 
-#include "platform/ui/Tags.h"
+#include "entry/Steuerelemente.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace tmk {
-
-namespace {
-
-template <class T>
-T *Ctl(QWidget *parent, const QString &name, int tag = 0)
-{
-    auto *c = new T(parent);
-    c->setObjectName(name);
-    SetTag(c, tag);
-    return c;
-}
-
-QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int tag = 0)
-{
-    auto *l = Ctl<QLabel>(parent, name, tag);
-    l->setText(caption);
-    return l;
-}
-
-} // namespace
 
 void TFormA_Wertung::WertungSeiteAufbauen(QWidget *sheet)
 {

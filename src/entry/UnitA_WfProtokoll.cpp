@@ -1,32 +1,13 @@
 #include "entry/UnitA_WfProtokoll.h"
 
+#include "entry/Steuerelemente.h"
 #include "entry/Bindungen.h"
-#include "platform/ui/Tags.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace tmk {
-
-namespace {
-
-template <class T>
-T *Ctl(QWidget *parent, const char *name)
-{
-    auto *c = new T(parent);
-    c->setObjectName(name);
-    return c;
-}
-
-QLabel *Label(QWidget *parent, const char *name, const char *caption)
-{
-    auto *l = Ctl<QLabel>(parent, name);
-    l->setText(QString::fromUtf8(caption));
-    return l;
-}
-
-} // namespace
 
 void TFormA_WfProtokoll::WfProtokollSeiteAufbauen(QWidget *sheet)
 {

@@ -17,18 +17,8 @@ void CrewSaetzeErgaenzen()
         TabellenRundgang rund(dm.Segler);
         dm.Segler.SetFiltered(false);
         dm.Segler.SetIndexName(QString());
-        // Look up without the link to the current sailor; set it again however this ends.
-        struct Link {
-            Table &c;
-            ~Link()
-            {
-                try {
-                    c.SetMasterFields(QStringLiteral("SSNr"));
-                } catch (...) {
-                }
-            }
-        } link{dm.Crew};
-        dm.Crew.SetMasterFields(QString());
+        // Look up without the link to the current sailor.
+        OhneMasterLink alle(dm.Crew);
         dm.Segler.First();
         while (!dm.Segler.Eof()) {
             QString ssnr = dm.Segler.FieldByName("SSNr").AsString();
@@ -55,17 +45,7 @@ void CrewSSNrAendern(const QString &neu, const QString &alt)
     // boat's own crew record.
     if (!neu.isEmpty() && neu.compare(alt, Qt::CaseInsensitive) == 0)
         return;
-    struct Link {
-        Table &c;
-        ~Link()
-        {
-            try {
-                c.SetMasterFields(QStringLiteral("SSNr"));
-            } catch (...) {
-            }
-        }
-    } link{c};
-    c.SetMasterFields(QString());
+    OhneMasterLink alle(c);
     auto finden = [&c](const QString &k) { return c.Locate("SSNr", k, LocateOption::CaseInsensitive); };
     if (!neu.isEmpty() && alt.isEmpty()) {
         if (finden(neu))

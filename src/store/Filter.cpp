@@ -146,6 +146,20 @@ TabellenRundgang::~TabellenRundgang()
         t_.EnableControls();
 }
 
+OhneMasterLink::OhneMasterLink(Table &t) : t_(t), link_(t.MasterFields())
+{
+    t_.SetMasterFields(QString());
+}
+
+OhneMasterLink::~OhneMasterLink()
+{
+    try {
+        t_.SetMasterFields(link_);
+    } catch (...) {
+        // Setting the link back must not hide the walk's own failure.
+    }
+}
+
 void SegPosten()
 {
     Table &t = DataModule2->Seg;
@@ -232,20 +246,7 @@ bool CrewLeer()
     Table &c = DataModule2->Crew;
     if (!c.Active())
         return true;
-    // The crew table follows the current sailor; lift the link to see every record.
-    QString link = c.MasterFields();
-    struct LinkBack {
-        Table &c;
-        QString link;
-        ~LinkBack()
-        {
-            try {
-                c.SetMasterFields(link);
-            } catch (...) {
-            }
-        }
-    } back{c, link};
-    c.SetMasterFields(QString());
+    OhneMasterLink alle(c);
     TabellenRundgang rund(c);
     c.First();
     while (!c.Eof()) {

@@ -40,4 +40,18 @@ private:
     bool filtered_;
 };
 
+// Lifts a detail table's link to its master (the crew table follows the current sailor) so a
+// walk sees every record; sets the link again however the walk ends.
+class OhneMasterLink {
+public:
+    explicit OhneMasterLink(Table &t);
+    ~OhneMasterLink();
+    OhneMasterLink(const OhneMasterLink &) = delete;
+    OhneMasterLink &operator=(const OhneMasterLink &) = delete;
+
+private:
+    Table &t_;
+    QString link_;
+};
+
 } // namespace tmk

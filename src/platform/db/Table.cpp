@@ -1043,37 +1043,21 @@ void Table::Edit()
 
 void Table::Insert()
 {
-    CheckActive();
-    CheckBrowseMode();
-    DoEvent(BeforeInsert);
-    DoEvent(BeforeScroll);
-    insertRow_ = curPos_ < 0 ? 0 : curPos_;
-    buf_.assign(file_->Fields().size(), QVariant());
-    if (masterActive_)
-        for (size_t i = 0; i < masterLinkFields_.size() && i < masterValues_.size(); ++i)
-            buf_[size_t(masterLinkFields_[i])] = masterValues_[i];
-    modified_ = false;
-    SetState(DataSetState::Insert);
-    try {
-        DoEvent(OnNewRecord);
-    } catch (...) {
-        buf_.clear();
-        modified_ = false;
-        SetState(DataSetState::Browse);
-        throw;
-    }
-    modified_ = false;
-    DoEvent(AfterInsert);
-    DoEvent(AfterScroll);
+    StartNewRecord(false);
 }
 
 void Table::Append()
+{
+    StartNewRecord(true);
+}
+
+void Table::StartNewRecord(bool atEnd)
 {
     CheckActive();
     CheckBrowseMode();
     DoEvent(BeforeInsert);
     DoEvent(BeforeScroll);
-    insertRow_ = int(rows_.size());
+    insertRow_ = atEnd ? int(rows_.size()) : (curPos_ < 0 ? 0 : curPos_);
     buf_.assign(file_->Fields().size(), QVariant());
     if (masterActive_)
         for (size_t i = 0; i < masterLinkFields_.size() && i < masterValues_.size(); ++i)
@@ -1089,7 +1073,8 @@ void Table::Append()
         throw;
     }
     modified_ = false;
-    eof_ = true;
+    if (atEnd)
+        eof_ = true;
     DoEvent(AfterInsert);
     DoEvent(AfterScroll);
 }

@@ -207,6 +207,7 @@ private:
     };
 
     void CheckActive() const;
+    void StartNewRecord(bool atEnd); // Insert at the current row or Append at the end
     void Notify(DataEvent e, Field *f = nullptr, int pos = -1, int pos2 = -1);
     void SetState(DataSetState s);
     void BuildKeyParts();
