@@ -3,6 +3,7 @@
 #include "entry/UnitA.h"
 #include "store/CrewSync.h"
 #include "store/DataMod.h"
+#include "store/Filter.h"
 #include "store/Globals.h"
 
 #include <QFileInfo>
@@ -34,15 +35,7 @@ void KlassenLaden()
     }
     bool gruppen = false, finale = false;
     Table &t = DataModule2->Klass;
-    t.DisableControls();
-    struct Frei {
-        Table &t;
-        ~Frei()
-        {
-            while (t.ControlsDisabled())
-                t.EnableControls();
-        }
-    } frei{t};
+    Angehalten halt(t);
     t.First();
     while (!t.Eof()) {
         int n = t.FieldByName("KlNr").AsInteger();
@@ -119,7 +112,6 @@ void KlassenLaden()
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Tags.h"
-#include "store/Filter.h"
 
 namespace tmk {
 

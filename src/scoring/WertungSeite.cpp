@@ -1,8 +1,10 @@
 #include "scoring/WertungSeite.h"
 
+#include "entry/Bereiche.h"
 #include "entry/UnitA.h"
 #include "platform/ui/Tags.h"
 #include "scoring/WertListe.h"
+#include "scoring/Wertungslauf.h"
 #include "store/Globals.h"
 
 namespace tmk {
@@ -15,6 +17,26 @@ void ErgGridLeeren()
         return;
     FormA->StrGridE->ClearCells();
     FormA->StrGridE->SetSize(4, 3);
+}
+
+void ErgGridFuellen()
+{
+    ErgGridLeeren();
+}
+
+void WertAnzeigeZuruecksetzen()
+{
+    WertungAbgebrochen = true;
+    WertListeFreigeben();
+    ErgGridLeeren();
+    if (FormA == nullptr)
+        return;
+    FormA->EdWeKlNr->clear();
+    FormA->EdWeKlName->clear();
+    BereichSperren(12);
+    BereichFreigeben(13);
+    if (FormA->EdWeKlNr->isEnabled() && FormA->EdWeKlNr->isVisible())
+        FormA->EdWeKlNr->setFocus();
 }
 
 } // namespace tmk

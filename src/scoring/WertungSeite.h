@@ -5,8 +5,14 @@ namespace tmk {
 
 // Empties every cell of the result grid and sets it to 4 columns and 3 rows.
 void ErgGridLeeren();
+// Fills the result grid from the scoring list; for now it only empties the grid, so that no
+// earlier class's results stand in it.
+void ErgGridFuellen();
 // Sets both rows of race boxes of the scoring page from GewerteteWf for the class AktKlNr.
 void WertWfBoxenSetzen();
+// Resets the scoring page (also when the checks of a run cancel it): WertungAbgebrochen set,
+// the scoring list freed, the grid and both class edits emptied, area 12 locked, 13 unlocked.
+void WertAnzeigeZuruecksetzen();
 // False while the race boxes are set by code: their click handlers then do nothing.
 extern bool WfBoxenBereit;
 

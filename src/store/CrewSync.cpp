@@ -15,8 +15,7 @@ void CrewSaetzeErgaenzen()
     int fehler = 180;
     try {
         TabellenRundgang rund(dm.Segler);
-        dm.Segler.SetFiltered(false);
-        dm.Segler.SetIndexName(QString());
+        rund.PrimaerUngefiltert();
         // Look up without the link to the current sailor.
         OhneMasterLink alle(dm.Crew);
         dm.Segler.First();

@@ -67,9 +67,11 @@ bool LandGezeigt()
 
 // ---------------------------------------------------------------- Klassen
 
-void KlassenBeforeEdit(Table &)
+void KlassenBeforeEdit(Table &k)
 {
-    AlteKlNr = KlassenNummer(FormA->EdKlNr->Text());
+    // With the controls frozen a routine edits the record, and the page's class edit shows
+    // some other class: the number is then the record's own.
+    AlteKlNr = k.ControlsDisabled() ? k.FieldByName("KlNr").AsInteger() : KlassenNummer(FormA->EdKlNr->Text());
     FormA->EdKlNr->SetModified(false);
 }
 
@@ -86,7 +88,9 @@ void KlassenBeforePost(Table &k)
     TFormA &f = *FormA;
     bool neu = k.State() == DataSetState::Insert;
     int alte = AlteKlNr;
-    if (f.EdKlNr->Text().isEmpty() || f.EdKlNr->Modified())
+    if (k.ControlsDisabled())
+        KlNrOk = true; // a routine posts; nobody typed a number to check
+    else if (f.EdKlNr->Text().isEmpty() || f.EdKlNr->Modified())
         KlassenNrPruefen();
     else
         KlNrOk = true;

@@ -128,7 +128,8 @@ void FilterWfKlasse(int n)
 }
 
 TabellenRundgang::TabellenRundgang(Table &t)
-    : t_(t), index_(t.IndexName()), filter_(t.Filter()), filtered_(t.Filtered())
+    : t_(t), index_(t.IndexName()), indexFelder_(t.IndexFieldNames()), filter_(t.Filter()),
+      filtered_(t.Filtered())
 {
     t_.DisableControls();
 }
@@ -136,14 +137,28 @@ TabellenRundgang::TabellenRundgang(Table &t)
 TabellenRundgang::~TabellenRundgang()
 {
     try {
-        t_.SetIndexName(index_);
-        t_.SetFilter(filter_);
-        t_.SetFiltered(filtered_);
+        if (!indexFelder_.isEmpty()) {
+            if (t_.IndexFieldNames() != indexFelder_)
+                t_.SetIndexFieldNames(indexFelder_);
+        } else if (t_.IndexName() != index_ || !t_.IndexFieldNames().isEmpty()) {
+            t_.SetIndexName(index_);
+        }
+        if (t_.Filter() != filter_)
+            t_.SetFilter(filter_);
+        if (t_.Filtered() != filtered_)
+            t_.SetFiltered(filtered_);
     } catch (...) {
         // Giving the table back its order must not hide the walk's own failure.
     }
-    while (t_.ControlsDisabled())
-        t_.EnableControls();
+    t_.EnableControls();
+}
+
+void TabellenRundgang::PrimaerUngefiltert()
+{
+    if (t_.Filtered())
+        t_.SetFiltered(false);
+    if (!t_.IndexName().isEmpty() || !t_.IndexFieldNames().isEmpty())
+        t_.SetIndexName(QString());
 }
 
 OhneMasterLink::OhneMasterLink(Table &t) : t_(t), link_(t.MasterFields())
@@ -196,8 +211,7 @@ void KlassenSeglerZaehlen()
         int fehler = 173;
         try {
             TabellenRundgang rund(dm.Seg);
-            dm.Seg.SetFiltered(false);
-            dm.Seg.SetIndexName(QString());
+            rund.PrimaerUngefiltert();
             dm.Seg.First();
             while (!dm.Seg.Eof()) {
                 for (const char *f : {"PKl", "SK1", "SK2", "SK3", "SK4", "SK5"}) {
@@ -219,26 +233,18 @@ void KlassenSeglerZaehlen()
     }
     if (!dm.Klassen.Active())
         return;
-    dm.Klassen.DisableControls();
-    try {
-        dm.Klassen.First();
-        while (!dm.Klassen.Eof()) {
-            int kl = dm.Klassen.FieldByName("KlNr").AsInteger();
-            if (kl >= 0 && kl <= 15) {
-                dm.Klassen.Edit();
-                dm.Klassen.FieldByName("Anz_Segler").SetAsInteger(anzahl[size_t(kl)]);
-                Klasse[size_t(kl)].Anz_Segler = int16_t(anzahl[size_t(kl)]);
-            }
-            dm.Klassen.Next();
+    Angehalten halt(dm.Klassen);
+    dm.Klassen.First();
+    while (!dm.Klassen.Eof()) {
+        int kl = dm.Klassen.FieldByName("KlNr").AsInteger();
+        if (kl >= 0 && kl <= 15) {
+            dm.Klassen.Edit();
+            dm.Klassen.FieldByName("Anz_Segler").SetAsInteger(anzahl[size_t(kl)]);
+            Klasse[size_t(kl)].Anz_Segler = int16_t(anzahl[size_t(kl)]);
         }
-        dm.Klassen.First();
-    } catch (...) {
-        while (dm.Klassen.ControlsDisabled())
-            dm.Klassen.EnableControls();
-        throw;
+        dm.Klassen.Next();
     }
-    while (dm.Klassen.ControlsDisabled())
-        dm.Klassen.EnableControls();
+    dm.Klassen.First();
 }
 
 bool CrewLeer()

@@ -289,7 +289,12 @@ TEST_F(Rules, BoatsPerClassAreCountedForEveryClassTheyBelongTo)
     Boot("A", "2", "5");
     Boot("B", "2");
     SpeichernStatus(2);
+    // The page shows class 2 while the count edits every class record with the controls frozen.
+    ASSERT_TRUE(K().Locate("KlNr", 2));
+    ASSERT_EQ(FormA->EdKlNr->Text(), "2");
     KlassenSeglerZaehlen();
+    EXPECT_TRUE(Klasse[2].Belegt) << "the count must not move the marks of the classes";
+    EXPECT_TRUE(Klasse[5].Belegt);
     EXPECT_EQ(Klasse[2].Anz_Segler, 2);
     EXPECT_EQ(Klasse[5].Anz_Segler, 1);
     K().First();

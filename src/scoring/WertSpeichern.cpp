@@ -1,0 +1,329 @@
+// Write-back of a completed scoring run into Segler (through Seg), Ergeb, Klassen and Wf.
+#include "scoring/Wertungslauf.h"
+
+#include "entry/UnitA.h"
+#include "platform/db/TableFile.h"
+#include "scoring/WertRundgang.h"
+#include "scoring/ZeitText.h"
+#include "store/DataMod.h"
+#include "store/Filter.h"
+#include "store/Globals.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace tmk {
+
+namespace {
+
+const QString GueltigeWf = QStringLiteral("Gültige Wf");
+
+// The fixed-point text with as many of the wanted decimals as keep it within platz characters,
+// so that a field never cuts a number into another one.
+QString PassenderZahlText(int praezision, int dezimalen, float wert, int platz)
+{
+    QString text;
+    for (int d = dezimalen; d >= 0; --d) {
+        text = ZahlText(praezision, d, wert);
+        if (text.size() <= platz)
+            break;
+    }
+    return text;
+}
+
+using TKlassenMarken = std::array<bool, 16>;
+
+void KlasseMarkieren(TKlassenMarken &marken, const QString &text)
+{
+    const int n = TextZahl(text.trimmed());
+    if (n >= 1 && n <= 15)
+        marken[size_t(n)] = true;
+}
+
+struct ErgebSchreibFelder {
+    Field *BerechRang, *BerechZeit, *GesegZeit, *WfPkt;
+    explicit ErgebSchreibFelder(Table &e)
+        : BerechRang(&e.FieldByName(QStringLiteral("BerechRang"))),
+          BerechZeit(&e.FieldByName(QStringLiteral("BerechZeit"))),
+          GesegZeit(&e.FieldByName(QStringLiteral("GesegZeit"))), WfPkt(&e.FieldByName(QStringLiteral("WfPkt")))
+    {
+    }
+};
+
+void ErgebnisSchreiben(const TWfErgebnis &erg, const ErgebSchreibFelder &f)
+{
+    if (!erg.Kuerzel.isEmpty())
+        f.BerechRang->SetAsString(erg.Kuerzel);
+    else if (erg.BerechRang > 0)
+        f.BerechRang->SetAsString(QString::number(erg.BerechRang));
+    f.BerechZeit->SetAsString(erg.BerechZeit > 0 ? SekInZeitText(erg.BerechZeit) : QString());
+    if (erg.GesegZeit > 0)
+        f.GesegZeit->SetAsString(SekInZeitText(erg.GesegZeit));
+    f.WfPkt->SetAsString(WfPktText(erg.WfPkt, PunkteMarker(erg)));
+}
+
+// A fleet final that was not sailed: the boat gets a results record with its fixed points.
+void FlottenErgebnisAnlegen(const TWertSatz &satz, int w, int kl)
+{
+    Table &e = DataModule2->Ergeb;
+    const TWfErgebnis &erg = satz.WfErg[size_t(w)];
+    e.Append();
+    e.FieldByName(QStringLiteral("SSNr")).SetAsString(satz.SSNr);
+    e.FieldByName(QStringLiteral("Wf")).SetAsInteger(w);
+    e.FieldByName(QStringLiteral("Wfx")).SetAsInteger(w);
+    e.FieldByName(QStringLiteral("BerechRang")).SetAsString(QStringLiteral("0"));
+    e.FieldByName(QStringLiteral("GesegRang")).SetAsString(QStringLiteral("0"));
+    if (erg.BerechZeit > 0)
+        e.FieldByName(QStringLiteral("BerechZeit")).SetAsString(SekInZeitText(erg.BerechZeit));
+    if (erg.GesegZeit > 0)
+        e.FieldByName(QStringLiteral("GesegZeit")).SetAsString(SekInZeitText(erg.GesegZeit));
+    e.FieldByName(QStringLiteral("WfPkt")).SetAsString(WfPktText(erg.WfPkt, QLatin1Char(' ')));
+    e.FieldByName(QStringLiteral("PKlGr")).SetAsString(QString::number(kl));
+    e.Post();
+}
+
+// Totals, ranks and ranking-list points into Segler; places, times and points into Ergeb.
+// Marks every class the boats of the list belong to.
+void SeglerSchreiben(int kl, const QString &flags, TKlassenMarken &marken)
+{
+    TDataModule2 &dm = *DataModule2;
+    Table &seg = dm.Seg;
+    if (!seg.Active())
+        return;
+    WertRundgang segRund(seg, dm.SeglerViews());
+    FilterSegKlasse(kl);
+    Field &gesamtRg = seg.FieldByName(QStringLiteral("GesamtRg"));
+    Field &gesamtPk = seg.FieldByName(QStringLiteral("GesamtPk"));
+    Field &rlPk = seg.FieldByName(QStringLiteral("RLPk"));
+    std::array<Field *, 6> klassenFelder{};
+    int i = 0;
+    for (const char *name : {"PKl", "SK1", "SK2", "SK3", "SK4", "SK5"})
+        klassenFelder[size_t(i++)] = &seg.FieldByName(QLatin1String(name));
+
+    Table &ergeb = dm.Ergeb;
+    const bool ergebOffen = ergeb.Active();
+    std::unique_ptr<WertRundgang> ergebRund;
+    std::unique_ptr<ErgebSchreibFelder> ef;
+    if (ergebOffen) {
+        ergebRund = std::make_unique<WertRundgang>(ergeb, dm.ErgebViews());
+        ergebRund->PrimaerUngefiltert();
+        ef = std::make_unique<ErgebSchreibFelder>(ergeb);
+    }
+    const bool rlWert = Klasse[size_t(std::clamp(kl, 0, 15))].RL_Wert;
+    const bool flotteNichtGesegelt =
+        FormA != nullptr && FormA->ChBoxFinalFlotte != nullptr && FormA->ChBoxFinalFlotte->isChecked();
+
+    for (const TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf) {
+        if (!seg.FindKey({satz->SSNr}))
+            continue; // a boat deleted since the load
+        seg.Edit();
+        for (Field *f : klassenFelder)
+            if (!f->AsString().isEmpty())
+                KlasseMarkieren(marken, f->AsString());
+        gesamtRg.SetAsInteger(satz->GesamtRg > 0 ? satz->GesamtRg : 0);
+        gesamtPk.SetAsString(GesamtPkText(satz->GesamtPk));
+        rlPk.SetAsString(rlWert ? PassenderZahlText(7, 2, satz->GleichKennz, 6) : QString());
+        if (ergebOffen) {
+            for (int w = 1; w <= MaxErgWfx; ++w) {
+                if (ergeb.FindKey({satz->SSNr, w})) {
+                    // A race not flagged keeps its record as it stands.
+                    if (!WfGewertet(flags, w))
+                        continue;
+                    ergeb.Edit();
+                    ErgebnisSchreiben(satz->WfErg[size_t(w)], *ef);
+                    ergeb.Post();
+                } else if (flotteNichtGesegelt && WfKennung(flags, w) == QLatin1Char('4')) {
+                    FlottenErgebnisAnlegen(*satz, w, kl);
+                }
+            }
+        }
+        seg.Post();
+    }
+}
+
+// Every class sharing boats with the scored one is no longer scored; the scored class is.
+void KlassenSchreiben(int kl, const QString &flags, const TKlassenMarken &marken)
+{
+    Table &k = DataModule2->Klassen;
+    if (!k.Active())
+        return;
+    // The classes page's bound controls follow each record: the table's edit and post rules read
+    // the class number from the page's edit, which must show the record being posted.
+    struct Zurueck {
+        Table &k;
+        QString index = k.IndexName(), filter = k.Filter();
+        bool gefiltert = k.Filtered();
+        Bookmark stelle = k.GetBookmark();
+        ~Zurueck()
+        {
+            try {
+                k.SetIndexName(index);
+                k.SetFilter(filter);
+                k.SetFiltered(gefiltert);
+                if (stelle != 0 && k.BookmarkValid(stelle))
+                    k.GotoBookmark(stelle);
+            } catch (...) {
+                // Putting the page back must not hide the write's own failure.
+            }
+        }
+    } zurueck{k};
+    k.SetFiltered(false);
+    k.SetIndexName(QString());
+    Field &gewertOk = k.FieldByName(QStringLiteral("Gewert_Ok"));
+    for (int m = 1; m <= 15; ++m) {
+        if (!marken[size_t(m)] || !k.FindKey({m}))
+            continue;
+        k.Edit();
+        gewertOk.SetAsString(QStringLiteral("N"));
+        k.Post();
+        if (m != kl)
+            Klasse[size_t(m)].Gewertet = false;
+    }
+    if (kl >= 1 && kl <= 15 && k.FindKey({kl})) {
+        const TKlassenDaten &daten = Klasse[size_t(kl)];
+        k.Edit();
+        if (!GrupNachwertungFaellig) {
+            k.FieldByName(QStringLiteral("Gewert_Wf")).SetAsString(flags);
+            k.FieldByName(QStringLiteral("Anz_Strei")).SetAsInteger(daten.Anz_Strei);
+        }
+        gewertOk.SetAsString(QStringLiteral("J"));
+        k.FieldByName(QStringLiteral("PrimWert")).SetAsBoolean(daten.PrimWert);
+        k.Post();
+        Klasse[size_t(kl)].Gewertet = true;
+    }
+}
+
+void SchluesselErsetzen(const QString &alt, const QString &neu)
+{
+    if (FormA == nullptr)
+        return;
+    QStringList &liste = FormA->KlWfListe;
+    const QString v1 = alt.left(4) + QStringLiteral("V1");
+    const QString k1 = alt.left(4) + QStringLiteral("K1");
+    if (liste.contains(v1))
+        liste.removeAll(v1);
+    else
+        liste.removeAll(k1);
+    liste.append(neu);
+}
+
+// Race statistics and protocol kinds of the class into the race protocol.
+void WfSchreiben(int kl, const QString &flags, const TWertungErgebnis &r)
+{
+    Table &wf = DataModule2->Wf;
+    if (!wf.Active())
+        return;
+    WertRundgang rund(wf, DataModule2->WfViews());
+    FilterWfKlasse(kl);
+    Field &klWf = wf.FieldByName(QStringLiteral("KlWf"));
+    Field &wfArt = wf.FieldByName(QStringLiteral("WfArt"));
+    Field &gemeldet = wf.FieldByName(QStringLiteral("SegGemeldet"));
+    Field &gestartet = wf.FieldByName(QStringLiteral("SegGestartet"));
+    Field &gezeitet = wf.FieldByName(QStringLiteral("SegGezeitet"));
+    Field &pkDnf = wf.FieldByName(QStringLiteral("PkDnf"));
+    Field &pkDna = wf.FieldByName(QStringLiteral("PkDna"));
+
+    // The keys first: a key turned into "G1" moves its record within the key order.
+    QStringList schluessel;
+    wf.First();
+    while (!wf.Eof()) {
+        schluessel << klWf.AsString();
+        wf.Next();
+    }
+    for (const QString &alt : schluessel) {
+        if (!wf.FindKey({alt}))
+            continue;
+        const QString art = wfArt.AsString();
+        if (art == QLatin1String("Voll-Wf") || art == QLatin1String("Kurz-Wf")) {
+            const QString neu = alt.left(4) + QStringLiteral("G1");
+            wf.Edit();
+            klWf.SetAsString(neu);
+            wfArt.SetAsString(GueltigeWf);
+            wf.Post();
+            SchluesselErsetzen(alt, neu);
+        }
+        if (wfArt.AsString() == GueltigeWf) {
+            wf.Edit();
+            for (Field *f : {&gemeldet, &gestartet, &gezeitet, &pkDnf, &pkDna})
+                f->Clear();
+            wf.Post();
+        }
+    }
+
+    for (int w = 1; w <= MaxWettfahrten; ++w) {
+        if (!WfGewertet(flags, w))
+            continue;
+        const QString key = KlWfSchluessel(kl, w, QStringLiteral("G1"));
+        if (!wf.FindKey({key})) {
+            wf.Append();
+            klWf.SetAsString(key);
+            wf.FieldByName(QStringLiteral("KlNr")).SetAsString(QString::number(kl));
+            wf.FieldByName(QStringLiteral("WfNr")).SetAsString(QString::number(w));
+            wfArt.SetAsString(GueltigeWf);
+            wf.Post();
+            if (FormA != nullptr && !FormA->KlWfListe.contains(key))
+                FormA->KlWfListe.append(key);
+            if (!wf.FindKey({key}))
+                continue;
+        }
+        const TWfStatistik &s = r.Wf[size_t(w)];
+        wf.Edit();
+        gemeldet.SetAsString(QString::number(s.Gemeldet));
+        gestartet.SetAsString(QString::number(s.Gestartet));
+        gezeitet.SetAsString(QString::number(s.Gezeitet));
+        pkDnf.SetAsString(s.PkDnf > 0.0f ? PassenderZahlText(5, 1, s.PkDnf, 5) : QString());
+        pkDna.SetAsString(s.PkDna > 0.0f ? PassenderZahlText(5, 1, s.PkDna, 5) : QString());
+        wf.Post();
+    }
+}
+
+} // namespace
+
+QChar PunkteMarker(const TWfErgebnis &erg)
+{
+    QChar m = QLatin1Char(' ');
+    if (erg.WiedGutPkt > -1.0f) {
+        if (erg.Kuerzel == QLatin1String("RDG"))
+            m = QLatin1Char('w');
+        else if (erg.Kuerzel == QLatin1String("SCP"))
+            m = QLatin1Char('s');
+        else if (erg.Kuerzel == QLatin1String("DPI"))
+            m = QLatin1Char('d');
+    }
+    if (erg.Kuerzel == QLatin1String("ZFP"))
+        m = QLatin1Char('z');
+    return m;
+}
+
+QString WfPktText(float punkte, QChar marker)
+{
+    // The field holds 9 characters: the number, the marker and for a discard " (" and ")".
+    if (punkte >= 0.0f)
+        return PassenderZahlText(7, 1, punkte, 8) + marker;
+    return QStringLiteral(" (") + PassenderZahlText(7, 1, -punkte, 5) + QLatin1Char(')') + marker;
+}
+
+QString GesamtPkText(float gesamt) { return PassenderZahlText(7, 1, gesamt, 5); }
+
+QString KlWfSchluessel(int kl, int w, const QString &art)
+{
+    return QStringLiteral("%1%2").arg(kl, 2, 10, QLatin1Char('0')).arg(w, 2, 10, QLatin1Char('0')) + art;
+}
+
+void WertErgebnisseSpeichern(const TWertungErgebnis &r)
+{
+    if (DataModule2 == nullptr)
+        return;
+    const int kl = AktKlNr;
+    const QString flags = GewerteteWf.leftJustified(MaxWettfahrten, QLatin1Char('0')).left(MaxWettfahrten);
+    // One transaction per file instead of a disk sync per record.
+    WriteBatch stapel;
+    TKlassenMarken marken{};
+    SeglerSchreiben(kl, flags, marken);
+    KlassenSchreiben(kl, flags, marken);
+    WfSchreiben(kl, flags, r);
+    stapel.Commit();
+}
+
+} // namespace tmk

@@ -1,0 +1,401 @@
+// Write-back details through the tables: race protocols, ranking-list factor, totals too long
+// for their field, times, a secondary class through its primary class, and what stays as it was.
+#include "LaufTestHilfe.h"
+
+using namespace tmk;
+using namespace tmtest;
+
+namespace {
+
+class Tabellen : public LaufTest {
+protected:
+    // Two boats with ranks 1 and 2 in races 1 and 2 of class kl.
+    static void ZweiBoote(int kl, Felder klasse = {})
+    {
+        KlasseAnlegen(kl, klasse);
+        const QString a = QStringLiteral("A%1").arg(kl), b = QStringLiteral("B%1").arg(kl);
+        Boot(a, kl);
+        Boot(b, kl);
+        for (int w = 1; w <= 2; ++w) {
+            Rang(a, w, 1);
+            Rang(b, w, 2);
+        }
+    }
+};
+
+TEST_F(Tabellen, ShortAndFullRaceProtocolsBecomeValidOnesAndLoseTheirOldStatistics)
+{
+    ZweiBoote(3);
+    KlasseAnlegen(4);
+    Protokoll("0301K1", {{"WfArt", "Kurz-Wf"}, {"SegGemeldet", "99"}, {"BahnL", "7,5"}});
+    Protokoll("0302V1", {{"WfArt", "Voll-Wf"}, {"PkDna", "9,0"}});
+    Protokoll("0302A1", {{"WfArt", "Abgebrochen"}, {"SegGezeitet", "5"}});
+    Protokoll("0305G1", {{"WfArt", "Gültige Wf"}, {"SegGemeldet", "7"}, {"PkDnf", "3,0"}});
+    Protokoll("0401K1", {{"WfArt", "Kurz-Wf"}, {"SegGemeldet", "4"}});
+    FormA->KlWfListe = QStringList{"0301K1", "0302A1", "0302V1", "0305G1"};
+    Laden(3, "11");
+    Wertungslauf();
+
+    EXPECT_FALSE(WfVorhanden("0301K1"));
+    EXPECT_FALSE(WfVorhanden("0302V1"));
+    EXPECT_EQ(WfAnzahl(), 5);
+    for (const char *key : {"0301G1", "0302G1"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(WfText(key, "WfArt"), "Gültige Wf");
+        EXPECT_EQ(WfText(key, "SegGemeldet"), "2");
+        EXPECT_EQ(WfText(key, "SegGestartet"), "2");
+        EXPECT_EQ(WfText(key, "SegGezeitet"), "2");
+        EXPECT_EQ(WfText(key, "PkDnf"), "");
+        EXPECT_EQ(WfText(key, "PkDna"), "");
+    }
+    EXPECT_EQ(WfText("0301G1", "BahnL"), "7,5") << "the rest of the protocol stays";
+    // An abandoned start is left alone; a valid protocol of a race not scored loses its counts.
+    EXPECT_EQ(WfText("0302A1", "WfArt"), "Abgebrochen");
+    EXPECT_EQ(WfText("0302A1", "SegGezeitet"), "5");
+    EXPECT_EQ(WfText("0305G1", "SegGemeldet"), "");
+    EXPECT_EQ(WfText("0305G1", "PkDnf"), "");
+    EXPECT_EQ(WfText("0401K1", "WfArt"), "Kurz-Wf") << "another class's protocol";
+    EXPECT_EQ(WfText("0401K1", "SegGemeldet"), "4");
+    EXPECT_EQ(FormA->KlWfListe, (QStringList{"0302A1", "0305G1", "0301G1", "0302G1"}));
+}
+
+// (B + 1 - R) x 100 / B, times Q_Fakt when it is set; B = 3.
+TEST_F(Tabellen, RankingListPointsScaledByTheClassFactor)
+{
+    struct Fall {
+        int kl;
+        QVariant qFakt;
+        const char *rl[3];
+    };
+    const Fall faelle[] = {{1, QVariant(), {"100,00", "66,67", "33,33"}},
+                           {2, 1.2, {"120,00", "80,00", "40,00"}},
+                           {3, 2.0, {"200,00", "133,33", "66,67"}},
+                           {4, 1.0, {"100,00", "66,67", "33,33"}}};
+    for (const Fall &f : faelle) {
+        KlasseAnlegen(f.kl, {{"RL_Wert", true}, {"Q_Fakt", f.qFakt}});
+        for (int i = 1; i <= 3; ++i) {
+            const QString b = QStringLiteral("K%1B%2").arg(f.kl).arg(i);
+            Boot(b, f.kl);
+            Rang(b, 1, i);
+        }
+    }
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.kl);
+        Laden(f.kl, "1");
+        Wertungslauf();
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(SegText(QStringLiteral("K%1B%2").arg(f.kl).arg(i), "RLPk"), f.rl[i - 1]);
+    }
+}
+
+TEST_F(Tabellen, WithoutTheRankingListFlagRLPkIsEmptied)
+{
+    ZweiBoote(1);
+    Table &s = DataModule2->Segler;
+    s.SetFiltered(false);
+    ASSERT_TRUE(s.Locate("SSNr", SSNr("A1")));
+    s.Edit();
+    s.FieldByName("RLPk").SetAsString("55,00");
+    s.Post();
+    Laden(1, "11");
+    Wertungslauf();
+    EXPECT_EQ(SegText("A1", "RLPk"), "");
+}
+
+TEST(GesamtPkTexte, ATotalThatDoesNotFitFiveCharactersLosesItsDecimalsNotItsThousands)
+{
+    Fmt().DecimalSeparator = QLatin1Char(',');
+    struct Fall {
+        float gesamt;
+        const char *text;
+    };
+    for (const Fall &f : {Fall{0.0f, "0,0"}, Fall{3.0f, "3,0"}, Fall{23.4f, "23,4"}, Fall{999.9f, "999,9"},
+                          Fall{999.96f, "1000"}, Fall{1000.0f, "1000"}, Fall{1000.4f, "1000"},
+                          Fall{1001.5f, "1002"}, Fall{4523.0f, "4523"}, Fall{12345.0f, "12345"}}) {
+        SCOPED_TRACE(f.text);
+        const QString t = GesamtPkText(f.gesamt);
+        EXPECT_EQ(t, f.text);
+        EXPECT_LE(t.size(), 5);
+    }
+}
+
+// Race 1 fixed with its stored points, race 2 scored: H 999 + 1 = 1000, I 999.5 + 2 = 1001.5,
+// J 1.5 + 3 = 4.5.
+TEST_F(Tabellen, ATotalOfAThousandIsStoredAsAThousand)
+{
+    KlasseAnlegen(1);
+    Boot("H", 1);
+    Boot("I", 1);
+    Boot("J", 1);
+    Ergebnis("H", 1, {{"GesegRang", "1"}, {"WfPkt", "999,0"}});
+    Ergebnis("I", 1, {{"GesegRang", "2"}, {"WfPkt", "999,5"}});
+    Ergebnis("J", 1, {{"GesegRang", "3"}, {"WfPkt", "1,5"}});
+    Rang("H", 2, 1);
+    Rang("I", 2, 2);
+    Rang("J", 2, 3);
+    Laden(1, "21");
+    Wertungslauf();
+    EXPECT_EQ(SegText("H", "GesamtPk"), "1000");
+    EXPECT_FLOAT_EQ(WertPruefen(SegText("H", "GesamtPk"), 2), 1000.0f) << "reads back as the total";
+    EXPECT_EQ(SegText("I", "GesamtPk"), "1002");
+    EXPECT_EQ(SegText("J", "GesamtPk"), "4,5");
+    EXPECT_EQ(SegText("J", "GesamtRg"), "1");
+    EXPECT_EQ(SegText("H", "GesamtRg"), "2");
+    EXPECT_EQ(SegText("I", "GesamtRg"), "3");
+    EXPECT_EQ(ErgText("I", 1, "WfPkt"), "999,5") << "the fixed race's points stay";
+}
+
+TEST_F(Tabellen, CorrectedAndElapsedTimesAndTheCapWarning)
+{
+    KlasseAnlegen(1, {{"Wert_Art", "Y"}, {"Erg_Art", "Z"}, {"StartZeit", "00:00:00"}});
+    Boot("Y80", 1, {{"Ystck", "80"}});
+    Boot("Y128", 1, {{"Ystck", "128"}});
+    Boot("Y128b", 1, {{"Ystck", "128"}});
+    Ergebnis("Y80", 1, {{"GestopZeit", "85:00:00"}});
+    Ergebnis("Y128", 1, {{"GestopZeit", "01:00:00"}});
+    Ergebnis("Y128b", 1, {{"GestopZeit", "01:00:32"}});
+    Laden(1, "1");
+    Dlg().Expect({MrOk,
+                  "Die Berechnete Zeit von  382500  Sekunden in der WF  1  der Segel-Nr  Y80  ergibt mehr als 99 "
+                  "Stunden. \rDie Stundenzahl der Berechneten Zeit darf nicht dreistellig sein!\r"
+                  "Die Berechnete Zeit vergrößert sich u. a. durch eine Yardstickzahl < 100.\r\r"
+                  "Achtung, die Berechnete Zeit wird auf  99:59:59  begrenzt!",
+                  {},
+                  MsgKind::Warning,
+                  MsgButtons::Ok});
+    Wertungslauf();
+    // 3600 / 128 x 100 = 2812.5 -> 2812; 3632 / 128 x 100 = 2837.5 -> 2838 (halves to even).
+    struct Fall {
+        const char *boot;
+        const char *geseg;
+        const char *berech;
+        const char *rang;
+    };
+    for (const Fall &f : {Fall{"Y128", "01:00:00", "00:46:52", "1"}, Fall{"Y128b", "01:00:32", "00:47:18", "2"},
+                          Fall{"Y80", "85:00:00", "99:59:59", "3"}}) {
+        SCOPED_TRACE(f.boot);
+        EXPECT_EQ(ErgText(f.boot, 1, "GesegZeit"), f.geseg);
+        EXPECT_EQ(ErgText(f.boot, 1, "BerechZeit"), f.berech);
+        EXPECT_EQ(ErgText(f.boot, 1, "BerechRang"), f.rang);
+    }
+}
+
+TEST_F(Tabellen, TheIndividualYardstickCorrectionIsTheRegattasOption)
+{
+    KlasseAnlegen(1, {{"Wert_Art", "Y"}, {"Erg_Art", "Z"}, {"StartZeit", "00:00:00"}});
+    Boot("Y", 1, {{"Ystck", "110"}, {"YstckK", "-2"}});
+    Ergebnis("Y", 1, {{"GestopZeit", "01:00:00"}});
+    Laden(1, "1");
+    Wertungslauf();
+    EXPECT_EQ(ErgText("Y", 1, "BerechZeit"), "00:54:33") << "3600 / 110 x 100 = 3273";
+    Table &r = DataModule2->Regatta;
+    r.First();
+    r.Edit();
+    r.FieldByName("IndYstK").SetAsBoolean(true);
+    r.Post();
+    Laden(1, "1");
+    Wertungslauf();
+    EXPECT_EQ(ErgText("Y", 1, "BerechZeit"), "00:55:33") << "3600 / 108 x 100 = 3333";
+}
+
+// T = 1 h, L = 10 km, S = 2 km/h, Y = 100: X = 1 - T x F / L x S; time = T x 100 / (Y x X) h.
+TEST_F(Tabellen, TheCurrentFactorIsTheRaceProtocolPagesSpinEdit)
+{
+    KlasseAnlegen(1, {{"Wert_Art", "S"}, {"Erg_Art", "Z"}, {"StartZeit", "00:00:00"}});
+    Boot("S", 1, {{"Ystck", "100"}});
+    Ergebnis("S", 1, {{"GestopZeit", "01:00:00"}});
+    Protokoll("0101G1", {{"WfArt", "Gültige Wf"}, {"BahnL", "10"}, {"StromG", "2"}});
+    struct Fall {
+        double faktor;
+        const char *zeit;
+    };
+    for (const Fall &f : {Fall{1.0, "01:15:00"}, Fall{0.75, "01:10:35"}}) {
+        SCOPED_TRACE(f.faktor);
+        FormA->EdWfStromFaktor->SetValue(f.faktor);
+        Laden(1, "1");
+        Wertungslauf();
+        EXPECT_EQ(ErgText("S", 1, "BerechZeit"), f.zeit);
+    }
+}
+
+// Primary class 1 with the worked example's boats; A, C and E also sail in class 2, which is
+// scored through class 1 with class 2's discard and ranking-list flag.
+TEST_F(Tabellen, ASecondaryClassScoredThroughItsPrimaryClass)
+{
+    KlasseAnlegen(1);
+    KlasseAnlegen(2, {{"Kl_Art", "S"}, {"Anz_Strei", 1}, {"RL_Wert", true}});
+    for (const char *b : {"A", "B", "C", "D", "E"})
+        Boot(b, 1, {{"SK1", QString(b) == "A" || QString(b) == "C" || QString(b) == "E" ? "2" : ""}});
+    const char *rennen[3][4] = {{"A", "B", "C", "D"}, {"B", "A", "D", "C"}, {"C", "D", "A", "B"}};
+    for (int w = 1; w <= 3; ++w)
+        for (int i = 0; i < 4; ++i)
+            Rang(rennen[w - 1][i], w, i + 1);
+    Code("E", 1, "DNF");
+    Code("E", 2, "DNS");
+    Code("E", 3, "DNC");
+    // As the scoring page does it: class 2 chosen, its primary class loaded in its stead.
+    KlassenLaden();
+    Klasse[2].PrimWert = true;
+    SekAusPrimWertung = true;
+    SekKlNrGemerkt = 2;
+    StreicherGemerkt = Klasse[1].Anz_Strei;
+    RLWertGemerkt = Klasse[1].RL_Wert;
+    QFaktGemerkt = Klasse[1].Q_Fakt;
+    Klasse[1].Anz_Strei = Klasse[2].Anz_Strei;
+    Klasse[1].RL_Wert = Klasse[2].RL_Wert;
+    Klasse[1].Q_Fakt = Klasse[2].Q_Fakt;
+    AktKlNr = 1;
+    WertKlasseLaden();
+    GewerteteWf = "111000000000000";
+    Wertungslauf();
+
+    EXPECT_EQ(AktKlNr, 2);
+    EXPECT_FALSE(SekAusPrimWertung);
+    EXPECT_EQ(Klasse[1].Anz_Strei, 0);
+    EXPECT_FALSE(Klasse[1].RL_Wert);
+    EXPECT_EQ(AnzWertSaetze, 3);
+    EXPECT_EQ(Liste(), (QStringList{"A", "C", "E"}));
+    // A and C have ranked results: ranks 1 and 2; E shares the next rank. Totals and
+    // ranking-list points are those of the run over class 1.
+    struct Fall {
+        const char *boot;
+        const char *rg;
+        const char *pk;
+        const char *rl;
+    };
+    for (const Fall &f : {Fall{"A", "1", "3,0", "100,00"}, Fall{"C", "2", "4,0", "50,00"},
+                          Fall{"E", "3", "12,0", "0,00"}, Fall{"B", "", "", ""}, Fall{"D", "", "", ""}}) {
+        SCOPED_TRACE(f.boot);
+        EXPECT_EQ(SegText(f.boot, "GesamtRg"), f.rg);
+        EXPECT_EQ(SegText(f.boot, "GesamtPk"), f.pk);
+        EXPECT_EQ(SegText(f.boot, "RLPk"), f.rl);
+    }
+    EXPECT_EQ(KlText(2, "Gewert_Ok"), "J");
+    EXPECT_EQ(KlText(2, "Gewert_Wf"), "111000000000000");
+    EXPECT_EQ(KlText(2, "Anz_Strei"), "1");
+    EXPECT_EQ(KlText(2, "PrimWert"), "True");
+    EXPECT_EQ(KlText(1, "Gewert_Ok"), "N") << "the boats' primary class is no longer scored";
+    EXPECT_TRUE(Klasse[2].Gewertet);
+    EXPECT_TRUE(Klasse[2].LegKuerzel);
+    EXPECT_EQ(WfText("0201G1", "SegGemeldet"), "5") << "counted over the primary class's list";
+    EXPECT_FALSE(WfVorhanden("0101G1"));
+}
+
+TEST_F(Tabellen, WriteBackLeavesWhatItDoesNotOwn)
+{
+    ZweiBoote(1);
+    KlasseAnlegen(3, {{"Gewert_Ok", "J"}});
+    KlasseAnlegen(5, {{"Gewert_Ok", "J"}});
+    Boot("C1", 1, {{"SK1", "3"}});
+    Rang("C1", 1, 3);
+    Rang("C1", 2, 3);
+    Ergebnis("A1", 4, {{"GesegRang", "1"}, {"BerechRang", "1"}, {"WfPkt", "9,9"}});
+    Laden(1, "11");
+    DataModule2->Klassen.Last(); // the classes page shows class 5
+    Klasse[3].Gewertet = true;
+    Klasse[5].Gewertet = true;
+    // A boat deleted after the load is passed over.
+    Table &s = DataModule2->Segler;
+    s.SetFiltered(false);
+    ASSERT_TRUE(s.Locate("SSNr", SSNr("B1")));
+    s.Delete();
+    Wertungslauf();
+    EXPECT_EQ(SegText("A1", "GesamtPk"), "2,0");
+    EXPECT_EQ(SegText("C1", "GesamtPk"), "6,0");
+    EXPECT_EQ(ErgText("A1", 4, "WfPkt"), "9,9") << "a race not scored keeps its stored values";
+    EXPECT_EQ(ErgText("A1", 4, "BerechRang"), "1");
+    EXPECT_EQ(KlText(1, "Gewert_Ok"), "J");
+    EXPECT_EQ(KlText(3, "Gewert_Ok"), "N") << "shares boat C1";
+    EXPECT_EQ(KlText(5, "Gewert_Ok"), "J");
+    EXPECT_FALSE(Klasse[3].Gewertet);
+    EXPECT_TRUE(Klasse[5].Gewertet);
+    for (int kl : {1, 3, 5})
+        EXPECT_TRUE(Klasse[size_t(kl)].Belegt) << "class " << kl << " is still in use";
+    EXPECT_EQ(DataModule2->Klassen.FieldByName("KlNr").AsInteger(), 5) << "the classes page keeps its record";
+}
+
+TEST_F(Tabellen, APendingGroupAssignmentKeepsTheStoredRaceFlagsAndDiscards)
+{
+    ZweiBoote(1, {{"Gewert_Wf", "100000000000000"}, {"Anz_Strei", 0}});
+    Laden(1, "11");
+    Klasse[1].Anz_Strei = 1;
+    GrupNachwertungFaellig = true;
+    Wertungslauf();
+    GrupNachwertungFaellig = false;
+    EXPECT_EQ(KlText(1, "Gewert_Ok"), "J");
+    EXPECT_EQ(KlText(1, "Gewert_Wf"), "100000000000000");
+    EXPECT_EQ(KlText(1, "Anz_Strei"), "0");
+    EXPECT_EQ(SegText("A1", "GesamtPk"), "1,0") << "scored with one discard all the same";
+}
+
+} // namespace
+
+namespace {
+
+// Group scoring: a DNF in a race flagged "1" scores the largest group's size + 1, the group
+// sizes being the Anz_Segler of the primary group classes.
+TEST_F(Tabellen, ADnfInAGroupRaceScoresTheLargestGroupPlusOne)
+{
+    ZweiBoote(1, {{"GR_Wert", true}, {"Anz_Segler", 2}});
+    KlasseAnlegen(2, {{"GR_Wert", true}, {"Anz_Segler", 5}});
+    Code("A1", 3, "DNF");
+    Rang("B1", 3, 1);
+    GrupParameter.GrupKlassen = {1, 2, 0, 0, 0, 0};
+    Laden(1, "111");
+    Wertungslauf();
+    EXPECT_EQ(ErgText("A1", 3, "WfPkt"), "6,0");
+    EXPECT_EQ(WfText("0103G1", "PkDnf"), "6,0");
+    EXPECT_EQ(SegText("A1", "GesamtPk"), "8,0");
+}
+
+// A fleet class whose final race (flag "4") was not sailed: every boat gets 20 points and a
+// results record of its own for that race.
+TEST_F(Tabellen, AFleetFinalNotSailedGetsResultsRecordsWithItsFixedPoints)
+{
+    KlasseAnlegen(1, {{"MO-F", true}});
+    KlasseAnlegen(3, {{"MO-F", true}});
+    Boot("A", 1);
+    Boot("B", 1);
+    Boot("F", 3);
+    Rang("A", 1, 1);
+    Rang("B", 1, 2);
+    Rang("F", 2, 1); // the final class sailed race 2
+    MOFParameter.Flott1PKl = 1;
+    MOFParameter.FinalPKl = 3;
+    MOFParameter.FinalWf = 2;
+    MOFParameter.FlotteNichtGesegelt = true;
+    FormA->ChBoxFinalFlotte->setChecked(true);
+    Laden(1, "14");
+    ASSERT_EQ(Klasse[1].FinalRolle, 4);
+    ASSERT_FALSE(ErgVorhanden("A", 2));
+    Wertungslauf();
+    for (const char *b : {"A", "B"}) {
+        SCOPED_TRACE(b);
+        ASSERT_TRUE(ErgVorhanden(b, 2));
+        EXPECT_EQ(ErgText(b, 2, "Wf"), "2");
+        EXPECT_EQ(ErgText(b, 2, "BerechRang"), "0");
+        EXPECT_EQ(ErgText(b, 2, "GesegRang"), "0");
+        EXPECT_EQ(ErgText(b, 2, "WfPkt"), "20,0");
+        EXPECT_EQ(ErgText(b, 2, "PKlGr"), "1");
+        EXPECT_EQ(ErgText(b, 2, "BerechZeit"), "");
+    }
+    EXPECT_EQ(SegText("A", "GesamtPk"), "21,0");
+    EXPECT_EQ(SegText("B", "GesamtPk"), "22,0");
+    EXPECT_FALSE(ErgVorhanden("F", 1)) << "nothing for the other class";
+}
+
+TEST_F(Tabellen, EveryViewOfTheWrittenFilesShowsItsControlsAgain)
+{
+    ZweiBoote(1);
+    Laden(1, "11");
+    Wertungslauf();
+    TDataModule2 &dm = *DataModule2;
+    for (Table *t : {&dm.Segler, &dm.Seg, &dm.SegZE, &dm.SegDr, &dm.SeSta, &dm.SeGr, &dm.SeMei, &dm.Ergeb,
+                     &dm.ErgDr, &dm.Wf, &dm.WfDr, &dm.Klassen, &dm.Klass}) {
+        SCOPED_TRACE(t->Name().toStdString());
+        EXPECT_EQ(t->DisableCount(), 0);
+    }
+    EXPECT_EQ(dm.Seg.Filter(), "PKl = 16") << "the empty class filter of a new group, as before";
+}
+
+} // namespace
