@@ -4,6 +4,9 @@
 #include "store/DataMod.h"
 #include "store/Globals.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tmk {
 
 void FinalParameterLesen()
@@ -12,9 +15,88 @@ void FinalParameterLesen()
     MOFParameter.MOFAktiv = true;
 }
 
-} // namespace tmk
+namespace {
 
-namespace tmk {
+QString Zweistellig(int v)
+{
+    return QStringLiteral("%1").arg(std::clamp(v, 0, 99), 2, 10, QLatin1Char('0'));
+}
+
+void RolleSetzen(int kl, int16_t rolle)
+{
+    if (kl >= 1 && kl <= 15)
+        Klasse[size_t(kl)].FinalRolle = rolle;
+}
+
+int16_t SpinWert(const SpinEdit *s)
+{
+    return int16_t(std::lround(s->Value()));
+}
+
+} // namespace
+
+QString MOFParameterText(const TMOFParameter &m)
+{
+    QChar multi = m.PktMulti == 1.0f ? u'1' : m.PktMulti == 1.5f ? u'2' : m.PktMulti == 2.0f ? u'3' : u'0';
+    return QString(m.MOFAktiv ? u'1' : u'0') + Zweistellig(m.FinalWf) + multi + Zweistellig(m.FinalBoote) +
+           QString::number(std::clamp<int>(m.FlottGrup, 0, 9)) + Zweistellig(m.FinalPKl) +
+           Zweistellig(m.Flott1PKl) + Zweistellig(m.Flott2PKl) + Zweistellig(m.Flott3PKl) +
+           Zweistellig(m.FlottenSKl) + Zweistellig(m.GesamtSKl) + QChar(m.FlotteNichtGesegelt ? u'1' : u'0');
+}
+
+void MOFParameterUebernehmen()
+{
+    TMOFParameter &m = MOFParameter;
+    m.MOFAktiv = true;
+    if (FormA != nullptr) {
+        TFormA &f = *FormA;
+        m.FinalParam = f.CbFinalParam->isChecked();
+        if (m.FinalParam) {
+            m.FinalBoote = SpinWert(f.SpinEdFinalBoote);
+            m.FinalWf = SpinWert(f.SpinEdFinalWF);
+            m.PktMulti = float(f.SpinEdPktMulti->Value());
+            m.FinalPKl = SpinWert(f.SpinEdFinalPKl);
+            RolleSetzen(m.FinalPKl, 3);
+            m.Flott1PKl = SpinWert(f.SpinEdFlott1PKl);
+            RolleSetzen(m.Flott1PKl, 4);
+            m.FlottGrup = SpinWert(f.SpinEdFlottGrup);
+            if (m.FlottGrup >= 2) {
+                m.Flott2PKl = SpinWert(f.SpinEdFlott2PKl);
+                RolleSetzen(m.Flott2PKl, 4);
+                m.FlottenSKl = SpinWert(f.SpinEdFlottenSKl);
+                RolleSetzen(m.FlottenSKl, 5);
+            }
+            if (m.FlottGrup >= 3) {
+                m.Flott3PKl = SpinWert(f.SpinEdFlott3PKl);
+                RolleSetzen(m.Flott3PKl, 4);
+            }
+            m.GesamtSKl = SpinWert(f.SpinEdGesamtSKl);
+            RolleSetzen(m.GesamtSKl, 5);
+            m.FlotteNichtGesegelt = f.ChBoxFinalFlotte->isChecked();
+        }
+    }
+    if (DataModule2 == nullptr || !DataModule2->Regatta.Active())
+        return;
+    Table &r = DataModule2->Regatta;
+    const QString text = MOFParameterText(m);
+    // Every scoring run ends here, re-scorings for a list too: a record that already holds
+    // these values is left alone, and a re-scoring stores without marking the regatta modified,
+    // as the rest of its write-back does.
+    if (!r.IsEmpty() && r.FieldByName("HTM_Param").AsBoolean() == m.FinalParam &&
+        r.FieldByName("MOF_FinWf").AsBoolean() == m.FinalWfGewertet &&
+        r.FieldByName("MOF_Parameter").AsString() == text)
+        return;
+    if (r.IsEmpty())
+        r.Append();
+    else
+        r.Edit();
+    r.FieldByName("HTM_Param").SetAsBoolean(m.FinalParam);
+    r.FieldByName("MOF_FinWf").SetAsBoolean(m.FinalWfGewertet);
+    r.FieldByName("MOF_Parameter").SetAsString(text);
+    RegattaAenderungOffen = !NachwertungAktiv;
+    r.Post();
+    RegattaAenderungOffen = false;
+}
 
 void FinalSpaltenEinrichten()
 {

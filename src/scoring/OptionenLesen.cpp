@@ -1,6 +1,7 @@
 #include "scoring/OptionenLesen.h"
 
 #include "store/DataMod.h"
+#include "store/OptionU.h"
 
 namespace tmk {
 
@@ -18,12 +19,16 @@ Field *RegattaFeld(const char *name)
 
 bool OptIndYstK()
 {
+    if (Option)
+        return Option->CBYstKorr->isChecked();
     const Field *f = RegattaFeld("IndYstK");
     return f != nullptr && f->AsBoolean();
 }
 
 int ListenSprache()
 {
+    if (Option)
+        return Option->ComboSprache->currentIndex() == 1 ? 2 : 1;
     const Field *f = RegattaFeld("Sprache");
     return f != nullptr && f->AsString() == QLatin1String("Englisch") ? 2 : 1;
 }

@@ -5,6 +5,7 @@
 #include "lists/Sprachtexte.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "scoring/Finale.h"
 #include "scoring/OptionenLesen.h"
 #include "scoring/WertRundgang.h"
 #include "scoring/WertungSeite.h"
@@ -225,6 +226,7 @@ void Wertungslauf()
             ErgGridFuellen();
         if (e.Listenart != 131)
             WertErgebnisseSpeichern(r);
+        MOFParameterUebernehmen();
     }
 }
 

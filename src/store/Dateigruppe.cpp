@@ -266,6 +266,8 @@ void RegattaVariablenInit()
     AlteKlNr = 16;
     KlNrOk = true;
     GrafikNamen = QStringLiteral(",;");
+    // A header change still pending from the group before must not mark the new one modified.
+    RegattaAenderungOffen = false;
     SpeichernStatus(1);
 }
 

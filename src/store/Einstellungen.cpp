@@ -174,9 +174,14 @@ void GrafikDirLesen()
 
 void StromFaktorLesen()
 {
-    if (TFormA *form = Arbeitsformular())
-        form->EdWfStromFaktor->SetText(
-            IniFile(ProgrammIniDatei).ReadString(kDaten, QStringLiteral("StromFaktor"), QString()));
+    const QString text = IniFile(ProgrammIniDatei).ReadString(kDaten, QStringLiteral("StromFaktor"), QString());
+    TFormA *form = Arbeitsformular();
+    if (form)
+        form->EdWfStromFaktor->SetText(text);
+    if (Option) {
+        Option->EdOptStromFaktor->SetText(form ? form->EdWfStromFaktor->Text() : text);
+        Option->EdOptStromFaktor->SetModified(false);
+    }
 }
 
 void StromFaktorSchreiben()

@@ -31,7 +31,8 @@ void QualiPKlSchreiben();
 extern QString GrafikOrdner;
 void GrafikDirLesen();
 
-// [Daten] "StromFaktor" <-> the text of the race-protocol page's current factor EdWfStromFaktor.
+// [Daten] "StromFaktor" <-> the text of the race-protocol page's current factor EdWfStromFaktor;
+// reading gives the options' EdOptStromFaktor the same text.
 void StromFaktorLesen();
 void StromFaktorSchreiben();
 

@@ -1,30 +1,487 @@
 #include "store/Optionen.h"
 
+#include "app/MainUnit.h"
+#include "entry/Bereiche.h"
+#include "entry/SeitenHandler.h"
+#include "entry/UnitA.h"
+#include "lists/Sprachtexte.h"
+#include "platform/text/IniFile.h"
+#include "platform/ui/Tags.h"
 #include "store/DataMod.h"
+#include "store/Einstellungen.h"
+#include "store/Globals.h"
+#include "store/OptionU.h"
+
+#include <QAbstractButton>
+#include <QFileInfo>
+#include <cmath>
 
 namespace tmk {
+
+namespace {
+
+const QString kDaten = QStringLiteral("Daten");
+const QString kDrucken = QStringLiteral("Drucken");
+const QString kHTML = QStringLiteral("HTML");
+const QString kClub = QStringLiteral("Club");
+const QString kStandardSchrift = QStringLiteral("111111111");
+
+// A Boolean option: its key, its field and its check box in the dialog.
+struct BoolOption {
+    const QString &section;
+    const char *key;
+    const char *field;
+    DbCheckBox *TOption::*box;
+};
+
+// The Boolean options of [Daten] in the order of the header table's fields. Two keys are read
+// in other letter case than they are written; the ini matches them without regard to case.
+const BoolOption kDatenBool[] = {
+    {kDaten, "SchiedsRichter", "Schiedsrichter", &TOption::CBSchiedsrichter},
+    {kDaten, "Land", "Land", &TOption::CBLand},
+    {kDaten, "YachtName", "YachtNa_SNr", &TOption::CBYachtName},
+    {kDaten, "NurYachtNameAufListe", "YNameListe", &TOption::CBYachtNameDr},
+    {kDaten, "IndivYstKorrektur", "IndYstK", &TOption::CBYstKorr},
+    {kDaten, "Geburtsdatum", "JGLang", &TOption::CBJGLang},
+    {kDaten, "CheckIn", "CheckIn", &TOption::CBCheckIn},
+    {kDaten, "MeldeKarte", "MeldeKarte", &TOption::CBMeldeKarte},
+    {kDaten, "SegelAnweisung", "SegelAnw", &TOption::CBSegelAnweisung},
+    {kDaten, "KeineDSVNr", "DSV", &TOption::CBDSV},
+    {kDaten, "Bugnummer", "BugNr_SNr", &TOption::CBBugNr},
+    {kDaten, "NurBugNrAufListe", "BugNr_Liste", &TOption::CBBugNrDr},
+};
+
+// The nine lines of the extended HTML head.
+const BoolOption kHTMLBool[] = {
+    {kHTML, "VeranstClub", "HTM_Club", &TOption::ChBoxOptClub},
+    {kHTML, "VeranstName", "HTM_Veranst", &TOption::ChBoxOptVeranst},
+    {kHTML, "WertKlasse", "HTM_ErgKl", &TOption::ChBoxOptKlasse},
+    {kHTML, "VeranstDatum", "HTM_Datum", &TOption::ChBoxOptDatum},
+    {kHTML, "PktSyst", "HTM_PktSyst", &TOption::ChBoxOptPktSyst},
+    {kHTML, "WertArt", "HTM_WertArt", &TOption::ChBoxOptWertArt},
+    {kHTML, "WFLtr", "HTM_WFLTR", &TOption::ChBoxOptWFL},
+    {kHTML, "Jury", "HTM_Jury", &TOption::ChBoxOptJury},
+    {kHTML, "Revier", "HTM_Revier", &TOption::ChBoxOptRevier},
+};
+
+// The organiser's edits, in the order of their keys.
+struct TextOption {
+    const char *key;
+    QLineEdit *TOption::*edit;
+};
+const TextOption kVeranstalter[] = {{"Abkuerzung", &TOption::EdEinstCl},  {"Name", &TOption::EdEinstClub},
+                                    {"Strasse", &TOption::EdEinstStrasse}, {"Ort", &TOption::EdEinstOrt},
+                                    {"Tel", &TOption::EdEinstTel},        {"Revier", &TOption::EdEinstRevier}};
+
+QString L(const char *s) { return QString::fromUtf8(s); }
+
+// A unit or shape code of the ini: a positive value is stored as its digits, any other leaves
+// the field empty.
+void CodeSetzen(Field &f, int wert) { f.SetAsString(wert > 0 ? QString::number(wert) : QString()); }
+
+// The code a one-character field holds; empty reads as leer. Anything else than "1" to "9"
+// reads as 0, which every caller treats as "any other value".
+int FeldCode(Table &r, const char *field, int leer)
+{
+    const QString t = r.FieldByName(L(field)).AsString().trimmed();
+    if (t.isEmpty())
+        return leer;
+    return t.size() == 1 && t[0] >= u'1' && t[0] <= u'9' ? t[0].digitValue() : 0;
+}
+
+// Number of characters von (0-based) .. von+len-1 of text; a character that is no digit
+// counts as 0 (a hand-made or imported text must not stop the opening of a regatta).
+int Ziffern(const QString &text, int von, int len)
+{
+    int v = 0;
+    for (int i = von; i < von + len; ++i) {
+        const QChar c = i < text.size() ? text[i] : QChar(u'0');
+        v = v * 10 + (c >= u'0' && c <= u'9' ? c.digitValue() : 0);
+    }
+    return v;
+}
+
+void Bearbeiten(Table &r)
+{
+    if (r.IsEmpty())
+        r.Insert();
+    else if (r.State() == DataSetState::Browse)
+        r.Edit();
+}
+
+QString OrdnerTeil(const QString &datei) { return datei.left(datei.lastIndexOf(QLatin1Char('/')) + 1); }
+
+// The logo and footer names of GrafikNamen: the logo's between "," and ";", the footer's after
+// the ";". A text without both marks holds none.
+void GrafikNamenZerlegen(const QString &namen, QString &logo, QString &footer)
+{
+    const int komma = namen.indexOf(QLatin1Char(','));
+    const int semikolon = namen.indexOf(QLatin1Char(';'));
+    logo.clear();
+    footer.clear();
+    if (komma < 0 || semikolon < komma)
+        return;
+    logo = namen.mid(komma + 1, semikolon - komma - 1);
+    footer = namen.mid(semikolon + 1);
+}
+
+// The file a regatta's graphic name stands for in the graphics folder, whatever the case of its
+// extension; the expected name when there is no such file.
+QString GrafikDateiZuName(const QString &name)
+{
+    const QString erwartet = GrafikOrdner + name + QStringLiteral(".bmp");
+    const QString gefunden = GrafikDateiSuchen(erwartet);
+    return gefunden.isEmpty() ? erwartet : gefunden;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- OptionenLesen
 
 void OptionenLesen()
 {
-    // A new regatta needs its one header record; the option defaults come with the options.
-    Table &r = DataModule2->Regatta;
-    if (!r.Active())
+    if (!DataModule2 || !DataModule2->Regatta.Active())
         return;
-    if (r.IsEmpty()) {
-        r.Append();
-        r.FieldByName("GrafikName").SetAsString(QStringLiteral(",;"));
-        r.Post();
+    Table &r = DataModule2->Regatta;
+    TOption *o = Option;
+    const IniFile ini(ProgrammIniDatei);
+    Bearbeiten(r);
+
+    for (const BoolOption &b : kDatenBool) {
+        if (QLatin1String(b.field) == QLatin1String("CheckIn")) // KombiWert stands right before it
+            r.FieldByName("KombiWert").SetAsInteger(ini.ReadInteger(kDaten, QStringLiteral("SekWert"), 0));
+        r.FieldByName(L(b.field)).SetAsBoolean(ini.ReadBool(b.section, L(b.key), false));
     }
+    if (r.FieldByName("Sprache").AsString().isEmpty())
+        r.FieldByName("Sprache").SetAsString(QStringLiteral("Deutsch"));
+
+    const int wind = ini.ReadInteger(kDaten, QStringLiteral("Wind"), -1);
+    CodeSetzen(r.FieldByName("Wind"), wind);
+    const int bahn = ini.ReadInteger(kDaten, QStringLiteral("Bahn"), -1);
+    CodeSetzen(r.FieldByName("Bahn"), bahn);
+    if (o) {
+        if (wind == -1 || wind == 3)
+            o->RBtnWind3->setChecked(true);
+        else if (wind == 1)
+            o->RBtnWind1->setChecked(true);
+        else if (wind == 2)
+            o->RBtnWind2->setChecked(true);
+        // An empty course unit means nautical miles, as the loader of an opened regatta reads it.
+        if (bahn == -1 || bahn == 2)
+            o->RBtnBahn2->setChecked(true);
+        else if (bahn == 1)
+            o->RBtnBahn1->setChecked(true);
+    }
+
+    const QString strom = ini.ReadString(kDaten, QStringLiteral("StromFaktor"), QString());
+    if (FormA)
+        FormA->EdWfStromFaktor->SetText(strom);
+    if (o) {
+        o->EdOptStromFaktor->SetText(FormA ? FormA->EdWfStromFaktor->Text() : strom);
+        o->EdOptStromFaktor->SetModified(false);
+    }
+
+    r.FieldByName("MarginsErweit").SetAsBoolean(ini.ReadBool(kDrucken, QStringLiteral("ListenRänder"), false));
+    r.FieldByName("TopMargin").SetAsFloat(ini.ReadFloat(kDrucken, QStringLiteral("Rand_Oben"), 0.0));
+    r.FieldByName("BottomMargin").SetAsFloat(ini.ReadFloat(kDrucken, QStringLiteral("Rand_Unten"), 0.0));
+    r.FieldByName("Grafik").SetAsBoolean(ini.ReadBool(kDrucken, QStringLiteral("Logo"), false));
+
+    GrafikOrdner = ini.ReadString(kDrucken, QStringLiteral("GrafikDir"), QString());
+    const QString logo = GrafikDateiSuchen(LogoGrafikDatei);
+    if (!logo.isEmpty()) {
+        LogoName = QFileInfo(logo).fileName();
+        if (o)
+            o->EdGrafikName->setText(LogoName);
+        if (MainForm)
+            MainForm->OpenDlgGrafik.InitialDir = GrafikOrdner;
+    } else if (o) {
+        o->EdGrafikName->clear();
+        o->Image1->hide();
+    }
+
+    const int form = ini.ReadInteger(kDrucken, QStringLiteral("LogoForm"), -1);
+    CodeSetzen(r.FieldByName("GrafikForm"), form);
+    if (o) {
+        // An empty shape means "Rechteck horizontal", as the loader of an opened regatta reads it.
+        if (form == -1 || form == 2)
+            o->RBtnGrafik2->setChecked(true);
+        else if (form == 1)
+            o->RBtnGrafik1->setChecked(true);
+        else if (form == 3)
+            o->RBtnGrafik3->setChecked(true);
+    }
+
+    r.FieldByName("WerbeGraf").SetAsBoolean(ini.ReadBool(kDrucken, QStringLiteral("Footer"), false));
+    FooterGrafikDatei = ini.ReadString(kDrucken, QStringLiteral("FooterGrafik"), QString());
+    const QString footer = GrafikDateiSuchen(FooterGrafikDatei);
+    if (!footer.isEmpty()) {
+        FooterGrafikDatei = footer;
+        FooterName = QFileInfo(footer).fileName();
+        if (o)
+            o->EdFooterFile->setText(FooterName);
+        if (MainForm)
+            MainForm->OpenDlgFooter.InitialDir = QFileInfo(footer).absolutePath() + QLatin1Char('/');
+    } else if (o) {
+        o->EdFooterFile->clear();
+    }
+
+    const int namen = ini.ReadInteger(kDrucken, QStringLiteral("NamensStruktur"), -1);
+    CodeSetzen(r.FieldByName("NamenStrukt"), namen);
+    if (o) {
+        if (namen == -1 || namen == 1)
+            o->RBtnDrOpt1->setChecked(true);
+        else if (namen == 2)
+            o->RBtnDrOpt2->setChecked(true);
+        else if (namen == 3)
+            o->RBtnDrOpt3->setChecked(true);
+    }
+
+    r.FieldByName("NamenNeben").SetAsBoolean(ini.ReadBool(kDrucken, QStringLiteral("NamenInReihe"), false));
+    const bool erweitert = ini.ReadBool(kHTML, QStringLiteral("Erweit_Kopf"), false);
+    r.FieldByName("HTM_KopfErweit").SetAsBoolean(erweitert);
+    // The lists read the radio buttons: they follow the field, so Cancel returns them too.
+    if (o)
+        (erweitert ? o->RBtnHTMLErweit : o->RBtnHTMLStand)->setChecked(true);
+    for (const BoolOption &b : kHTMLBool)
+        r.FieldByName(L(b.field)).SetAsBoolean(ini.ReadBool(b.section, L(b.key), false));
+    if (o)
+        o->SchriftEditsSetzen(HTMLSchriftGroessen);
+
+    r.FieldByName("NmGeld").SetAsBoolean(ini.ReadBool(kDaten, QStringLiteral("NachmeldeGeld"), false));
+    if (r.State() == DataSetState::Edit || r.State() == DataSetState::Insert)
+        r.Post();
 }
 
-void RegattaOptionenLaden() {}
+// ---------------------------------------------------------------- OptionenSchreiben
 
-} // namespace tmk
+void OptionenSchreiben()
+{
+    TOption *o = Option;
+    if (!o)
+        return;
+    IniFile ini(ProgrammIniDatei);
+    auto b = [&](const QString &section, const char *key, const QAbstractButton *box) {
+        ini.WriteBool(section, L(key), box->isChecked());
+    };
+    b(kDaten, "Land", o->CBLand);
+    b(kDaten, "YachtName", o->CBYachtName);
+    b(kDaten, "NurYachtNameAufListe", o->CBYachtNameDr);
+    b(kDaten, "Bugnummer", o->CBBugNr);
+    b(kDaten, "NurBugNrAufListe", o->CBBugNrDr);
+    b(kDaten, "Geburtsdatum", o->CBJGLang);
+    b(kDaten, "IndivYstKorrektur", o->CBYstKorr);
+    b(kDaten, "KeineDSVNr", o->CBDSV);
+    b(kDaten, "CheckIn", o->CBCheckIn);
+    b(kDaten, "MeldeKarte", o->CBMeldeKarte);
+    b(kDaten, "SegelAnweisung", o->CBSegelAnweisung);
+    ini.WriteInteger(kDaten, QStringLiteral("SekWert"), int(std::lround(o->SpinSekWert->Value())));
+    b(kDaten, "Schiedsrichter", o->CBSchiedsrichter);
+    ini.WriteInteger(kDaten, QStringLiteral("Wind"), o->RBtnWind1->isChecked() ? 1 : o->RBtnWind2->isChecked() ? 2 : 3);
+    ini.WriteInteger(kDaten, QStringLiteral("Bahn"), o->RBtnBahn2->isChecked() ? 2 : 1);
+    ini.WriteString(kDaten, QStringLiteral("StromFaktor"), o->EdOptStromFaktor->Text());
+    b(kDaten, "NachmeldeGeld", o->CBNachmeldeGeld);
 
-namespace tmk {
+    b(kDrucken, "Listenränder", o->CBMargins);
+    ini.WriteFloat(kDrucken, QStringLiteral("Rand_Oben"), o->SpinTopMargin->Value());
+    ini.WriteFloat(kDrucken, QStringLiteral("Rand_Unten"), o->SpinBottomMargin->Value());
+    b(kDrucken, "Logo", o->CBGrafik);
+    // Without a logo the folder stays: the next regatta with a logo looks for it there.
+    ini.WriteString(kDrucken, QStringLiteral("GrafikDir"),
+                    LogoGrafikDatei.isEmpty() ? GrafikOrdner : OrdnerTeil(LogoGrafikDatei));
+    ini.WriteInteger(kDrucken, QStringLiteral("LogoForm"),
+                     o->RBtnGrafik2->isChecked() ? 2 : o->RBtnGrafik3->isChecked() ? 3 : 1);
+    b(kDrucken, "Footer", o->CBFooter);
+    ini.WriteInteger(kDrucken, QStringLiteral("NamensStruktur"),
+                     o->RBtnDrOpt2->isChecked() ? 2 : o->RBtnDrOpt3->isChecked() ? 3 : 1);
+    b(kDrucken, "NamenInReihe", o->CBTextDatei);
+
+    b(kHTML, "Erweit_Kopf", o->RBtnHTMLErweit);
+    for (const BoolOption &h : kHTMLBool)
+        b(h.section, h.key, o->*h.box);
+}
+
+// ---------------------------------------------------------------- organiser
+
+void VeranstalterLesen()
+{
+    TOption *o = Option;
+    if (!o)
+        return;
+    const IniFile ini(ProgrammIniDatei);
+    for (const TextOption &t : kVeranstalter)
+        (o->*t.edit)->setText(ini.ReadString(kClub, L(t.key), QString()));
+    o->CBImmerYst->setChecked(ini.ReadBool(kDaten, QStringLiteral("ImmerYstick"), false));
+}
+
+void VeranstalterSchreiben()
+{
+    TOption *o = Option;
+    if (!o)
+        return;
+    IniFile ini(ProgrammIniDatei);
+    for (const TextOption &t : kVeranstalter)
+        ini.WriteString(kClub, L(t.key), (o->*t.edit)->text());
+    ini.WriteBool(kDaten, QStringLiteral("ImmerYstick"), o->CBImmerYst->isChecked());
+}
+
+// ---------------------------------------------------------------- RegattaOptionenLaden
+
+void RegattaOptionenLaden()
+{
+    if (!DataModule2 || !DataModule2->Regatta.Active())
+        return;
+    Table &r = DataModule2->Regatta;
+    TOption *o = Option;
+    TFormA *f = FormA;
+
+    if (r.IsEmpty() || r.FieldByName("Sprache").AsString().isEmpty()) {
+        Bearbeiten(r);
+        r.FieldByName("Sprache").SetAsString(QStringLiteral("Deutsch")); // posted with the record's next post
+    }
+
+    const int wind = FeldCode(r, "Wind", 3);
+    const int bahn = FeldCode(r, "Bahn", 2);
+    if (o) {
+        (wind == 3 ? o->RBtnWind3 : wind == 2 ? o->RBtnWind2 : o->RBtnWind1)->setChecked(true);
+        (bahn == 2 ? o->RBtnBahn2 : o->RBtnBahn1)->setChecked(true);
+        if (o->ComboSprache->currentIndex() == 0 || o->ComboSprache->currentIndex() == 1)
+            EinheitenTexteSetzen(wind, bahn);
+    }
+
+    GrafikDirLesen();
+    GrafikNamen = r.FieldByName("GrafikName").AsString();
+    QString logo, footer;
+    GrafikNamenZerlegen(GrafikNamen, logo, footer);
+    if (!GrafikNamen.contains(QLatin1Char(',')) || !GrafikNamen.contains(QLatin1Char(';')))
+        GrafikNamen = QStringLiteral(",;"); // so that a graphic chosen later can be kept
+    // An empty part means no graphic: nothing of an earlier regatta of this run stays.
+    if (logo.isEmpty()) {
+        LogoName.clear();
+        LogoGrafikDatei.clear();
+    } else {
+        LogoGrafikDatei = GrafikDateiZuName(logo);
+        LogoName = QFileInfo(LogoGrafikDatei).fileName();
+    }
+    if (footer.isEmpty()) {
+        FooterName.clear();
+        FooterGrafikDatei.clear();
+    } else {
+        FooterGrafikDatei = GrafikDateiZuName(footer);
+        FooterName = QFileInfo(FooterGrafikDatei).fileName();
+    }
+    if (o) {
+        o->EdGrafikName->setText(LogoName);
+        o->EdFooterFile->setText(FooterName);
+        o->GrafikVorschauZeigen();
+        o->FooterNameZeigen();
+
+        const int form = FeldCode(r, "GrafikForm", 2);
+        (form == 2 ? o->RBtnGrafik2 : form == 3 ? o->RBtnGrafik3 : o->RBtnGrafik1)->setChecked(true);
+        const int namen = FeldCode(r, "NamenStrukt", 1);
+        (namen == 2 ? o->RBtnDrOpt2 : namen == 3 ? o->RBtnDrOpt3 : o->RBtnDrOpt1)->setChecked(true);
+        (r.FieldByName("HTM_KopfErweit").AsBoolean() ? o->RBtnHTMLErweit : o->RBtnHTMLStand)->setChecked(true);
+    }
+
+    HTMLSchriftGroessen = r.FieldByName("FontHTMKopf").AsString();
+    if (HTMLSchriftGroessen.size() < 9)
+        HTMLSchriftGroessen = kStandardSchrift;
+    if (o)
+        o->SchriftEditsSetzen(HTMLSchriftGroessen);
+
+    // The final series.
+    TMOFParameter &m = MOFParameter;
+    m.FinalParam = r.FieldByName("HTM_Param").AsBoolean();
+    m.FinalWfGewertet = r.FieldByName("MOF_FinWf").AsBoolean();
+    QString p = r.FieldByName("MOF_Parameter").AsString();
+    if (p.size() < 20)
+        p = QString(20, QLatin1Char('0'));
+    m.MOFAktiv = p[0] == u'1';
+    m.FinalWf = int16_t(Ziffern(p, 1, 2));
+    switch (Ziffern(p, 3, 1)) {
+    case 1: m.PktMulti = 1.0f; break;
+    case 2: m.PktMulti = 1.5f; break;
+    case 3: m.PktMulti = 2.0f; break;
+    default: break; // the multiplier stays as it was
+    }
+    m.FinalBoote = int16_t(Ziffern(p, 4, 2));
+    m.FlottGrup = int16_t(Ziffern(p, 6, 1));
+    m.FinalPKl = int16_t(Ziffern(p, 7, 2));
+    m.Flott1PKl = int16_t(Ziffern(p, 9, 2));
+    m.Flott2PKl = int16_t(Ziffern(p, 11, 2));
+    m.Flott3PKl = int16_t(Ziffern(p, 13, 2));
+    m.FlottenSKl = int16_t(Ziffern(p, 15, 2));
+    m.GesamtSKl = int16_t(Ziffern(p, 17, 2));
+    m.FlotteNichtGesegelt = p[19] == u'1';
+    if (f) {
+        f->CbFinalParam->setChecked(m.FinalParam);
+        f->SpinEdFinalWF->SetValue(m.FinalWf);
+        f->SpinEdPktMulti->SetValue(m.PktMulti);
+        f->SpinEdFinalBoote->SetValue(m.FinalBoote);
+        f->SpinEdFlottGrup->SetValue(m.FlottGrup);
+        f->SpinEdFinalPKl->SetValue(m.FinalPKl);
+        f->SpinEdFlott1PKl->SetValue(m.Flott1PKl);
+        f->SpinEdFlott2PKl->SetValue(m.Flott2PKl);
+        f->SpinEdFlott3PKl->SetValue(m.Flott3PKl);
+        f->SpinEdFlottenSKl->SetValue(m.FlottenSKl);
+        f->SpinEdGesamtSKl->SetValue(m.GesamtSKl);
+        if (f->ChBoxFinalFlotte->isChecked() != m.FlotteNichtGesegelt) {
+            // Tag 1 tells the box's click handler that the program, not the user, set it.
+            SetTag(f->ChBoxFinalFlotte, 1);
+            f->ChBoxFinalFlotte->setChecked(m.FlotteNichtGesegelt);
+        }
+    }
+    QualiPKlLesen();
+    StromFaktorLesen();
+    if (f)
+        f->BtnFinalUebernehmen->setEnabled(false);
+    BereichSperren(34);
+
+    // Group scoring.
+    TGrupParameter &g = GrupParameter;
+    g.GrupArt = int16_t(r.FieldByName("GrupArt").AsInteger());
+    g.GrupZahl = int16_t(r.FieldByName("GrupZahl").AsInteger());
+    g.GrupPaare = int16_t(r.FieldByName("GrupPaare").AsInteger());
+    g.GrupGoldZahl = int16_t(r.FieldByName("GrupGoldZahl").AsInteger());
+    g.GrupGoldKlNr = int16_t(r.FieldByName("GrupGoldKlNr").AsInteger());
+    g.GrupSilberKlNr = int16_t(r.FieldByName("GrupSilberKlNr").AsInteger());
+    g.GrupWfn = r.FieldByName("GrupWfn").AsBoolean();
+    if (f) {
+        DbGridColumn *gruppe = f->cxGridSeGr->ColumnByName(QStringLiteral("tvGridSeGrGruppe"));
+        DbGridColumn *pkl = f->cxGridSeGr->ColumnByName(QStringLiteral("tvGridSeGrPKl"));
+        DbGridColumn *rang = f->cxGridSeGr->ColumnByName(QStringLiteral("tvGridSeGrGesamtRg"));
+        switch (g.GrupArt) {
+        case 1:
+        case 3:
+        case 4:
+            gruppe->SetVisible(false);
+            pkl->SetReadOnly(true);
+            break;
+        case 2:
+            gruppe->SetVisible(true);
+            pkl->SetReadOnly(true);
+            gruppe->SetReadOnly(true);
+            break;
+        case 5:
+            gruppe->SetVisible(true);
+            break;
+        default:
+            break;
+        }
+        if (!g.GrupWfn)
+            rang->SetVisible(false);
+    }
+
+    OptionenSchreiben();
+    BereichSperren(10);
+    WindFelderEinrichten();
+}
+
+// ---------------------------------------------------------------- read by other parts
 
 bool OptionDSVUnterdrueckt()
 {
+    if (Option)
+        return Option->CBDSV->isChecked();
     Table &r = DataModule2->Regatta;
     return r.Active() && !r.IsEmpty() && r.FieldByName("DSV").AsBoolean();
 }

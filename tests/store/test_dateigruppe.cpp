@@ -257,6 +257,15 @@ TEST_F(FileGroup, BackingOutOfNamingKeepsTheUnnamedGroupOpen)
     EXPECT_TRUE(SchliessenErlaubt);
 }
 
+TEST_F(FileGroup, NewAgainAndAgainNeverAsksToSaveAnUntouchedGroup)
+{
+    // Any question box here would fail the test: none is expected.
+    for (int i = 0; i < 3; ++i) {
+        DateigruppeNeu();
+        EXPECT_TRUE(SpeichernStatus(0)) << "new group " << i + 1;
+    }
+}
+
 TEST_F(FileGroup, NewAfterCancelledCloseKeepsTheOldGroup)
 {
     NewWithData();

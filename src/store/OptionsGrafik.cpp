@@ -1,0 +1,173 @@
+// The logo and footer graphics of the options dialog: choosing a file, its checks, the preview.
+//
+// A chosen file is checked first (it exists, its name fits the 18 characters GrafikName can
+// keep) and only then taken, so a refused choice leaves names, fields and preview as they were.
+// File systems here tell "Logo.bmp" from "Logo.BMP"; the names a regatta keeps carry no
+// extension, so a file is found whatever the case of its extension.
+#include "app/MainUnit.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
+#include "store/Einstellungen.h"
+#include "store/Globals.h"
+#include "store/OptionU.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace tmk {
+
+namespace {
+
+// The folder of a file name, with its separator.
+QString Ordner(const QString &datei) { return QFileInfo(datei).absolutePath() + QLatin1Char('/'); }
+
+// The name without the extension the regatta does not keep ("Stander.bmp" -> "Stander").
+QString OhneEndung(const QString &name) { return name.size() > 4 ? name.left(name.size() - 4) : QString(); }
+
+// Runs a handler under its failure number: an unexpected failure is reported with that number.
+template <class F>
+void MitFehlerNr(int nr, F f)
+{
+    FehlerNr = nr;
+    try {
+        f();
+    } catch (const EAbort &) {
+        FehlerNr = 0;
+        throw;
+    } catch (...) {
+        FehlerMeldung(FehlerNr);
+        return;
+    }
+    FehlerNr = 0;
+}
+
+bool ZuLang(const QString &name) { return name.size() > kMaxGrafikNameLaenge; }
+
+} // namespace
+
+QString GrafikDateiSuchen(const QString &datei)
+{
+    if (datei.isEmpty())
+        return QString();
+    const QFileInfo fi(datei);
+    if (fi.isFile())
+        return datei;
+    const QString endung = fi.suffix();
+    if (endung.isEmpty())
+        return QString();
+    const QString basis = fi.fileName().left(fi.fileName().size() - endung.size());
+    const QDir ordner = fi.absoluteDir();
+    for (const QString &name : ordner.entryList(QDir::Files)) {
+        if (name.size() == fi.fileName().size() && name.startsWith(basis, Qt::CaseSensitive) &&
+            name.mid(basis.size()).compare(endung, Qt::CaseInsensitive) == 0)
+            return ordner.filePath(name);
+    }
+    return QString();
+}
+
+void TOption::BtnGrafikClick()
+{
+    if (!CBGrafik->isChecked())
+        return;
+    MitFehlerNr(700, [this] {
+        FileDialogSpec &dlg = MainForm->OpenDlgGrafik;
+        if (!Dlg().OpenFile(dlg))
+            return;
+        const QString gewaehlt = dlg.FileName;
+        const QString datei = GrafikDateiSuchen(gewaehlt);
+        if (datei.isEmpty()) {
+            Dlg().MessageBox(MsgKind::Information,
+                             QStringLiteral("Die Grafik für das Logo oben links\n") + gewaehlt +
+                                 QStringLiteral("\nwurde nicht gefunden!"),
+                             MsgButtons::Ok);
+            return;
+        }
+        const QString name = QFileInfo(datei).fileName();
+        if (ZuLang(name)) {
+            Dlg().MessageBox(MsgKind::Error,
+                             QStringLiteral("Der Dateiname der Logo-Datei \"") + name +
+                                 QStringLiteral("\" ist zu lang!\nMaximal sind 18 Zeichen erlaubt."),
+                             MsgButtons::Ok);
+            return;
+        }
+        LogoGrafikDatei = datei;
+        LogoName = name;
+        const int semikolon = GrafikNamen.indexOf(QLatin1Char(';'));
+        if (semikolon >= 0)
+            GrafikNamen = QLatin1Char(',') + OhneEndung(LogoName) + GrafikNamen.mid(semikolon);
+        EdGrafikName->setText(LogoName);
+        dlg.InitialDir = Ordner(datei);
+        GrafikVorschauZeigen();
+    });
+}
+
+void TOption::BtnFooterClick()
+{
+    if (!CBFooter->isChecked())
+        return;
+    MitFehlerNr(702, [this] {
+        FileDialogSpec &dlg = MainForm->OpenDlgFooter;
+        if (!Dlg().OpenFile(dlg))
+            return;
+        const QString gewaehlt = dlg.FileName;
+        const QString datei = GrafikDateiSuchen(gewaehlt);
+        if (datei.isEmpty()) {
+            Dlg().MessageBox(MsgKind::Information,
+                             QStringLiteral("Die Werbegrafik für den unteren Seitenrand\n") + gewaehlt +
+                                 QStringLiteral("\nwurde nicht gefunden!"),
+                             MsgButtons::Ok);
+            return;
+        }
+        const QString name = QFileInfo(datei).fileName();
+        if (ZuLang(name)) {
+            Dlg().MessageBox(MsgKind::Error,
+                             QStringLiteral("Der Dateiname der Werbegrafik \"") + name +
+                                 QStringLiteral("\" ist zu lang!\nMaximal sind 18 Zeichen erlaubt."),
+                             MsgButtons::Ok);
+            return;
+        }
+        FooterGrafikDatei = datei;
+        FooterName = name;
+        const int semikolon = GrafikNamen.indexOf(QLatin1Char(';'));
+        if (semikolon >= 0)
+            GrafikNamen = GrafikNamen.left(semikolon + 1) + OhneEndung(FooterName);
+        EdFooterFile->setText(FooterName);
+        dlg.InitialDir = Ordner(datei);
+    });
+}
+
+void TOption::GrafikVorschauZeigen()
+{
+    const QString datei = GrafikDateiSuchen(LogoGrafikDatei);
+    if (datei.isEmpty()) {
+        Image1->hide();
+        return;
+    }
+    EdGrafikName->setText(LogoName);
+    if (MainForm)
+        MainForm->OpenDlgGrafik.InitialDir = GrafikOrdner;
+    QImageReader leser(datei);
+    const QImage bild = leser.read();
+    if (bild.isNull()) {
+        Image1->hide();
+        Dlg().MessageBox(MsgKind::Error,
+                         QStringLiteral("Beim Laden der Grafik \"") + LogoGrafikDatei +
+                             QStringLiteral("\"\nist ein Fehler aufgetreten!"),
+                         MsgButtons::Ok);
+        return;
+    }
+    Image1->setPixmap(QPixmap::fromImage(bild));
+    Image1->show();
+}
+
+void TOption::FooterNameZeigen()
+{
+    if (GrafikDateiSuchen(FooterGrafikDatei).isEmpty())
+        return;
+    EdFooterFile->setText(FooterName);
+    if (MainForm)
+        MainForm->OpenDlgFooter.InitialDir = GrafikOrdner;
+}
+
+} // namespace tmk
