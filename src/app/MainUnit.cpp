@@ -403,8 +403,9 @@ void TMainForm::BuildFileDialogs()
     spec(OpenDlgMeldeDaten, "CSV-Datei mit Meldedaten öffnen...", "Meldedaten (*.csv)|*.csv", "csv", false);
     spec(OpenDlgCSVDatei, "CSV-Datei mit Regatta-Daten öffnen...", "CSV-Datei (*.csv)|*.csv", "csv", false);
     spec(SaveDlgCSVDatei, "CSV-Datei Speichern unter...", "CSV-Datei (*.csv)|*.csv", "csv", false);
-    spec(SaveDlgTextDatei, "", "Text-Datei (*.txt)|*.txt", "txt", false);
-    spec(SaveDlgHtmlDatei, "", "HTML-Datei (*.htm)|*.htm", "htm", false);
+    spec(SaveDlgTextDatei, "Text-Datei Speichern unter...", "Text-Datei (*.txt)|*.txt", "txt", false);
+    spec(SaveDlgHtmlDatei, "HTML-Datei Speichern unter...", "HTML-Datei (*.htm)|*.htm", "htm", false);
+    SaveDlgTextDatei.PathMustExist = SaveDlgHtmlDatei.PathMustExist = true;
     spec(OpenDlgGrafik, "Öffnen Logo-Grafik", "Logo oben links (*.bmp)|*.bmp", "bmp", false);
     spec(OpenDlgFooter, "Öffnen Werbebanner", "Werbebanner für Fußzeile (*.bmp)|*.bmp", "bmp", false);
 }

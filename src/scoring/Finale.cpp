@@ -11,8 +11,25 @@ namespace tmk {
 
 void FinalParameterLesen()
 {
-    // The inputs live on the final-series page; without it the series is merely active.
-    MOFParameter.MOFAktiv = true;
+    TMOFParameter &m = MOFParameter;
+    m.MOFAktiv = true;
+    if (FormA == nullptr)
+        return;
+    TFormA &f = *FormA;
+    m.FinalParam = f.CbFinalParam->isChecked();
+    m.FinalWf = int16_t(std::lround(f.SpinEdFinalWF->Value()));
+    m.FinalBoote = int16_t(std::lround(f.SpinEdFinalBoote->Value()));
+    m.FinalPKl = int16_t(std::lround(f.SpinEdFinalPKl->Value()));
+    m.FlottGrup = int16_t(std::lround(f.SpinEdFlottGrup->Value()));
+    m.Flott1PKl = int16_t(std::lround(f.SpinEdFlott1PKl->Value()));
+    m.Flott2PKl = int16_t(std::lround(f.SpinEdFlott2PKl->Value()));
+    m.Flott3PKl = int16_t(std::lround(f.SpinEdFlott3PKl->Value()));
+    m.FlottenSKl = int16_t(std::lround(f.SpinEdFlottenSKl->Value()));
+    m.GesamtSKl = int16_t(std::lround(f.SpinEdGesamtSKl->Value()));
+    m.PktMulti = float(f.SpinEdPktMulti->Value());
+    m.FlotteNichtGesegelt = f.ChBoxFinalFlotte->isChecked();
+    if (DataModule2 != nullptr && DataModule2->SeMei.Active())
+        DataModule2->SeMei.Refresh();
 }
 
 namespace {

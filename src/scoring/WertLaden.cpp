@@ -2,6 +2,7 @@
 #include "scoring/WertLaden.h"
 
 #include "entry/UnitA.h"
+#include "entry/ZeitPruefen.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -284,18 +285,7 @@ int GesegZeitSekunden(const QString &startZeit, const QString &stopZeit)
     // The blank time mask holds no time, like an empty field.
     if (ZeitTextLeer(startZeit) || ZeitTextLeer(stopZeit))
         return 0;
-    const int d = ZeitTextInSek(stopZeit) - ZeitTextInSek(startZeit);
-    if (d >= 0)
-        return d;
-    if (NegZeitMelden)
-        Dlg().MessageBox(MsgKind::Error,
-                         QStringLiteral("Die errechnete gesegelte Zeit hat einen negativen Wert!\r"
-                                        "Die gesegelte Zeit wurde deshalb auf 00:00:00 gesetzt!\r\r"
-                                        "Bitte überprüfen Sie die eingegebene Zielzeit des Seglers und\r"
-                                        "die Startzeit bzw. den Zeitversatz für diese Klasse und Wettfahrt."),
-                         MsgButtons::Ok);
-    NegZeitMelden = false;
-    return 0;
+    return ZeitTextInSek(GesegZeitBerechnen(startZeit, stopZeit));
 }
 
 void WertKlasseLaden()

@@ -756,11 +756,23 @@ void DateigruppeSchliessen()
         }
         SeglerAktionenSetzen();
         StammAktionenSetzen();
+        if (FormA) {
+            TFormA &f = *FormA;
+            f.SpinEdFinalWF->SetValue(0);
+            f.SpinEdFlottGrup->SetValue(1);
+            f.SpinEdFinalBoote->SetValue(10);
+            for (SpinEdit *s : {f.SpinEdFinalPKl, f.SpinEdFlott1PKl, f.SpinEdFlott2PKl, f.SpinEdFlott3PKl,
+                                f.SpinEdFlottenSKl, f.SpinEdGesamtSKl})
+                s->SetValue(0);
+            f.SpinEdPktMulti->SetValue(2.0);
+        }
         FinalParameterLesen();
         MOFParameter.QualiPKl = 0;
         BereichSperren(34);
-        if (FormA)
+        if (FormA) {
+            FormA->BtnFinalAbbr->setEnabled(false);
             FormA->PageControl1->SetTabVisible(FormA->TSheetMO_F, false);
+        }
         (void)dm;
     }
 }

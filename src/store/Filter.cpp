@@ -51,7 +51,9 @@ void FilterSegDrKlasse(int n)
 {
     Table &t = DataModule2->SegDr;
     if (n == 0) {
+        // The lists switch a filter on later; no class filter of an earlier list may come back.
         t.SetFiltered(false);
+        t.SetFilter(QString());
         t.SetIndexName(QString());
         return;
     }

@@ -113,7 +113,9 @@ TEST_F(FinalParameter, WithoutAPlannedFinalOnlyTheActiveMarkIsStored)
     Wertungslauf();
     ASSERT_FALSE(WertungAbgebrochen);
     EXPECT_FALSE(DataModule2->Regatta.FieldByName("HTM_Param").AsBoolean());
-    EXPECT_EQ(Regatta("MOF_Parameter"), "10000000000000000000");
+    // The page's defaults, set when the program started without a group: multiplier 2.0,
+    // 10 boats, 1 fleet group.
+    EXPECT_EQ(Regatta("MOF_Parameter"), "10031010000000000000");
 }
 
 TEST_F(FinalParameter, ARescoringStoresAChangeWithoutMarkingTheRegattaModified)

@@ -266,6 +266,40 @@ TEST_F(FileGroup, NewAgainAndAgainNeverAsksToSaveAnUntouchedGroup)
     }
 }
 
+TEST_F(FileGroup, CloseResetsTheFinalSeriesInputsAndTheirRecord)
+{
+    DateigruppeNeu();
+    TFormA &f = *FormA;
+    f.SpinEdFinalWF->SetValue(5);
+    f.SpinEdFlottGrup->SetValue(3);
+    f.SpinEdFinalBoote->SetValue(12);
+    f.SpinEdFinalPKl->SetValue(4);
+    f.SpinEdGesamtSKl->SetValue(7);
+    f.SpinEdPktMulti->SetValue(1.5);
+    MOFParameter.QualiPKl = 2;
+    f.CbFinalParam->setChecked(true);
+    f.BtnFinalAbbr->setEnabled(true);
+    DateigruppeSchliessen();
+    ASSERT_TRUE(DateiBasis.isEmpty());
+    EXPECT_EQ(f.SpinEdFinalWF->Value(), 0);
+    EXPECT_EQ(f.SpinEdFlottGrup->Value(), 1);
+    EXPECT_EQ(f.SpinEdFinalBoote->Value(), 10);
+    EXPECT_EQ(f.SpinEdFinalPKl->Value(), 0);
+    EXPECT_EQ(f.SpinEdGesamtSKl->Value(), 0);
+    EXPECT_EQ(f.SpinEdPktMulti->Value(), 2.0);
+    const TMOFParameter &m = MOFParameter;
+    EXPECT_TRUE(m.MOFAktiv);
+    EXPECT_EQ(m.FinalWf, 0);
+    EXPECT_EQ(m.FlottGrup, 1);
+    EXPECT_EQ(m.FinalBoote, 10);
+    EXPECT_EQ(m.FinalPKl, 0);
+    EXPECT_EQ(m.GesamtSKl, 0);
+    EXPECT_EQ(m.PktMulti, 2.0f);
+    EXPECT_EQ(m.QualiPKl, 0);
+    EXPECT_FALSE(f.BtnFinalAbbr->isEnabled());
+    EXPECT_FALSE(f.PageControl1->TabVisible(f.TSheetMO_F));
+}
+
 TEST_F(FileGroup, NewAfterCancelledCloseKeepsTheOldGroup)
 {
     NewWithData();
