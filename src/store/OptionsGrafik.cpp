@@ -66,39 +66,52 @@ QString GrafikDateiSuchen(const QString &datei)
     return QString();
 }
 
+namespace {
+
+// Asks for a graphic file and checks it; only a file that exists and whose name fits is handed
+// to the taker, together with the folder the dialog opens next time.
+template <class Nehmen>
+void GrafikWaehlen(FileDialogSpec &dlg, const QString &wasNichtGefunden, const QString &wasZuLang, Nehmen nehmen)
+{
+    if (!Dlg().OpenFile(dlg))
+        return;
+    const QString gewaehlt = dlg.FileName;
+    const QString datei = GrafikDateiSuchen(gewaehlt);
+    if (datei.isEmpty()) {
+        Dlg().MessageBox(MsgKind::Information, wasNichtGefunden + QLatin1Char('\n') + gewaehlt +
+                                                   QStringLiteral("\nwurde nicht gefunden!"),
+                         MsgButtons::Ok);
+        return;
+    }
+    const QString name = QFileInfo(datei).fileName();
+    if (ZuLang(name)) {
+        Dlg().MessageBox(MsgKind::Error,
+                         wasZuLang + QStringLiteral(" \"") + name +
+                             QStringLiteral("\" ist zu lang!\nMaximal sind 18 Zeichen erlaubt."),
+                         MsgButtons::Ok);
+        return;
+    }
+    nehmen(datei, name);
+    dlg.InitialDir = Ordner(datei);
+}
+
+} // namespace
+
 void TOption::BtnGrafikClick()
 {
     if (!CBGrafik->isChecked())
         return;
     MitFehlerNr(700, [this] {
-        FileDialogSpec &dlg = MainForm->OpenDlgGrafik;
-        if (!Dlg().OpenFile(dlg))
-            return;
-        const QString gewaehlt = dlg.FileName;
-        const QString datei = GrafikDateiSuchen(gewaehlt);
-        if (datei.isEmpty()) {
-            Dlg().MessageBox(MsgKind::Information,
-                             QStringLiteral("Die Grafik für das Logo oben links\n") + gewaehlt +
-                                 QStringLiteral("\nwurde nicht gefunden!"),
-                             MsgButtons::Ok);
-            return;
-        }
-        const QString name = QFileInfo(datei).fileName();
-        if (ZuLang(name)) {
-            Dlg().MessageBox(MsgKind::Error,
-                             QStringLiteral("Der Dateiname der Logo-Datei \"") + name +
-                                 QStringLiteral("\" ist zu lang!\nMaximal sind 18 Zeichen erlaubt."),
-                             MsgButtons::Ok);
-            return;
-        }
-        LogoGrafikDatei = datei;
-        LogoName = name;
-        const int semikolon = GrafikNamen.indexOf(QLatin1Char(';'));
-        if (semikolon >= 0)
-            GrafikNamen = QLatin1Char(',') + OhneEndung(LogoName) + GrafikNamen.mid(semikolon);
-        EdGrafikName->setText(LogoName);
-        dlg.InitialDir = Ordner(datei);
-        GrafikVorschauZeigen();
+        GrafikWaehlen(MainForm->OpenDlgGrafik, QStringLiteral("Die Grafik für das Logo oben links"),
+                      QStringLiteral("Der Dateiname der Logo-Datei"), [this](const QString &datei, const QString &name) {
+                          LogoGrafikDatei = datei;
+                          LogoName = name;
+                          const int semikolon = GrafikNamen.indexOf(QLatin1Char(';'));
+                          if (semikolon >= 0)
+                              GrafikNamen = QLatin1Char(',') + OhneEndung(LogoName) + GrafikNamen.mid(semikolon);
+                          EdGrafikName->setText(LogoName);
+                          GrafikVorschauZeigen();
+                      });
     });
 }
 
@@ -107,33 +120,15 @@ void TOption::BtnFooterClick()
     if (!CBFooter->isChecked())
         return;
     MitFehlerNr(702, [this] {
-        FileDialogSpec &dlg = MainForm->OpenDlgFooter;
-        if (!Dlg().OpenFile(dlg))
-            return;
-        const QString gewaehlt = dlg.FileName;
-        const QString datei = GrafikDateiSuchen(gewaehlt);
-        if (datei.isEmpty()) {
-            Dlg().MessageBox(MsgKind::Information,
-                             QStringLiteral("Die Werbegrafik für den unteren Seitenrand\n") + gewaehlt +
-                                 QStringLiteral("\nwurde nicht gefunden!"),
-                             MsgButtons::Ok);
-            return;
-        }
-        const QString name = QFileInfo(datei).fileName();
-        if (ZuLang(name)) {
-            Dlg().MessageBox(MsgKind::Error,
-                             QStringLiteral("Der Dateiname der Werbegrafik \"") + name +
-                                 QStringLiteral("\" ist zu lang!\nMaximal sind 18 Zeichen erlaubt."),
-                             MsgButtons::Ok);
-            return;
-        }
-        FooterGrafikDatei = datei;
-        FooterName = name;
-        const int semikolon = GrafikNamen.indexOf(QLatin1Char(';'));
-        if (semikolon >= 0)
-            GrafikNamen = GrafikNamen.left(semikolon + 1) + OhneEndung(FooterName);
-        EdFooterFile->setText(FooterName);
-        dlg.InitialDir = Ordner(datei);
+        GrafikWaehlen(MainForm->OpenDlgFooter, QStringLiteral("Die Werbegrafik für den unteren Seitenrand"),
+                      QStringLiteral("Der Dateiname der Werbegrafik"), [this](const QString &datei, const QString &name) {
+                          FooterGrafikDatei = datei;
+                          FooterName = name;
+                          const int semikolon = GrafikNamen.indexOf(QLatin1Char(';'));
+                          if (semikolon >= 0)
+                              GrafikNamen = GrafikNamen.left(semikolon + 1) + OhneEndung(FooterName);
+                          EdFooterFile->setText(FooterName);
+                      });
     });
 }
 
