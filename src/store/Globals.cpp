@@ -238,7 +238,7 @@ static void RoundDecimal(std::string &digits, int &intDigits, int keep)
 {
     int cut = intDigits + keep;
     if (cut < 0) {
-        digits = "0";
+        digits.assign(1, '0');
         intDigits = 1;
         return;
     }
@@ -260,7 +260,7 @@ static void RoundDecimal(std::string &digits, int &intDigits, int keep)
         }
     }
     if (digits.empty()) {
-        digits = "0";
+        digits.assign(1, '0');
         intDigits = std::max(intDigits, 1);
     }
 }
@@ -285,7 +285,7 @@ QString ZahlText(int precision, int decimals, float value)
             digits += c;
     int intDigits = exp10 + 1; // digits before the point
     if (value == 0.0f) {
-        digits = "0";
+        digits.assign(1, '0');
         intDigits = 1;
     }
     if (intDigits > precision && value != 0.0f) {

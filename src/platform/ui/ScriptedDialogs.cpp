@@ -167,7 +167,11 @@ std::optional<ScriptedDialogs::Entry> ScriptedDialogs::Next(DialogType type, con
                         .arg(DialogTypeName(type), DialogTypeName(queue_.front().Type), what);
         return std::nullopt;
     }
-    Entry e = queue_.front();
+    // GCC at -O3 takes the moved optional texts of the entry for uninitialised; they are not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+    std::optional<Entry> e(std::move(queue_.front()));
+#pragma GCC diagnostic pop
     queue_.pop_front();
     return e;
 }
