@@ -9,6 +9,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "scoring/WertLaden.h"
 #include "scoring/Wertungslauf.h"
+#include "scoring/ZeitText.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
@@ -91,12 +92,7 @@ void KlasseErzeugen(int kl, bool yardstick)
             } else {
                 ++rang;
                 if (yardstick) {
-                    const int sek = 36000 + 3000 + 4 * rang + z % 3;
-                    e.FieldByName("GestopZeit")
-                        .SetAsString(QStringLiteral("%1:%2:%3")
-                                         .arg(sek / 3600, 2, 10, QLatin1Char('0'))
-                                         .arg(sek % 3600 / 60, 2, 10, QLatin1Char('0'))
-                                         .arg(sek % 60, 2, 10, QLatin1Char('0')));
+                    e.FieldByName("GestopZeit").SetAsString(SekInZeitText(36000 + 3000 + 4 * rang + z % 3));
                 } else {
                     e.FieldByName("GesegRang").SetAsString(QString::number(rang));
                 }

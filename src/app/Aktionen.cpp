@@ -7,6 +7,7 @@
 #include "entry/GitterModi.h"
 #include "entry/Spaltendialoge.h"
 #include "entry/Startzeiten.h"
+#include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
 #include "entry/Unit2.h"
 #include "entry/ZielSuche.h"
@@ -16,12 +17,12 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/Tags.h"
 #include "scoring/Nachwertung.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
+#include "store/MeldeImport.h"
 #include "store/MeldeImportAblauf.h"
 #include "store/OptionU.h"
 #include "store/RegattaCSV.h"
@@ -105,9 +106,7 @@ void SeglerAktionenSetzen()
         g.SetCellSelect(false);
         g.SetInvertSelect(false);
         g.SetMultiSelect(false);
-        for (QWidget *w : ChildControls(f.PaSe2))
-            if (Tag(w) > 0)
-                w->setEnabled(true);
+        KinderSetzen(f.PaSe2, true, [](int t) { return t > 0; });
         Ein({m.ActSegSearch, m.ActSegMultiSel, m.ActMultSegDelete, m.ActAllSegDelete, m.ActSegQuittung}, false);
         return;
     }
@@ -271,6 +270,13 @@ void MeldeImportAusfuehren()
                              QStringLiteral("\"\n\nwurde nicht gefunden.\nEs wird eine neue Ini-Datei angelegt."),
                          MsgButtons::Ok);
     }
+    if (MeldeImp)
+        MeldeImp->cbUTF8->show();
+    // The stored UTF-8 choice is read at the first import of a run; the end of the run stores it.
+    if (UTF8CSVNochLesen && MeldeImp) {
+        UTF8CSVNochLesen = false;
+        UTF8CSVLesen();
+    }
     MeldeImpStarten();
 }
 
@@ -292,6 +298,8 @@ void EntryportImportAusfuehren()
                              MsgButtons::Ok);
     }
     EntryportImport = true;
+    if (MeldeImp)
+        MeldeImp->cbUTF8->hide(); // the service's export is read as it stands
     MeldeImpStarten();
 }
 

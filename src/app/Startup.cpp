@@ -50,7 +50,6 @@ namespace tmk {
 
 void FormulareErzeugen()
 {
-
     MainForm = new TMainForm;
     FormA = new TFormA(MainForm->MdiArea);
     auto *sub = MainForm->MdiArea->addSubWindow(FormA, Qt::FramelessWindowHint);
@@ -103,76 +102,45 @@ void FormulareErzeugen()
 
 void FormulareFreigeben()
 {
-    delete RepTeamWForm;
-    RepTeamWForm = nullptr;
-    delete RepChBoatForm;
-    RepChBoatForm = nullptr;
-    delete RepSiegEhrForm;
-    RepSiegEhrForm = nullptr;
-    delete MeldeImpProt;
-    MeldeImpProt = nullptr;
-    delete RepZielEinlForm;
-    RepZielEinlForm = nullptr;
-    delete UserPath;
-    UserPath = nullptr;
-    delete RepKaenguruhForm;
-    RepKaenguruhForm = nullptr;
-    delete Kaenguruh;
-    Kaenguruh = nullptr;
-    delete MeldeImp;
-    MeldeImp = nullptr;
-    delete DlgStartZt;
-    DlgStartZt = nullptr;
-    delete DlgBoSuche;
-    DlgBoSuche = nullptr;
-    delete DlgClSuche;
-    DlgClSuche = nullptr;
-    delete DlgStaSeCol;
-    DlgStaSeCol = nullptr;
-    delete DlgStaCol;
-    DlgStaCol = nullptr;
-    delete DlgGrup;
-    DlgGrup = nullptr;
-    delete RepChZielForm;
-    RepChZielForm = nullptr;
-    delete RepQuittungForm;
-    RepQuittungForm = nullptr;
-    delete Rep12Wf2zForm;
-    Rep12Wf2zForm = nullptr;
-    delete Rep1Wf1zForm;
-    Rep1Wf1zForm = nullptr;
-    delete AboutBox;
-    AboutBox = nullptr;
-    delete DialogBoot;
-    DialogBoot = nullptr;
-    delete Option;
-    Option = nullptr;
-    delete RepStGeldForm;
-    RepStGeldForm = nullptr;
-    delete RepChStartForm;
-    RepChStartForm = nullptr;
-    delete RepClubsForm;
-    RepClubsForm = nullptr;
-    delete RepCheckInForm;
-    RepCheckInForm = nullptr;
-    delete Rep3Wf1zForm;
-    Rep3Wf1zForm = nullptr;
-    delete DialogStmAdr;
-    DialogStmAdr = nullptr;
-    delete DialogClub;
-    DialogClub = nullptr;
-    delete Rep4Wf2zForm;
-    Rep4Wf2zForm = nullptr;
-    delete Rep4WfYstForm;
-    Rep4WfYstForm = nullptr;
-    delete Rep6Wf2zForm;
-    Rep6Wf2zForm = nullptr;
-    delete RepMeldeForm;
-    RepMeldeForm = nullptr;
-    delete SeglerWahlZE;
-    SeglerWahlZE = nullptr;
-    delete DlgMehrKl;
-    DlgMehrKl = nullptr;
+    auto frei = [](auto *&form) {
+        delete form;
+        form = nullptr;
+    };
+    frei(RepTeamWForm);
+    frei(RepChBoatForm);
+    frei(RepSiegEhrForm);
+    frei(MeldeImpProt);
+    frei(RepZielEinlForm);
+    frei(UserPath);
+    frei(RepKaenguruhForm);
+    frei(Kaenguruh);
+    frei(MeldeImp);
+    frei(DlgStartZt);
+    frei(DlgBoSuche);
+    frei(DlgClSuche);
+    frei(DlgStaSeCol);
+    frei(DlgStaCol);
+    frei(DlgGrup);
+    frei(RepChZielForm);
+    frei(RepQuittungForm);
+    frei(Rep12Wf2zForm);
+    frei(Rep1Wf1zForm);
+    frei(AboutBox);
+    frei(DialogBoot);
+    frei(Option);
+    frei(RepStGeldForm);
+    frei(RepChStartForm);
+    frei(RepClubsForm);
+    frei(RepCheckInForm);
+    frei(Rep3Wf1zForm);
+    frei(DialogStmAdr);
+    frei(DialogClub);
+    frei(Rep4Wf2zForm);
+    frei(Rep4WfYstForm);
+    frei(Rep6Wf2zForm);
+    frei(RepMeldeForm);
+    frei(SeglerWahlZE);
+    frei(DlgMehrKl);
     // The forms go before the data module: their bound controls unhook from its data sources.
     delete MainForm; // owns the work form
     MainForm = nullptr;

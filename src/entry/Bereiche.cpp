@@ -2,8 +2,8 @@
 
 #include "app/Aktionen.h"
 #include "app/MainUnit.h"
+#include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
-#include "platform/ui/Tags.h"
 #include "scoring/WertListe.h"
 #include "scoring/WertungSeite.h"
 #include "store/Globals.h"
@@ -13,25 +13,14 @@ namespace tmk {
 
 namespace {
 
-// The direct children of a panel whose Tag passes the test, in their order.
-template <class Test>
-void Kinder(QWidget *panel, bool enabled, Test test)
-{
-    if (!panel)
-        return;
-    for (QWidget *w : ChildControls(panel))
-        if (test(Tag(w)))
-            w->setEnabled(enabled);
-}
-
 void Alle(QWidget *panel, bool enabled)
 {
-    Kinder(panel, enabled, [](int) { return true; });
+    KinderSetzen(panel, enabled, [](int) { return true; });
 }
 
 void AbTag1(QWidget *panel, bool enabled)
 {
-    Kinder(panel, enabled, [](int t) { return t > 0; });
+    KinderSetzen(panel, enabled, [](int t) { return t > 0; });
 }
 
 void Setzen(std::initializer_list<QWidget *> ws, bool enabled)
@@ -68,8 +57,8 @@ void Sperren12(TFormA &f)
     WertWfBoxenSetzen();
     f.SpinEdWeStreich->SetValue(0);
     f.SpinEdWeStreich->setEnabled(false);
-    Kinder(f.PaWe1, true, [](int t) { return t == 1; });
-    Kinder(f.PaWe1, false, [](int t) { return t != 1; });
+    KinderSetzen(f.PaWe1, true, [](int t) { return t == 1; });
+    KinderSetzen(f.PaWe1, false, [](int t) { return t != 1; });
     f.LaWertung->setEnabled(true);
     Alle(f.GrBoxWe3, false);
     f.GrBoxWe3->hide();
@@ -139,7 +128,7 @@ void Freigeben16(TFormA &f)
 
 void Sperren31(TFormA &f)
 {
-    Kinder(f.PaRepUnten, false, [](int t) { return t > 1; });
+    KinderSetzen(f.PaRepUnten, false, [](int t) { return t > 1; });
     Alle(f.GrBoxDr1, false);
     Alle(f.GrBoxDr2, false);
     Alle(f.GrBoxDr3, false);
@@ -153,7 +142,7 @@ void Sperren31(TFormA &f)
 
 void Freigeben31(TFormA &f)
 {
-    Kinder(f.PaRepUnten, true, [](int t) { return t > 1; });
+    KinderSetzen(f.PaRepUnten, true, [](int t) { return t > 1; });
     Alle(f.GrBoxDr1, true);
     f.GrBoxDr2->setFixedHeight(90);
     Alle(f.GrBoxDr2, true);
@@ -179,6 +168,25 @@ void Freigeben31(TFormA &f)
         Setzen({f.CbDrWind, f.CbDrWfZeit}, false);
         Setzen({f.SpinEdTeamStreich, f.LaTeamStreich}, true);
     }
+}
+
+// Area 20: the counts of boats entered and started, shown only for an abandoned race.
+void Zaehler20(TFormA &f, bool zeigen)
+{
+    for (QWidget *w : {static_cast<QWidget *>(f.EdWfGemeld), static_cast<QWidget *>(f.LaWfGemeld),
+                       static_cast<QWidget *>(f.EdWfGestart), static_cast<QWidget *>(f.LaWfGestart)})
+        w->setVisible(zeigen);
+}
+
+// Area 30: the list choice and the panel of each checked group of lists.
+void Listen30(TFormA &f, bool enabled)
+{
+    AbTag1(f.PaRep, enabled);
+    QRadioButton *knopf[] = {f.RBtnRep1, f.RBtnRep2, f.RBtnRep3, f.RBtnRep4};
+    QFrame *panel[] = {f.PaRep1, f.PaRep2, f.PaRep3, f.PaRep4};
+    for (int i = 0; i < 4; ++i)
+        if (knopf[i]->isChecked())
+            AbTag1(panel[i], enabled);
 }
 
 void Finale34(TFormA &f, bool freigeben)
@@ -242,20 +250,8 @@ void BereichSperren(int bereich)
         Alle(f.PaWf2, false);
         f.MemoWfBemerk->clear();
         break;
-    case 20:
-        for (QWidget *w : {static_cast<QWidget *>(f.EdWfGemeld), static_cast<QWidget *>(f.LaWfGemeld),
-                           static_cast<QWidget *>(f.EdWfGestart), static_cast<QWidget *>(f.LaWfGestart)})
-            w->hide();
-        break;
-    case 30: {
-        AbTag1(f.PaRep, false);
-        QRadioButton *knopf[] = {f.RBtnRep1, f.RBtnRep2, f.RBtnRep3, f.RBtnRep4};
-        QFrame *panel[] = {f.PaRep1, f.PaRep2, f.PaRep3, f.PaRep4};
-        for (int i = 0; i < 4; ++i)
-            if (knopf[i]->isChecked())
-                AbTag1(panel[i], false);
-        break;
-    }
+    case 20: Zaehler20(f, false); break;
+    case 30: Listen30(f, false); break;
     case 31: Sperren31(f); break;
     case 32:
         f.EdDrKlNr->clear();
@@ -303,8 +299,8 @@ void BereichFreigeben(int bereich)
         Setzen({f.EdESNr, f.LaESNr}, true);
         m.ActErgLeDelete->setEnabled(ZieleinlaufModus);
         Setzen({f.BtnDNA, f.BtnDNC}, !ZieleinlaufModus);
-        Kinder(f.PaEUnten, true, [](int t) { return t == 3; });
-        Kinder(f.PaEUnten, !ZieleinlaufModus, [](int t) { return t > 3; });
+        KinderSetzen(f.PaEUnten, true, [](int t) { return t == 3; });
+        KinderSetzen(f.PaEUnten, !ZieleinlaufModus, [](int t) { return t > 3; });
         break;
     }
     case 13: Setzen({f.EdWeKlNr, f.LaWeKlNr}, true); break;
@@ -317,20 +313,8 @@ void BereichFreigeben(int bereich)
     case 17: Setzen({f.LaWfKlNr, f.EdWfKlNr}, true); break;
     case 18: Setzen({f.EdWfKlName, f.LaWfKlName}, true); break;
     case 19: Alle(f.PaWf2, true); break;
-    case 20:
-        for (QWidget *w : {static_cast<QWidget *>(f.EdWfGemeld), static_cast<QWidget *>(f.LaWfGemeld),
-                           static_cast<QWidget *>(f.EdWfGestart), static_cast<QWidget *>(f.LaWfGestart)})
-            w->show();
-        break;
-    case 30: {
-        AbTag1(f.PaRep, true);
-        QRadioButton *knopf[] = {f.RBtnRep1, f.RBtnRep2, f.RBtnRep3, f.RBtnRep4};
-        QFrame *panel[] = {f.PaRep1, f.PaRep2, f.PaRep3, f.PaRep4};
-        for (int i = 0; i < 4; ++i)
-            if (knopf[i]->isChecked())
-                AbTag1(panel[i], true);
-        break;
-    }
+    case 20: Zaehler20(f, true); break;
+    case 30: Listen30(f, true); break;
     case 31: Freigeben31(f); break;
     case 32: Setzen({f.LaDrKlNr, f.EdDrKlNr, f.EdDrKlName, f.LaDrKlName}, true); break;
     case 33: Setzen({f.BtnAnfang, f.BtnGrNeu, f.BtnFinal, f.cxGridSeGr}, true); break;

@@ -3,9 +3,9 @@
 #include "app/Aktionen.h"
 #include "app/MainUnit.h"
 #include "entry/SeglerPruefen.h"
+#include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Tags.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
 
@@ -43,10 +43,7 @@ void Auffrischen(Table &t)
 
 void Panel(bool an)
 {
-    TFormA &f = *FormA;
-    for (QWidget *w : ChildControls(f.PaSe2))
-        if (Tag(w) > 0)
-            w->setEnabled(an);
+    KinderSetzen(FormA->PaSe2, an, [](int t) { return t > 0; });
 }
 
 void PKl(bool an)
@@ -73,10 +70,16 @@ void SeglerGitter(const Optionen &o)
     g.SetImmediateEditor(false);
 }
 
-void Fokus(QWidget *w)
+// The clubs and boat-type grids switch alike: edit with the navigator, or search and
+// multi-selection without it.
+void DatenbankModus(Table &t, ToolButton *knopf, void (*aktionenSetzen)(), DbNavigator &nav, DbGrid &g,
+                    bool editieren)
 {
-    if (w->isVisible() && w->isEnabled())
-        w->setFocus();
+    Auffrischen(t);
+    knopf->SetDown(true);
+    aktionenSetzen();
+    nav.setEnabled(editieren);
+    Setzen(g, editieren ? Optionen{0, 0, 1, 1, -1, 0, 0} : Optionen{1, 1, 0, 0, -1, 1, 1});
 }
 
 // Deletes the grid's marked rows after the question; the clean-up runs however it ends.
@@ -107,7 +110,7 @@ void SeglerSuchModus()
     Navigator(true);
     f.TBtnSeSearch->SetDown(true);
     SeglerAktionenSetzen();
-    Fokus(f.cxGridSe);
+    FokusWennMoeglich(f.cxGridSe);
 }
 
 void SeglerEditModus()
@@ -119,7 +122,7 @@ void SeglerEditModus()
     SeglerAktionenSetzen();
     Panel(true);
     PKl(AlleKlassen);
-    Fokus(f.cxGridSe);
+    FokusWennMoeglich(f.cxGridSe);
 }
 
 void SeglerEinzelModus()
@@ -156,9 +159,7 @@ void SeglerMarkierteLoeschen()
     MarkierteLoeschen(*f.cxGridSe, DataModule2->Segler,
                       QStringLiteral("Möchten Sie die markierten Datensätze löschen ?"), [&f] {
                           if (f.TBtnSeMultiSelect->Down())
-                              for (QWidget *w : ChildControls(f.PaSe2))
-                                  if (Tag(w) > 8)
-                                      w->setEnabled(false);
+                              KinderSetzen(f.PaSe2, false, [](int t) { return t > 8; });
                           PKl(false);
                           SeglerAktionenSetzen();
                           SeglerLNrNeu(5);
@@ -217,20 +218,14 @@ void StammMarkierteLoeschen()
 
 void ClubEditModus()
 {
-    Auffrischen(DataModule2->Clubs);
-    FormA->TBtnClEdit->SetDown(true);
-    ClubsAktionenSetzen();
-    FormA->DBNavCl->setEnabled(true);
-    Setzen(*FormA->cxGridCl, {0, 0, 1, 1, -1, 0, 0});
+    TFormA &f = *FormA;
+    DatenbankModus(DataModule2->Clubs, f.TBtnClEdit, ClubsAktionenSetzen, *f.DBNavCl, *f.cxGridCl, true);
 }
 
 void ClubMehrfachModus()
 {
-    Auffrischen(DataModule2->Clubs);
-    FormA->TBtnClMultSel->SetDown(true);
-    ClubsAktionenSetzen();
-    FormA->DBNavCl->setEnabled(false);
-    Setzen(*FormA->cxGridCl, {1, 1, 0, 0, -1, 1, 1});
+    TFormA &f = *FormA;
+    DatenbankModus(DataModule2->Clubs, f.TBtnClMultSel, ClubsAktionenSetzen, *f.DBNavCl, *f.cxGridCl, false);
 }
 
 void ClubsMarkierteLoeschen()
@@ -244,21 +239,15 @@ void ClubsMarkierteLoeschen()
 
 void BootEditModus()
 {
-    Auffrischen(DataModule2->Boote);
-    FormA->TBtnBoEdit->SetDown(true);
-    BooteAktionenSetzen();
-    FormA->DBNavBo->setEnabled(true);
-    Setzen(*FormA->cxGridBo, {0, 0, 1, 1, -1, 0, 0});
-    Fokus(FormA->cxGridBo);
+    TFormA &f = *FormA;
+    DatenbankModus(DataModule2->Boote, f.TBtnBoEdit, BooteAktionenSetzen, *f.DBNavBo, *f.cxGridBo, true);
+    FokusWennMoeglich(f.cxGridBo); // only the boat-type grid takes the focus
 }
 
 void BootMehrfachModus()
 {
-    Auffrischen(DataModule2->Boote);
-    FormA->TBtnBoMultSel->SetDown(true);
-    BooteAktionenSetzen();
-    FormA->DBNavBo->setEnabled(false);
-    Setzen(*FormA->cxGridBo, {1, 1, 0, 0, -1, 1, 1});
+    TFormA &f = *FormA;
+    DatenbankModus(DataModule2->Boote, f.TBtnBoMultSel, BooteAktionenSetzen, *f.DBNavBo, *f.cxGridBo, false);
 }
 
 void BooteMarkierteLoeschen()

@@ -1,6 +1,9 @@
 #include "entry/KlassenTabelle.h"
 
+#include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "store/CrewSync.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
@@ -107,14 +110,6 @@ void KlassenLaden()
     AlteKlNr = 16;
 }
 
-} // namespace tmk
-
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/Tags.h"
-
-namespace tmk {
-
 int KlassenNummer(const QString &text)
 {
     if (text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9'))
@@ -126,15 +121,10 @@ int KlassenNummer(const QString &text)
 
 namespace {
 
-bool Bearbeitet(Table &t)
-{
-    return t.State() == DataSetState::Edit || t.State() == DataSetState::Insert;
-}
-
 void FokusKlNr()
 {
-    if (FormA && FormA->EdKlNr->isVisible() && FormA->EdKlNr->isEnabled())
-        FormA->EdKlNr->setFocus();
+    if (FormA)
+        FokusWennMoeglich(FormA->EdKlNr);
 }
 
 } // namespace
@@ -173,7 +163,7 @@ void KlassenNrPruefen()
             AlteKlNr = NeueKlNr;
         }
     }
-    if (KlNrOk && Bearbeitet(k) &&
+    if (KlNrOk && k.Editing() &&
         (k.FieldByName("StartZeit").AsString().size() < 120 || k.FieldByName("Gewert_Wf").AsString().size() < 15)) {
         auto s = [&k](const char *feld, const QVariant &v) { k.FieldByName(feld).SetValue(v); };
         s("Wert_Art", "K");
@@ -199,7 +189,7 @@ void KlassenNrPruefen()
     }
     if (!KlNrOk) {
         FokusKlNr();
-        if (Bearbeitet(k))
+        if (k.Editing())
             k.Cancel();
     }
 }
@@ -277,7 +267,6 @@ void KlassenSeiteVerbinden()
 {
     TFormA &f = *FormA;
     Table &k = DataModule2->Klassen;
-    auto bearbeitet = [&k] { return k.Active() && Bearbeitet(k); };
     f.EdKlNr->OnExit = [&f] {
         if (!f.EdKlNr->Modified())
             return;
@@ -287,8 +276,8 @@ void KlassenSeiteVerbinden()
         else
             FokusKlNr();
     };
-    f.Combo_WArt->OnChange = [&f, &k, bearbeitet] {
-        if (!bearbeitet())
+    f.Combo_WArt->OnChange = [&f, &k] {
+        if (!k.Editing())
             return;
         QString t = f.Combo_WArt->Text();
         k.FieldByName("W_Art").SetAsString(t);
@@ -304,8 +293,8 @@ void KlassenSeiteVerbinden()
         if (code.contains(t))
             k.FieldByName("Wert_Art").SetAsString(code.value(t));
     };
-    f.Combo_EArt->OnChange = [&f, &k, bearbeitet] {
-        if (!bearbeitet())
+    f.Combo_EArt->OnChange = [&f, &k] {
+        if (!k.Editing())
             return;
         QString t = f.Combo_EArt->Text();
         k.FieldByName("E_Art").SetAsString(t);

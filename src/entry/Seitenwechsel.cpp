@@ -8,6 +8,7 @@
 #include "entry/KlassenTabelle.h"
 #include "entry/SeglerPruefen.h"
 #include "entry/SeitenHandler.h"
+#include "entry/Steuerelemente.h"
 #include "entry/Unit2.h"
 #include "entry/UnitA.h"
 #include "lists/DruckSeite.h"
@@ -26,42 +27,21 @@
 
 namespace tmk {
 
-namespace {
-
-bool Bearbeitet(const Table &t)
-{
-    return t.Active() && (t.State() == DataSetState::Edit || t.State() == DataSetState::Insert);
-}
-
-bool Fokus(QWidget *w)
-{
-    if (w && w->isVisible() && w->isEnabled()) {
-        w->setFocus();
-        return true;
-    }
-    return false;
-}
-
-QWidget *verlassen = nullptr; // the page being left, noted by the changing event
-
-} // namespace
-
 bool PageControl1Changing()
 {
     TFormA &f = *FormA;
     TDataModule2 &dm = *DataModule2;
     QWidget *seite = f.PageControl1->ActivePage();
-    verlassen = seite;
     if (seite == f.TSheetKlassen) {
-        if (Bearbeitet(dm.Klassen))
+        if (dm.Klassen.Editing())
             dm.Klassen.Post();
         KlassenLaden();
-        if (Bearbeitet(dm.Regatta))
+        if (dm.Regatta.Editing())
             dm.Regatta.Post();
     } else if (seite == f.TSheetSegler) {
         if (dm.Segler.Active()) {
             bool erlaubt = true;
-            if (Bearbeitet(dm.Segler)) {
+            if (dm.Segler.Editing()) {
                 if (SegelNrPruefen(f.EdSNr->Text()))
                     dm.Segler.Post();
                 else
@@ -69,7 +49,7 @@ bool PageControl1Changing()
             }
             KlassenSeglerZaehlen();
             if (!erlaubt) {
-                Fokus(f.EdSNr);
+                FokusWennMoeglich(f.EdSNr);
                 return false;
             }
         }
@@ -93,7 +73,7 @@ bool PageControl1Changing()
         BereichSperren(12);
         if (dm.Klassen.Active())
             BereichFreigeben(13);
-        Fokus(f.EdWeKlNr);
+        FokusWennMoeglich(f.EdWeKlNr);
     } else if (seite == f.TSheetBoote) {
         if (dm.Boote.Active())
             dm.Boote.SetIndexName(QString());
@@ -140,7 +120,7 @@ void PageControl1Change()
             if (SeglerWahlZE)
                 SeglerWahlZE->show();
             ErgEingabeSortieren();
-            Fokus(f.EdESNr);
+            FokusWennMoeglich(f.EdESNr);
         } else if (SeglerWahlZE) {
             SeglerWahlZE->hide();
         }
@@ -167,7 +147,7 @@ void PageControl1Change()
         if (dm.Boote.Active())
             dm.Boote.Refresh();
         BooteAktionenSetzen();
-        Fokus(f.cxGridBo);
+        FokusWennMoeglich(f.cxGridBo);
     } else if (seite == f.TSheetDrucken) {
         BearbeitenMenueFiltern(0);
         f.EdDrKlNr->clear();

@@ -1,10 +1,16 @@
 // Building the work form's controls: every control gets the name bindings and handlers find it by.
+// Also the small walks the pages share: a panel's direct children picked by their Tag, and the
+// focus for a control that can take it.
 #pragma once
+#include "platform/ui/DbGrid.h"
 #include "platform/ui/Tags.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
+
+#include <initializer_list>
 
 namespace tmk {
 
@@ -28,6 +34,61 @@ T *Captioned(QWidget *parent, const QString &name, const QString &caption, int t
 inline QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int tag = 0)
 {
     return Captioned<QLabel>(parent, name, caption, tag);
+}
+
+// A page's class-number edit (up to three characters, "  A" for all classes), its label's buddy.
+inline QLineEdit *KlassenNrEdit(QWidget *parent, const QString &name, QLabel *label, int tag = 0)
+{
+    auto *e = Ctl<QLineEdit>(parent, name, tag);
+    e->setMaxLength(3);
+    e->setMaximumWidth(45);
+    label->setBuddy(e);
+    return e;
+}
+
+// The class name shown beside it: read only and no tab stop.
+inline QLineEdit *KlassenNameFeld(QWidget *parent, const QString &name, int tag = 0)
+{
+    auto *e = Ctl<QLineEdit>(parent, name, tag);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+// One column of a data grid as the page builders list them.
+struct Gitterspalte {
+    const char *name, *field, *caption;
+    int width;
+    bool visible = true;
+};
+
+inline void SpaltenAnlegen(DbGrid *grid, std::initializer_list<Gitterspalte> spalten)
+{
+    for (const Gitterspalte &s : spalten)
+        grid->AddColumn(QString::fromLatin1(s.name), QString::fromLatin1(s.field), QString::fromUtf8(s.caption),
+                        s.width)
+            ->SetVisible(s.visible);
+}
+
+// Enables or disables the panel's direct children whose Tag passes the test, in their order.
+template <class Test>
+void KinderSetzen(QWidget *panel, bool enabled, Test test)
+{
+    if (!panel)
+        return;
+    for (QWidget *w : ChildControls(panel))
+        if (test(Tag(w)))
+            w->setEnabled(enabled);
+}
+
+// Gives the control the focus when it can take it (shown and enabled); true when it did.
+inline bool FokusWennMoeglich(QWidget *w)
+{
+    if (w && w->isVisible() && w->isEnabled()) {
+        w->setFocus();
+        return true;
+    }
+    return false;
 }
 
 } // namespace tmk

@@ -108,14 +108,9 @@ void TFormA_Drucken::DruckSeiteAufbauen(QWidget *sheet)
     PaRepUnten->setFrameShape(QFrame::StyledPanel);
     auto *g = new QGridLayout(PaRepUnten);
     LaDrKlNr = Captioned<QLabel>(PaRepUnten, "LaDrKlNr", QStringLiteral("&Kl-Nr"));
-    EdDrKlNr = Ctl<QLineEdit>(PaRepUnten, "EdDrKlNr");
-    EdDrKlNr->setMaxLength(3);
-    EdDrKlNr->setMaximumWidth(45);
-    LaDrKlNr->setBuddy(EdDrKlNr);
+    EdDrKlNr = KlassenNrEdit(PaRepUnten, "EdDrKlNr", LaDrKlNr);
     LaDrKlName = Captioned<QLabel>(PaRepUnten, "LaDrKlName", QStringLiteral("Klassen-Name"));
-    EdDrKlName = Ctl<QLineEdit>(PaRepUnten, "EdDrKlName", 1);
-    EdDrKlName->setReadOnly(true);
-    EdDrKlName->setFocusPolicy(Qt::NoFocus);
+    EdDrKlName = KlassenNameFeld(PaRepUnten, "EdDrKlName", 1);
     g->addWidget(LaDrKlNr, 0, 0);
     g->addWidget(EdDrKlNr, 1, 0);
     g->addWidget(LaDrKlName, 0, 1);

@@ -16,14 +16,9 @@ void TFormA_Ergebnisse::ErgebnisSeiteAufbauen(QWidget *sheet)
     PaEOben = Ctl<QFrame>(sheet, "PaEOben");
     auto *oben = new QHBoxLayout(PaEOben);
     LaEKlNr = Label(PaEOben, "LaEKlNr", "&KlNr");
-    EdEKlNr = Ctl<QLineEdit>(PaEOben, "EdEKlNr");
-    EdEKlNr->setMaxLength(3);
-    EdEKlNr->setMaximumWidth(45);
-    LaEKlNr->setBuddy(EdEKlNr);
+    EdEKlNr = KlassenNrEdit(PaEOben, "EdEKlNr", LaEKlNr);
     LaEKlName = Label(PaEOben, "LaEKlName", "Klasse");
-    EdEKlName = Ctl<QLineEdit>(PaEOben, "EdEKlName");
-    EdEKlName->setReadOnly(true);
-    EdEKlName->setFocusPolicy(Qt::NoFocus);
+    EdEKlName = KlassenNameFeld(PaEOben, "EdEKlName");
     LaEWfNr = Label(PaEOben, "LaEWfNr", "&Wettfahrt");
     EdEWfNr = Ctl<QLineEdit>(PaEOben, "EdEWfNr");
     EdEWfNr->setMaxLength(2);
@@ -38,22 +33,21 @@ void TFormA_Ergebnisse::ErgebnisSeiteAufbauen(QWidget *sheet)
 
     cxGridE = Ctl<DbGrid>(sheet, "cxGridE");
     cxGridE->SetViewName("tvGridE");
-    struct Col {
-        const char *name, *field, *caption;
-        int width;
-    } cols[] = {{"tvGridECount", "Count", "Nr", 40},          {"tvGridENat", "Nat", "Land", 40},
-                {"tvGridESNr", "SNr", "Segel-Nr", 80},        {"tvGridEYachtName", "YachtName", "Yacht-Name", 110},
-                {"tvGridEStmName", "StmName", "Steuermann", 120}, {"tvGridEStmVName", "StmVName", "Vorname", 90},
-                {"tvGridEStartZt", "StartZt", "Startzeit", 70}, {"tvGridEGestopZt", "GestopZt", "Gest. Zeit", 70},
-                {"tvGridEGesegZt", "GesegZt", "Ges. Zeit", 70}, {"tvGridEGesegRg", "GesegRg", "Rang", 45},
-                {"tvGridEDNF", "DNF", "Kürzel", 50},          {"tvGridEWiedGutPk", "WiedGutPk", "Wiedergutm.", 70},
-                {"tvGridEAnzZFP", "AnzZFP", "ZFP", 40},       {"tvGridESSNr", "SSNr", "SSNr", 0},
-                {"tvGridESort", "Sort", "Sort", 0}};
-    for (const Col &c : cols) {
-        DbGridColumn *col = cxGridE->AddColumn(c.name, c.field, QString::fromUtf8(c.caption), c.width);
-        if (c.width == 0)
-            col->SetVisible(false);
-    }
+    SpaltenAnlegen(cxGridE, {{"tvGridECount", "Count", "Nr", 40},
+                             {"tvGridENat", "Nat", "Land", 40},
+                             {"tvGridESNr", "SNr", "Segel-Nr", 80},
+                             {"tvGridEYachtName", "YachtName", "Yacht-Name", 110},
+                             {"tvGridEStmName", "StmName", "Steuermann", 120},
+                             {"tvGridEStmVName", "StmVName", "Vorname", 90},
+                             {"tvGridEStartZt", "StartZt", "Startzeit", 70},
+                             {"tvGridEGestopZt", "GestopZt", "Gest. Zeit", 70},
+                             {"tvGridEGesegZt", "GesegZt", "Ges. Zeit", 70},
+                             {"tvGridEGesegRg", "GesegRg", "Rang", 45},
+                             {"tvGridEDNF", "DNF", "Kürzel", 50},
+                             {"tvGridEWiedGutPk", "WiedGutPk", "Wiedergutm.", 70},
+                             {"tvGridEAnzZFP", "AnzZFP", "ZFP", 40},
+                             {"tvGridESSNr", "SSNr", "SSNr", 0, false},
+                             {"tvGridESort", "Sort", "Sort", 0, false}});
     Binden(cxGridE, "DataSrcSe2");
     layout->addWidget(cxGridE, 1);
 

@@ -26,19 +26,18 @@ void TFormA_Gruppen::GruppenSeiteAufbauen(QWidget *sheet)
     auto *layout = new QHBoxLayout(sheet);
     cxGridSeGr = Ctl<DbGrid>(sheet, "cxGridSeGr");
     cxGridSeGr->SetViewName("tvGridSeGr");
-    struct Col {
-        const char *name, *field, *caption;
-        int width;
-        bool visible;
-    } cols[] = {{"tvGridSeGrNat", "Nat", "Land", 40, true},          {"tvGridSeGrSNr", "SNr", "Segel-Nr", 80, true},
-                {"tvGridSeGrStmName", "StmName", "St´mann-Name", 120, true},
-                {"tvGridSeGrStmVName", "StmVName", "Vorname", 90, true},
-                {"tvGridSeGrStmClub", "StmClub", "Club", 60, true},  {"tvGridSeGrQualRg", "QualRg", "Quali", 45, true},
-                {"tvGridSeGrGesamtRg", "GesamtRg", "Rang", 45, false}, {"tvGridSeGrGruppe", "Gruppe", "Gruppe", 50, false},
-                {"tvGridSeGrPKl", "PKl", "PKl", 40, true},           {"tvGridSeGrSK1", "SK1", "S-Kl", 40, true},
-                {"tvGridSeGrSSNr", "SSNr", "SSNr", 0, false},        {"tvGridSeGrStmDSV", "StmDSV", "DSV", 0, false}};
-    for (const Col &c : cols)
-        cxGridSeGr->AddColumn(c.name, c.field, QString::fromUtf8(c.caption), c.width)->SetVisible(c.visible);
+    SpaltenAnlegen(cxGridSeGr, {{"tvGridSeGrNat", "Nat", "Land", 40},
+                                {"tvGridSeGrSNr", "SNr", "Segel-Nr", 80},
+                                {"tvGridSeGrStmName", "StmName", "St´mann-Name", 120},
+                                {"tvGridSeGrStmVName", "StmVName", "Vorname", 90},
+                                {"tvGridSeGrStmClub", "StmClub", "Club", 60},
+                                {"tvGridSeGrQualRg", "QualRg", "Quali", 45},
+                                {"tvGridSeGrGesamtRg", "GesamtRg", "Rang", 45, false},
+                                {"tvGridSeGrGruppe", "Gruppe", "Gruppe", 50, false},
+                                {"tvGridSeGrPKl", "PKl", "PKl", 40},
+                                {"tvGridSeGrSK1", "SK1", "S-Kl", 40},
+                                {"tvGridSeGrSSNr", "SSNr", "SSNr", 0, false},
+                                {"tvGridSeGrStmDSV", "StmDSV", "DSV", 0, false}});
     Binden(cxGridSeGr, "DSrcSeGr");
     layout->addWidget(cxGridSeGr, 1);
 
@@ -73,21 +72,21 @@ void TFormA_Gruppen::FinaleSeiteAufbauen(QWidget *sheet)
     layout->addWidget(SplitterMeister);
     cxGridSeMei = Ctl<DbGrid>(SplitterMeister, "cxGridSeMei");
     cxGridSeMei->SetViewName("tvGridSeMei");
-    struct Col {
-        const char *name, *field, *caption;
-        int width;
-        bool visible;
-    } cols[] = {{"tvGridSeMeiNat", "Nat", "Land", 40, true},        {"tvGridSeMeiSNr", "SNr", "Segel-Nr", 80, true},
-                {"tvGridSeMeiStmName", "StmName", "St´mann-Name", 120, true},
-                {"tvGridSeMeiStmVName", "StmVName", "Vorname", 90, true},
-                {"tvGridSeMeiStmClub", "StmClub", "Club", 60, true}, {"tvGridSeMeiGesamtRg", "GesamtRg", "Rang", 45, true},
-                {"tvGridSeMeiPKl", "PKl", "P", 35, true},          {"tvGridSeMeiSK1", "SK1", "S1", 35, true},
-                {"tvGridSeMeiSK2", "SK2", "S2", 35, false},        {"tvGridSeMeiSK3", "SK3", "S3", 35, false},
-                {"tvGridSeMeiSK4", "SK4", "S4", 35, false},        {"tvGridSeMeiSK5", "SK5", "S5", 35, false},
-                {"tvGridSeMeiSSNr", "SSNr", "SSNr", 0, false},     {"tvGridSeMeiQualRg", "QualRg", "Quali", 0, false},
-                {"tvGridSeMeiGruppe", "Gruppe", "Gruppe", 0, false}};
-    for (const Col &c : cols)
-        cxGridSeMei->AddColumn(c.name, c.field, QString::fromUtf8(c.caption), c.width)->SetVisible(c.visible);
+    SpaltenAnlegen(cxGridSeMei, {{"tvGridSeMeiNat", "Nat", "Land", 40},
+                                 {"tvGridSeMeiSNr", "SNr", "Segel-Nr", 80},
+                                 {"tvGridSeMeiStmName", "StmName", "St´mann-Name", 120},
+                                 {"tvGridSeMeiStmVName", "StmVName", "Vorname", 90},
+                                 {"tvGridSeMeiStmClub", "StmClub", "Club", 60},
+                                 {"tvGridSeMeiGesamtRg", "GesamtRg", "Rang", 45},
+                                 {"tvGridSeMeiPKl", "PKl", "P", 35},
+                                 {"tvGridSeMeiSK1", "SK1", "S1", 35},
+                                 {"tvGridSeMeiSK2", "SK2", "S2", 35, false},
+                                 {"tvGridSeMeiSK3", "SK3", "S3", 35, false},
+                                 {"tvGridSeMeiSK4", "SK4", "S4", 35, false},
+                                 {"tvGridSeMeiSK5", "SK5", "S5", 35, false},
+                                 {"tvGridSeMeiSSNr", "SSNr", "SSNr", 0, false},
+                                 {"tvGridSeMeiQualRg", "QualRg", "Quali", 0, false},
+                                 {"tvGridSeMeiGruppe", "Gruppe", "Gruppe", 0, false}});
     Binden(cxGridSeMei, "DSrcSeMei");
     SplitterMeister->addWidget(cxGridSeMei);
 
@@ -165,34 +164,21 @@ void TFormA_Gruppen::FinaleSeiteAufbauen(QWidget *sheet)
     SplitterMeister->addWidget(GrBoxFinalInfo);
 }
 
-} // namespace tmk
-
-namespace tmk {
-
 void TFormA_Gruppen::SpinEdFlottGrupChange()
 {
-    auto label = [](QWidget *w) { return w->parentWidget()->findChild<QLabel *>(QStringLiteral("La") + w->objectName().mid(6)); };
-    auto setzen = [&](SpinEdit *s, bool on) {
+    // Fleet 1 is always in use; fleet 2 and the fleet's secondary class from two groups on,
+    // fleet 3 with three. Any other value changes nothing.
+    int gruppen = int(SpinEdFlottGrup->Value());
+    if (gruppen < 1 || gruppen > 3)
+        return;
+    auto setzen = [](SpinEdit *s, bool on) {
         s->setEnabled(on);
-        if (QLabel *l = label(s))
+        if (auto *l = s->parentWidget()->findChild<QLabel *>(QStringLiteral("La") + s->objectName().mid(6)))
             l->setEnabled(on);
     };
-    switch (int(SpinEdFlottGrup->Value())) {
-    case 1:
-        for (SpinEdit *s : {SpinEdFlott2PKl, SpinEdFlott3PKl, SpinEdFlottenSKl})
-            setzen(s, false);
-        break;
-    case 2:
-        setzen(SpinEdFlott2PKl, true);
-        setzen(SpinEdFlottenSKl, true);
-        setzen(SpinEdFlott3PKl, false);
-        break;
-    case 3:
-        for (SpinEdit *s : {SpinEdFlott2PKl, SpinEdFlott3PKl, SpinEdFlottenSKl})
-            setzen(s, true);
-        break;
-    default: break;
-    }
+    setzen(SpinEdFlott2PKl, gruppen >= 2);
+    setzen(SpinEdFlottenSKl, gruppen >= 2);
+    setzen(SpinEdFlott3PKl, gruppen == 3);
 }
 
 } // namespace tmk

@@ -54,25 +54,20 @@ void TFormA_Klassen::KlassenSeiteAufbauen(QWidget *sheet)
     cxGridKl->SetViewName("tvGridKl");
     cxGridKl->SetEditing(false);
     cxGridKl->SetHeaderSorting(true);
-    struct Col {
-        const char *name, *field, *caption;
-        int width;
-    } cols[] = {{"tvGridKlKlNr", "KlNr", "KlNr", 40},
-                {"tvGridKlKlName", "KlName", " Klassen-Name", 160},
-                {"tvGridKlW_Art", "W_Art", " Wertungs-Art", 150},
-                {"tvGridKlE_Art", "E_Art", " Ergebnis-Art", 110},
-                {"tvGridKlPkt_System", "Pkt_System", "Pkt-Syst", 60},
-                {"tvGridKlRL_Wert", "RL_Wert", "RL-W", 45},
-                {"tvGridKlQ_Fakt", "Q_Fakt", "RL-F", 45},
-                {"tvGridKlMsch_St", "Msch_St", "Msch_St", 55},
-                {"tvGridKlJahrgang", "Jahrgang", "Jahrg", 45},
-                {"tvGridKlKl_Art", "Kl_Art", "Pri/Sek", 50},
-                {"tvGridKlTeamWertung", "TeamWertung", "TeamWertung", 90},
-                {"tvGridKlGr_Wert", "GR_Wert", "GR-W", 45},
-                {"tvGridKlMeister", "MO-F", "MO-F", 45},
-                {"tvGridKlAnz_Segler", "Anz_Segler", "Segler", 50}};
-    for (const Col &c : cols)
-        cxGridKl->AddColumn(c.name, c.field, QString::fromUtf8(c.caption), c.width);
+    SpaltenAnlegen(cxGridKl, {{"tvGridKlKlNr", "KlNr", "KlNr", 40},
+                              {"tvGridKlKlName", "KlName", " Klassen-Name", 160},
+                              {"tvGridKlW_Art", "W_Art", " Wertungs-Art", 150},
+                              {"tvGridKlE_Art", "E_Art", " Ergebnis-Art", 110},
+                              {"tvGridKlPkt_System", "Pkt_System", "Pkt-Syst", 60},
+                              {"tvGridKlRL_Wert", "RL_Wert", "RL-W", 45},
+                              {"tvGridKlQ_Fakt", "Q_Fakt", "RL-F", 45},
+                              {"tvGridKlMsch_St", "Msch_St", "Msch_St", 55},
+                              {"tvGridKlJahrgang", "Jahrgang", "Jahrg", 45},
+                              {"tvGridKlKl_Art", "Kl_Art", "Pri/Sek", 50},
+                              {"tvGridKlTeamWertung", "TeamWertung", "TeamWertung", 90},
+                              {"tvGridKlGr_Wert", "GR_Wert", "GR-W", 45},
+                              {"tvGridKlMeister", "MO-F", "MO-F", 45},
+                              {"tvGridKlAnz_Segler", "Anz_Segler", "Segler", 50}});
     Binden(cxGridKl, "DataSrcKl");
     layout->addWidget(LaGridKl);
     layout->addWidget(cxGridKl, 1);

@@ -68,20 +68,12 @@ void TFormA_Segler::SeglerSeiteAufbauen(QWidget *sheet)
 
     PaSe1 = Ctl<QFrame>(sheet, "PaSe1");
     auto *kopf = new QHBoxLayout(PaSe1);
-    La2KlNr = Ctl<QLabel>(PaSe1, "La2KlNr");
-    La2KlNr->setText(QStringLiteral("&KlNr"));
-    Ed2KlNr = Ctl<QLineEdit>(PaSe1, "Ed2KlNr");
-    Ed2KlNr->setMaxLength(3);
-    Ed2KlNr->setMaximumWidth(45);
+    La2KlNr = Label(PaSe1, "La2KlNr", QStringLiteral("&KlNr"));
+    Ed2KlNr = KlassenNrEdit(PaSe1, "Ed2KlNr", La2KlNr);
     Ed2KlNr->setStatusTip(QStringLiteral("Klassen-Nr. oder \"A\" für alle Klassen.  Doppelklick = Auswahlliste."));
-    La2KlNr->setBuddy(Ed2KlNr);
-    La2KlName = Ctl<QLabel>(PaSe1, "La2KlName", 1);
-    La2KlName->setText(QStringLiteral("Klasse"));
-    Ed2KlName = Ctl<QLineEdit>(PaSe1, "Ed2KlName");
-    Ed2KlName->setReadOnly(true);
-    Ed2KlName->setFocusPolicy(Qt::NoFocus);
-    LaSegEingabe = Ctl<QLabel>(PaSe1, "LaSegEingabe");
-    LaSegEingabe->setText(QStringLiteral("Segler-Eingabe"));
+    La2KlName = Label(PaSe1, "La2KlName", QStringLiteral("Klasse"), 1);
+    Ed2KlName = KlassenNameFeld(PaSe1, "Ed2KlName");
+    LaSegEingabe = Label(PaSe1, "LaSegEingabe", QStringLiteral("Segler-Eingabe"));
     kopf->addWidget(La2KlNr);
     kopf->addWidget(Ed2KlNr);
     kopf->addWidget(La2KlName);

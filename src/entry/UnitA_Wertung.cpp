@@ -23,15 +23,10 @@ void TFormA_Wertung::WertungSeiteAufbauen(QWidget *sheet)
     auto *g = new QGridLayout(PaWe1);
     g->setHorizontalSpacing(2);
     LaWeKlNr = Label(PaWe1, "LaWeKlNr", QStringLiteral("&KlNr"), 1);
-    EdWeKlNr = Ctl<QLineEdit>(PaWe1, "EdWeKlNr", 1);
-    EdWeKlNr->setMaxLength(3);
-    EdWeKlNr->setMaximumWidth(45);
-    LaWeKlNr->setBuddy(EdWeKlNr);
+    EdWeKlNr = KlassenNrEdit(PaWe1, "EdWeKlNr", LaWeKlNr, 1);
     LaWeKlName = Label(PaWe1, "LaWeKlName", QStringLiteral("Klasse"));
-    EdWeKlName = Ctl<QLineEdit>(PaWe1, "EdWeKlName");
+    EdWeKlName = KlassenNameFeld(PaWe1, "EdWeKlName");
     EdWeKlName->setMaxLength(20);
-    EdWeKlName->setReadOnly(true);
-    EdWeKlName->setFocusPolicy(Qt::NoFocus);
     LaWeStreich = Label(PaWe1, "LaWeStreich", QStringLiteral("St&reicher"));
     SpinEdWeStreich = Ctl<SpinEdit>(PaWe1, "SpinEdWeStreich");
     SpinEdWeStreich->SetMinValue(0);

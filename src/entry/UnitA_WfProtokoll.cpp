@@ -15,14 +15,9 @@ void TFormA_WfProtokoll::WfProtokollSeiteAufbauen(QWidget *sheet)
     PaWf1 = Ctl<QFrame>(sheet, "PaWf1");
     auto *kopf = new QHBoxLayout(PaWf1);
     LaWfKlNr = Label(PaWf1, "LaWfKlNr", "&Kl-Nr");
-    EdWfKlNr = Ctl<QLineEdit>(PaWf1, "EdWfKlNr");
-    EdWfKlNr->setMaxLength(3);
-    EdWfKlNr->setMaximumWidth(45);
-    LaWfKlNr->setBuddy(EdWfKlNr);
+    EdWfKlNr = KlassenNrEdit(PaWf1, "EdWfKlNr", LaWfKlNr);
     LaWfKlName = Label(PaWf1, "LaWfKlName", "Klassen-Name");
-    EdWfKlName = Ctl<QLineEdit>(PaWf1, "EdWfKlName");
-    EdWfKlName->setReadOnly(true);
-    EdWfKlName->setFocusPolicy(Qt::NoFocus);
+    EdWfKlName = KlassenNameFeld(PaWf1, "EdWfKlName");
     kopf->addWidget(LaWfKlNr);
     kopf->addWidget(EdWfKlNr);
     kopf->addWidget(LaWfKlName);

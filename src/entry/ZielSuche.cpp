@@ -1,6 +1,7 @@
 #include "entry/ZielSuche.h"
 
 #include "store/DataMod.h"
+#include "store/Filter.h"
 
 namespace tmk {
 
@@ -9,39 +10,21 @@ void SuchBeschriftungSetzen() {}
 void ErgZeileLoeschen() {}
 void WfErgebnisseLoeschen() {}
 
-} // namespace tmk
-
-namespace tmk {
-
 void SeglerErgebnisseLoeschen(const QString &ssnr)
 {
     Table &e = DataModule2->Ergeb;
     if (!e.Active())
         return;
-    QString index = e.IndexName();
-    QString filter = e.Filter();
-    bool an = e.Filtered();
-    auto altFilter = e.OnFilterRecord;
-    e.DisableControls();
-    struct Zurueck {
+    TabellenRundgang rund(e);
+    // The record filter goes back before the view's order and filter text do.
+    struct AlterFilter {
         Table &e;
-        QString index, filter;
-        bool an;
-        std::function<bool(Table &)> altFilter;
-        ~Zurueck()
-        {
-            try {
-                e.OnFilterRecord = altFilter;
-                e.SetIndexName(index);
-                e.SetFilter(filter);
-                e.SetFiltered(an);
-            } catch (...) {
-            }
-            e.EnableControls();
-        }
-    } zurueck{e, index, filter, an, altFilter};
-    e.SetIndexName(QString());
-    e.SetFilter(QString());
+        std::function<bool(Table &)> f;
+        ~AlterFilter() { e.OnFilterRecord = f; }
+    } alterFilter{e, e.OnFilterRecord};
+    rund.PrimaerUngefiltert();
+    if (!e.Filter().isEmpty())
+        e.SetFilter(QString());
     // The key is taken as a value, whatever characters it holds.
     e.OnFilterRecord = [ssnr](Table &t) { return t.FieldByName("SSNr").AsString() == ssnr; };
     e.SetFiltered(true);

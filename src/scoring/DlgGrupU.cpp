@@ -9,7 +9,7 @@ TDlgGrup *DlgGrup = nullptr;
 TDlgGrup::TDlgGrup(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgGrup");
-    setWindowTitle(QStringLiteral("Gruppen-Wertung"));
+    setWindowTitle(QStringLiteral("Gruppen bilden für Gruppenwertung"));
     FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgGrup"), this);
 }
 

@@ -1,4 +1,5 @@
-// The form TDlgGrup ("Gruppen-Wertung"), created once at start-up and reached through DlgGrup.
+// The group-scoring wizard TDlgGrup ("Gruppen bilden für Gruppenwertung"), created once at start-up and
+// reached through DlgGrup.
 #pragma once
 #include <QDialog>
 

@@ -9,6 +9,15 @@
 
 namespace tmk {
 
+namespace {
+
+int16_t SpinWert(const SpinEdit *s)
+{
+    return int16_t(std::lround(s->Value()));
+}
+
+} // namespace
+
 void FinalParameterLesen()
 {
     TMOFParameter &m = MOFParameter;
@@ -17,15 +26,15 @@ void FinalParameterLesen()
         return;
     TFormA &f = *FormA;
     m.FinalParam = f.CbFinalParam->isChecked();
-    m.FinalWf = int16_t(std::lround(f.SpinEdFinalWF->Value()));
-    m.FinalBoote = int16_t(std::lround(f.SpinEdFinalBoote->Value()));
-    m.FinalPKl = int16_t(std::lround(f.SpinEdFinalPKl->Value()));
-    m.FlottGrup = int16_t(std::lround(f.SpinEdFlottGrup->Value()));
-    m.Flott1PKl = int16_t(std::lround(f.SpinEdFlott1PKl->Value()));
-    m.Flott2PKl = int16_t(std::lround(f.SpinEdFlott2PKl->Value()));
-    m.Flott3PKl = int16_t(std::lround(f.SpinEdFlott3PKl->Value()));
-    m.FlottenSKl = int16_t(std::lround(f.SpinEdFlottenSKl->Value()));
-    m.GesamtSKl = int16_t(std::lround(f.SpinEdGesamtSKl->Value()));
+    m.FinalWf = SpinWert(f.SpinEdFinalWF);
+    m.FinalBoote = SpinWert(f.SpinEdFinalBoote);
+    m.FinalPKl = SpinWert(f.SpinEdFinalPKl);
+    m.FlottGrup = SpinWert(f.SpinEdFlottGrup);
+    m.Flott1PKl = SpinWert(f.SpinEdFlott1PKl);
+    m.Flott2PKl = SpinWert(f.SpinEdFlott2PKl);
+    m.Flott3PKl = SpinWert(f.SpinEdFlott3PKl);
+    m.FlottenSKl = SpinWert(f.SpinEdFlottenSKl);
+    m.GesamtSKl = SpinWert(f.SpinEdGesamtSKl);
     m.PktMulti = float(f.SpinEdPktMulti->Value());
     m.FlotteNichtGesegelt = f.ChBoxFinalFlotte->isChecked();
     if (DataModule2 != nullptr && DataModule2->SeMei.Active())
@@ -43,11 +52,6 @@ void RolleSetzen(int kl, int16_t rolle)
 {
     if (kl >= 1 && kl <= 15)
         Klasse[size_t(kl)].FinalRolle = rolle;
-}
-
-int16_t SpinWert(const SpinEdit *s)
-{
-    return int16_t(std::lround(s->Value()));
 }
 
 } // namespace

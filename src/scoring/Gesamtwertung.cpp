@@ -124,16 +124,6 @@ void WertListeNeuVerketten(const std::vector<TWertSatz *> &folge)
     }
 }
 
-bool HatRangErgebnis(const TWertSatz &satz, const QString &flags)
-{
-    for (int w = 1; w <= MaxWettfahrten; ++w) {
-        const QString &k = satz.WfErg[w].Kuerzel;
-        if (WfGewertet(flags, w) && (k.isEmpty() || IstZielKuerzel(k)))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void StreicherAbziehen(const TWertungEingaben &e, TLegendenKennz &kennz)
@@ -143,8 +133,7 @@ void StreicherAbziehen(const TWertungEingaben &e, TLegendenKennz &kennz)
             int schlechteste = 0;
             float hoechste = 0.0f;
             for (int w = 1; w <= MaxWettfahrten; ++w) {
-                const QChar kennung = WfKennung(e.Wf, w);
-                if (kennung != QLatin1Char('1') && kennung != QLatin1Char('2'))
+                if (!WfSerie(e.Wf, w))
                     continue;
                 const TWfErgebnis &erg = satz->WfErg[w];
                 if (erg.Kuerzel == QLatin1String("DNE") || erg.Kuerzel == QLatin1String("DGM"))
@@ -384,14 +373,7 @@ void RLPunkteVergeben(const TWertungEingaben &e, int b, int s)
         return;
     int c = 0;
     for (TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf) {
-        bool nimmtTeil = false;
-        for (int w = 1; w <= MaxWettfahrten; ++w) {
-            const QChar kennung = WfKennung(e.Wf, w);
-            const QString &k = satz->WfErg[w].Kuerzel;
-            if ((kennung == QLatin1Char('1') || kennung == QLatin1Char('2')) && (k.isEmpty() || IstZielKuerzel(k)))
-                nimmtTeil = true;
-        }
-        if (!nimmtTeil)
+        if (!HatRangErgebnis(*satz, e.Wf, WfSerie))
             continue;
         ++c;
         const int rang = satz->GesamtRg <= b ? satz->GesamtRg : c;
@@ -417,16 +399,9 @@ void SekKlasseAusPrimaerWerten(const std::function<bool(const TWertSatz &)> &geh
         }
     }
     int gerankt = 0;
-    for (const TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf) {
-        for (int w = 1; w <= MaxWettfahrten; ++w) {
-            const QChar kennung = WfKennung(flags, w);
-            const QString &k = satz->WfErg[w].Kuerzel;
-            if ((kennung == QLatin1Char('1') || kennung == QLatin1Char('2')) && (k.isEmpty() || IstZielKuerzel(k))) {
-                ++gerankt;
-                break;
-            }
-        }
-    }
+    for (const TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf)
+        if (HatRangErgebnis(*satz, flags, WfSerie))
+            ++gerankt;
     int i = 0;
     for (TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf) {
         ++i;

@@ -27,24 +27,11 @@ int SekPrimKlNr = 0;
 
 namespace {
 
-// A number field stored as text: anything but a whole number is a failure of the load.
-int GanzeZahl(const QString &text)
+// A number field stored as text, 0 when empty; anything but a whole number is a failure of the
+// load (the field's own reading throws it).
+int GanzeZahl(const Field &f)
 {
-    bool ok = false;
-    const int wert = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw EDatabaseError(QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text));
-    return wert;
-}
-
-bool NurZiffernText(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
+    return f.AsString().isEmpty() ? 0 : f.AsInteger();
 }
 
 // Runs one step of the load under its failure number; a failure is reported once, by the
@@ -157,9 +144,8 @@ void ErgebnisseLaden(const QString &ssnr, int pkl, const ErgebLeseFelder &f, con
         AnzErgWf = std::max(AnzErgWf, w);
         TWfErgebnis &erg = WertSatzPuffer.WfErg[size_t(w)];
 
-        const QString rang = f.GesegRang->AsString();
-        if (!rang.isEmpty())
-            erg.GesegRang = std::int16_t(GanzeZahl(rang));
+        if (!f.GesegRang->AsString().isEmpty())
+            erg.GesegRang = std::int16_t(GanzeZahl(*f.GesegRang));
 
         const QString stop = f.GestopZeit->AsString();
         if (!ZeitTextLeer(stop)) {
@@ -183,8 +169,9 @@ void ErgebnisseLaden(const QString &ssnr, int pkl, const ErgebLeseFelder &f, con
         const int zfp = f.AnzZFP->AsInteger();
         erg.AnzZFP = std::int16_t(zfp < 1 ? 0 : zfp);
         const QString berechRang = f.BerechRang->AsString();
-        if (NurZiffernText(berechRang))
-            erg.BerechRang = std::int16_t(GanzeZahl(berechRang));
+        // A stored code ("DNF") leaves the place at 0.
+        if (!berechRang.isEmpty() && NurZiffern(berechRang, 0))
+            erg.BerechRang = std::int16_t(GanzeZahl(*f.BerechRang));
         const QString berechZeit = f.BerechZeit->AsString();
         if (!ZeitTextLeer(berechZeit))
             erg.BerechZeit = ZeitTextInSek(berechZeit);
@@ -226,8 +213,7 @@ void BootLaden(const SegLeseFelder &f, const TKlassenDaten &kl)
     b.Nat = f.Nat->AsString().left(LaengeNat);
     b.SNr = f.SNr->AsString().left(LaengeSNr);
     b.YachtName = f.YachtName->AsString().left(LaengeYachtName);
-    const QString pkl = f.PKl->AsString();
-    const int p = pkl.isEmpty() ? 0 : GanzeZahl(pkl);
+    const int p = GanzeZahl(*f.PKl);
     if (p < 0 || p > 15)
         throw EDatabaseError(QStringLiteral("Die Klassen-Nr. %1 liegt außerhalb von 0 bis 15.").arg(p));
     b.PKl = std::int16_t(p);
@@ -235,12 +221,10 @@ void BootLaden(const SegLeseFelder &f, const TKlassenDaten &kl)
     b.Steuermann = SteuermannText(f.StmName->AsString(), f.StmVName->AsString());
     b.StmClub = f.StmClub->AsString().left(LaengeStmClub);
     b.Boot = f.Boot->AsString().left(LaengeBoot);
-    const QString ystck = f.Ystck->AsString();
-    if (!ystck.isEmpty()) {
-        b.Ystck = std::int16_t(GanzeZahl(ystck));
-        const QString korr = f.YstckK->AsString();
-        if (!korr.isEmpty())
-            b.YstckK = std::int16_t(GanzeZahl(korr));
+    if (!f.Ystck->AsString().isEmpty()) {
+        b.Ystck = std::int16_t(GanzeZahl(*f.Ystck));
+        if (!f.YstckK->AsString().isEmpty())
+            b.YstckK = std::int16_t(GanzeZahl(*f.YstckK));
     }
     b.TMF = float(f.ILC->AsFloat());
     b.GPH = float(f.GPH->AsFloat());
@@ -261,8 +245,7 @@ void WfProtokollLaden(QChar wertArt)
     Field &bahnLaenge = wf.FieldByName(QStringLiteral("BahnLaenge"));
     wf.First();
     while (!wf.Eof()) {
-        const QString nr = wfNr.AsString();
-        const int r = nr.isEmpty() ? 0 : GanzeZahl(nr);
+        const int r = GanzeZahl(wfNr);
         if (r < 0 || r > MaxWettfahrten)
             throw EDatabaseError(QStringLiteral("Die Wettfahrt-Nr. %1 liegt außerhalb von 0 bis 15.").arg(r));
         if (wertArt == QLatin1Char('S')) {

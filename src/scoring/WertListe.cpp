@@ -215,6 +215,18 @@ bool WfGewertet(const QString &flags, int w)
     return k >= QLatin1Char('1') && k <= QLatin1Char('5');
 }
 
+bool WfSerie(const QString &flags, int w)
+{
+    const QChar k = WfKennung(flags, w);
+    return k == QLatin1Char('1') || k == QLatin1Char('2');
+}
+
+bool WfGerechnet(const QString &flags, int w)
+{
+    const QChar k = WfKennung(flags, w);
+    return k == QLatin1Char('1') || k == QLatin1Char('3') || k == QLatin1Char('4');
+}
+
 QString SteuermannText(const QString &name, const QString &vorname)
 {
     QString text = name;

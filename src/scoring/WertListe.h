@@ -119,6 +119,10 @@ bool IstDnaKuerzel(const QString &kuerzel);
 QChar WfKennung(const QString &flags, int w);
 // A race flagged "1" to "5".
 bool WfGewertet(const QString &flags, int w);
+// A race flagged "1" or "2": a race of the series proper, which may be discarded.
+bool WfSerie(const QString &flags, int w);
+// A race flagged "1", "3" or "4": its corrected times, places and points are computed.
+bool WfGerechnet(const QString &flags, int w);
 
 // "Surname  F." for the list; the surname alone when there is no first name; cut to 20.
 QString SteuermannText(const QString &name, const QString &vorname);

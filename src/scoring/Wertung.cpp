@@ -11,11 +11,6 @@ namespace {
 constexpr int ZeitGrenze = 359999; // 99:59:59
 constexpr std::int32_t KuerzelSchluessel = 999980;
 
-bool IstZeitErgebnis(QChar ergArt)
-{
-    return ergArt == QLatin1Char('Z') || ergArt == QLatin1Char('U') || ergArt == QLatin1Char('S');
-}
-
 bool IstHandicap(QChar wertArt)
 {
     return wertArt == QLatin1Char('Y') || wertArt == QLatin1Char('S') || wertArt == QLatin1Char('I') ||
@@ -42,7 +37,42 @@ void NachWertSortieren(int w, Wert wert)
     WertListeSortieren();
 }
 
+// Elapsed seconds as hours with their fraction, held as a single.
+float Stunden(int gesegZeit)
+{
+    const int stunden = gesegZeit / 3600;
+    const int minuten = (gesegZeit % 3600) / 60;
+    const int sekunden = gesegZeit % 60;
+    return ToSingle(stunden + minuten / 60.0 + sekunden / 3600.0);
+}
+
 } // namespace
+
+bool IstZeitErgebnis(QChar ergArt)
+{
+    return ergArt == QLatin1Char('Z') || ergArt == QLatin1Char('U') || ergArt == QLatin1Char('S');
+}
+
+void KuerzelKennzeichnen(const TWfErgebnis &erg, TWfStatistik &stat, TLegendenKennz &kennz)
+{
+    const QString &k = erg.Kuerzel;
+    if (k == QLatin1String("RDG")) {
+        kennz[1] = true;
+    } else if (k == QLatin1String("ZFP")) {
+        kennz[3] = true;
+    } else if (k == QLatin1String("SCP")) {
+        kennz[2] = true;
+    } else if (k == QLatin1String("DPI")) {
+        kennz[2] = true;
+        kennz[6] = true;
+    } else if (IstDnfKuerzel(k)) {
+        stat.PkDnf = erg.WfPkt;
+        kennz[4] = true;
+    } else if (IstDnaKuerzel(k)) {
+        stat.PkDna = erg.WfPkt;
+        kennz[5] = true;
+    }
+}
 
 std::array<QString, 4> EnglischeLegendenTexte()
 {
@@ -67,10 +97,7 @@ float StromFaktorX(int gesegZeit, float bahn, float strom, float faktor)
 {
     if (bahn <= 0.0f)
         return 0.0f;
-    const int stunden = gesegZeit / 3600;
-    const int minuten = (gesegZeit % 3600) / 60;
-    const int sekunden = gesegZeit % 60;
-    const float t = ToSingle(stunden + minuten / 60.0 + sekunden / 3600.0);
+    const float t = Stunden(gesegZeit);
     const float anteil = ToSingle(double(t) * faktor / bahn * strom);
     return ToSingle(1.0 - anteil);
 }
@@ -79,10 +106,7 @@ float StromZeitBerechnen(int gesegZeit, int w, const TWertSatz &satz, const TWer
 {
     const float bahn = ZahlTextLesen(e.Bahn[w]);
     const float strom = ZahlTextLesen(e.Strom[w]);
-    const int stunden = gesegZeit / 3600;
-    const int minuten = (gesegZeit % 3600) / 60;
-    const int sekunden = gesegZeit % 60;
-    const float t = ToSingle(stunden + minuten / 60.0 + sekunden / 3600.0);
+    const float t = Stunden(gesegZeit);
     const float x = StromFaktorX(gesegZeit, bahn, strom, e.StromFaktor);
     const float yx = ToSingle(double(YardstickWert(satz, e.IndYstK)) * x);
     // The checks refuse these; the guard keeps a run without them from dividing by zero.
@@ -188,8 +212,7 @@ void WertungVorbereiten(const TWertungEingaben &e)
 {
     for (TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf) {
         for (int w = 1; w <= MaxWettfahrten; ++w) {
-            const QChar k = WfKennung(e.Wf, w);
-            if (k == QLatin1Char('1') || k == QLatin1Char('3') || k == QLatin1Char('4')) {
+            if (WfGerechnet(e.Wf, w)) {
                 satz->WfErg[w].WfPkt = 0.0f;
                 satz->WfErg[w].BerechRang = 0;
                 satz->WfErg[w].BerechZeit = 0;
@@ -232,7 +255,7 @@ TWertungErgebnis WertungRechnen(const TWertungEingaben &e)
         if (kennung == QLatin1Char('1') && e.GRWert)
             stat.GruppenGroesse = e.GrupGroesste;
 
-        if (kennung == QLatin1Char('1') || kennung == QLatin1Char('3') || kennung == QLatin1Char('4')) {
+        if (WfGerechnet(e.Wf, w)) {
             if (IstHandicap(e.WertArt)) {
                 BerechZeitenErmitteln(w, e, r.ZeitWarnungen);
                 SortNachBerechZeit(w);
@@ -252,26 +275,8 @@ TWertungErgebnis WertungRechnen(const TWertungEingaben &e)
                     erg.WfPkt = -erg.WfPkt;
                 satz->GesamtPk = ToSingle(double(satz->GesamtPk) + erg.WfPkt);
             }
-            for (TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf) {
-                const TWfErgebnis &erg = satz->WfErg[w];
-                const QString &k = erg.Kuerzel;
-                if (k == QLatin1String("RDG")) {
-                    r.Kennz[1] = true;
-                } else if (k == QLatin1String("ZFP")) {
-                    r.Kennz[3] = true;
-                } else if (k == QLatin1String("SCP")) {
-                    r.Kennz[2] = true;
-                } else if (k == QLatin1String("DPI")) {
-                    r.Kennz[2] = true;
-                    r.Kennz[6] = true;
-                } else if (IstDnfKuerzel(k)) {
-                    stat.PkDnf = erg.WfPkt;
-                    r.Kennz[4] = true;
-                } else if (IstDnaKuerzel(k)) {
-                    stat.PkDna = erg.WfPkt;
-                    r.Kennz[5] = true;
-                }
-            }
+            for (const TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf)
+                KuerzelKennzeichnen(satz->WfErg[w], stat, r.Kennz);
         }
     }
 
@@ -289,11 +294,6 @@ TWertungErgebnis WertungRechnen(const TWertungEingaben &e)
     RLPunkteVergeben(e, r.AnzRangBoote, r.AnzGewerteteWf);
 
     r.LegendenText = LegendeBilden(r.Kennz, e.Englisch, e.LegendeEnglisch);
-    r.LegRDG = r.Kennz[1];
-    r.LegSCP = r.Kennz[2];
-    r.LegZFP = r.Kennz[3];
-    r.LegKuerzel = r.Kennz[4];
-    r.LegDNA = r.Kennz[5];
     r.Gewertet = e.Listenart != 131;
     LegendenKennz = r.Kennz;
     LegendenText = r.LegendenText;

@@ -102,11 +102,11 @@ struct TWertungErgebnis {
     TLegendenKennz Kennz{};
     QString LegendenText;
     // The class's legend markers for Klasse[KlNr] (Kennz 1 to 5).
-    bool LegRDG = false;
-    bool LegSCP = false;
-    bool LegZFP = false;
-    bool LegKuerzel = false;
-    bool LegDNA = false;
+    bool LegRDG() const { return Kennz[1]; }
+    bool LegSCP() const { return Kennz[2]; }
+    bool LegZFP() const { return Kennz[3]; }
+    bool LegKuerzel() const { return Kennz[4]; }
+    bool LegDNA() const { return Kennz[5]; }
     // The results are due to be written back (not for the single-race list); the caller sets
     // Klasse[KlNr].Gewertet once WertErgebnisseSpeichern has stored them.
     bool Gewertet = false;
@@ -117,10 +117,18 @@ struct TWertungErgebnis {
     QStringList ZeitWarnungen;
 };
 
+// "Z", "U" or "S": the class's results are times, not sailed ranks.
+bool IstZeitErgebnis(QChar ergArt);
 // Races flagged "1" to "5".
 int AnzGewerteteWfZaehlen(const QString &flags);
+// The boat has no code or a finishing code in some race that zaehlt accepts.
+bool HatRangErgebnis(const TWertSatz &satz, const QString &flags,
+                     bool (*zaehlt)(const QString &, int) = WfGewertet);
 // Boats with no code or a finishing code in some race flagged "1" to "5".
 int RangBooteZaehlen(const QString &flags);
+// The legend markers of an entry's code, and the race's code points of a DNF-type code or
+// "DNA" (the entry's points, so the last such boat's stand).
+void KuerzelKennzeichnen(const TWfErgebnis &erg, TWfStatistik &stat, TLegendenKennz &kennz);
 
 // The checks before a run. Reads the list, changes nothing.
 TPruefErgebnis WertungPruefen(const TWertungEingaben &e);

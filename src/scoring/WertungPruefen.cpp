@@ -108,18 +108,22 @@ int AnzGewerteteWfZaehlen(const QString &flags)
     return anzahl;
 }
 
+bool HatRangErgebnis(const TWertSatz &satz, const QString &flags, bool (*zaehlt)(const QString &, int))
+{
+    for (int w = 1; w <= MaxWettfahrten; ++w) {
+        const QString &k = satz.WfErg[w].Kuerzel;
+        if (zaehlt(flags, w) && (k.isEmpty() || IstZielKuerzel(k)))
+            return true;
+    }
+    return false;
+}
+
 int RangBooteZaehlen(const QString &flags)
 {
     int anzahl = 0;
-    for (const TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf) {
-        for (int w = 1; w <= MaxWettfahrten; ++w) {
-            const QString &k = satz->WfErg[w].Kuerzel;
-            if (WfGewertet(flags, w) && (k.isEmpty() || IstZielKuerzel(k))) {
-                ++anzahl;
-                break;
-            }
-        }
-    }
+    for (const TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf)
+        if (HatRangErgebnis(*satz, flags))
+            ++anzahl;
     return anzahl;
 }
 
@@ -127,8 +131,7 @@ TPruefErgebnis WertungPruefen(const TWertungEingaben &e)
 {
     TPruefErgebnis r;
     r.AnzGewerteteWf = AnzGewerteteWfZaehlen(e.Wf);
-    const bool zeitErgebnis = e.ErgArt == QLatin1Char('Z') || e.ErgArt == QLatin1Char('U') ||
-                              e.ErgArt == QLatin1Char('S');
+    const bool zeitErgebnis = IstZeitErgebnis(e.ErgArt);
     const QChar art = e.WertArt;
 
     if (!e.MOF && e.FinalParam) {
@@ -141,6 +144,7 @@ TPruefErgebnis WertungPruefen(const TWertungEingaben &e)
         return r;
     }
 
+    r.AnzRangBoote = RangBooteZaehlen(e.Wf);
     for (const TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf) {
         if ((art == QLatin1Char('Y') || art == QLatin1Char('S')) && satz->Ystck == 0)
             r.Meldungen << Zeilen({BootZeile(*satz), QStringLiteral("Es wurde keine Yardstick-Zahl eingegeben, "),
@@ -161,7 +165,6 @@ TPruefErgebnis WertungPruefen(const TWertungEingaben &e)
                                    QStringLiteral("obwohl ORC-Club-Wertung nach dem Zeit/Distanz-System vorgesehen ist!"),
                                    {}, AuswertungNicht});
 
-        bool gerankt = false;
         for (int w = 1; w <= MaxWettfahrten; ++w) {
             if (!WfGewertet(e.Wf, w))
                 continue;
@@ -171,10 +174,6 @@ TPruefErgebnis WertungPruefen(const TWertungEingaben &e)
             if (k.isEmpty() && ohneWert && !e.FinalFlotteBox)
                 r.Meldungen << Zeilen({WfZeile(*satz, w), QStringLiteral("Ergebnis-Daten unvollständig eingegeben!"),
                                        AuswertungNichtKurz});
-            if (!gerankt && (k.isEmpty() || IstZielKuerzel(k))) {
-                gerankt = true;
-                ++r.AnzRangBoote;
-            }
             const bool wiedergutKuerzel =
                 k == QLatin1String("RDG") || k == QLatin1String("SCP") || k == QLatin1String("DPI");
             if (wiedergutKuerzel && erg.WiedGutPkt == -1.0f)
@@ -192,17 +191,14 @@ TPruefErgebnis WertungPruefen(const TWertungEingaben &e)
         }
     }
 
-    const auto kennung = [&e](int w) { return WfKennung(e.Wf, w); };
-    const auto fest = [&kennung](int w) { return kennung(w) == QLatin1Char('1') || kennung(w) == QLatin1Char('2'); };
-    // Races whose corrected time the run computes.
-    const auto gerechnet = [&kennung](int w) {
-        return kennung(w) == QLatin1Char('1') || kennung(w) == QLatin1Char('3') || kennung(w) == QLatin1Char('4');
-    };
+    // A race flagged "1" is in both loops of a method below: the second leaves its missing texts
+    // to the first.
+    const auto schonGeprueft = [&e](int w) { return WfKennung(e.Wf, w) == QLatin1Char('1'); };
     const auto leer = [](const QString &text) { return text.trimmed().isEmpty(); };
 
     if (art == QLatin1Char('S')) {
         for (int w = 1; w <= MaxWettfahrten; ++w) {
-            if (!fest(w))
+            if (!WfSerie(e.Wf, w))
                 continue;
             if (leer(e.Bahn[w]))
                 r.Meldungen << BahnFehltStrom(e.KlNr, w);
@@ -212,15 +208,15 @@ TPruefErgebnis WertungPruefen(const TWertungEingaben &e)
         // The current formula divides by the course length and by Y x X: refuse any race
         // where one of them is not above 0.
         for (int w = 1; w <= MaxWettfahrten; ++w) {
-            if (!gerechnet(w))
+            if (!WfGerechnet(e.Wf, w))
                 continue;
-            const bool schonGemeldet = kennung(w) == QLatin1Char('1');
+            const bool schonGemeldet = schonGeprueft(w);
             bool rechenbar = true;
             if (leer(e.Bahn[w])) {
                 if (!schonGemeldet)
                     r.Meldungen << BahnFehltStrom(e.KlNr, w);
                 rechenbar = false;
-            } else if (!IstZahl(e.Bahn[w]) || ZahlTextLesen(e.Bahn[w]) <= 0.0f) {
+            } else if (ZahlTextLesen(e.Bahn[w]) <= 0.0f) { // also a text that is no number
                 r.Meldungen << BahnUngueltigStrom(e.KlNr, w, e.Bahn[w]);
                 rechenbar = false;
             }
@@ -258,14 +254,14 @@ TPruefErgebnis WertungPruefen(const TWertungEingaben &e)
 
     if (art == QLatin1Char('G')) {
         for (int w = 1; w <= MaxWettfahrten; ++w)
-            if (fest(w) && leer(e.Bahn[w]))
+            if (WfSerie(e.Wf, w) && leer(e.Bahn[w]))
                 r.Meldungen << BahnFehltDistanz(e.KlNr, w);
         // The final races are computed too and must not run on a missing length.
         for (int w = 1; w <= MaxWettfahrten; ++w) {
-            if (!gerechnet(w))
+            if (!WfGerechnet(e.Wf, w))
                 continue;
             if (leer(e.Bahn[w])) {
-                if (kennung(w) != QLatin1Char('1'))
+                if (!schonGeprueft(w))
                     r.Meldungen << BahnFehltDistanz(e.KlNr, w);
             } else if (!IstZahl(e.Bahn[w])) {
                 r.Meldungen << BahnUngueltigDistanz(e.KlNr, w, e.Bahn[w]);

@@ -7,6 +7,8 @@
 #include "scoring/Wertungslauf.h"
 #include "store/Globals.h"
 
+#include <algorithm>
+
 namespace tmk {
 
 bool WfBoxenBereit = false;
@@ -39,10 +41,6 @@ void WertAnzeigeZuruecksetzen()
         FormA->EdWeKlNr->setFocus();
 }
 
-} // namespace tmk
-
-namespace tmk {
-
 void WertWfBoxenSetzen()
 {
     if (!FormA || !FormA->PaWe1)
@@ -61,13 +59,13 @@ void WertWfBoxenSetzen()
         int n = fix ? t - 200 : t - 100;
         QChar flag = WfKennung(GewerteteWf, n);
         if (!geteilt) {
-            box->setChecked(!fix && (flag == QLatin1Char('1') || flag == QLatin1Char('2')));
+            box->setChecked(!fix && WfSerie(GewerteteWf, n));
             continue;
         }
         if (fix)
             box->setChecked(flag == QLatin1Char('2') || flag == QLatin1Char('5'));
         else
-            box->setChecked(flag >= QLatin1Char('1') && flag <= QLatin1Char('5'));
+            box->setChecked(WfGewertet(GewerteteWf, n));
         if (k.MOF && flag == QLatin1Char('2'))
             box->setEnabled(false);
     }

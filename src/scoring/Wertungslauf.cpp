@@ -66,11 +66,11 @@ void LegendenMarkerSetzen(int kl, const TWertungErgebnis &r)
     if (kl < 1 || kl > 15)
         return;
     TKlassenDaten &k = Klasse[size_t(kl)];
-    k.LegRDG = r.LegRDG;
-    k.LegSCP = r.LegSCP;
-    k.LegZFP = r.LegZFP;
-    k.LegKuerzel = r.LegKuerzel;
-    k.LegDNA = r.LegDNA;
+    k.LegRDG = r.LegRDG();
+    k.LegSCP = r.LegSCP();
+    k.LegZFP = r.LegZFP();
+    k.LegKuerzel = r.LegKuerzel();
+    k.LegDNA = r.LegDNA();
 }
 
 // The primary class's Klasse entry gets its own discards, ranking-list flag and factor back,

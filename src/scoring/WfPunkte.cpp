@@ -17,18 +17,9 @@ constexpr float Bonus6 = 11.7f;
 // Place whose bonus points a redress score equals; 0 when it matches none.
 std::int16_t BPSPlatzAusPunkten(float punkte)
 {
-    if (punkte == 0.0f)
-        return 1;
-    if (punkte == 3.0f)
-        return 2;
-    if (punkte == Bonus3)
-        return 3;
-    if (punkte == 8.0f)
-        return 4;
-    if (punkte == 10.0f)
-        return 5;
-    if (punkte == Bonus6)
-        return 6;
+    for (int q = 1; q <= 6; ++q)
+        if (BPSPunkte(q) == punkte)
+            return static_cast<std::int16_t>(q);
     if (punkte > Bonus6)
         return static_cast<std::int16_t>(std::trunc(punkte) - 6);
     return 0;
@@ -37,8 +28,7 @@ std::int16_t BPSPlatzAusPunkten(float punkte)
 // The value a dead heat compares: sailed rank, elapsed or corrected time.
 std::int32_t Vergleichswert(const TWfErgebnis &erg, const TWertungEingaben &e)
 {
-    const bool zeit = e.ErgArt == QLatin1Char('Z') || e.ErgArt == QLatin1Char('U') || e.ErgArt == QLatin1Char('S');
-    if (!zeit)
+    if (!IstZeitErgebnis(e.ErgArt))
         return erg.GesegRang;
     return e.WertArt == QLatin1Char('K') ? erg.GesegZeit : erg.BerechZeit;
 }
@@ -89,15 +79,10 @@ void WfPunkteVergeben(int w, const TWertungEingaben &e, TWfStatistik &stat, TLeg
                 platz = p;
             } else if (code == QLatin1String("RDG")) {
                 erg.WfPkt = erg.WiedGutPkt;
-                kennz[1] = true;
             } else if (code == QLatin1String("ZFP")) {
                 platz = p + int(Round(ToSingle(0.2 * (n - c) * erg.AnzZFP)));
-                kennz[3] = true;
             } else if (code == QLatin1String("SCP") || code == QLatin1String("DPI")) {
                 platz = p + int(Round(erg.WiedGutPkt));
-                kennz[2] = true;
-                if (code == QLatin1String("DPI"))
-                    kennz[6] = true;
             } else if (dnf) {
                 platz = n - c + 1;
             } else if (dna) {
@@ -108,13 +93,6 @@ void WfPunkteVergeben(int w, const TWertungEingaben &e, TWfStatistik &stat, TLeg
             if (code != QLatin1String("RDG")) {
                 erg.BerechRang = static_cast<std::int16_t>(platz);
                 erg.WfPkt = BPSPunkte(platz);
-            }
-            if (dnf) {
-                stat.PkDnf = erg.WfPkt;
-                kennz[4] = true;
-            } else if (dna) {
-                stat.PkDna = erg.WfPkt;
-                kennz[5] = true;
             }
         } else if (lps) {
             if (code.isEmpty()) {
@@ -145,23 +123,11 @@ void WfPunkteVergeben(int w, const TWertungEingaben &e, TWfStatistik &stat, TLeg
                     erg.WfPkt = ToSingle(double(erg.WfPkt) * e.PktMulti + 20.0);
                 }
             }
-            if (code == QLatin1String("RDG")) {
-                kennz[1] = true;
-            } else if (code == QLatin1String("ZFP")) {
-                kennz[3] = true;
-            } else if (code == QLatin1String("SCP")) {
-                kennz[2] = true;
-            } else if (code == QLatin1String("DPI")) {
-                kennz[2] = true;
-                kennz[6] = true;
-            } else if (dnf) {
-                stat.PkDnf = erg.WfPkt;
-                kennz[4] = true;
-            } else if (dna) {
-                stat.PkDna = erg.WfPkt;
-                kennz[5] = true;
-            }
+        } else {
+            continue; // no other points system gives places or points
         }
+        // Both systems mark the codes with the points just given.
+        KuerzelKennzeichnen(erg, stat, kennz);
     }
 
     // Pass 2: a run of equal ranks or times shares the mean of its points and its first place.

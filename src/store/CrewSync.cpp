@@ -62,7 +62,7 @@ void CrewSSNrAendern(const QString &neu, const QString &alt)
         if (finden(alt))
             c.Delete();
     }
-    if (c.State() == DataSetState::Edit || c.State() == DataSetState::Insert)
+    if (c.Editing())
         c.Post();
 }
 

@@ -20,7 +20,8 @@ constexpr FieldType F = FieldType::Float;
 
 FieldDef D(const char *name, FieldType t, int size = 0) { return FieldDef{QString::fromUtf8(name), t, size}; }
 
-// The crew block of one person: surname, first name, birth year, birth date, club, federation no.
+// The block of one person (helmsman or crew): surname, first name, birth year, birth date, club,
+// federation number.
 void Person(FieldDefs &out, const QString &prefix)
 {
     out.push_back({prefix + "Name", S, 20});
@@ -31,23 +32,12 @@ void Person(FieldDefs &out, const QString &prefix)
     out.push_back({prefix + "DSV", S, 5});
 }
 
-// Where a new table file goes: the folder of the name is the database, the rest the table name.
-void PointAt(const std::vector<Table *> &views, const QString &fileName)
-{
-    QFileInfo fi(fileName);
-    for (Table *t : views) {
-        t->Close();
-        t->SetDatabaseName(fi.absolutePath());
-        t->SetTableName(fi.fileName());
-    }
-}
-
 // The common road of every creator; failures end in FehlerDatei, nothing is shown here.
 void Anlegen(const std::vector<Table *> &views, const QString &fileName, const FieldDefs &fields,
-             void (*indexes)(), const std::function<void()> &open, const QString &failName)
+             void (*indexes)(), const std::function<void()> &open)
 {
     try {
-        PointAt(views, fileName);
+        AnsichtenZuordnen(views, fileName);
         Table &main = *views.front();
         main.FieldDefsList().clear();
         for (const FieldDef &d : fields)
@@ -57,7 +47,7 @@ void Anlegen(const std::vector<Table *> &views, const QString &fileName, const F
             indexes();
         open();
     } catch (...) {
-        FehlerDatei = failName;
+        FehlerDatei = fileName;
     }
 }
 
@@ -97,6 +87,16 @@ void DropIndexes(const std::vector<Table *> &views)
 constexpr IndexOptions kKeyCi = IndexOption::Primary | IndexOption::CaseInsensitive;
 
 } // namespace
+
+void AnsichtenZuordnen(const std::vector<Table *> &views, const QString &fileName)
+{
+    QFileInfo fi(fileName);
+    for (Table *t : views) {
+        t->Close();
+        t->SetDatabaseName(fi.absolutePath());
+        t->SetTableName(fi.fileName());
+    }
+}
 
 // ---------------------------------------------------------------- field lists
 
@@ -138,12 +138,7 @@ FieldDefs KlassenFelder()
 FieldDefs SeglerFelder()
 {
     FieldDefs f = {D("SSNr", S, 22), D("LNr", I16), D("Nat", S, 3), D("SNr", S, 10), D("YachtName", S, 16)};
-    f.push_back(D("StmName", S, 20));
-    f.push_back(D("StmVName", S, 15));
-    f.push_back(D("StmJG", S, 2));
-    f.push_back(D("StmJGL", S, 8));
-    f.push_back(D("StmClub", S, 8));
-    f.push_back(D("StmDSV", S, 5));
+    Person(f, "Stm");
     Person(f, "Vsch");
     Person(f, "Vsch2");
     for (FieldDef d : {D("Boot", S, 30), D("Ystck", S, 3), D("YstckK", S, 2), D("YKGrund", S, 16),
@@ -213,7 +208,7 @@ TDataModule2::~TDataModule2()
     Crew.SetMasterSource(nullptr);
     for (Table *t : GroupTables())
         t->Close();
-    for (Table *t : {&Clubs, &Cl, &Boote, &Bo, &Stamm})
+    for (Table *t : StammTables())
         t->Close();
 }
 
@@ -228,7 +223,7 @@ Table *TDataModule2::FindTable(const QString &name)
     for (Table *t : GroupTables())
         if (t->Name() == name)
             return t;
-    for (Table *t : {&Clubs, &Cl, &Boote, &Bo, &Stamm})
+    for (Table *t : StammTables())
         if (t->Name() == name)
             return t;
     return nullptr;
@@ -309,8 +304,7 @@ void RegattaTabelleAnlegen()
             [&] {
                 dm.Regatta.Open();
                 BereichFreigeben(2);
-            },
-            DateiName);
+            });
 }
 
 void KlassenTabelleAnlegen()
@@ -322,8 +316,7 @@ void KlassenTabelleAnlegen()
                 BereichFreigeben(2);
                 dm.Klass.Open();
                 BereichFreigeben(3);
-            },
-            KlassenDatei);
+            });
 }
 
 void SeglerTabelleAnlegen()
@@ -333,8 +326,7 @@ void SeglerTabelleAnlegen()
             [&] {
                 for (Table *t : dm.SeglerViews())
                     t->Open();
-            },
-            SeglerDatei);
+            });
 }
 
 void ErgebTabelleAnlegen()
@@ -344,20 +336,19 @@ void ErgebTabelleAnlegen()
             [&] {
                 dm.Ergeb.Open();
                 BereichFreigeben(8);
-            },
-            ErgebDatei);
+            });
 }
 
 void WfTabelleAnlegen()
 {
     TDataModule2 &dm = *DataModule2;
-    Anlegen(dm.WfViews(), WfDatei, WfFelder(), &WfIndexAnlegen, [&] { dm.Wf.Open(); }, WfDatei);
+    Anlegen(dm.WfViews(), WfDatei, WfFelder(), &WfIndexAnlegen, [&] { dm.Wf.Open(); });
 }
 
 void CrewTabelleAnlegen()
 {
     TDataModule2 &dm = *DataModule2;
-    Anlegen({&dm.Crew}, CrewDatei, CrewFelder(), &CrewIndexAnlegen, [&] { dm.Crew.Open(); }, CrewDatei);
+    Anlegen({&dm.Crew}, CrewDatei, CrewFelder(), &CrewIndexAnlegen, [&] { dm.Crew.Open(); });
 }
 
 // ---------------------------------------------------------------- indexes

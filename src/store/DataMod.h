@@ -54,6 +54,8 @@ public:
     std::vector<Table *> WfViews() { return {&Wf, &WfDr}; }
     // The sixteen components of the file group.
     std::vector<Table *> GroupTables();
+    // The master-data components.
+    std::vector<Table *> StammTables() { return {&Clubs, &Cl, &Boote, &Bo, &Stamm}; }
     Table *FindTable(const QString &name);
     DataSource *FindDataSource(const QString &name);
 
@@ -64,6 +66,10 @@ private:
 };
 
 extern TDataModule2 *DataModule2;
+
+// Points the views of one file at it (closed first): the folder of the name is the database,
+// the rest the table name.
+void AnsichtenZuordnen(const std::vector<Table *> &views, const QString &fileName);
 
 // Table creators: each makes a new table file of the group, points the file's views at it, adds
 // the indexes and opens the components. A failure leaves the file's name in FehlerDatei.

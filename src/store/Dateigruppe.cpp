@@ -4,6 +4,7 @@
 #include "app/MainUnit.h"
 #include "entry/Bereiche.h"
 #include "entry/KlassenTabelle.h"
+#include "entry/SeitenHandler.h"
 #include "entry/UnitA.h"
 #include "entry/Unit2.h"
 #include "entry/ZielSuche.h"
@@ -21,8 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,7 +36,9 @@ bool CrewWarLeer = false;
 
 namespace {
 
+// The saved files of a group: the five a complete group has, then the optional crew file.
 const QStringList kEndungen = {".R47", ".K47", ".S47", ".E47", ".W47"};
+const QStringList kEndungenMitCrew = kEndungen + QStringList{".C47"};
 
 QString Nativ(const QString &f) { return QDir::toNativeSeparators(f); }
 
@@ -91,12 +92,10 @@ void GruppeSchreiben(const QStringList &quellen, const QString &kopfDatei, const
         bool altVerschoben = false;
     };
     QList<Ziel> ziele;
-    QStringList exts = kEndungen;
-    exts << QStringLiteral(".C47");
     for (int i = 0; i < 6; ++i) {
         Ziel z;
         z.quelle = quellen.value(i);
-        z.ziel = i == 0 ? kopfDatei : GruppenDatei(basis, exts[i]);
+        z.ziel = i == 0 ? kopfDatei : GruppenDatei(basis, kEndungenMitCrew[i]);
         z.neu = i < 5 || QFileInfo::exists(z.quelle);
         z.temp = z.ziel + QStringLiteral(".neu~");
         z.alt = z.ziel + QStringLiteral(".alt~");
@@ -129,10 +128,8 @@ void GruppeSchreiben(const QStringList &quellen, const QString &kopfDatei, const
                 z.altVerschoben = true;
             }
             if (z.neu) {
-                // The name the group is saved under, in the spelling the caller chose.
-                QString endName = z.ziel;
-                if (!QFile::rename(z.temp, endName))
-                    Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(Nativ(endName)));
+                if (!QFile::rename(z.temp, z.ziel))
+                    Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(Nativ(z.ziel)));
                 z.verschoben = true;
             }
         }
@@ -148,7 +145,7 @@ void GruppeSchreiben(const QStringList &quellen, const QString &kopfDatei, const
 // Posts a table's pending edit or insert.
 void Posten(Table &t)
 {
-    if (t.Active() && (t.State() == DataSetState::Edit || t.State() == DataSetState::Insert))
+    if (t.Active() && t.Editing())
         t.Post();
 }
 
@@ -184,9 +181,91 @@ void Speicherfehler(const std::exception &e, int nr)
     FehlerMeldung(FehlerNr);
 }
 
+// A table of the group could not be created or opened: "Beim Erzeugen der neuen Datei" or
+// "Beim Öffnen der Datei", with the file's name.
+void TabellenFehlerMelden(const QString &beim)
+{
+    Dlg().MessageBox(MsgKind::Warning,
+                     beim + QStringLiteral(" \"") + FehlerDatei + QStringLiteral("\"\nist ein Fehler aufgetreten!"),
+                     MsgButtons::Ok);
+}
+
+// Whether the chosen ".R47" file is that of the open group.
+bool GruppeOffen(const QString &name)
+{
+    return !DateiBasis.isEmpty() && GleicheDatei(name, DateiNameAlt.isEmpty() ? DateiName : DateiNameAlt);
+}
+
+// The class and race choices of the work form's pages, which closing the tables empties; the
+// save gives them back as typed input.
+struct Auswahl {
+    QString segKlNr, segKlName, ergKlNr, ergWfNr, weKlNr, wfKlNr;
+};
+
+Auswahl AuswahlMerken()
+{
+    Auswahl a;
+    if (!FormA)
+        return a;
+    const TDataModule2 &dm = *DataModule2;
+    const TFormA &f = *FormA;
+    if (dm.Segler.Active() && !dm.Segler.IsEmpty()) {
+        a.segKlNr = f.Ed2KlNr->text();
+        a.segKlName = f.Ed2KlName->text();
+    }
+    if (dm.Seg.Active() && !dm.Seg.IsEmpty()) {
+        a.ergKlNr = f.EdEKlNr->text();
+        a.ergWfNr = f.EdEWfNr->text();
+    }
+    a.weKlNr = f.EdWeKlNr->text();
+    if (dm.Wf.Active() && !dm.Wf.IsEmpty())
+        a.wfKlNr = f.EdWfKlNr->text();
+    return a;
+}
+
+void AuswahlZurueck(const Auswahl &a)
+{
+    if (!FormA)
+        return;
+    TFormA &f = *FormA;
+    auto getippt = [](QLineEdit *e, const QString &text) {
+        e->setText(text);
+        e->setModified(true);
+    };
+    if (!a.segKlNr.isEmpty()) {
+        getippt(f.Ed2KlNr, a.segKlNr);
+        f.Ed2KlName->setText(a.segKlName);
+        Ed2KlNrExit();
+    }
+    if (!a.ergKlNr.isEmpty()) {
+        getippt(f.EdEKlNr, a.ergKlNr);
+        if (f.PageControl1->ActivePage() != f.TSheetErgebnisse)
+            ErgAuswahlVerdeckt = true;
+        EdEKlNrExit();
+    }
+    if (!a.ergWfNr.isEmpty()) {
+        getippt(f.EdEWfNr, a.ergWfNr);
+        GrupHinweisAus = true;
+        EdEWfNrExit();
+    }
+    if (!a.weKlNr.isEmpty())
+        getippt(f.EdWeKlNr, a.weKlNr);
+    if (!a.wfKlNr.isEmpty())
+        getippt(f.EdWfKlNr, a.wfKlNr);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- files
+
+QString MitTrenner(QString ordner)
+{
+    if (!ordner.endsWith(QLatin1Char('/')))
+        ordner += QLatin1Char('/');
+    return ordner;
+}
+
+QString OrdnerTeil(const QString &datei) { return datei.left(datei.lastIndexOf(QLatin1Char('/')) + 1); }
 
 bool GleicheDatei(const QString &a, const QString &b)
 {
@@ -285,24 +364,14 @@ void TabellenOeffnen()
 {
     WaitCursor sanduhr;
     TDataModule2 &dm = *DataModule2;
-    QString ordner = QFileInfo(RegattaDatei).absolutePath();
-    auto zeigen = [&](Table &t, const QString &datei) {
-        t.Close();
-        t.SetDatabaseName(ordner);
-        t.SetTableName(QFileInfo(datei).fileName());
-    };
-    zeigen(dm.Regatta, RegattaDatei);
-    for (Table *t : dm.KlassenViews())
-        zeigen(*t, KlassenDatei);
-    for (Table *t : dm.SeglerViews())
-        zeigen(*t, SeglerDatei);
-    for (Table *t : dm.ErgebViews())
-        zeigen(*t, ErgebDatei);
-    for (Table *t : dm.WfViews())
-        zeigen(*t, WfDatei);
+    AnsichtenZuordnen({&dm.Regatta}, RegattaDatei);
+    AnsichtenZuordnen(dm.KlassenViews(), KlassenDatei);
+    AnsichtenZuordnen(dm.SeglerViews(), SeglerDatei);
+    AnsichtenZuordnen(dm.ErgebViews(), ErgebDatei);
+    AnsichtenZuordnen(dm.WfViews(), WfDatei);
     bool mitCrew = QFileInfo::exists(CrewDatei);
     if (mitCrew)
-        zeigen(dm.Crew, CrewDatei);
+        AnsichtenZuordnen({&dm.Crew}, CrewDatei);
 
     // Each step ends this and all later ones when it fails.
     try {
@@ -322,7 +391,7 @@ void TabellenOeffnen()
     }
     try {
         SeglerIndizesAnlegen();
-        for (Table *t : {&dm.Segler, &dm.Seg, &dm.SeGr, &dm.SeMei, &dm.SeSta, &dm.SegZE, &dm.SegDr})
+        for (Table *t : dm.SeglerViews())
             t->Open();
         if (mitCrew) {
             CrewIndexAnlegen();
@@ -462,10 +531,7 @@ void DateigruppeNeu()
     ClAutoOeffnen();
     BoAutoOeffnen();
     if (!FehlerDatei.isEmpty()) {
-        Dlg().MessageBox(MsgKind::Warning,
-                         QStringLiteral("Beim Erzeugen der neuen Datei \"") + FehlerDatei +
-                             QStringLiteral("\"\nist ein Fehler aufgetreten!"),
-                         MsgButtons::Ok);
+        TabellenFehlerMelden(QStringLiteral("Beim Erzeugen der neuen Datei"));
         DateigruppeSchliessen();
         return;
     }
@@ -522,10 +588,7 @@ void DateigruppeOeffnen()
     ClAutoOeffnen();
     BoAutoOeffnen();
     if (!FehlerDatei.isEmpty()) {
-        Dlg().MessageBox(MsgKind::Warning,
-                         QStringLiteral("Beim Öffnen der Datei \"") + FehlerDatei +
-                             QStringLiteral("\"\nist ein Fehler aufgetreten!"),
-                         MsgButtons::Ok);
+        TabellenFehlerMelden(QStringLiteral("Beim Öffnen der Datei"));
         DateigruppeSchliessen();
         return;
     }
@@ -550,6 +613,7 @@ void DateigruppeSpeichern()
     struct Ende {
         ~Ende() { SpeichernLaeuft = false; }
     } ende;
+    const Auswahl auswahl = AuswahlMerken();
     Eingefroren frost;
     frost.Dazu(dm.Klassen);
     if (dm.Segler.Active() && !dm.Segler.IsEmpty())
@@ -570,6 +634,7 @@ void DateigruppeSpeichern()
         FehlerDatei.clear();
         TabellenOeffnen();
         frost.Freigeben();
+        AuswahlZurueck(auswahl);
         SpeichernStatus(2);
         Speicherfehler(e, nr);
         Titel(DateiName);
@@ -587,9 +652,9 @@ void DateigruppeSpeichern()
         QStringList neueArbeit = Arbeitsdateien();
         try {
             // The new working files come first; the old ones go only when those exist.
-            QStringList quellen = {DateiNameAlt, GruppenDatei(DateiBasis, ".K47"), GruppenDatei(DateiBasis, ".S47"),
-                                   GruppenDatei(DateiBasis, ".E47"), GruppenDatei(DateiBasis, ".W47"),
-                                   GruppenDatei(DateiBasis, ".C47")};
+            QStringList quellen = {DateiNameAlt};
+            for (int i = 1; i < 6; ++i)
+                quellen << GruppenDatei(DateiBasis, kEndungenMitCrew[i]);
             for (int i = 0; i < 6; ++i) {
                 if (i == 5 && !QFileInfo::exists(quellen[i])) {
                     if (!GleicheDatei(neueArbeit[i], alteArbeit[i]))
@@ -613,15 +678,12 @@ void DateigruppeSpeichern()
     }
     FehlerDatei.clear();
     TabellenOeffnen();
+    frost.Freigeben();
     if (!FehlerDatei.isEmpty()) {
-        Dlg().MessageBox(MsgKind::Warning,
-                         QStringLiteral("Beim Öffnen der Datei \"") + FehlerDatei +
-                             QStringLiteral("\"\nist ein Fehler aufgetreten!"),
-                         MsgButtons::Ok);
-        frost.Freigeben();
+        TabellenFehlerMelden(QStringLiteral("Beim Öffnen der Datei"));
         DateigruppeSchliessen();
     } else {
-        frost.Freigeben();
+        AuswahlZurueck(auswahl);
     }
     Titel(DateiName);
     SpeichernStatus(1);
@@ -666,7 +728,6 @@ void DateigruppeSpeichernUnter()
     struct Ende {
         ~Ende() { SpeichernUnterLaeuft = false; }
     } ende;
-    QString vorher = DateiBasis;
     DateigruppeSpeichern();
     if (DateiBasis == name.left(name.size() - 4) && SpeichernStatus(0))
         GruppeUnbenannt = false;
@@ -679,7 +740,6 @@ void DateigruppeSchliessen()
     SchliessenAbgebrochen = false;
     ErgAuswahlVerdeckt = false;
     SchliessenErlaubt = true;
-    TDataModule2 &dm = *DataModule2;
     if (DateiBasis.isEmpty()) {
         SpeichernStatus(1);
     } else {
@@ -773,7 +833,6 @@ void DateigruppeSchliessen()
             FormA->BtnFinalAbbr->setEnabled(false);
             FormA->PageControl1->SetTabVisible(FormA->TSheetMO_F, false);
         }
-        (void)dm;
     }
 }
 
@@ -785,7 +844,7 @@ void DateigruppeLoeschen()
     if (!Dlg().OpenFile(dlg) || dlg.FileName.isEmpty())
         return;
     QString name = dlg.FileName;
-    if (!DateiBasis.isEmpty() && GleicheDatei(name, DateiNameAlt.isEmpty() ? DateiName : DateiNameAlt)) {
+    if (GruppeOffen(name)) {
         Dlg().MessageBox(MsgKind::Error,
                          QStringLiteral("Die zu löschende Regatta-Datei ist geöffnet!\n"
                                         "Bitte schliessen Sie die Datei und wiederholen Sie dann den Löschvorgang."),
@@ -800,8 +859,8 @@ void DateigruppeLoeschen()
         return;
     QString basis = name.left(name.size() - 4);
     LoeschenWennDa(name);
-    for (const char *ext : {".K47", ".S47", ".E47", ".W47", ".C47"})
-        LoeschenWennDa(GruppenDatei(basis, QString::fromLatin1(ext)));
+    for (const QString &ext : kEndungenMitCrew.mid(1))
+        LoeschenWennDa(GruppenDatei(basis, ext));
     dlg.FileName.clear();
 }
 
@@ -820,8 +879,8 @@ void DateigruppeBackup()
             if (FehlerNr > 0)
                 FehlerMeldung(FehlerNr);
             if (kopiert && !fehlt.isEmpty())
-                for (const char *ext : {".R47", ".K47", ".S47", ".E47", ".W47", ".C47"})
-                    QFile::remove(GruppenDatei(zielBasis, QString::fromLatin1(ext)));
+                for (const QString &ext : kEndungenMitCrew)
+                    QFile::remove(GruppenDatei(zielBasis, ext));
         }
     } aufraeumen{kopiert, fehlt, zielBasis};
 
@@ -832,7 +891,7 @@ void DateigruppeBackup()
     }
     QString quelle = quelleDlg.FileName;
     if (QFileInfo::exists(quelle)) {
-        if (!DateiBasis.isEmpty() && GleicheDatei(quelle, DateiNameAlt.isEmpty() ? DateiName : DateiNameAlt)) {
+        if (GruppeOffen(quelle)) {
             Dlg().MessageBox(MsgKind::Error,
                              QStringLiteral("Die zu kopierende Datei-Gruppe ist geöffnet!\nBitte schliessen Sie die "
                                             "Datei-Grupe in Tidemark und wiederholen Sie dann den Kopiervorgang."),

@@ -36,6 +36,11 @@ void DateiKopieren(const QString &quelle, const QString &ziel);
 // The same, then the target gets the source's modification date.
 void DateiKopierenMitDatum(const QString &quelle, const QString &ziel);
 
+// The folder name with a trailing separator.
+QString MitTrenner(QString ordner);
+// The folder part of a file name, with its separator; "" when the name has none.
+QString OrdnerTeil(const QString &datei);
+
 // Whether two names denote the same file: by identity when both exist, else by their full
 // paths compared without regard to case.
 bool GleicheDatei(const QString &a, const QString &b);

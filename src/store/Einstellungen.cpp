@@ -16,6 +16,7 @@
 #include "platform/text/IniFile.h"
 #include "platform/ui/Guard.h"
 #include "scoring/DlgGrupU.h"
+#include "store/Dateigruppe.h"
 #include "store/Fenster.h"
 #include "store/Globals.h"
 #include "store/MeldeImport.h"
@@ -61,9 +62,6 @@ QList<QPair<QString, QWidget *>> Dialoge()
             {QStringLiteral("DlgStartZt"), DlgStartZt},     {QStringLiteral("Option"), Option},
             {QStringLiteral("MeldeImp"), MeldeImp},         {QStringLiteral("Kaenguruh"), Kaenguruh}};
 }
-
-// The folder part of a file name, with its separator; "" when it has none.
-QString OrdnerTeil(const QString &datei) { return datei.left(datei.lastIndexOf(QLatin1Char('/')) + 1); }
 
 void Schreiben()
 {

@@ -7,10 +7,12 @@
 
 namespace tmk {
 
-void ErgebPufferLeeren()
+namespace {
+
+// The boat, its race and its result; the start time, the Z-flag count and the group class
+// are cleared only once a result was written.
+void WerteLeeren(TErgebPuffer &p)
 {
-    TErgebPuffer &p = ErgebPuffer;
-    p.SegGeaendert = p.SegZEGeaendert = p.SegDrGeaendert = false;
     p.SSNr.clear();
     p.WfNr = 0;
     p.GesegRang.clear();
@@ -18,6 +20,15 @@ void ErgebPufferLeeren()
     p.GesegZeit.clear();
     p.WiedGutPkt.clear();
     p.DNF.clear();
+}
+
+} // namespace
+
+void ErgebPufferLeeren()
+{
+    TErgebPuffer &p = ErgebPuffer;
+    p.SegGeaendert = p.SegZEGeaendert = p.SegDrGeaendert = false;
+    WerteLeeren(p);
 }
 
 void UpdateErgeb(const QString &ssnr, int wf)
@@ -59,18 +70,12 @@ void UpdateErgeb(const QString &ssnr, int wf)
             e.FieldByName("Wfx").SetAsInteger(AktWfNr);
             setzen();
         }
-        if (e.State() == DataSetState::Edit || e.State() == DataSetState::Insert)
+        if (e.Editing())
             e.Post();
         e.Refresh();
     }
-    p.SSNr.clear();
-    p.WfNr = 0;
-    p.GesegRang.clear();
+    WerteLeeren(p);
     p.IndStartZt.clear();
-    p.GestopZeit.clear();
-    p.GesegZeit.clear();
-    p.DNF.clear();
-    p.WiedGutPkt.clear();
     p.AnzZFP = 0;
     p.PKlGr.clear();
     e.SetFiltered(false);

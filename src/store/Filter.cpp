@@ -16,6 +16,11 @@ QString KlassenFilter(int n)
            QStringLiteral(" or SK3 = ") + s + QStringLiteral(" or SK4 = ") + s + QStringLiteral(" or SK5 = ") + s;
 }
 
+QString CountFilter(int a, int b)
+{
+    return QStringLiteral("Count >= ") + QString::number(a) + QStringLiteral(" and Count < ") + QString::number(b);
+}
+
 void Setzen(Table &t, const QString &index, const QString &filter, bool on)
 {
     t.SetIndexName(index);
@@ -23,41 +28,30 @@ void Setzen(Table &t, const QString &index, const QString &filter, bool on)
     t.SetFiltered(on);
 }
 
+// The boats of class n; n = 0 switches the filter off and orders the view by indexOhne.
+void KlasseFiltern(Table &t, int n, const QString &indexOhne)
+{
+    if (n == 0) {
+        t.SetFiltered(false);
+        t.SetIndexName(indexOhne);
+        return;
+    }
+    Setzen(t, QString(), KlassenFilter(n), true);
+}
+
 } // namespace
 
-void FilterSegKlasse(int n)
-{
-    Table &t = DataModule2->Seg;
-    if (n == 0) {
-        t.SetFiltered(false);
-        t.SetIndexName(QStringLiteral("PKl"));
-        return;
-    }
-    Setzen(t, QString(), KlassenFilter(n), true);
-}
+void FilterSegKlasse(int n) { KlasseFiltern(DataModule2->Seg, n, QStringLiteral("PKl")); }
 
-void FilterSeglerKlasse(int n)
-{
-    Table &t = DataModule2->Segler;
-    if (n == 0) {
-        t.SetFiltered(false);
-        t.SetIndexName(QString());
-        return;
-    }
-    Setzen(t, QString(), KlassenFilter(n), true);
-}
+void FilterSeglerKlasse(int n) { KlasseFiltern(DataModule2->Segler, n, QString()); }
 
 void FilterSegDrKlasse(int n)
 {
     Table &t = DataModule2->SegDr;
-    if (n == 0) {
-        // The lists switch a filter on later; no class filter of an earlier list may come back.
-        t.SetFiltered(false);
+    KlasseFiltern(t, n, QString());
+    // The lists switch a filter on later; no class filter of an earlier list may come back.
+    if (n == 0)
         t.SetFilter(QString());
-        t.SetIndexName(QString());
-        return;
-    }
-    Setzen(t, QString(), KlassenFilter(n), true);
 }
 
 void FilterSegKlBereich(int a, int b)
@@ -79,9 +73,7 @@ void FilterSegCount(int a, int b)
         t.SetIndexName(QString());
         return;
     }
-    Setzen(t, QStringLiteral("COUNT"),
-           QStringLiteral("Count >= ") + QString::number(a) + QStringLiteral(" and Count < ") + QString::number(b),
-           true);
+    Setzen(t, QStringLiteral("COUNT"), CountFilter(a, b), true);
 }
 
 void FilterSegZECount(int a, int b)
@@ -89,13 +81,8 @@ void FilterSegZECount(int a, int b)
     Table &t = DataModule2->SegZE;
     t.DisableControls();
     try {
-        if (a == 3000 || a == 4000)
-            Setzen(t, QString(), QStringLiteral("Count = ") + QString::number(a), true);
-        else
-            Setzen(t, QString(),
-                   QStringLiteral("Count >= ") + QString::number(a) + QStringLiteral(" and Count < ") +
-                       QString::number(b),
-                   true);
+        Setzen(t, QString(),
+               a == 3000 || a == 4000 ? QStringLiteral("Count = ") + QString::number(a) : CountFilter(a, b), true);
     } catch (...) {
         while (t.ControlsDisabled())
             t.EnableControls();
@@ -180,7 +167,7 @@ OhneMasterLink::~OhneMasterLink()
 void SegPosten()
 {
     Table &t = DataModule2->Seg;
-    if (t.Active() && (t.State() == DataSetState::Edit || t.State() == DataSetState::Insert)) {
+    if (t.Active() && t.Editing()) {
         ErgebPuffer.SegGeaendert = true;
         t.Post();
     }
@@ -201,7 +188,7 @@ void KlassenSeglerZaehlen()
 {
     TDataModule2 &dm = *DataModule2;
     if (dm.Seg.Active()) {
-        if (dm.Segler.State() == DataSetState::Edit || dm.Segler.State() == DataSetState::Insert)
+        if (dm.Segler.Editing())
             dm.Segler.Post();
     }
     if (SpeichernStatus(0))

@@ -32,13 +32,6 @@ const QString kGrafikDir = QStringLiteral("GrafikDir");
 QString konfigurationsOrdnerVorgabe;
 QString standardIniOrdner;
 
-QString MitTrenner(QString ordner)
-{
-    if (!ordner.endsWith(QLatin1Char('/')))
-        ordner += QLatin1Char('/');
-    return ordner;
-}
-
 // A file made and removed again is the only sure answer (read-only mounts, ACLs, root).
 bool Beschreibbar(const QString &ordner)
 {
@@ -181,15 +174,34 @@ void IniOrdnerWiederherstellen()
     }
 }
 
-void VerzeichnisseAnpassen()
+void IniOrdnerEintragen(const QString &ordner)
+{
+    const QString standard = StandardIniOrdner();
+    IniFile haupt(standard + kVerweis);
+    haupt.WriteString(kTidmkIni, kIniDatei, ordner + ProgrammIniName());
+    haupt.WriteString(kGemeinsamer, kOrdner, ordner);
+    IniOrdner = ordner;
+    ProgrammIniDateiSetzen();
+    DateiKopieren(standard + kVerweis, standard + kVerweisBU);
+}
+
+bool ZweiteIniNeu() { return IniFile(IniOrdner + kVerweis2).ReadString(kGemeinsamer, kOrdner, QString()).isEmpty(); }
+
+void ZweiteIniSchreiben()
 {
     IniFile zwei(IniOrdner + kVerweis2);
-    const bool neu = zwei.ReadString(kGemeinsamer, kOrdner, QString()).isEmpty();
-    const QString altesLW = neu ? QString() : zwei.ReadString(kGemeinsamer, kLetztesLW, QString());
-    const QString laufwerk = ProgrammOrdner.left(1);
     zwei.WriteString(kGemeinsamer, kOrdner, IniOrdner);
-    zwei.WriteString(kGemeinsamer, kLetztesLW, laufwerk);
+    zwei.WriteString(kGemeinsamer, kLetztesLW, ProgrammOrdner.left(1));
     zwei.WriteString(kTidmkIni, kIniDatei, IniOrdner + ProgrammIniName());
+}
+
+void VerzeichnisseAnpassen()
+{
+    const bool neu = ZweiteIniNeu();
+    const QString altesLW =
+        neu ? QString() : IniFile(IniOrdner + kVerweis2).ReadString(kGemeinsamer, kLetztesLW, QString());
+    const QString laufwerk = ProgrammOrdner.left(1);
+    ZweiteIniSchreiben();
     if (neu)
         return;
 

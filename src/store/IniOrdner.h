@@ -26,6 +26,16 @@ void IniOrdnerWiederherstellen();
 // The last step of IniOrdnerBestimmen: "IniDateiOrdner_2.ini" and the folder keys of the program ini.
 void VerzeichnisseAnpassen();
 
+// Makes ordner (with its separator) the ini folder, as the ini-folder dialog chose it:
+// "IniDateiOrdner.ini" names it ("IniDatei", then "Ordner" as the last step), and only once
+// that write succeeded do IniOrdner and ProgrammIniDatei change; then the backup is refreshed.
+void IniOrdnerEintragen(const QString &ordner);
+// "IniDateiOrdner_2.ini" of the ini folder: whether it names no folder yet (a new file).
+bool ZweiteIniNeu();
+// Writes "IniDateiOrdner_2.ini" of the ini folder: the folder, the program folder's first
+// character and the program ini's full name.
+void ZweiteIniSchreiben();
+
 // The program ini's file name: the executable's name with ".ini" ("tidemark.ini").
 QString ProgrammIniName();
 

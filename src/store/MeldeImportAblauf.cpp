@@ -64,9 +64,9 @@ void MeldeIniAnlegen()
         ini.WriteString(QString::fromUtf8(kSektion), l, QString());
 }
 
-void MeldeIniOeffnen()
+QString MeldeIniSicherstellen()
 {
-    QString name = IniOrdner + QStringLiteral("MeldeDaten.ini");
+    const QString name = IniOrdner + QStringLiteral("MeldeDaten.ini");
     if (!QFileInfo::exists(name)) {
         MeldeIniAnlegen();
         Dlg().MessageBox(MsgKind::Warning,
@@ -74,6 +74,12 @@ void MeldeIniOeffnen()
                              QStringLiteral("\"\n\nwurde nicht gefunden.\nEs wird eine neue Ini-Datei angelegt."),
                          MsgButtons::Ok);
     }
+    return name;
+}
+
+void MeldeIniOeffnen()
+{
+    const QString name = MeldeIniSicherstellen();
     if (MeldeImp && MeldeImp->isVisible())
         MeldeImp->close();
     if (!TextEditorStarten(name))

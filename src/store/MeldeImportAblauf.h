@@ -10,6 +10,8 @@ namespace tmk {
 QStringList MeldeFeldListe();
 // Writes the default "MeldeDaten.ini" (every label, no column numbers) into the ini folder.
 void MeldeIniAnlegen();
+// The full name of "MeldeDaten.ini" in the ini folder; a missing one is made first, with a message.
+QString MeldeIniSicherstellen();
 // Opens "MeldeDaten.ini" in the desktop's text editor (made first when it is missing).
 void MeldeIniOeffnen();
 void MeldeImpStarten();

@@ -85,7 +85,34 @@ QPixmap Platzhalter()
 
 const QColor kHervorhebung(0x00, 0x00, 0xc0);
 
+// Unchecking a box that a list-only box depends on clears that box's field too.
+void ListenFeldLoeschen(const DbCheckBox *box, const char *field)
+{
+    Table &r = DataModule2->Regatta;
+    if (box->isChecked() || !r.Active())
+        return;
+    if (r.State() == DataSetState::Browse)
+        r.Edit();
+    r.FieldByName(field).SetAsBoolean(false);
+}
+
 } // namespace
+
+int KnopfCode(const QList<QRadioButton *> &knoepfe)
+{
+    for (qsizetype i = 0; i < knoepfe.size(); ++i)
+        if (knoepfe[i]->isChecked())
+            return int(i) + 1;
+    return 0;
+}
+
+void KnopfWaehlen(const QList<QRadioButton *> &knoepfe, int code, int sonst)
+{
+    if (code < 1 || code > knoepfe.size())
+        code = sonst;
+    if (code >= 1 && code <= knoepfe.size())
+        knoepfe[code - 1]->setChecked(true);
+}
 
 // ---------------------------------------------------------------- creation
 
@@ -634,23 +661,13 @@ void TOption::FooterFolgen()
 
 void TOption::CBYachtNameClick()
 {
-    Table &r = DataModule2->Regatta;
-    if (!CBYachtName->isChecked() && r.Active()) {
-        if (r.State() == DataSetState::Browse)
-            r.Edit();
-        r.FieldByName("YNameListe").SetAsBoolean(false);
-    }
+    ListenFeldLoeschen(CBYachtName, "YNameListe");
     YachtNameFolgen();
 }
 
 void TOption::CBBugNrClick()
 {
-    Table &r = DataModule2->Regatta;
-    if (!CBBugNr->isChecked() && r.Active()) {
-        if (r.State() == DataSetState::Browse)
-            r.Edit();
-        r.FieldByName("BugNr_Liste").SetAsBoolean(false);
-    }
+    ListenFeldLoeschen(CBBugNr, "BugNr_Liste");
     BugNrFolgen();
 }
 
@@ -737,21 +754,16 @@ void TOption::BtnOptionOKClick()
 {
     Table &r = DataModule2->Regatta;
     if (r.Active()) {
-        if (r.IsEmpty())
-            r.Insert();
-        else if (r.State() == DataSetState::Browse)
-            r.Edit();
-        const int wind = RBtnWind3->isChecked() ? 3 : RBtnWind2->isChecked() ? 2 : 1;
-        const int bahn = RBtnBahn2->isChecked() ? 2 : 1;
+        RegattaBearbeiten();
+        const int wind = KnopfCode(WindKnoepfe());
+        const int bahn = KnopfCode(BahnKnoepfe());
         r.FieldByName("Wind").SetAsString(QString::number(wind));
         r.FieldByName("Bahn").SetAsString(QString::number(bahn));
         if (ComboSprache->currentIndex() == 0 || ComboSprache->currentIndex() == 1)
             EinheitenTexteSetzen(wind, bahn);
-        r.FieldByName("GrafikForm")
-            .SetAsString(QString::number(RBtnGrafik2->isChecked() ? 2 : RBtnGrafik3->isChecked() ? 3 : 1));
+        r.FieldByName("GrafikForm").SetAsString(QString::number(KnopfCode(GrafikKnoepfe())));
         r.FieldByName("GrafikName").SetAsString(GrafikNamen);
-        r.FieldByName("NamenStrukt")
-            .SetAsString(QString::number(RBtnDrOpt2->isChecked() ? 2 : RBtnDrOpt3->isChecked() ? 3 : 1));
+        r.FieldByName("NamenStrukt").SetAsString(QString::number(KnopfCode(NamenKnoepfe())));
         if (FormA) {
             TFormA &f = *FormA;
             if (CBDSV->isChecked()) {

@@ -43,6 +43,12 @@ constexpr int kMaxGrafikNameLaenge = 18;
 // whose extension differs only in case ("Logo.BMP" for "Logo.bmp"); "" when there is none.
 QString GrafikDateiSuchen(const QString &datei);
 
+// The code of the checked button of a choice (1 = the first); 0 when none is checked.
+int KnopfCode(const QList<QRadioButton *> &knoepfe);
+// Checks the button of a code (1 = the first); a code outside the choice checks the button of
+// sonst (0: none).
+void KnopfWaehlen(const QList<QRadioButton *> &knoepfe, int code, int sonst = 0);
+
 class TOption : public QDialog {
     Q_OBJECT
 public:
@@ -141,6 +147,12 @@ public:
     SpinEdit *SpinEdOptClub = nullptr, *SpinEdOptVeranst = nullptr, *SpinEdOptKlasse = nullptr,
              *SpinEdOptDatum = nullptr, *SpinEdOptPktSyst = nullptr, *SpinEdOptWertArt = nullptr,
              *SpinEdOptWFL = nullptr, *SpinEdOptJury = nullptr, *SpinEdOptRevier = nullptr;
+
+    // The radio buttons of each coded choice, in the order of their codes 1, 2, 3.
+    QList<QRadioButton *> WindKnoepfe() const { return {RBtnWind1, RBtnWind2, RBtnWind3}; }
+    QList<QRadioButton *> BahnKnoepfe() const { return {RBtnBahn1, RBtnBahn2}; }
+    QList<QRadioButton *> GrafikKnoepfe() const { return {RBtnGrafik1, RBtnGrafik2, RBtnGrafik3}; }
+    QList<QRadioButton *> NamenKnoepfe() const { return {RBtnDrOpt1, RBtnDrOpt2, RBtnDrOpt3}; }
 
     // The nine font-size edits of GBoxHTMLOpt by their tag (index 0 is tag 1).
     QList<SpinEdit *> SchriftEdits() const;

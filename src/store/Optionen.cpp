@@ -8,6 +8,7 @@
 #include "platform/text/IniFile.h"
 #include "platform/ui/Tags.h"
 #include "store/DataMod.h"
+#include "store/Dateigruppe.h"
 #include "store/Einstellungen.h"
 #include "store/Globals.h"
 #include "store/OptionU.h"
@@ -75,10 +76,6 @@ const TextOption kVeranstalter[] = {{"Abkuerzung", &TOption::EdEinstCl},  {"Name
 
 QString L(const char *s) { return QString::fromUtf8(s); }
 
-// A unit or shape code of the ini: a positive value is stored as its digits, any other leaves
-// the field empty.
-void CodeSetzen(Field &f, int wert) { f.SetAsString(wert > 0 ? QString::number(wert) : QString()); }
-
 // The code a one-character field holds; empty reads as leer. Anything else than "1" to "9"
 // reads as 0, which every caller treats as "any other value".
 int FeldCode(Table &r, const char *field, int leer)
@@ -100,16 +97,6 @@ int Ziffern(const QString &text, int von, int len)
     }
     return v;
 }
-
-void Bearbeiten(Table &r)
-{
-    if (r.IsEmpty())
-        r.Insert();
-    else if (r.State() == DataSetState::Browse)
-        r.Edit();
-}
-
-QString OrdnerTeil(const QString &datei) { return datei.left(datei.lastIndexOf(QLatin1Char('/')) + 1); }
 
 // The logo and footer names of GrafikNamen: the logo's between "," and ";", the footer's after
 // the ";". A text without both marks holds none.
@@ -145,7 +132,17 @@ void OptionenLesen()
     Table &r = DataModule2->Regatta;
     TOption *o = Option;
     const IniFile ini(ProgrammIniDatei);
-    Bearbeiten(r);
+    RegattaBearbeiten();
+
+    // A unit or shape code: a positive value into its field as its digits (any other leaves the
+    // field empty) and onto its radio buttons, where -1, the missing key, stands for leer.
+    auto codeLesen = [&](const QString &section, const char *key, const char *field, int leer,
+                         QList<QRadioButton *> (TOption::*knoepfe)() const) {
+        const int code = ini.ReadInteger(section, L(key), -1);
+        r.FieldByName(L(field)).SetAsString(code > 0 ? QString::number(code) : QString());
+        if (o)
+            KnopfWaehlen((o->*knoepfe)(), code == -1 ? leer : code);
+    };
 
     for (const BoolOption &b : kDatenBool) {
         if (QLatin1String(b.field) == QLatin1String("CheckIn")) // KombiWert stands right before it
@@ -155,31 +152,10 @@ void OptionenLesen()
     if (r.FieldByName("Sprache").AsString().isEmpty())
         r.FieldByName("Sprache").SetAsString(QStringLiteral("Deutsch"));
 
-    const int wind = ini.ReadInteger(kDaten, QStringLiteral("Wind"), -1);
-    CodeSetzen(r.FieldByName("Wind"), wind);
-    const int bahn = ini.ReadInteger(kDaten, QStringLiteral("Bahn"), -1);
-    CodeSetzen(r.FieldByName("Bahn"), bahn);
-    if (o) {
-        if (wind == -1 || wind == 3)
-            o->RBtnWind3->setChecked(true);
-        else if (wind == 1)
-            o->RBtnWind1->setChecked(true);
-        else if (wind == 2)
-            o->RBtnWind2->setChecked(true);
-        // An empty course unit means nautical miles, as the loader of an opened regatta reads it.
-        if (bahn == -1 || bahn == 2)
-            o->RBtnBahn2->setChecked(true);
-        else if (bahn == 1)
-            o->RBtnBahn1->setChecked(true);
-    }
-
-    const QString strom = ini.ReadString(kDaten, QStringLiteral("StromFaktor"), QString());
-    if (FormA)
-        FormA->EdWfStromFaktor->SetText(strom);
-    if (o) {
-        o->EdOptStromFaktor->SetText(FormA ? FormA->EdWfStromFaktor->Text() : strom);
-        o->EdOptStromFaktor->SetModified(false);
-    }
+    codeLesen(kDaten, "Wind", "Wind", 3, &TOption::WindKnoepfe);
+    // An empty course unit means nautical miles, as the loader of an opened regatta reads it.
+    codeLesen(kDaten, "Bahn", "Bahn", 2, &TOption::BahnKnoepfe);
+    StromFaktorLesen();
 
     r.FieldByName("MarginsErweit").SetAsBoolean(ini.ReadBool(kDrucken, QStringLiteral("ListenRänder"), false));
     r.FieldByName("TopMargin").SetAsFloat(ini.ReadFloat(kDrucken, QStringLiteral("Rand_Oben"), 0.0));
@@ -199,17 +175,8 @@ void OptionenLesen()
         o->Image1->hide();
     }
 
-    const int form = ini.ReadInteger(kDrucken, QStringLiteral("LogoForm"), -1);
-    CodeSetzen(r.FieldByName("GrafikForm"), form);
-    if (o) {
-        // An empty shape means "Rechteck horizontal", as the loader of an opened regatta reads it.
-        if (form == -1 || form == 2)
-            o->RBtnGrafik2->setChecked(true);
-        else if (form == 1)
-            o->RBtnGrafik1->setChecked(true);
-        else if (form == 3)
-            o->RBtnGrafik3->setChecked(true);
-    }
+    // An empty shape means "Rechteck horizontal", as the loader of an opened regatta reads it.
+    codeLesen(kDrucken, "LogoForm", "GrafikForm", 2, &TOption::GrafikKnoepfe);
 
     r.FieldByName("WerbeGraf").SetAsBoolean(ini.ReadBool(kDrucken, QStringLiteral("Footer"), false));
     FooterGrafikDatei = ini.ReadString(kDrucken, QStringLiteral("FooterGrafik"), QString());
@@ -225,16 +192,7 @@ void OptionenLesen()
         o->EdFooterFile->clear();
     }
 
-    const int namen = ini.ReadInteger(kDrucken, QStringLiteral("NamensStruktur"), -1);
-    CodeSetzen(r.FieldByName("NamenStrukt"), namen);
-    if (o) {
-        if (namen == -1 || namen == 1)
-            o->RBtnDrOpt1->setChecked(true);
-        else if (namen == 2)
-            o->RBtnDrOpt2->setChecked(true);
-        else if (namen == 3)
-            o->RBtnDrOpt3->setChecked(true);
-    }
+    codeLesen(kDrucken, "NamensStruktur", "NamenStrukt", 1, &TOption::NamenKnoepfe);
 
     r.FieldByName("NamenNeben").SetAsBoolean(ini.ReadBool(kDrucken, QStringLiteral("NamenInReihe"), false));
     const bool erweitert = ini.ReadBool(kHTML, QStringLiteral("Erweit_Kopf"), false);
@@ -248,7 +206,7 @@ void OptionenLesen()
         o->SchriftEditsSetzen(HTMLSchriftGroessen);
 
     r.FieldByName("NmGeld").SetAsBoolean(ini.ReadBool(kDaten, QStringLiteral("NachmeldeGeld"), false));
-    if (r.State() == DataSetState::Edit || r.State() == DataSetState::Insert)
+    if (r.Editing())
         r.Post();
 }
 
@@ -276,8 +234,8 @@ void OptionenSchreiben()
     b(kDaten, "SegelAnweisung", o->CBSegelAnweisung);
     ini.WriteInteger(kDaten, QStringLiteral("SekWert"), int(std::lround(o->SpinSekWert->Value())));
     b(kDaten, "Schiedsrichter", o->CBSchiedsrichter);
-    ini.WriteInteger(kDaten, QStringLiteral("Wind"), o->RBtnWind1->isChecked() ? 1 : o->RBtnWind2->isChecked() ? 2 : 3);
-    ini.WriteInteger(kDaten, QStringLiteral("Bahn"), o->RBtnBahn2->isChecked() ? 2 : 1);
+    ini.WriteInteger(kDaten, QStringLiteral("Wind"), KnopfCode(o->WindKnoepfe()));
+    ini.WriteInteger(kDaten, QStringLiteral("Bahn"), KnopfCode(o->BahnKnoepfe()));
     ini.WriteString(kDaten, QStringLiteral("StromFaktor"), o->EdOptStromFaktor->Text());
     b(kDaten, "NachmeldeGeld", o->CBNachmeldeGeld);
 
@@ -288,11 +246,9 @@ void OptionenSchreiben()
     // Without a logo the folder stays: the next regatta with a logo looks for it there.
     ini.WriteString(kDrucken, QStringLiteral("GrafikDir"),
                     LogoGrafikDatei.isEmpty() ? GrafikOrdner : OrdnerTeil(LogoGrafikDatei));
-    ini.WriteInteger(kDrucken, QStringLiteral("LogoForm"),
-                     o->RBtnGrafik2->isChecked() ? 2 : o->RBtnGrafik3->isChecked() ? 3 : 1);
+    ini.WriteInteger(kDrucken, QStringLiteral("LogoForm"), KnopfCode(o->GrafikKnoepfe()));
     b(kDrucken, "Footer", o->CBFooter);
-    ini.WriteInteger(kDrucken, QStringLiteral("NamensStruktur"),
-                     o->RBtnDrOpt2->isChecked() ? 2 : o->RBtnDrOpt3->isChecked() ? 3 : 1);
+    ini.WriteInteger(kDrucken, QStringLiteral("NamensStruktur"), KnopfCode(o->NamenKnoepfe()));
     b(kDrucken, "NamenInReihe", o->CBTextDatei);
 
     b(kHTML, "Erweit_Kopf", o->RBtnHTMLErweit);
@@ -335,15 +291,16 @@ void RegattaOptionenLaden()
     TFormA *f = FormA;
 
     if (r.IsEmpty() || r.FieldByName("Sprache").AsString().isEmpty()) {
-        Bearbeiten(r);
+        RegattaBearbeiten();
         r.FieldByName("Sprache").SetAsString(QStringLiteral("Deutsch")); // posted with the record's next post
     }
 
     const int wind = FeldCode(r, "Wind", 3);
     const int bahn = FeldCode(r, "Bahn", 2);
     if (o) {
-        (wind == 3 ? o->RBtnWind3 : wind == 2 ? o->RBtnWind2 : o->RBtnWind1)->setChecked(true);
-        (bahn == 2 ? o->RBtnBahn2 : o->RBtnBahn1)->setChecked(true);
+        // Here any other code checks the first button.
+        KnopfWaehlen(o->WindKnoepfe(), wind, 1);
+        KnopfWaehlen(o->BahnKnoepfe(), bahn, 1);
         if (o->ComboSprache->currentIndex() == 0 || o->ComboSprache->currentIndex() == 1)
             EinheitenTexteSetzen(wind, bahn);
     }
@@ -375,10 +332,8 @@ void RegattaOptionenLaden()
         o->GrafikVorschauZeigen();
         o->FooterNameZeigen();
 
-        const int form = FeldCode(r, "GrafikForm", 2);
-        (form == 2 ? o->RBtnGrafik2 : form == 3 ? o->RBtnGrafik3 : o->RBtnGrafik1)->setChecked(true);
-        const int namen = FeldCode(r, "NamenStrukt", 1);
-        (namen == 2 ? o->RBtnDrOpt2 : namen == 3 ? o->RBtnDrOpt3 : o->RBtnDrOpt1)->setChecked(true);
+        KnopfWaehlen(o->GrafikKnoepfe(), FeldCode(r, "GrafikForm", 2), 1);
+        KnopfWaehlen(o->NamenKnoepfe(), FeldCode(r, "NamenStrukt", 1), 1);
         (r.FieldByName("HTM_KopfErweit").AsBoolean() ? o->RBtnHTMLErweit : o->RBtnHTMLStand)->setChecked(true);
     }
 
@@ -476,7 +431,16 @@ void RegattaOptionenLaden()
     WindFelderEinrichten();
 }
 
-// ---------------------------------------------------------------- read by other parts
+// ---------------------------------------------------------------- used by the dialog and other parts
+
+void RegattaBearbeiten()
+{
+    Table &r = DataModule2->Regatta;
+    if (r.IsEmpty())
+        r.Insert();
+    else if (r.State() == DataSetState::Browse)
+        r.Edit();
+}
 
 bool OptionDSVUnterdrueckt()
 {

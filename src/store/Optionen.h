@@ -23,5 +23,8 @@ void VeranstalterSchreiben();
 void RegattaOptionenLaden();
 // "DSV-Nummer unterdrücken ?": the federation numbers are left out of the lists.
 bool OptionDSVUnterdrueckt();
+// The header record into insert when the table is empty, else into edit (an edit or insert in
+// progress stays).
+void RegattaBearbeiten();
 
 } // namespace tmk

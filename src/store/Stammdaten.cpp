@@ -26,17 +26,9 @@ void ClSchliessen()
     DataModule2->Cl.Close();
 }
 
-} // namespace tmk
-
-namespace tmk {
-
 // The databases are reopened from the names the program ini keeps, with the master-data files.
 void ClAutoOeffnen() {}
 void BoAutoOeffnen() {}
-
-} // namespace tmk
-
-namespace tmk {
 
 // Entry points of the master-data files; their work comes with them.
 void StaNeu() {}

@@ -7,17 +7,9 @@ void StaSchliessen();
 void BoSchliessen();
 void ClSchliessen();
 
-} // namespace tmk
-
-namespace tmk {
-
 // Open the club and boat-type databases last used, when none is open.
 void ClAutoOeffnen();
 void BoAutoOeffnen();
-
-} // namespace tmk
-
-namespace tmk {
 
 // The commands on the master-data files.
 void StaNeu();

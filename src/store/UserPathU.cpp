@@ -1,7 +1,6 @@
 #include "store/UserPathU.h"
 
 #include "app/MainUnit.h"
-#include "platform/text/IniFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "store/Dateigruppe.h"
@@ -109,9 +108,7 @@ void TUserPath::ButtonEditButtonClick()
         return;
     if (MainForm)
         MainForm->BrowserDialogOrdner = ordner;
-    if (!ordner.endsWith(QLatin1Char('/')))
-        ordner += QLatin1Char('/');
-    ButtonEdit->setText(ordner);
+    ButtonEdit->setText(MitTrenner(ordner));
     BtnUebernehmen->setEnabled(true);
 }
 
@@ -158,21 +155,13 @@ void TUserPath::BtnUebernehmenClick()
     }
 
     // A relative name would point elsewhere once the program runs from another current folder.
-    QString neu = QDir::isRelativePath(eingabe) ? QDir(eingabe).absolutePath() : eingabe;
-    if (!neu.endsWith(QLatin1Char('/')))
-        neu += QLatin1Char('/');
+    const QString neu = MitTrenner(QDir::isRelativePath(eingabe) ? QDir(eingabe).absolutePath() : eingabe);
     const QString alt = IniOrdner;
     const QString iniName = ProgrammIniName();
-    const QString verweis = StandardIniOrdner() + QStringLiteral("IniDateiOrdner.ini");
 
-    // The folder entry is written last: until it stands, the old folder stays in force.
-    IniFile datei(verweis);
-    datei.WriteString(QStringLiteral("TidmkIni"), QStringLiteral("IniDatei"), neu + iniName);
-    datei.WriteString(QStringLiteral("Gemeinsamer"), QStringLiteral("Ordner"), neu);
+    // Until the folder entry stands, the old folder stays in force.
+    IniOrdnerEintragen(neu);
     ButtonEdit->setText(neu);
-    IniOrdner = neu;
-    ProgrammIniDatei = neu + iniName;
-    DateiKopieren(verweis, StandardIniOrdner() + QStringLiteral("IniDateiOrdnerBU.ini"));
 
     for (const QString &name : {iniName, QStringLiteral("MeldeDaten.ini"), QStringLiteral("GridView.ini")})
         if (QFileInfo::exists(alt + name))
@@ -182,12 +171,8 @@ void TUserPath::BtnUebernehmenClick()
             DateiKopierenMitDatum(alt + name, neu + name);
 
     // A file of an earlier use of the folder stays as it is.
-    IniFile zwei(neu + QStringLiteral("IniDateiOrdner_2.ini"));
-    if (zwei.ReadString(QStringLiteral("Gemeinsamer"), QStringLiteral("Ordner"), QString()).isEmpty()) {
-        zwei.WriteString(QStringLiteral("Gemeinsamer"), QStringLiteral("Ordner"), IniOrdner);
-        zwei.WriteString(QStringLiteral("Gemeinsamer"), QStringLiteral("LetztesLW"), ProgrammOrdner.left(1));
-        zwei.WriteString(QStringLiteral("TidmkIni"), QStringLiteral("IniDatei"), ProgrammIniDatei);
-    }
+    if (ZweiteIniNeu())
+        ZweiteIniSchreiben();
     accept();
 }
 

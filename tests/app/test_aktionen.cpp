@@ -4,6 +4,7 @@
 #include "entry/UnitA.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
+#include "store/MeldeImport.h"
 #include "store/MeldeImportAblauf.h"
 #include "store/Globals.h"
 #include "support/ProgramFixture.h"
@@ -158,6 +159,27 @@ TEST_F(Commands, MissingColumnMapsAreReported)
     MainForm->ActEntryportImport->setEnabled(true);
     MainForm->ActEntryportImport->trigger();
     EXPECT_TRUE(EntryportImport);
+}
+
+TEST_F(Commands, TheFirstGeneralImportReadsTheStoredUtf8Choice)
+{
+    tmtest::WriteAll(IniOrdner + "MeldeDaten.ini", "[MeldeDatenfelder in der CSV-Datei]\r\n");
+    tmtest::WriteAll(ProgrammIniDatei, "[Daten]\r\nUTF8CSV=1\r\n");
+    ASSERT_TRUE(UTF8CSVNochLesen);
+    MainForm->ActMeldeImport->setEnabled(true);
+    MainForm->ActMeldeImport->trigger();
+    EXPECT_TRUE(MeldeImp->cbUTF8->isChecked()) << "the stored choice";
+    EXPECT_FALSE(MeldeImp->cbUTF8->isHidden());
+    EXPECT_FALSE(UTF8CSVNochLesen);
+    // Later imports of the run keep what the user ticked.
+    MeldeImp->cbUTF8->setChecked(false);
+    MainForm->ActMeldeImport->trigger();
+    EXPECT_FALSE(MeldeImp->cbUTF8->isChecked());
+    // The service's export has no UTF-8 choice.
+    tmtest::WriteAll(IniOrdner + "MeldeDatenEntryport.ini", "[MeldeDatenfelder in der CSV-Datei]\r\n");
+    MainForm->ActEntryportImport->setEnabled(true);
+    MainForm->ActEntryportImport->trigger();
+    EXPECT_TRUE(MeldeImp->cbUTF8->isHidden());
 }
 
 TEST_F(Commands, TheExportDialogsFileTypeSetsTheDefaultExtension)

@@ -216,6 +216,51 @@ TEST_F(Areas, Area34FollowsTheFinalSeriesCheckBox)
     EXPECT_FALSE(f.BtnFinalAbbr->isEnabled());
 }
 
+TEST_F(Areas, TheFleetGroupsInUseEnableTheirFields)
+{
+    TFormA &f = *FormA;
+    auto label = [&f](SpinEdit *s) {
+        return f.GrBoxFinale->findChild<QLabel *>("La" + s->objectName().mid(6));
+    };
+    struct Case {
+        int gruppen;
+        bool flott2, flott3, sekundaer;
+    } cases[] = {{3, true, true, true}, {1, false, false, false}, {2, true, false, true}};
+    for (const Case &c : cases) {
+        f.SpinEdFlottGrup->SetValue(c.gruppen);
+        f.SpinEdFlottGrupChange();
+        for (auto [s, on] : {std::pair{f.SpinEdFlott2PKl, c.flott2}, std::pair{f.SpinEdFlott3PKl, c.flott3},
+                             std::pair{f.SpinEdFlottenSKl, c.sekundaer}}) {
+            EXPECT_EQ(s->isEnabled(), on) << c.gruppen << " " << s->objectName().toStdString();
+            ASSERT_NE(label(s), nullptr) << s->objectName().toStdString();
+            EXPECT_EQ(label(s)->isEnabled(), on) << c.gruppen << " label of " << s->objectName().toStdString();
+        }
+        EXPECT_TRUE(f.SpinEdFlott1PKl->isEnabled()) << "fleet 1 is never switched off";
+    }
+}
+
+TEST_F(Areas, Area20ShowsTheCountsAndArea30TheCheckedListGroup)
+{
+    TFormA &f = *FormA;
+    std::vector<QWidget *> zaehler = {f.EdWfGemeld, f.LaWfGemeld, f.EdWfGestart, f.LaWfGestart};
+    BereichFreigeben(20);
+    for (QWidget *w : zaehler)
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    BereichSperren(20);
+    for (QWidget *w : zaehler)
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+
+    f.RBtnRep2->setChecked(true);
+    QWidget *liste1 = f.ListenKnoepfe["RBtnRep1_1"], *liste2 = f.ListenKnoepfe["RBtnRep2_1"];
+    BereichSperren(30);
+    EXPECT_FALSE(f.RBtnRep3->isEnabled()) << "the group buttons carry tags 1 to 4";
+    EXPECT_FALSE(liste2->isEnabled()) << "the checked group's lists";
+    EXPECT_TRUE(liste1->isEnabled()) << "a group not checked is left alone";
+    BereichFreigeben(30);
+    EXPECT_TRUE(f.RBtnRep3->isEnabled());
+    EXPECT_TRUE(liste2->isEnabled());
+}
+
 TEST_F(Areas, OpeningAGroupUnlocksTheHeaderAndTheClasses)
 {
     TFormA &f = *FormA;

@@ -96,6 +96,35 @@ protected:
     static void Rang(const QString &snr, int w, int rang) { Ergebnis(snr, w, {{"GesegRang", QString::number(rang)}}); }
     static void Code(const QString &snr, int w, const char *code) { Ergebnis(snr, w, {{"DNF", code}}); }
 
+    // The worked example's results of the boats A to E in races 1 to 3: A 1, 2, 3; B 2, 1, 4;
+    // C 3, 4, 1; D 4, 3, 2; E DNF, DNS, DNC.
+    static void BeispielErgebnisse()
+    {
+        const char *rennen[3][4] = {{"A", "B", "C", "D"}, {"B", "A", "D", "C"}, {"C", "D", "A", "B"}};
+        for (int w = 1; w <= 3; ++w)
+            for (int i = 0; i < 4; ++i)
+                Rang(rennen[w - 1][i], w, i + 1);
+        Code("E", 1, "DNF");
+        Code("E", 2, "DNS");
+        Code("E", 3, "DNC");
+    }
+
+    // As the scoring page starts the secondary class sek through its primary class prim: prim's
+    // Klasse entry carries sek's discards, ranking-list flag and factor, its own are kept aside.
+    static void SekundaerUeberPrimaer(int sek, int prim)
+    {
+        tmk::TKlassenDaten &p = tmk::Klasse[size_t(prim)];
+        const tmk::TKlassenDaten &s = tmk::Klasse[size_t(sek)];
+        tmk::SekAusPrimWertung = true;
+        tmk::SekKlNrGemerkt = sek;
+        tmk::StreicherGemerkt = p.Anz_Strei;
+        tmk::RLWertGemerkt = p.RL_Wert;
+        tmk::QFaktGemerkt = p.Q_Fakt;
+        p.Anz_Strei = s.Anz_Strei;
+        p.RL_Wert = s.RL_Wert;
+        p.Q_Fakt = s.Q_Fakt;
+    }
+
     static void Protokoll(const QString &klWf, Felder felder)
     {
         tmk::Table &wf = tmk::DataModule2->Wf;

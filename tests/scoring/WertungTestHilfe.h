@@ -45,6 +45,13 @@ inline tmk::TWertSatz *Boot(const QString &snr, std::initializer_list<tmk::TWfEr
     return s;
 }
 
+// n boats "1".."n" with the sailed ranks 1..n in race 1, all without code.
+inline void Feld(int n)
+{
+    for (int i = 1; i <= n; ++i)
+        Boot(QString::number(i), {Rang(i)});
+}
+
 inline tmk::TWertSatz *Finde(const QString &snr)
 {
     for (tmk::TWertSatz *s = tmk::WertListeKopf; s != nullptr; s = s->Nachf)
@@ -70,6 +77,16 @@ inline QString Flags(const char *anfang)
     QString f = QString::fromLatin1(anfang);
     return f + QString(tmk::MaxWettfahrten - f.size(), QLatin1Char('0'));
 }
+
+// The closing box after the checks' messages, and the warning on too many discards.
+inline const QString SchlussText = QStringLiteral(
+    "Die gesegelten Ergebnisse für die zu wertenden Wettfahrten oder die Yardstickzahlen oder\r"
+    "andere erforderliche Daten wurden unvollständig eingegeben!\r\r"
+    "Bitte überprüfen Sie die Ergebnis-Eingabe.\r"
+    "Die Auswertung wurde abgebrochen!");
+inline const QString StreicherWarnungText = QStringLiteral(
+    "WARNUNG !\rDie Anzahl Streicher ist gleich oder größer als die Anzahl der zu wertenden Wettfahrten !\r\r"
+    "Die Auswertung abbrechen?");
 
 // Every test starts with an empty list and the German decimal comma, and leaves them so.
 class WertungTest : public ::testing::Test {

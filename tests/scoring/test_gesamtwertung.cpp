@@ -13,6 +13,20 @@ protected:
     float Netto(const char *snr) { return Finde(QString::fromLatin1(snr))->GesamtPk; }
     int Rg(const char *snr) { return Finde(QString::fromLatin1(snr))->GesamtRg; }
     float RL(const char *snr) { return Finde(QString::fromLatin1(snr))->GleichKennz; }
+    // The boats in the order given, then each race's finishing order as sailed ranks 1, 2, ...
+    static void Einlaeufe(std::initializer_list<const char *> boote,
+                          std::initializer_list<std::initializer_list<const char *>> rennen)
+    {
+        for (const char *snr : boote)
+            Boot(QString::fromLatin1(snr));
+        size_t w = 1;
+        for (const auto &einlauf : rennen) {
+            int rang = 0;
+            for (const char *snr : einlauf)
+                Finde(QString::fromLatin1(snr))->WfErg[w] = Rang(++rang);
+            ++w;
+        }
+    }
 };
 
 // ---------------------------------------------------------------- worked example
@@ -61,8 +75,8 @@ TEST_F(GesamtTest, WorkedExampleLowPoint)
     EXPECT_EQ(r.Wf[2].Gezeitet, 4);
     EXPECT_FLOAT_EQ(r.Wf[1].PkDnf, 6.0f);
     EXPECT_TRUE(r.Kennz[0]);
-    EXPECT_TRUE(r.LegKuerzel);
-    EXPECT_FALSE(r.LegDNA);
+    EXPECT_TRUE(r.LegKuerzel());
+    EXPECT_FALSE(r.LegDNA());
     EXPECT_TRUE(r.Gewertet);
     EXPECT_EQ(r.LegendenText, QStringLiteral("( ) = Streicher"));
     EXPECT_EQ(LegendenText, QStringLiteral("( ) = Streicher"));
@@ -187,14 +201,9 @@ TEST_F(GesamtTest, SingleRaceListOrdersByThatRace)
 // but the count-back gives X the win: one first place against none.
 TEST_F(GesamtTest, CountBackWin)
 {
-    const char *r1[] = {"X", "P1", "P2", "P3", "P4", "P5", "P6", "Y", "P7"};
-    const char *r2[] = {"P1", "Y", "P4", "P2", "P3", "P5", "P6", "P7", "X"};
-    for (const char *s : {"X", "Y", "P1", "P2", "P3", "P4", "P5", "P6", "P7"})
-        Boot(QString::fromLatin1(s));
-    for (int i = 0; i < 9; ++i) {
-        Finde(QString::fromLatin1(r1[i]))->WfErg[1] = Rang(i + 1);
-        Finde(QString::fromLatin1(r2[i]))->WfErg[2] = Rang(i + 1);
-    }
+    Einlaeufe({"X", "Y", "P1", "P2", "P3", "P4", "P5", "P6", "P7"},
+              {{"X", "P1", "P2", "P3", "P4", "P5", "P6", "Y", "P7"},
+               {"P1", "Y", "P4", "P2", "P3", "P5", "P6", "P7", "X"}});
     e.Wf = Flags("11");
     WertungRechnen(e);
     // P1 3, P2 7, P4 8, P3 9, X 10, Y 10, P5 12, P6 14, P7 17
@@ -251,47 +260,37 @@ TEST_F(GesamtTest, RaceByRaceKeepsTheCountBackGroups)
 // race before it.
 TEST_F(GesamtTest, LastRaceThenTheRaceBefore)
 {
-    // places (= points) X 5, 3; Y 3, 5: count-back equal; race 2: X 3 < Y 5
-    Boot("Y", {Rang(0), Rang(0), Rang(0)});
-    Boot("X", {Rang(0), Rang(0), Rang(0)});
-    const auto setzen = [](const char *snr, std::initializer_list<int> plaetze) {
-        TWertSatz *s = Finde(QString::fromLatin1(snr));
-        s->GesamtPk = 0.0f;
-        int w = 1;
-        for (const int q : plaetze) {
-            s->WfErg[static_cast<size_t>(w)].BerechRang = static_cast<std::int16_t>(q);
-            s->WfErg[static_cast<size_t>(w)].WfPkt = float(q);
-            s->GesamtPk += float(q);
-            ++w;
-        }
+    const struct {
+        const char *fall;
+        const char *flags;
+        std::vector<int> x, y; // places (= points) per race
+        QStringList reihenfolge;
+    } faelle[] = {
+        // X 5, 3; Y 3, 5: count-back equal; race 2: X 3 < Y 5
+        {"the last race", "11", {5, 3}, {3, 5}, {"X", "Y"}},
+        // three races, the last one equal (3 and 3): race 2 decides, X 3 < Y 5
+        {"the race before", "111", {5, 3, 3}, {3, 5, 3}, {"X", "Y"}},
+        // equal in every race: they stay as they were
+        {"every race equal", "11", {3, 3}, {3, 3}, {"Y", "X"}},
     };
-    setzen("X", {5, 3});
-    setzen("Y", {3, 5});
-    e.Wf = Flags("11");
-    GleichstandAufloesen(e);
-    EXPECT_EQ(Reihenfolge(), QStringList({"X", "Y"}));
-
-    // three races, the last one equal (3 and 3): race 2 decides, X 3 < Y 5
-    WertListeFreigeben();
-    AnzWertSaetze = 0;
-    Boot("Y", {Rang(0), Rang(0), Rang(0)});
-    Boot("X", {Rang(0), Rang(0), Rang(0)});
-    setzen("X", {5, 3, 3});
-    setzen("Y", {3, 5, 3});
-    e.Wf = Flags("111");
-    GleichstandAufloesen(e);
-    EXPECT_EQ(Reihenfolge(), QStringList({"X", "Y"}));
-
-    // equal in every race: they stay as they were
-    WertListeFreigeben();
-    AnzWertSaetze = 0;
-    Boot("Y", {Rang(0), Rang(0)});
-    Boot("X", {Rang(0), Rang(0)});
-    setzen("X", {3, 3});
-    setzen("Y", {3, 3});
-    e.Wf = Flags("11");
-    GleichstandAufloesen(e);
-    EXPECT_EQ(Reihenfolge(), QStringList({"Y", "X"}));
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        WertListeFreigeben();
+        AnzWertSaetze = 0;
+        for (const auto &[snr, plaetze] : {std::pair{"Y", f.y}, std::pair{"X", f.x}}) {
+            TWertSatz *s = Boot(QString::fromLatin1(snr));
+            size_t w = 1;
+            for (const int q : plaetze) {
+                s->WfErg[w].BerechRang = static_cast<std::int16_t>(q);
+                s->WfErg[w].WfPkt = float(q);
+                s->GesamtPk += float(q);
+                ++w;
+            }
+        }
+        e.Wf = Flags(f.flags);
+        GleichstandAufloesen(e);
+        EXPECT_EQ(Reihenfolge(), f.reihenfolge);
+    }
 }
 
 // One discard. A: 1, 6, 3 (6 discarded), B: 3, 1, 5 (5 discarded): 4 points each, places left
@@ -299,16 +298,9 @@ TEST_F(GesamtTest, LastRaceThenTheRaceBefore)
 // discarded places as well would give B the better count ({1, 3, 5} against {1, 3, 6}).
 TEST_F(GesamtTest, CountBackLeavesDiscardsOut)
 {
-    const char *r1[] = {"A", "F1", "B", "F2", "F3", "F4"};
-    const char *r2[] = {"B", "F1", "F2", "F3", "F4", "A"};
-    const char *r3[] = {"F1", "F2", "A", "F3", "B", "F4"};
-    for (const char *snr : {"A", "B", "F1", "F2", "F3", "F4"})
-        Boot(QString::fromLatin1(snr));
-    for (int i = 0; i < 6; ++i) {
-        Finde(QString::fromLatin1(r1[i]))->WfErg[1] = Rang(i + 1);
-        Finde(QString::fromLatin1(r2[i]))->WfErg[2] = Rang(i + 1);
-        Finde(QString::fromLatin1(r3[i]))->WfErg[3] = Rang(i + 1);
-    }
+    Einlaeufe({"A", "B", "F1", "F2", "F3", "F4"}, {{"A", "F1", "B", "F2", "F3", "F4"},
+                                                   {"B", "F1", "F2", "F3", "F4", "A"},
+                                                   {"F1", "F2", "A", "F3", "B", "F4"}});
     e.Wf = Flags("111");
     e.AnzStrei = 1;
     WertungRechnen(e);
@@ -323,16 +315,9 @@ TEST_F(GesamtTest, CountBackLeavesDiscardsOut)
 // Leaving the discards out there would hand the decision to race 2 (A 1 < B 3).
 TEST_F(GesamtTest, RaceByRaceCountsDiscardedScores)
 {
-    const char *r1[] = {"B", "F1", "A", "F2", "F3", "F4"};
-    const char *r2[] = {"A", "F1", "B", "F2", "F3", "F4"};
-    const char *r3[] = {"F1", "F2", "F3", "F4", "B", "A"};
-    for (const char *snr : {"A", "B", "F1", "F2", "F3", "F4"})
-        Boot(QString::fromLatin1(snr));
-    for (int i = 0; i < 6; ++i) {
-        Finde(QString::fromLatin1(r1[i]))->WfErg[1] = Rang(i + 1);
-        Finde(QString::fromLatin1(r2[i]))->WfErg[2] = Rang(i + 1);
-        Finde(QString::fromLatin1(r3[i]))->WfErg[3] = Rang(i + 1);
-    }
+    Einlaeufe({"A", "B", "F1", "F2", "F3", "F4"}, {{"B", "F1", "A", "F2", "F3", "F4"},
+                                                   {"A", "F1", "B", "F2", "F3", "F4"},
+                                                   {"F1", "F2", "F3", "F4", "B", "A"}});
     e.Wf = Flags("111");
     e.AnzStrei = 1;
     WertungRechnen(e);
@@ -389,8 +374,7 @@ TEST_F(GesamtTest, UnrankedBoatsStandBehindEveryRankedBoat)
 
 TEST_F(GesamtTest, TwelveBoatsTenRanked)
 {
-    for (int i = 1; i <= 10; ++i)
-        Boot(QString::number(i), {Rang(i)});
+    Feld(10);
     Boot("X", {Code("DNS")});
     Boot("Y", {Code("DNC")});
     e.Wf = Flags("1");
@@ -405,8 +389,7 @@ TEST_F(GesamtTest, TwelveBoatsTenRanked)
 
 TEST_F(GesamtTest, RankingListFactor)
 {
-    for (int i = 1; i <= 3; ++i)
-        Boot(QString::number(i), {Rang(i)});
+    Feld(3);
     e.Wf = Flags("1");
     e.RLWert = true;
     e.QFakt = 1.2f;
@@ -425,8 +408,7 @@ TEST_F(GesamtTest, RankingListFactor)
 
 TEST_F(GesamtTest, NoRankingListPointsWithoutRacesLeftAfterDiscards)
 {
-    for (int i = 1; i <= 3; ++i)
-        Boot(QString::number(i), {Rang(i)});
+    Feld(3);
     e.Wf = Flags("1");
     e.AnzStrei = 1;
     e.RLWert = true;
@@ -515,8 +497,7 @@ TEST_F(GesamtTest, SharedRanksLeaveUnrankedBoatsAtRankBPlusOne)
 
 TEST_F(GesamtTest, SilverFinalAndFinalSeriesRanks)
 {
-    for (int i = 1; i <= 3; ++i)
-        Boot(QString::number(i), {Rang(i)});
+    Feld(3);
     Boot("X", {Code("DNC")});
     e.Wf = Flags("1");
     e.KlNr = 5;
@@ -598,8 +579,8 @@ TEST_F(GesamtTest, FixedRaceKeepsItsStoredPoints)
     EXPECT_FLOAT_EQ(Netto("D"), 8.0f);
     EXPECT_FLOAT_EQ(r.Wf[1].PkDnf, 7.0f);
     EXPECT_EQ(r.Wf[1].Gemeldet, 4);
-    EXPECT_TRUE(r.LegRDG);
-    EXPECT_TRUE(r.LegKuerzel);
+    EXPECT_TRUE(r.LegRDG());
+    EXPECT_TRUE(r.LegKuerzel());
     // a fixed race's place is not recomputed
     EXPECT_EQ(Finde("A")->WfErg[1].BerechRang, 0);
     // the run stays repeatable on the same list
@@ -680,10 +661,10 @@ TEST_F(GesamtTest, RunBuildsTheLegendInTheChosenLanguage)
     const TWertungErgebnis r = WertungRechnen(e);
     EXPECT_EQ(r.LegendenText,
               QStringLiteral("w = Redress given (RDG)\rd = Discretionary Penalty (DPI)\rz = Z-Flag Penalty (ZFP)"));
-    EXPECT_TRUE(r.LegRDG);
-    EXPECT_TRUE(r.LegSCP);
-    EXPECT_TRUE(r.LegZFP);
-    EXPECT_FALSE(r.LegKuerzel);
+    EXPECT_TRUE(r.LegRDG());
+    EXPECT_TRUE(r.LegSCP());
+    EXPECT_TRUE(r.LegZFP());
+    EXPECT_FALSE(r.LegKuerzel());
     EXPECT_TRUE(r.Kennz[6]);
 }
 

@@ -20,14 +20,26 @@ protected:
         KlasseAnlegen(1, {{"Pkt_System", punktSystem}, {"Anz_Strei", 1}, {"RL_Wert", true}});
         for (const char *b : {"A", "B", "C", "D", "E"})
             Boot(b, 1);
-        const char *rennen[3][4] = {{"A", "B", "C", "D"}, {"B", "A", "D", "C"}, {"C", "D", "A", "B"}};
-        for (int w = 1; w <= 3; ++w)
-            for (int i = 0; i < 4; ++i)
-                Rang(rennen[w - 1][i], w, i + 1);
-        Code("E", 1, "DNF");
-        Code("E", 2, "DNS");
-        Code("E", 3, "DNC");
+        BeispielErgebnisse();
         Laden(1, "111");
+    }
+
+    struct SeglerFall {
+        const char *boot;
+        const char *gesamtPk;
+        const char *gesamtRg;
+        const char *rlPk;
+    };
+    // The list in the order A to E, and each boat's total, rank and ranking-list points in Segler.
+    static void SeglerPruefen(std::initializer_list<SeglerFall> faelle)
+    {
+        EXPECT_EQ(Liste(), (QStringList{"A", "B", "C", "D", "E"}));
+        for (const SeglerFall &f : faelle) {
+            SCOPED_TRACE(f.boot);
+            EXPECT_EQ(SegText(f.boot, "GesamtPk"), f.gesamtPk);
+            EXPECT_EQ(SegText(f.boot, "GesamtRg"), f.gesamtRg);
+            EXPECT_EQ(SegText(f.boot, "RLPk"), f.rlPk);
+        }
     }
 };
 
@@ -35,21 +47,11 @@ TEST_F(Beispiel, LowPointWritesTotalsRanksAndRankingPointsIntoSegler)
 {
     Aufbauen("LPS");
     Wertungslauf();
-    EXPECT_EQ(Liste(), (QStringList{"A", "B", "C", "D", "E"}));
-    struct Fall {
-        const char *boot;
-        const char *gesamtPk;
-        const char *gesamtRg;
-        const char *rlPk;
-    };
-    for (const Fall &f : {Fall{"A", "3,0", "1", "100,00"}, Fall{"B", "3,0", "2", "75,00"},
-                          Fall{"C", "4,0", "3", "50,00"}, Fall{"D", "5,0", "4", "25,00"},
-                          Fall{"E", "12,0", "5", "0,00"}}) {
-        SCOPED_TRACE(f.boot);
-        EXPECT_EQ(SegText(f.boot, "GesamtPk"), f.gesamtPk);
-        EXPECT_EQ(SegText(f.boot, "GesamtRg"), f.gesamtRg);
-        EXPECT_EQ(SegText(f.boot, "RLPk"), f.rlPk);
-    }
+    SeglerPruefen({{"A", "3,0", "1", "100,00"},
+                   {"B", "3,0", "2", "75,00"},
+                   {"C", "4,0", "3", "50,00"},
+                   {"D", "5,0", "4", "25,00"},
+                   {"E", "12,0", "5", "0,00"}});
 }
 
 TEST_F(Beispiel, LowPointWritesPlacesAndPointsIntoErgeb)
@@ -113,21 +115,11 @@ TEST_F(Beispiel, BonusPointGivesTheSameOrderWithItsPoints)
 {
     Aufbauen("BPS");
     Wertungslauf();
-    EXPECT_EQ(Liste(), (QStringList{"A", "B", "C", "D", "E"}));
-    struct Fall {
-        const char *boot;
-        const char *gesamtPk;
-        const char *gesamtRg;
-        const char *rlPk;
-    };
-    for (const Fall &f : {Fall{"A", "3,0", "1", "100,00"}, Fall{"B", "3,0", "2", "75,00"},
-                          Fall{"C", "5,7", "3", "50,00"}, Fall{"D", "8,7", "4", "25,00"},
-                          Fall{"E", "23,4", "5", "0,00"}}) {
-        SCOPED_TRACE(f.boot);
-        EXPECT_EQ(SegText(f.boot, "GesamtPk"), f.gesamtPk);
-        EXPECT_EQ(SegText(f.boot, "GesamtRg"), f.gesamtRg);
-        EXPECT_EQ(SegText(f.boot, "RLPk"), f.rlPk);
-    }
+    SeglerPruefen({{"A", "3,0", "1", "100,00"},
+                   {"B", "3,0", "2", "75,00"},
+                   {"C", "5,7", "3", "50,00"},
+                   {"D", "8,7", "4", "25,00"},
+                   {"E", "23,4", "5", "0,00"}});
     EXPECT_EQ(ErgText("A", 3, "WfPkt"), " (5,7)");
     EXPECT_EQ(ErgText("C", 1, "WfPkt"), "5,7");
     EXPECT_EQ(ErgText("E", 1, "WfPkt"), " (11,7)");

@@ -1,5 +1,6 @@
 // The check messages of a scoring run as boxes, and a cancelled run that writes nothing.
 #include "LaufTestHilfe.h"
+#include "WertungTestHilfe.h"
 
 using namespace tmk;
 using namespace tmtest;
@@ -10,11 +11,6 @@ const QString RdgFehlt = "Segel-Nr. GER A   Wettfahrt 2\rKennzeichen RDG, SCP od
                          "Wiedergutmachung bzw. Strafe eingegeben!\rAuswertung kann nicht durchgeführt werden!";
 const QString Unvollstaendig = "Segel-Nr. GER B   Wettfahrt 2\rErgebnis-Daten unvollständig eingegeben!\r"
                                "Auswertung kann nicht durchgeführt werden!";
-const QString Schluss = "Die gesegelten Ergebnisse für die zu wertenden Wettfahrten oder die Yardstickzahlen oder\r"
-                        "andere erforderliche Daten wurden unvollständig eingegeben!\r\r"
-                        "Bitte überprüfen Sie die Ergebnis-Eingabe.\rDie Auswertung wurde abgebrochen!";
-const QString StreicherWarnung = "WARNUNG !\rDie Anzahl Streicher ist gleich oder größer als die Anzahl der zu "
-                                 "wertenden Wettfahrten !\r\rDie Auswertung abbrechen?";
 const QString FinalPhase = "Die Klasse 1 hat kein \"MO-F\"-Kennzeichen und darf nicht gewertet werden, da die\r"
                            "Phase der Finalwettfahrten bereits begonnen hat!\r\r"
                            "Der Wertungslauf einer Klasse ohne \"MO-F\"-Kennzeichen würde zu Fehlern im Ergebnis "
@@ -91,7 +87,7 @@ TEST_F(Pruefen, OkThroughEveryMessageEndsWithTheClosingBoxAndWritesNothing)
     Fehlerhaft();
     Dlg().Expect({MrOk, RdgFehlt, {}, MsgKind::Error, MsgButtons::OkCancel});
     Dlg().Expect({MrOk, Unvollstaendig, {}, MsgKind::Error, MsgButtons::OkCancel});
-    Dlg().Expect({MrOk, Schluss, {}, MsgKind::Error, MsgButtons::Ok});
+    Dlg().Expect({MrOk, SchlussText, {}, MsgKind::Error, MsgButtons::Ok});
     Wertungslauf();
     NichtsGeschrieben();
 }
@@ -113,7 +109,7 @@ TEST_F(Pruefen, EachBoatIsCheckedWholeBeforeTheNext)
     Dlg().Expect({MrOk, RdgFehlt, {}, MsgKind::Error, MsgButtons::OkCancel});
     Dlg().Expect({MrOk, YardstickFehlt, {}, MsgKind::Error, MsgButtons::OkCancel});
     Dlg().Expect({MrOk, Unvollstaendig, {}, MsgKind::Error, MsgButtons::OkCancel});
-    Dlg().Expect({MrOk, Schluss, {}, MsgKind::Error, MsgButtons::Ok});
+    Dlg().Expect({MrOk, SchlussText, {}, MsgKind::Error, MsgButtons::Ok});
     Wertungslauf();
     NichtsGeschrieben();
 }
@@ -121,7 +117,7 @@ TEST_F(Pruefen, EachBoatIsCheckedWholeBeforeTheNext)
 TEST_F(Pruefen, YesToTheDiscardWarningCancels)
 {
     Richtig({{"Anz_Strei", 2}});
-    Dlg().Expect({MrYes, StreicherWarnung, {}, MsgKind::Warning, MsgButtons::YesNo});
+    Dlg().Expect({MrYes, StreicherWarnungText, {}, MsgKind::Warning, MsgButtons::YesNo});
     Wertungslauf();
     NichtsGeschrieben();
 }
@@ -129,7 +125,7 @@ TEST_F(Pruefen, YesToTheDiscardWarningCancels)
 TEST_F(Pruefen, NoToTheDiscardWarningScores)
 {
     Richtig({{"Anz_Strei", 2}});
-    Dlg().Expect({MrNo, StreicherWarnung, {}, MsgKind::Warning, MsgButtons::YesNo});
+    Dlg().Expect({MrNo, StreicherWarnungText, {}, MsgKind::Warning, MsgButtons::YesNo});
     Wertungslauf();
     EXPECT_FALSE(WertungAbgebrochen);
     // Both races discarded: A (1) + (1) = 0, B (2) + (2) = 0; A keeps the lead on the last race.
@@ -170,16 +166,11 @@ TEST_F(Pruefen, ASecondaryClassCancelledKeepsItsPrimaryClassValues)
     Rang("A", 1, 1);
     Rang("B", 1, 2);
     Laden(1, "1");
-    // As the page starts a secondary class through its primary class.
-    SekAusPrimWertung = true;
-    SekKlNrGemerkt = 2;
-    StreicherGemerkt = Klasse[1].Anz_Strei;
-    RLWertGemerkt = Klasse[1].RL_Wert;
-    QFaktGemerkt = Klasse[1].Q_Fakt;
-    Klasse[1].Anz_Strei = 3;
-    Klasse[1].RL_Wert = false;
-    Klasse[1].Q_Fakt = 0.0f;
-    Dlg().Expect({MrYes, StreicherWarnung, {}, MsgKind::Warning, MsgButtons::YesNo});
+    SekundaerUeberPrimaer(2, 1);
+    ASSERT_EQ(Klasse[1].Anz_Strei, 3) << "class 2's discards";
+    ASSERT_FALSE(Klasse[1].RL_Wert);
+    ASSERT_FLOAT_EQ(Klasse[1].Q_Fakt, 0.0f);
+    Dlg().Expect({MrYes, StreicherWarnungText, {}, MsgKind::Warning, MsgButtons::YesNo});
     Wertungslauf();
     EXPECT_TRUE(WertungAbgebrochen);
     EXPECT_FALSE(SekAusPrimWertung);

@@ -226,24 +226,11 @@ TEST_F(Tabellen, ASecondaryClassScoredThroughItsPrimaryClass)
     KlasseAnlegen(2, {{"Kl_Art", "S"}, {"Anz_Strei", 1}, {"RL_Wert", true}});
     for (const char *b : {"A", "B", "C", "D", "E"})
         Boot(b, 1, {{"SK1", QString(b) == "A" || QString(b) == "C" || QString(b) == "E" ? "2" : ""}});
-    const char *rennen[3][4] = {{"A", "B", "C", "D"}, {"B", "A", "D", "C"}, {"C", "D", "A", "B"}};
-    for (int w = 1; w <= 3; ++w)
-        for (int i = 0; i < 4; ++i)
-            Rang(rennen[w - 1][i], w, i + 1);
-    Code("E", 1, "DNF");
-    Code("E", 2, "DNS");
-    Code("E", 3, "DNC");
+    BeispielErgebnisse();
     // As the scoring page does it: class 2 chosen, its primary class loaded in its stead.
     KlassenLaden();
     Klasse[2].PrimWert = true;
-    SekAusPrimWertung = true;
-    SekKlNrGemerkt = 2;
-    StreicherGemerkt = Klasse[1].Anz_Strei;
-    RLWertGemerkt = Klasse[1].RL_Wert;
-    QFaktGemerkt = Klasse[1].Q_Fakt;
-    Klasse[1].Anz_Strei = Klasse[2].Anz_Strei;
-    Klasse[1].RL_Wert = Klasse[2].RL_Wert;
-    Klasse[1].Q_Fakt = Klasse[2].Q_Fakt;
+    SekundaerUeberPrimaer(2, 1);
     AktKlNr = 1;
     WertKlasseLaden();
     GewerteteWf = "111000000000000";
@@ -327,10 +314,6 @@ TEST_F(Tabellen, APendingGroupAssignmentKeepsTheStoredRaceFlagsAndDiscards)
     EXPECT_EQ(KlText(1, "Anz_Strei"), "0");
     EXPECT_EQ(SegText("A1", "GesamtPk"), "1,0") << "scored with one discard all the same";
 }
-
-} // namespace
-
-namespace {
 
 // Group scoring: a DNF in a race flagged "1" scores the largest group's size + 1, the group
 // sizes being the Anz_Segler of the primary group classes.

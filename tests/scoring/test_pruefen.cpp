@@ -6,12 +6,6 @@ using namespace tmtest;
 
 namespace {
 
-const QString Summe = QStringLiteral(
-    "Die gesegelten Ergebnisse für die zu wertenden Wettfahrten oder die Yardstickzahlen oder\r"
-    "andere erforderliche Daten wurden unvollständig eingegeben!\r\r"
-    "Bitte überprüfen Sie die Ergebnis-Eingabe.\r"
-    "Die Auswertung wurde abgebrochen!");
-
 class PruefTest : public WertungTest {
 protected:
     TWertungEingaben e;
@@ -83,7 +77,7 @@ TEST_P(BootPruefung, MissingHandicapData)
     const TPruefErgebnis r = WertungPruefen(e);
     ASSERT_EQ(r.Meldungen.size(), 1) << f.name;
     EXPECT_EQ(r.Meldungen[0], QString::fromUtf8(f.text)) << f.name;
-    EXPECT_EQ(r.SchlussMeldung, Summe);
+    EXPECT_EQ(r.SchlussMeldung, SchlussText);
     EXPECT_TRUE(r.StreicherWarnung.isEmpty());
 }
 
@@ -192,26 +186,23 @@ TEST_F(PruefTest, MessagesComeInBoatOrderAndRaceOrder)
     EXPECT_TRUE(r.Meldungen[3].startsWith(QStringLiteral("Segel-Nr. GER B\rEs wurde keine Yardstick-Zahl")));
     EXPECT_TRUE(r.Meldungen[4].startsWith(QStringLiteral("Segel-Nr. GER B   Wettfahrt 1\rErgebnis-Daten")));
     EXPECT_TRUE(r.Meldungen[5].startsWith(QStringLiteral("Segel-Nr. GER B   Wettfahrt 2\rErgebnis-Daten")));
-    EXPECT_EQ(r.SchlussMeldung, Summe);
+    EXPECT_EQ(r.SchlussMeldung, SchlussText);
     // an error cancels before the discard warning would come
     EXPECT_TRUE(r.StreicherWarnung.isEmpty());
 }
 
 TEST_F(PruefTest, DiscardWarning)
 {
-    const QString warnung = QStringLiteral(
-        "WARNUNG !\rDie Anzahl Streicher ist gleich oder größer als die Anzahl der zu wertenden Wettfahrten !\r\r"
-        "Die Auswertung abbrechen?");
     Boot("A", {Rang(1), Rang(1), Rang(1)});
     e.Wf = Flags("101");
     e.AnzStrei = 2;
-    EXPECT_EQ(WertungPruefen(e).StreicherWarnung, warnung);
+    EXPECT_EQ(WertungPruefen(e).StreicherWarnung, StreicherWarnungText);
     e.AnzStrei = 1;
     EXPECT_TRUE(WertungPruefen(e).StreicherWarnung.isEmpty());
     // no scored race: even 0 discards are not fewer than 0 races
     e.Wf = Flags("");
     e.AnzStrei = 0;
-    EXPECT_EQ(WertungPruefen(e).StreicherWarnung, warnung);
+    EXPECT_EQ(WertungPruefen(e).StreicherWarnung, StreicherWarnungText);
     EXPECT_FALSE(WertungPruefen(e).Fehler());
 }
 
@@ -280,7 +271,7 @@ TEST_F(StromPruefung, MissingCourseAndCurrent)
     ASSERT_EQ(r.Meldungen.size(), 2);
     EXPECT_EQ(r.Meldungen[0], QString::fromUtf8(BahnFehltStrom));
     EXPECT_EQ(r.Meldungen[1], QString::fromUtf8(StromFehlt));
-    EXPECT_EQ(r.SchlussMeldung, Summe);
+    EXPECT_EQ(r.SchlussMeldung, SchlussText);
 }
 
 TEST_F(StromPruefung, FinalRaceWithoutCourseIsReportedToo)
@@ -312,7 +303,7 @@ TEST_F(StromPruefung, CourseLengthNotAboveZeroIsRefused)
                                      "wird die gesegelte Zeit durch die Bahnlänge geteilt.\r\r"
                                      "Bitte korrigieren Sie die Bahnlänge in der Funktion \"Wf-Protokoll\"."))
             << bahn;
-        EXPECT_EQ(r.SchlussMeldung, Summe);
+        EXPECT_EQ(r.SchlussMeldung, SchlussText);
     }
 }
 
@@ -347,7 +338,7 @@ TEST_F(StromPruefung, FactorXNotAboveZeroIsRefused)
     ASSERT_EQ(r.Meldungen.size(), 2);
     EXPECT_EQ(r.Meldungen[0], QStringLiteral("Segel-Nr. GER 1") + text);
     EXPECT_EQ(r.Meldungen[1], QStringLiteral("Segel-Nr. GER 3") + text);
-    EXPECT_EQ(r.SchlussMeldung, Summe);
+    EXPECT_EQ(r.SchlussMeldung, SchlussText);
 }
 
 // Y = Ystck + YstckK of 0 or below with the individual correction in use.

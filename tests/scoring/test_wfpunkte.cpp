@@ -23,11 +23,15 @@ protected:
         SortNachGesegRang(1);
         WfPunkteVergeben(1, e, stat, kennz);
     }
-    // n boats "1".."n" with ranks 1..n, all without code.
-    void Feld(int n)
+    // The sample race: ranks 1, 2, 2, 4, DNF, DNA.
+    void Beispielrennen()
     {
-        for (int i = 1; i <= n; ++i)
-            Boot(QString::number(i), {Rang(i)});
+        Boot("A", {Rang(1)});
+        Boot("B", {Rang(2)});
+        Boot("C", {Rang(2)});
+        Boot("D", {Rang(4)});
+        Boot("E", {Code("DNF")});
+        Boot("F", {Code("DNA")});
     }
     float Pkt(const char *snr) { return Finde(QString::fromLatin1(snr))->WfErg[1].WfPkt; }
     int Platz(const char *snr) { return Finde(QString::fromLatin1(snr))->WfErg[1].BerechRang; }
@@ -43,12 +47,7 @@ struct Erwartet {
 // and DNA N + 1 = 7; the dead heat at positions 2 and 3 shares (2 + 3) / 2 = 2.5, place 2.
 TEST_F(WfPunkteTest, LowPointSampleRace)
 {
-    Boot("A", {Rang(1)});
-    Boot("B", {Rang(2)});
-    Boot("C", {Rang(2)});
-    Boot("D", {Rang(4)});
-    Boot("E", {Code("DNF")});
-    Boot("F", {Code("DNA")});
+    Beispielrennen();
     Werten();
     for (const Erwartet &x : {Erwartet{"A", 1.0f, 1}, Erwartet{"B", 2.5f, 2}, Erwartet{"C", 2.5f, 2},
                               Erwartet{"D", 4.0f, 4}, Erwartet{"E", 6.0f, 0}, Erwartet{"F", 7.0f, 0}}) {
@@ -67,12 +66,7 @@ TEST_F(WfPunkteTest, LowPointSampleRace)
 TEST_F(WfPunkteTest, BonusPointSampleRace)
 {
     e.PktSystem = QStringLiteral("BPS");
-    Boot("A", {Rang(1)});
-    Boot("B", {Rang(2)});
-    Boot("C", {Rang(2)});
-    Boot("D", {Rang(4)});
-    Boot("E", {Code("DNF")});
-    Boot("F", {Code("DNA")});
+    Beispielrennen();
     Werten();
     for (const Erwartet &x : {Erwartet{"A", 0.0f, 1}, Erwartet{"B", 4.35f, 2}, Erwartet{"C", 4.35f, 2},
                               Erwartet{"D", 8.0f, 4}, Erwartet{"E", 11.7f, 6}, Erwartet{"F", 13.0f, 7}}) {
@@ -190,8 +184,7 @@ TEST_F(WfPunkteTest, HandicapDeadHeatComparesCorrectedTimes)
 TEST_F(WfPunkteTest, DnfAndDnaInTenBoats)
 {
     // N = 10, C = 1: DNF N - C + 1 = 10, DNA N + 1 = 11
-    for (int i = 1; i <= 8; ++i)
-        Boot(QString::number(i), {Rang(i)});
+    Feld(8);
     Boot("X", {Code("DNF")});
     Boot("Y", {Code("DNA")});
     Werten();
@@ -202,8 +195,7 @@ TEST_F(WfPunkteTest, DnfAndDnaInTenBoats)
 TEST_F(WfPunkteTest, GroupRace)
 {
     // own class 15 boats, largest group 12: DNF 12 + 1 = 13, DNA 15 + 1 = 16
-    for (int i = 1; i <= 13; ++i)
-        Boot(QString::number(i), {Rang(i)});
+    Feld(13);
     Boot("X", {Code("DSQ")});
     Boot("Y", {Code("DNA")});
     Werten(12);
@@ -236,8 +228,7 @@ TEST_F(WfPunkteTest, GroupSizeComesFromTheRunOnlyForRacesFlaggedOne)
 TEST_F(WfPunkteTest, ZFlagPenaltyAndItsCap)
 {
     // N = 20, no DNA: one Z-flag penalty is 0.2 x 20 = 4 places
-    for (int i = 1; i <= 20; ++i)
-        Boot(QString::number(i), {Rang(i)});
+    Feld(20);
     Finde("5")->WfErg[1] = Rang(5, "ZFP", -1.0f, 1);
     Finde("19")->WfErg[1] = Rang(19, "ZFP", -1.0f, 1);
     Werten();
@@ -253,8 +244,7 @@ TEST_F(WfPunkteTest, ZFlagPenaltyAndItsCap)
 TEST_F(WfPunkteTest, ZFlagPenaltyCountsBoatsWithoutDna)
 {
     // N = 13 with one DNA: 0.2 x (13 - 1) = 2.4, 2 places (not 0.2 x 13 = 2.6, 3 places)
-    for (int i = 1; i <= 12; ++i)
-        Boot(QString::number(i), {Rang(i)});
+    Feld(12);
     Boot("X", {Code("DNA")});
     Finde("3")->WfErg[1] = Rang(3, "ZFP", -1.0f, 1);
     Werten();
@@ -264,8 +254,7 @@ TEST_F(WfPunkteTest, ZFlagPenaltyCountsBoatsWithoutDna)
 TEST_F(WfPunkteTest, TwoZFlagPenaltiesRoundTheProduct)
 {
     // N = 12: 0.2 x 12 x 2 = 4.8, rounded 5: position 3 scores 8
-    for (int i = 1; i <= 12; ++i)
-        Boot(QString::number(i), {Rang(i)});
+    Feld(12);
     Finde("3")->WfErg[1] = Rang(3, "ZFP", -1.0f, 2);
     Werten();
     EXPECT_FLOAT_EQ(Pkt("3"), 8.0f);
@@ -274,8 +263,7 @@ TEST_F(WfPunkteTest, TwoZFlagPenaltiesRoundTheProduct)
 
 TEST_F(WfPunkteTest, ScoringPenaltyAndItsCap)
 {
-    for (int i = 1; i <= 20; ++i)
-        Boot(QString::number(i), {Rang(i)});
+    Feld(20);
     Finde("5")->WfErg[1] = Rang(5, "SCP", 3.0f);
     Finde("19")->WfErg[1] = Rang(19, "DPI", 3.0f);
     Werten();

@@ -53,6 +53,16 @@ protected:
         Dlg().QueueFile(file);
         DateigruppeOeffnen();
     }
+    // Renames the first class, as an edit on the classes page would, and marks the regatta modified.
+    static void RenameClass(const QString &name)
+    {
+        Table &k = DataModule2->Klassen;
+        k.First();
+        k.Edit();
+        k.FieldByName("KlName").SetAsString(name);
+        k.Post();
+        SpeichernStatus(2);
+    }
     static QString ClassName()
     {
         Table &k = DataModule2->Klassen;
@@ -123,6 +133,34 @@ TEST_F(FileGroup, SaveAsWritesTheGroupAndGoesOnUnderTheNewName)
     EXPECT_EQ(probe.RecordCount(), 1);
 }
 
+TEST_F(FileGroup, SaveGivesTheWorkFormItsChoicesBackAsTyped)
+{
+    NewWithData();
+    SaveAs(Data() + "Wahl.R47");
+    DataModule2->Seg.SetFiltered(false); // result entry shows boats
+    TFormA &f = *FormA;
+    f.Ed2KlNr->setText("1");
+    f.Ed2KlName->setText("Opti A");
+    f.EdEKlNr->setText("1");
+    f.EdEWfNr->setText("2");
+    f.EdWeKlNr->setText("1");
+    f.EdWfKlNr->setText("3"); // the race protocol is empty: nothing to give back
+    ASSERT_NE(f.PageControl1->ActivePage(), f.TSheetErgebnisse);
+    RenameClass("Laser");
+    DateigruppeSpeichern();
+    ASSERT_TRUE(SpeichernStatus(0));
+    for (QLineEdit *e : {f.Ed2KlNr, f.EdEKlNr, f.EdWeKlNr}) {
+        EXPECT_EQ(e->text(), "1") << e->objectName().toStdString();
+        EXPECT_TRUE(e->isModified()) << e->objectName().toStdString();
+    }
+    EXPECT_EQ(f.Ed2KlName->text(), "Opti A");
+    EXPECT_EQ(f.EdEWfNr->text(), "2");
+    EXPECT_TRUE(f.EdEWfNr->isModified());
+    EXPECT_FALSE(f.EdWfKlNr->isModified()) << "not given back";
+    EXPECT_TRUE(ErgAuswahlVerdeckt) << "the results page was not the active one";
+    EXPECT_TRUE(GrupHinweisAus);
+}
+
 TEST_F(FileGroup, SaveCopiesTheWorkingFilesByteForByte)
 {
     tmtest::TempDir other;
@@ -145,21 +183,12 @@ TEST_F(FileGroup, PlainSaveWritesToTheOldNameAndSaveAsLeavesTheOldGroupUntouched
     NewWithData();
     SaveAs(Data() + "A.R47");
     QByteArray oldK = tmtest::ReadAll(Data() + "A.K47");
-    Table &k = DataModule2->Klassen;
-    k.First();
-    k.Edit();
-    k.FieldByName("KlName").SetAsString("Laser");
-    k.Post();
-    SpeichernStatus(2);
+    RenameClass("Laser");
     SaveAs(Data() + "B.R47");
     EXPECT_EQ(tmtest::ReadAll(Data() + "A.K47"), oldK) << "the old saved group is untouched";
     EXPECT_FALSE(QFileInfo::exists(Data() + "AK.db"));
     // A plain save now goes to B.
-    k.First();
-    k.Edit();
-    k.FieldByName("KlName").SetAsString("470er");
-    k.Post();
-    SpeichernStatus(2);
+    RenameClass("470er");
     DateigruppeSpeichern();
     EXPECT_TRUE(SpeichernStatus(0));
     DateigruppeSchliessen();
@@ -207,11 +236,7 @@ TEST_F(FileGroup, CloseAsksAndEachAnswerDoesWhatItSays)
     NewWithData();
     SaveAs(Data() + "C.R47");
     Table &k = DataModule2->Klassen;
-    k.First();
-    k.Edit();
-    k.FieldByName("KlName").SetAsString("Geändert");
-    k.Post();
-    SpeichernStatus(2);
+    RenameClass("Geändert");
     Dlg().Expect({MrCancel, "Daten in  'C.R47" + kSichern, {}, MsgKind::Confirmation, MsgButtons::YesNoCancel});
     DateigruppeSchliessen();
     EXPECT_TRUE(k.Active());
@@ -225,11 +250,7 @@ TEST_F(FileGroup, CloseAsksAndEachAnswerDoesWhatItSays)
     Open(Data() + "C.R47");
     EXPECT_EQ(ClassName(), "Opti A");
     // Yes: saved, then closed.
-    k.First();
-    k.Edit();
-    k.FieldByName("KlName").SetAsString("Gesichert");
-    k.Post();
-    SpeichernStatus(2);
+    RenameClass("Gesichert");
     Dlg().Expect({MrYes, "Daten in  'C.R47" + kSichern, {}, {}, {}});
     DateigruppeSchliessen();
     EXPECT_FALSE(k.Active());
@@ -379,12 +400,8 @@ TEST_F(FileGroup, ASaveThatFailsOnTheThirdFileKeepsThePreviousGroupAndTheProgram
     QMap<QString, QByteArray> vorher;
     for (const QString &f : Saved(Data() + "Sicher"))
         vorher[f] = tmtest::ReadAll(f);
+    RenameClass("Zweite");
     Table &k = DataModule2->Klassen;
-    k.First();
-    k.Edit();
-    k.FieldByName("KlName").SetAsString("Zweite");
-    k.Post();
-    SpeichernStatus(2);
     // The sailors file (the third) cannot be written: its temporary name is taken by a folder.
     ASSERT_TRUE(QDir(Data()).mkdir("Sicher.S47.neu~"));
     Dlg().ExpectBoxContaining("Die Dateigruppe konnte nicht gespeichert werden!");
@@ -440,11 +457,7 @@ TEST_F(FileGroup, ClosingWithNoKeepsTheSavedCrewFile)
     NewWithData();
     SaveAs(Data() + "Crew.R47");
     ASSERT_TRUE(QFileInfo::exists(Data() + "Crew.C47"));
-    DataModule2->Klassen.First();
-    DataModule2->Klassen.Edit();
-    DataModule2->Klassen.FieldByName("KlName").SetAsString("weg");
-    DataModule2->Klassen.Post();
-    SpeichernStatus(2);
+    RenameClass("weg");
     Dlg().Expect({MrNo, "Daten in  'Crew.R47" + kSichern, {}, {}, {}});
     DateigruppeSchliessen();
     EXPECT_TRUE(QFileInfo::exists(Data() + "Crew.C47")) << "changes thrown away do not delete the saved crew";

@@ -46,20 +46,7 @@ QVariant Field::Value() const
     return owner_->CurrentValue(index_);
 }
 
-QString Field::AsString() const
-{
-    QVariant v = Value();
-    if (!v.isValid())
-        return QString();
-    switch (type_) {
-    case FieldType::String: return v.toString();
-    case FieldType::Smallint:
-    case FieldType::Integer: return QString::number(v.toInt());
-    case FieldType::Float: return NumberText(v.toDouble());
-    case FieldType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    }
-    return QString();
-}
+QString Field::AsString() const { return TextOf(Value(), false); }
 
 int Field::AsInteger() const
 {
@@ -116,15 +103,22 @@ bool Field::AsBoolean() const
     return v.toInt() != 0 || (type_ == FieldType::Boolean && v.toBool());
 }
 
-QString Field::DisplayText() const
+QString Field::DisplayText() const { return TextOf(Value(), true); }
+
+QString Field::TextOf(const QVariant &v, bool display) const
 {
-    QVariant v = Value();
-    if (!v.isValid())
+    if (!v.isValid() || v.isNull())
         return QString();
-    if (!DisplayFormat.isEmpty() &&
-        (type_ == FieldType::Float || type_ == FieldType::Integer || type_ == FieldType::Smallint))
+    if (display && !DisplayFormat.isEmpty() && IsNumericType(type_))
         return FormatFloat(DisplayFormat, v.toDouble());
-    return AsString();
+    switch (type_) {
+    case FieldType::String: return v.toString();
+    case FieldType::Smallint:
+    case FieldType::Integer: return QString::number(v.toInt());
+    case FieldType::Float: return NumberText(v.toDouble());
+    case FieldType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    }
+    return QString();
 }
 
 void Field::RangeError(const QString &shown) const

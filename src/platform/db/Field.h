@@ -35,6 +35,9 @@ public:
     bool AsBoolean() const;
     // The text a control shows: the display format applied to numbers, else AsString.
     QString DisplayText() const;
+    // The text of a value of this field that is not the current one (a grid's other rows):
+    // as DisplayText (display) or as AsString reads it.
+    QString TextOf(const QVariant &v, bool display) const;
 
     // Writing (component must be in Edit or Insert state).
     void SetValue(const QVariant &v); // invalid QVariant = null

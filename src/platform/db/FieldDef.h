@@ -9,6 +9,12 @@ namespace tmk {
 
 enum class FieldType { String, Smallint, Integer, Float, Boolean };
 
+// Smallint, Integer and Float: the types a display format applies to and grids align right.
+inline bool IsNumericType(FieldType t)
+{
+    return t == FieldType::Smallint || t == FieldType::Integer || t == FieldType::Float;
+}
+
 struct FieldDef {
     QString Name;
     FieldType Type = FieldType::String;

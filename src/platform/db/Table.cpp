@@ -11,10 +11,6 @@
 
 namespace tmk {
 
-namespace {
-
-const QVariant kNull;
-
 int CompareValue(const QVariant &a, const QVariant &b, FieldType t, bool ci)
 {
     bool an = !a.isValid(), bn = !b.isValid();
@@ -32,6 +28,10 @@ int CompareValue(const QVariant &a, const QVariant &b, FieldType t, bool ci)
     }
     }
 }
+
+namespace {
+
+const QVariant kNull;
 
 // Compares a stored value with a search value that may come as text or number.
 bool SameValue(const QVariant &stored, const QVariant &wanted, FieldType t, bool ci, bool partial)
@@ -288,7 +288,7 @@ const QVariant &Table::CurrentValue(int fieldIndex) const
 {
     if (evalValues_)
         return (*evalValues_)[size_t(fieldIndex)];
-    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+    if (Editing())
         return buf_[size_t(fieldIndex)];
     if (cur_)
         return cur_->Values[size_t(fieldIndex)];
@@ -297,7 +297,7 @@ const QVariant &Table::CurrentValue(int fieldIndex) const
 
 void Table::SetCurrentValue(Field &f, const QVariant &v)
 {
-    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+    if (!Editing())
         throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist nicht im Bearbeitungs- oder "
                                             "Einfügemodus.").arg(name_));
     buf_[size_t(f.Index())] = v;
@@ -1016,7 +1016,7 @@ void Table::GotoBookmark(Bookmark b)
 void Table::CheckBrowseMode()
 {
     CheckActive();
-    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) {
+    if (Editing()) {
         Notify(DataEvent::UpdateRecord);
         if (modified_)
             Post();
@@ -1028,7 +1028,7 @@ void Table::CheckBrowseMode()
 void Table::Edit()
 {
     CheckActive();
-    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+    if (Editing())
         return;
     if (rows_.empty()) {
         Append();
@@ -1087,11 +1087,11 @@ QString Table::KeyViolationText() const
 void Table::Post()
 {
     CheckActive();
-    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+    if (!Editing())
         return;
     Notify(DataEvent::UpdateRecord);
     DoEvent(BeforePost);
-    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+    if (!Editing())
         return; // the handler finished the edit itself
     const Record *self = state_ == DataSetState::Edit ? cur_ : nullptr;
     if (file_->FindPrimaryDuplicate(buf_, self))
@@ -1119,7 +1119,7 @@ void Table::Post()
 void Table::Cancel()
 {
     CheckActive();
-    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+    if (!Editing())
         return;
     DoEvent(BeforeCancel);
     bool wasInsert = state_ == DataSetState::Insert;
@@ -1247,7 +1247,7 @@ void Table::RecordDeleting(Record *r)
 
 void Table::FileReset()
 {
-    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) {
+    if (Editing()) {
         buf_.clear();
         modified_ = false;
         state_ = DataSetState::Browse;

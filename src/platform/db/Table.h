@@ -40,6 +40,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(FilterOptions)
 
 using Bookmark = qint64; // 0 = none
 
+// The order of two stored values of a field of type t, as an index sorts them: blanks first,
+// text by the code page (ci: without regard to case), numbers by value. Returns -1, 0 or 1.
+int CompareValue(const QVariant &a, const QVariant &b, FieldType t, bool ci);
+
 // What a component tells its data sources (and they their bound controls and grids).
 enum class DataEvent {
     ActiveChanged,  // opened or closed
@@ -87,6 +91,8 @@ public:
     void SetActive(bool on) { on ? Open() : Close(); }
     bool Active() const { return file_ != nullptr; }
     DataSetState State() const { return state_; }
+    // Edit or Insert: a record is being edited.
+    bool Editing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
 
     // ---- Fields
     Field &FieldByName(const QString &name); // raises when unknown

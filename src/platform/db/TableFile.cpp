@@ -266,6 +266,13 @@ int TableFile::FieldIndex(const QString &name) const
     return -1;
 }
 
+const Record *TableFile::RecordById(qint64 id) const
+{
+    auto it = std::lower_bound(records_.begin(), records_.end(), id,
+                               [](const std::unique_ptr<Record> &r, qint64 b) { return r->Id < b; });
+    return it != records_.end() && (*it)->Id == id ? it->get() : nullptr;
+}
+
 QString TableFile::KeyOf(const std::vector<QVariant> &values) const
 {
     QString key;

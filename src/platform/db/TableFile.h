@@ -65,6 +65,8 @@ public:
     const IndexDef *PrimaryIndex() const;
     int FieldIndex(const QString &name) const; // -1 when missing; case-insensitive
     const std::vector<std::unique_ptr<Record>> &Records() const { return records_; }
+    // The record with this row id, or nullptr when the file has none.
+    const Record *RecordById(qint64 id) const;
 
     // Finds another record with the same primary key (nullptr when none or no primary index).
     Record *FindPrimaryDuplicate(const std::vector<QVariant> &values, const Record *self) const;

@@ -10,85 +10,24 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTextCursor>
-#include <QValidator>
 #include <algorithm>
 #include <cmath>
 
 namespace tmk {
 
-namespace {
-
-bool InEditState(const Table *t)
-{
-    return t && (t->State() == DataSetState::Edit || t->State() == DataSetState::Insert);
-}
-
-QString ApplyCase(const QString &s, CharCase c)
-{
-    switch (c) {
-    case CharCase::Upper: return UpperCaseCp(s);
-    case CharCase::Lower: return LowerCaseCp(s);
-    case CharCase::Normal: break;
-    }
-    return s;
-}
-
-// Turns typed letters into the control's case as they are typed.
-class CaseValidator : public QValidator {
-public:
-    CaseValidator(const CharCase *mode, QObject *parent, std::function<const tmk::Field *()> field = {})
-        : QValidator(parent), mode_(mode), field_(std::move(field))
-    {
-    }
-    State validate(QString &input, int &) const override
-    {
-        input = ApplyCase(input, *mode_);
-        // A number field takes only the characters a number can have, as it is typed.
-        const tmk::Field *f = field_ ? field_() : nullptr;
-        if (f && f->DataType() != FieldType::String && f->DataType() != FieldType::Boolean) {
-            for (QChar c : input) {
-                bool ok = c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-');
-                if (f->DataType() == FieldType::Float)
-                    ok = ok || c == Fmt().DecimalSeparator || c == QLatin1Char('E') || c == QLatin1Char('e');
-                if (!ok)
-                    return Invalid;
-            }
-        }
-        return Acceptable;
-    }
-
-private:
-    const CharCase *mode_;
-    std::function<const tmk::Field *()> field_;
-};
-
-} // namespace
-
 // ================================================================ DbControl
 
 DbControl::DbControl(QWidget *self)
-    : self_(self),
-      focus_(std::make_unique<FocusWatch>(self, [this] { Entered(); }, [this] { Exited(); }))
+    : focus_(std::make_unique<FocusWatch>(self, [this] { Entered(); }, [this] { Exited(); }))
 {
-}
-
-DbControl::~DbControl()
-{
-    if (source_)
-        source_->RemoveLink(this);
 }
 
 void DbControl::SetDataSource(tmk::DataSource *src)
 {
-    if (src == source_)
-        return;
-    if (source_)
-        source_->RemoveLink(this);
-    source_ = src;
-    if (source_)
-        source_->AddLink(this);
-    Sync();
+    if (Follow(src))
+        Sync();
 }
 
 void DbControl::SetDataField(const QString &fieldName)
@@ -97,13 +36,11 @@ void DbControl::SetDataField(const QString &fieldName)
     Sync();
 }
 
-Table *DbControl::DataSet() const { return source_ ? source_->DataSet() : nullptr; }
-
 tmk::Field *DbControl::Field() const
 {
-    if (!SourceActive(source_) || dataField_.isEmpty())
+    if (!SourceActive(DataSource()) || dataField_.isEmpty())
         return nullptr;
-    return source_->DataSet()->FindField(dataField_);
+    return DataSet()->FindField(dataField_);
 }
 
 bool DbControl::CanModify() const
@@ -181,15 +118,15 @@ void DbControl::DataChanged(DataEvent e, tmk::Field *f, int, int)
 
 bool DbControl::EnsureEditing()
 {
-    Table *t = DataSet();
     if (!CanModify())
-        return false;
-    if (InEditState(t))
+        return false; // also: no open table
+    Table *t = DataSet();
+    if (t->Editing())
         return true;
     starting_ = true;
     const bool ok = Guarded([t] { t->Edit(); });
     starting_ = false;
-    return ok && InEditState(t);
+    return ok && t->Editing();
 }
 
 void DbControl::UserChanged(bool fire)
@@ -214,7 +151,7 @@ void DbControl::CodeChanged()
 {
     if (showing_)
         return;
-    if (Field() && InEditState(DataSet())) {
+    if (Field() && DataSet()->Editing()) {
         pending_ = true;
         if (writeThrough_)
             WritePending(false);
@@ -227,22 +164,19 @@ bool DbControl::WritePending(bool raise)
 {
     if (!pending_)
         return true;
-    Table *t = DataSet();
     tmk::Field *f = Field();
-    if (!f || !InEditState(t)) {
+    if (!f || !DataSet()->Editing()) {
         pending_ = false;
         return true;
     }
-    writing_ = true;
+    const QScopedValueRollback<bool> writing(writing_, true);
     try {
         WriteValue(*f);
     } catch (...) {
-        writing_ = false;
         if (raise)
             throw;
         return false;
     }
-    writing_ = false;
     pending_ = false;
     return true;
 }
@@ -261,17 +195,12 @@ void DbControl::Exited()
 
 void DbControl::FireChange() { RunHandler(OnChange); }
 
-void DbControl::RunHandler(const std::function<void()> &handler)
-{
-    if (handler)
-        Guarded(handler);
-}
-
 // ================================================================ DbEdit
 
-DbEdit::DbEdit(QWidget *parent) : QLineEdit(parent), DbControl(this)
+DbEdit::DbEdit(QWidget *parent) : DbWidget(parent)
 {
-    setValidator(new CaseValidator(&charCase_, this, [this] { return static_cast<const tmk::Field *>(Field()); }));
+    setValidator(new CaseValidator([this] { return charCase_; }, this,
+                                   [this] { return static_cast<const tmk::Field *>(Field()); }));
     // textEdited (the user) comes before textChanged (anyone).
     Connect(this, &QLineEdit::textEdited, this, [this](const QString &t) { Edited(t); });
     Connect(this, &QLineEdit::textChanged, this, [this] {
@@ -281,8 +210,7 @@ DbEdit::DbEdit(QWidget *parent) : QLineEdit(parent), DbControl(this)
             CodeChanged();
         FireChange();
     });
-    ShowField();
-    ApplyReadOnly(true);
+    Sync();
 }
 
 void DbEdit::Edited(const QString &)
@@ -291,7 +219,7 @@ void DbEdit::Edited(const QString &)
     UserChanged(false);
 }
 
-void DbEdit::SetText(const QString &text) { setText(ApplyCase(text, charCase_)); }
+void DbEdit::SetText(const QString &text) { setText(ApplyCharCase(text, charCase_)); }
 
 void DbEdit::SetMaxLength(int n)
 {
@@ -321,19 +249,12 @@ void DbEdit::WriteValue(tmk::Field &f) { f.SetAsString(text()); }
 
 void DbEdit::ApplyReadOnly(bool readOnly) { setReadOnly(readOnly); }
 
-void DbEdit::mouseDoubleClickEvent(QMouseEvent *e)
-{
-    QLineEdit::mouseDoubleClickEvent(e);
-    RunHandler(OnDblClick);
-}
-
 // ================================================================ DbMemo
 
-DbMemo::DbMemo(QWidget *parent) : QPlainTextEdit(parent), DbControl(this)
+DbMemo::DbMemo(QWidget *parent) : DbWidget(parent)
 {
     Connect(this, &QPlainTextEdit::textChanged, this, [this] { Changed(); });
-    ShowField();
-    ApplyReadOnly(true);
+    Sync();
 }
 
 void DbMemo::Changed()
@@ -384,18 +305,12 @@ void DbMemo::WriteValue(tmk::Field &f) { f.SetAsString(toPlainText()); }
 
 void DbMemo::ApplyReadOnly(bool readOnly) { setReadOnly(readOnly); }
 
-void DbMemo::mouseDoubleClickEvent(QMouseEvent *e)
-{
-    QPlainTextEdit::mouseDoubleClickEvent(e);
-    RunHandler(OnDblClick);
-}
-
 // ================================================================ DbCheckBox
 
 DbCheckBox::DbCheckBox(QWidget *parent) : DbCheckBox(QString(), parent) {}
 
 DbCheckBox::DbCheckBox(const QString &caption, QWidget *parent)
-    : QCheckBox(caption, parent), DbControl(this)
+    : DbWidget(caption, parent)
 {
     // toggled comes for every change (a user click first toggles, then reports clicked).
     Connect(this, &QCheckBox::toggled, this, [this] {
@@ -403,8 +318,7 @@ DbCheckBox::DbCheckBox(const QString &caption, QWidget *parent)
             FireChange();
     });
     Connect(this, &QCheckBox::clicked, this, [this] { Clicked(); });
-    ShowField();
-    ApplyReadOnly(true);
+    Sync();
 }
 
 void DbCheckBox::nextCheckState()
@@ -453,20 +367,13 @@ void DbCheckBox::WriteValue(tmk::Field &f)
 
 void DbCheckBox::ApplyReadOnly(bool) {}
 
-void DbCheckBox::mouseDoubleClickEvent(QMouseEvent *e)
-{
-    QCheckBox::mouseDoubleClickEvent(e);
-    RunHandler(OnDblClick);
-}
-
 // ================================================================ DbComboBox
 
-DbComboBox::DbComboBox(QWidget *parent) : QComboBox(parent), DbControl(this)
+DbComboBox::DbComboBox(QWidget *parent) : DbWidget(parent)
 {
     // activated: the user picked an item (mouse or keyboard); code never raises it.
     Connect(this, &QComboBox::activated, this, [this] { Picked(); });
-    ShowField();
-    ApplyReadOnly(true);
+    Sync();
 }
 
 void DbComboBox::SetItems(const QStringList &items)
@@ -492,7 +399,7 @@ void DbComboBox::SetEditable(bool editable)
     setEditable(editable);
     if (editable && lineEdit()) {
         // The line edit is new each time the box becomes editable.
-        lineEdit()->setValidator(new CaseValidator(&charCase_, lineEdit()));
+        lineEdit()->setValidator(new CaseValidator([this] { return charCase_; }, lineEdit()));
         Connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &t) { Typed(t); });
         lineEdit()->setReadOnly(readOnlyNow_);
     }
@@ -511,7 +418,7 @@ void DbComboBox::Show(const QString &text)
 void DbComboBox::SetText(const QString &text)
 {
     const QString before = currentText();
-    Show(ApplyCase(text, charCase_));
+    Show(ApplyCharCase(text, charCase_));
     if (currentText() != before) {
         CodeChanged();
         FireChange();
@@ -589,12 +496,6 @@ void DbComboBox::wheelEvent(QWheelEvent *e)
     QComboBox::wheelEvent(e);
 }
 
-void DbComboBox::mouseDoubleClickEvent(QMouseEvent *e)
-{
-    QComboBox::mouseDoubleClickEvent(e);
-    RunHandler(OnDblClick);
-}
-
 // ================================================================ SpinEdit
 
 SpinEdit::SpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
@@ -649,8 +550,7 @@ void SpinEdit::stepBy(int steps)
     lineEdit()->setText(FormatValue(Limited(v + steps * increment_)));
     modified_ = true;
     emit userEdited();
-    if (OnButtonClick)
-        Guarded(OnButtonClick);
+    RunHandler(OnButtonClick);
 }
 
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
@@ -703,11 +603,10 @@ void SpinEdit::focusOutEvent(QFocusEvent *e)
 
 // ================================================================ DbSpinEdit
 
-DbSpinEdit::DbSpinEdit(QWidget *parent) : SpinEdit(parent), DbControl(this)
+DbSpinEdit::DbSpinEdit(QWidget *parent) : DbWidget(parent)
 {
     Connect(this, &SpinEdit::userEdited, this, [this] { Edited(); });
-    ShowField();
-    ApplyReadOnly(true);
+    Sync();
 }
 
 void DbSpinEdit::SetModified(bool modified)
@@ -773,15 +672,9 @@ void DbSpinEdit::WriteValue(tmk::Field &f)
 
 void DbSpinEdit::ApplyReadOnly(bool readOnly) { setReadOnly(readOnly); }
 
-void DbSpinEdit::mouseDoubleClickEvent(QMouseEvent *e)
-{
-    SpinEdit::mouseDoubleClickEvent(e);
-    RunHandler(OnDblClick);
-}
-
 // ================================================================ DbText
 
-DbText::DbText(QWidget *parent) : QLabel(parent), DbControl(this) { ShowField(); }
+DbText::DbText(QWidget *parent) : DbWidget(parent) { Sync(); }
 
 void DbText::ShowValue(tmk::Field *f)
 {
@@ -792,21 +685,14 @@ void DbText::ShowValue(tmk::Field *f)
     }
 }
 
-void DbText::mouseDoubleClickEvent(QMouseEvent *e)
-{
-    QLabel::mouseDoubleClickEvent(e);
-    RunHandler(OnDblClick);
-}
-
 // ================================================================ DbMaskEdit
 
 DbMaskEdit::DbMaskEdit(QWidget *parent) : DbMaskEdit(QString(), parent) {}
 
-DbMaskEdit::DbMaskEdit(const QString &mask, QWidget *parent) : MaskEdit(mask, parent), DbControl(this)
+DbMaskEdit::DbMaskEdit(const QString &mask, QWidget *parent) : DbWidget(mask, parent)
 {
     Connect(this, &MaskEdit::userEdited, this, [this] { Edited(); });
-    ShowField();
-    ApplyReadOnly(true);
+    Sync();
 }
 
 void DbMaskEdit::SetModified(bool modified)
@@ -841,11 +727,5 @@ void DbMaskEdit::ShowValue(tmk::Field *f)
 void DbMaskEdit::WriteValue(tmk::Field &f) { f.SetAsString(Text()); }
 
 void DbMaskEdit::ApplyReadOnly(bool readOnly) { setReadOnly(readOnly); }
-
-void DbMaskEdit::mouseDoubleClickEvent(QMouseEvent *e)
-{
-    MaskEdit::mouseDoubleClickEvent(e);
-    RunHandler(OnDblClick);
-}
 
 } // namespace tmk

@@ -23,6 +23,7 @@
 #pragma once
 #include "platform/db/DataSource.h"
 #include "platform/ui/DbLink.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MaskEdit.h"
 
 #include <QAbstractSpinBox>
@@ -40,16 +41,12 @@ namespace tmk {
 // The link of one control to its field, and everything all bound controls do alike.
 class DbControl : public SourceFollower {
 public:
-    ~DbControl() override;
-
-    tmk::DataSource *DataSource() const { return source_; }
     void SetDataSource(tmk::DataSource *src);
     const QString &DataField() const { return dataField_; }
     void SetDataField(const QString &fieldName);
     // The field shown, or nullptr while the source is disabled, its table closed or the field
     // unknown.
     tmk::Field *Field() const;
-    Table *DataSet() const;
 
     bool Modified() const { return modified_; }
     void SetModified(bool modified) { modified_ = modified; }
@@ -75,7 +72,6 @@ public:
 
     // DataLink
     void DataChanged(DataEvent e, tmk::Field *f, int pos, int pos2) override;
-    tmk::DataSource *FollowedSource() const override { return source_; }
 
 protected:
     explicit DbControl(QWidget *self);
@@ -91,20 +87,17 @@ protected:
     void UserChanged(bool fire); // after the user changed the value (fire: run OnChange)
     void CodeChanged();        // after code changed the shown value (pending while editing)
     void FireChange();         // OnChange
-    void RunHandler(const std::function<void()> &handler);
     bool Showing() const { return showing_; }
     void ShowField();
-    QWidget *Self() const { return self_; }
+    // Shows the field (or nothing) and takes input only when the field can be changed.
+    void Sync();
 
 private:
     bool EnsureEditing();
     bool WritePending(bool raise);
-    void Sync();
     void Entered();
     void Exited();
 
-    QWidget *self_;
-    tmk::DataSource *source_ = nullptr;
     QString dataField_;
     bool readOnly_ = false;
     bool writeThrough_ = false;
@@ -116,9 +109,26 @@ private:
     std::unique_ptr<FocusWatch> focus_;
 };
 
+// A widget of kind W bound to a field: what every bound control adds to its widget alike.
+// Each control's constructor ends with Sync(), once its overrides are in place.
+template <class W>
+class DbWidget : public W, public DbControl {
+public:
+    explicit DbWidget(QWidget *parent) : W(parent), DbControl(this) {}
+    // A check box's caption, a mask edit's mask.
+    DbWidget(const QString &text, QWidget *parent) : W(text, parent), DbControl(this) {}
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        W::mouseDoubleClickEvent(e);
+        RunHandler(OnDblClick);
+    }
+};
+
 // ---------------------------------------------------------------- edit
 
-class DbEdit : public QLineEdit, public DbControl {
+class DbEdit : public DbWidget<QLineEdit> {
     Q_OBJECT
 public:
     explicit DbEdit(QWidget *parent = nullptr);
@@ -135,7 +145,6 @@ protected:
     void ShowValue(tmk::Field *f) override;
     void WriteValue(tmk::Field &f) override;
     void ApplyReadOnly(bool readOnly) override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
     void Edited(const QString &text);
@@ -148,7 +157,7 @@ private:
 
 // ---------------------------------------------------------------- memo
 
-class DbMemo : public QPlainTextEdit, public DbControl {
+class DbMemo : public DbWidget<QPlainTextEdit> {
     Q_OBJECT
 public:
     explicit DbMemo(QWidget *parent = nullptr);
@@ -163,7 +172,6 @@ protected:
     void ShowValue(tmk::Field *f) override;
     void WriteValue(tmk::Field &f) override;
     void ApplyReadOnly(bool readOnly) override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
     void Changed();
@@ -175,7 +183,7 @@ private:
 // ---------------------------------------------------------------- check box
 
 // Checked means the field is True. A field of another type holds ValueChecked or ValueUnchecked.
-class DbCheckBox : public QCheckBox, public DbControl {
+class DbCheckBox : public DbWidget<QCheckBox> {
     Q_OBJECT
 public:
     explicit DbCheckBox(QWidget *parent = nullptr);
@@ -195,7 +203,6 @@ protected:
     void WriteValue(tmk::Field &f) override;
     void ApplyReadOnly(bool readOnly) override;
     void nextCheckState() override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
     void Clicked();
@@ -205,7 +212,7 @@ private:
 
 // A fixed list of items; the field holds the item's text. With SetEditable(true) any text may
 // be typed as well.
-class DbComboBox : public QComboBox, public DbControl {
+class DbComboBox : public DbWidget<QComboBox> {
     Q_OBJECT
 public:
     explicit DbComboBox(QWidget *parent = nullptr);
@@ -229,7 +236,6 @@ protected:
     void showPopup() override;
     void keyPressEvent(QKeyEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
     void Show(const QString &text);
@@ -294,7 +300,6 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
     QValidator::State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;
-    QLineEdit *Editor() const { return lineEdit(); }
 
 private:
     double min_ = 0.0;
@@ -306,7 +311,7 @@ private:
     bool modified_ = false;
 };
 
-class DbSpinEdit : public SpinEdit, public DbControl {
+class DbSpinEdit : public DbWidget<SpinEdit> {
     Q_OBJECT
 public:
     explicit DbSpinEdit(QWidget *parent = nullptr);
@@ -321,7 +326,6 @@ protected:
     void ShowValue(tmk::Field *f) override;
     void WriteValue(tmk::Field &f) override;
     void ApplyReadOnly(bool readOnly) override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
     void Edited();
@@ -330,7 +334,7 @@ private:
 // ---------------------------------------------------------------- label
 
 // Shows the field's display text; takes no input.
-class DbText : public QLabel, public DbControl {
+class DbText : public DbWidget<QLabel> {
     Q_OBJECT
 public:
     explicit DbText(QWidget *parent = nullptr);
@@ -339,7 +343,6 @@ protected:
     void ShowValue(tmk::Field *f) override;
     void WriteValue(tmk::Field &) override {}
     void ApplyReadOnly(bool) override {}
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
 };
 
 // ---------------------------------------------------------------- mask edit
@@ -347,7 +350,7 @@ protected:
 // A MaskEdit on a field. The mask is the control's own, else the field's EditMask. The field
 // gets Text(): the literals kept and blanks for empty positions, so an emptied "99:99:99;1;_"
 // writes "  :  :  " (which a String field keeps as "  :  :").
-class DbMaskEdit : public MaskEdit, public DbControl {
+class DbMaskEdit : public DbWidget<MaskEdit> {
     Q_OBJECT
 public:
     explicit DbMaskEdit(QWidget *parent = nullptr);
@@ -362,7 +365,6 @@ protected:
     void ShowValue(tmk::Field *f) override;
     void WriteValue(tmk::Field &f) override;
     void ApplyReadOnly(bool readOnly) override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
     void Edited();

@@ -1,7 +1,6 @@
 #include "platform/ui/DbGrid.h"
 
 #include "platform/db/Table.h"
-#include "platform/text/CodePage.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
@@ -10,33 +9,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QValidator>
 #include <algorithm>
 #include <unordered_set>
 
 namespace tmk {
-
-namespace {
-
-bool InEditState(const Table *t)
-{
-    return t && (t->State() == DataSetState::Edit || t->State() == DataSetState::Insert);
-}
-
-class CellCaseValidator : public QValidator {
-public:
-    CellCaseValidator(CharCase mode, QObject *parent) : QValidator(parent), mode_(mode) {}
-    State validate(QString &input, int &) const override
-    {
-        input = mode_ == CharCase::Upper ? UpperCaseCp(input) : LowerCaseCp(input);
-        return Acceptable;
-    }
-
-private:
-    CharCase mode_;
-};
-
-} // namespace
 
 // ================================================================ DbGridDelegate
 
@@ -52,7 +28,7 @@ QWidget *DbGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
         if (f && f->DataType() == FieldType::String && f->Size() > 0)
             le->setMaxLength(f->Size());
         if (col && col->CharCase() != CharCase::Normal)
-            le->setValidator(new CellCaseValidator(col->CharCase(), le));
+            le->setValidator(new CaseValidator([c = col->CharCase()] { return c; }, le));
         const QPersistentModelIndex at(index);
         DbGrid *grid = grid_;
         connect(le, &QLineEdit::textEdited, grid, [grid, le, at] { grid->EditorEdited(le, at); });
@@ -152,7 +128,7 @@ DbGrid::DbGrid(QWidget *parent)
         savedSel_.clear();
         restoringSel_ = false;
     });
-    focus_ = std::make_unique<FocusWatch>(this, [this] { Run(OnEnter); }, [this] { Run(OnExit); });
+    focus_ = std::make_unique<FocusWatch>(this, [this] { RunHandler(OnEnter); }, [this] { RunHandler(OnExit); });
 }
 
 DbGrid::~DbGrid()
@@ -167,12 +143,6 @@ DbGrid::~DbGrid()
     model_->SetDataSource(nullptr);
 }
 
-void DbGrid::Run(const std::function<void()> &handler)
-{
-    if (handler)
-        Guarded(handler);
-}
-
 // ---------------------------------------------------------------- columns
 
 DbGridColumn *DbGrid::AddColumn(const QString &name, const QString &fieldName, const QString &caption,
@@ -184,26 +154,6 @@ DbGridColumn *DbGrid::AddColumn(const QString &name, const QString &fieldName, c
     if (!currentIndex().isValid())
         SyncFromTable(false);
     return col;
-}
-
-void DbGrid::CreateAllColumns(const QString &namePrefix)
-{
-    Table *t = DataSet();
-    if (!t || !t->Active())
-        return;
-    for (Field *f : t->Fields()) {
-        int width = 64;
-        switch (f->DataType()) {
-        case FieldType::String:
-            width = qBound(40, f->Size() * fontMetrics().averageCharWidth() + 8, 240);
-            break;
-        case FieldType::Boolean: width = 40; break;
-        default: width = 60; break;
-        }
-        DbGridColumn *c = AddColumn(namePrefix + f->FieldName(), f->FieldName(),
-                                    f->DisplayLabel.isEmpty() ? f->FieldName() : f->DisplayLabel, width);
-        c->SetVisible(f->Visible);
-    }
 }
 
 QList<DbGridColumn *> DbGrid::ColumnsInViewOrder() const
@@ -370,7 +320,7 @@ void DbGrid::SyncFromTable(bool fireEvents)
         FireFocusEvents();
         if (selChangedPending_) {
             selChangedPending_ = false;
-            Run(OnSelectionChanged);
+            RunHandler(OnSelectionChanged);
         }
     }
 }
@@ -400,7 +350,7 @@ void DbGrid::FireFocusEvents()
     if (id != lastFocused_ || (id == 0 && row != lastFocusedRow_)) {
         lastFocused_ = id;
         lastFocusedRow_ = row;
-        Run(OnFocusedRecordChanged);
+        RunHandler(OnFocusedRecordChanged);
     }
     DbGridColumn *col = FocusedColumn();
     if (col != lastColumn_) {
@@ -507,7 +457,7 @@ void DbGrid::SelectionChanged(const QItemSelection &selected, const QItemSelecti
     if (model_->InNotification() || syncing_ > 0)
         selChangedPending_ = true; // told once the component's change is done
     else
-        Run(OnSelectionChanged);
+        RunHandler(OnSelectionChanged);
 }
 
 bool DbGrid::RowSelected(int row) const
@@ -606,12 +556,7 @@ QString DbGrid::EditingText() const
 
 void DbGrid::PostEditValue()
 {
-    auto *le = qobject_cast<QLineEdit *>(editor_.data());
-    if (!le || !editorIndex_.isValid() || !le->isModified())
-        return;
-    Guarded([&] {
-        model_->WriteCell(editorIndex_.row(), editorIndex_.column(), le->text(), Qt::EditRole);
-    });
+    Guarded([this] { CommitEditorForPost(); });
 }
 
 // The component is about to post: the open editor's value goes in first (a refusal stops the post).
@@ -642,7 +587,7 @@ void DbGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hin
 bool DbGrid::PostPending()
 {
     Table *t = DataSet();
-    if (!InEditState(t))
+    if (!t || !t->Editing())
         return true;
     return Guarded([t] { t->Post(); });
 }
@@ -675,7 +620,7 @@ void DbGrid::keyPressEvent(QKeyEvent *e)
         const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         switch (e->key()) {
         case Qt::Key_Escape:
-            if (InEditState(t)) {
+            if (t->Editing()) {
                 Guarded([t] { t->Cancel(); });
                 e->accept();
                 return;
@@ -683,7 +628,7 @@ void DbGrid::keyPressEvent(QKeyEvent *e)
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (plain && (enterNextCell_ || InEditState(t))) {
+            if (plain && (enterNextCell_ || t->Editing())) {
                 if (enterNextCell_)
                     MoveToNextCell();
                 else
@@ -754,7 +699,7 @@ void DbGrid::mouseDoubleClickEvent(QMouseEvent *e)
 {
     pressed_ = QPersistentModelIndex();
     QTableView::mouseDoubleClickEvent(e);
-    Run(OnDblClick);
+    RunHandler(OnDblClick);
 }
 
 } // namespace tmk

@@ -69,9 +69,6 @@ public:
     // ---- Columns
     DbGridColumn *AddColumn(const QString &name, const QString &fieldName,
                             const QString &caption = {}, int width = 64);
-    // One column per field of the open table, named prefix + field name, captioned with the
-    // field's DisplayLabel (else its name).
-    void CreateAllColumns(const QString &namePrefix = {});
     void ClearColumns() { model_->ClearColumns(); }
     int ColumnCount() const { return model_->ColumnCount(); }
     DbGridColumn *Columns(int logical) const { return model_->Column(logical); }
@@ -199,7 +196,6 @@ private:
     void SetCurrent(const QModelIndex &index);
     void MoveToNextCell();
     bool PostPending();
-    void Run(const std::function<void()> &handler);
 
     DbGridModel *model_;
     DbGridDelegate *delegate_;

@@ -1,52 +1,11 @@
 #include "platform/ui/DbGridModel.h"
 
 #include "platform/db/Table.h"
-#include "platform/text/CodePage.h"
 #include "platform/ui/Guard.h"
 
 #include <algorithm>
 
 namespace tmk {
-
-namespace {
-
-bool InEditState(const Table *t)
-{
-    return t && (t->State() == DataSetState::Edit || t->State() == DataSetState::Insert);
-}
-
-bool IsNumber(FieldType t)
-{
-    return t == FieldType::Smallint || t == FieldType::Integer || t == FieldType::Float;
-}
-
-// Blanks first, then by type; text without regard to case, in code page order.
-int CompareValues(const QVariant &a, const QVariant &b, FieldType t)
-{
-    const bool an = !a.isValid() || a.isNull(), bn = !b.isValid() || b.isNull();
-    if (an || bn)
-        return an == bn ? 0 : (an ? -1 : 1);
-    switch (t) {
-    case FieldType::String: return CompareTextCp(a.toString(), b.toString());
-    case FieldType::Boolean: return int(a.toBool()) - int(b.toBool());
-    default: {
-        const double x = a.toDouble(), y = b.toDouble();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    }
-}
-
-QString WithCase(const QString &s, CharCase c)
-{
-    switch (c) {
-    case CharCase::Upper: return UpperCaseCp(s);
-    case CharCase::Lower: return LowerCaseCp(s);
-    case CharCase::Normal: break;
-    }
-    return s;
-}
-
-} // namespace
 
 // ================================================================ DbGridColumn
 
@@ -85,7 +44,7 @@ Qt::Alignment DbGridColumn::Alignment() const
 {
     if (alignment_)
         return alignment_;
-    if (field_ && IsNumber(field_->DataType()))
+    if (field_ && IsNumericType(field_->DataType()))
         return Qt::AlignRight | Qt::AlignVCenter;
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -127,25 +86,11 @@ tmk::Field *DbGridColumn::Field() const { return field_ && field_->Index() >= 0 
 
 DbGridModel::DbGridModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-DbGridModel::~DbGridModel()
-{
-    if (source_)
-        source_->RemoveLink(this);
-}
-
 void DbGridModel::SetDataSource(tmk::DataSource *src)
 {
-    if (src == source_)
-        return;
-    if (source_)
-        source_->RemoveLink(this);
-    source_ = src;
-    if (source_)
-        source_->AddLink(this);
-    Refresh();
+    if (Follow(src))
+        Refresh();
 }
-
-Table *DbGridModel::DataSet() const { return source_ ? source_->DataSet() : nullptr; }
 
 // ---------------------------------------------------------------- columns
 
@@ -160,23 +105,6 @@ DbGridColumn *DbGridModel::AddColumn(const QString &name, const QString &fieldNa
     if (OnColumnAdded)
         OnColumnAdded(col);
     return col;
-}
-
-void DbGridModel::RemoveColumn(DbGridColumn *column)
-{
-    const int c = int(columns_.indexOf(column));
-    if (c < 0)
-        return;
-    if (sortList_.contains(column)) {
-        sortList_.removeAll(column);
-        Resort();
-        if (OnSortChanged)
-            OnSortChanged();
-    }
-    beginRemoveColumns({}, c, c);
-    columns_.removeAt(c);
-    endRemoveColumns();
-    delete column;
 }
 
 void DbGridModel::ClearColumns()
@@ -235,10 +163,7 @@ const Record *DbGridModel::RecordOf(Bookmark id) const
     Table *t = DataSet();
     if (id == 0 || !t || !t->File())
         return nullptr;
-    const auto &recs = t->File()->Records(); // in row-id order
-    auto it = std::lower_bound(recs.begin(), recs.end(), id,
-                               [](const std::unique_ptr<Record> &r, Bookmark b) { return r->Id < b; });
-    return it != recs.end() && (*it)->Id == id ? it->get() : nullptr;
+    return t->File()->RecordById(id);
 }
 
 int DbGridModel::OrderIndex(int row) const
@@ -255,30 +180,17 @@ Bookmark DbGridModel::RowRecord(int row) const
     return k < 0 ? 0 : view_[size_t(k)];
 }
 
-int DbGridModel::TablePos(Bookmark id) const
+int DbGridModel::Positions::Of(const std::vector<Bookmark> &list, Bookmark id)
 {
-    if (posDirty_) {
-        tablePos_.clear();
-        tablePos_.reserve(table_.size());
-        for (size_t i = 0; i < table_.size(); ++i)
-            tablePos_[table_[i]] = int(i);
-        posDirty_ = false;
+    if (Dirty) {
+        Index.clear();
+        Index.reserve(list.size());
+        for (size_t i = 0; i < list.size(); ++i)
+            Index[list[i]] = int(i);
+        Dirty = false;
     }
-    auto it = tablePos_.find(id);
-    return it == tablePos_.end() ? -1 : it->second;
-}
-
-int DbGridModel::ViewPos(Bookmark id) const
-{
-    if (viewPosDirty_) {
-        viewPos_.clear();
-        viewPos_.reserve(view_.size());
-        for (size_t i = 0; i < view_.size(); ++i)
-            viewPos_[view_[i]] = int(i);
-        viewPosDirty_ = false;
-    }
-    auto it = viewPos_.find(id);
-    return it == viewPos_.end() ? -1 : it->second;
+    auto it = Index.find(id);
+    return it == Index.end() ? -1 : it->second;
 }
 
 int DbGridModel::TableRow(Bookmark b) const { return b == 0 ? -1 : TablePos(b); }
@@ -309,7 +221,7 @@ QVariant DbGridModel::CellValue(int row, int column) const
     if (!t || !f || !Active())
         return {};
     if (row == insertAt_ && insertAt_ >= 0)
-        return InEditState(t) ? t->CurrentValue(f->Index()) : QVariant();
+        return t->Editing() ? t->CurrentValue(f->Index()) : QVariant();
     const Bookmark id = RowRecord(row);
     if (id != 0 && t->State() == DataSetState::Edit && t->GetBookmark() == id)
         return t->CurrentValue(f->Index());
@@ -321,7 +233,7 @@ QString DbGridModel::CellText(int row, int column, bool display) const
 {
     const DbGridColumn *col = Column(column);
     const tmk::Field *f = col ? col->Field() : nullptr;
-    return f ? StoredValueText(*f, CellValue(row, column), display) : QString();
+    return f ? f->TextOf(CellValue(row, column), display) : QString();
 }
 
 // ---------------------------------------------------------------- sorting
@@ -333,7 +245,8 @@ int DbGridModel::Compare(const Record *a, const Record *b) const
         if (!f)
             continue;
         const size_t i = size_t(f->Index());
-        int r = CompareValues(a->Values[i], b->Values[i], f->DataType());
+        // Text without regard to case, as the user reads it.
+        int r = CompareValue(a->Values[i], b->Values[i], f->DataType(), true);
         if (r != 0)
             return c->sortOrder_ == SortOrder::Descending ? -r : r;
     }
@@ -359,7 +272,7 @@ int DbGridModel::SortedIndexFor(const Record *r, int skip) const
 
 void DbGridModel::SortView()
 {
-    viewPosDirty_ = true;
+    viewPos_.Dirty = true;
     view_ = table_;
     if (!Sorted())
         return;
@@ -473,7 +386,7 @@ void DbGridModel::WriteCell(int row, int column, const QVariant &value, int role
         StartEditing(row);
         f->SetAsBoolean(on);
     } else if (role == Qt::EditRole) {
-        const QString text = WithCase(value.toString(), col->charCase_);
+        const QString text = ApplyCharCase(value.toString(), col->charCase_);
         if (text == CellText(row, column, false))
             return;
         StartEditing(row);
@@ -519,9 +432,9 @@ QVariant DbGridModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (isBool)
             return {};
-        return StoredValueText(*f, CellValue(index.row(), index.column()), true);
+        return f->TextOf(CellValue(index.row(), index.column()), true);
     case Qt::EditRole:
-        return StoredValueText(*f, CellValue(index.row(), index.column()), false);
+        return f->TextOf(CellValue(index.row(), index.column()), false);
     case Qt::CheckStateRole:
         if (!isBool)
             return {};
@@ -622,8 +535,8 @@ void DbGridModel::Reset()
     table_.clear();
     view_.clear();
     insertAt_ = -1;
-    posDirty_ = true;
-    viewPosDirty_ = true;
+    tablePos_.Dirty = true;
+    viewPos_.Dirty = true;
     ResolveColumns();
     Table *t = DataSet();
     if (Active() && t) {
@@ -695,12 +608,12 @@ void DbGridModel::InsertRecordAt(int pos)
     if (insertAt_ >= 0 && t->State() == DataSetState::Insert && t->GetBookmark() == r->Id)
         RemoveInsertRow();
     table_.insert(table_.begin() + pos, r->Id);
-    posDirty_ = true;
+    tablePos_.Dirty = true;
     const int k = Sorted() ? SortedIndexFor(r, -1) : pos;
     const int v = ViewRow(k);
     beginInsertRows({}, v, v);
     view_.insert(view_.begin() + k, r->Id);
-    viewPosDirty_ = true;
+    viewPos_.Dirty = true;
     if (insertAt_ >= 0 && k < insertAt_)
         ++insertAt_;
     endInsertRows();
@@ -715,7 +628,7 @@ void DbGridModel::RemoveRecordAt(int pos)
     const Bookmark id = table_[size_t(pos)];
     const int k = Sorted() ? ViewPos(id) : pos;
     table_.erase(table_.begin() + pos);
-    posDirty_ = true;
+    tablePos_.Dirty = true;
     if (k < 0) {
         Reset();
         return;
@@ -723,7 +636,7 @@ void DbGridModel::RemoveRecordAt(int pos)
     const int v = ViewRow(k);
     beginRemoveRows({}, v, v);
     view_.erase(view_.begin() + k);
-    viewPosDirty_ = true;
+    viewPos_.Dirty = true;
     if (insertAt_ >= 0 && k < insertAt_)
         --insertAt_;
     endRemoveRows();
@@ -740,7 +653,7 @@ void DbGridModel::UpdateRecordAt(int oldPos, int newPos)
     const Bookmark id = table_[size_t(oldPos)];
     table_.erase(table_.begin() + oldPos);
     table_.insert(table_.begin() + newPos, id);
-    posDirty_ = true;
+    tablePos_.Dirty = true;
     int kOld = oldPos, kNew = newPos;
     if (Sorted()) {
         kOld = ViewPos(id);
@@ -768,7 +681,7 @@ void DbGridModel::MoveRow(int kOld, int kNew, Bookmark id)
         beginMoveRows({}, vOld, vOld, {}, vNew > vOld ? vNew + 1 : vNew);
     view_.erase(view_.begin() + kOld);
     view_.insert(view_.begin() + kNew, id);
-    viewPosDirty_ = true;
+    viewPos_.Dirty = true;
     insertAt_ = ia;
     if (moves)
         endMoveRows();

@@ -98,17 +98,13 @@ class DbGridModel : public QAbstractTableModel, public SourceFollower {
     Q_OBJECT
 public:
     explicit DbGridModel(QObject *parent = nullptr);
-    ~DbGridModel() override;
 
     // ---- Data
     void SetDataSource(tmk::DataSource *src);
-    tmk::DataSource *DataSource() const { return source_; }
-    Table *DataSet() const;
-    bool Active() const { return SourceActive(source_); }
+    bool Active() const { return SourceActive(DataSource()); }
 
     // ---- Columns (the model's column number is the order of adding)
     DbGridColumn *AddColumn(const QString &name, const QString &fieldName);
-    void RemoveColumn(DbGridColumn *column);
     void ClearColumns();
     int ColumnCount() const { return int(columns_.size()); }
     DbGridColumn *Column(int logical) const;
@@ -154,7 +150,6 @@ public:
     void BeginUpdate() { ++updateCount_; }
     void EndUpdate();
     void Refresh();
-    bool Updating() const { return updateCount_ > 0; }
     // True while the model is handling a change of the component.
     bool InNotification() const { return notifying_ > 0; }
     // For tests: whether the mirror agrees with the component (why not, in *why).
@@ -178,7 +173,6 @@ public:
 
     // ---- DataLink
     void DataChanged(DataEvent e, tmk::Field *f, int pos, int pos2) override;
-    tmk::DataSource *FollowedSource() const override { return source_; }
 
 private:
     friend class DbGridColumn;
@@ -186,8 +180,8 @@ private:
     const Record *RecordOf(Bookmark id) const;
     int ViewRow(int k) const { return k + ((insertAt_ >= 0 && k >= insertAt_) ? 1 : 0); }
     int OrderIndex(int row) const; // index in view_; -1 for the insert row or out of range
-    int TablePos(Bookmark id) const;
-    int ViewPos(Bookmark id) const;
+    int TablePos(Bookmark id) const { return tablePos_.Of(table_, id); }
+    int ViewPos(Bookmark id) const { return viewPos_.Of(view_, id); }
     int Compare(const Record *a, const Record *b) const;
     int SortedIndexFor(const Record *r, int skip) const;
     void SortView();
@@ -204,17 +198,21 @@ private:
     int InsertRowPlace() const;
     void EmitRowChanged(int row);
 
-    tmk::DataSource *source_ = nullptr;
+    // Where each record stands in a list of records, built again on the first look after a change.
+    struct Positions {
+        int Of(const std::vector<Bookmark> &list, Bookmark id);
+        std::unordered_map<Bookmark, int> Index;
+        bool Dirty = true;
+    };
+
     QList<DbGridColumn *> columns_;
     QList<DbGridColumn *> sortList_;
     QPointer<QHeaderView> header_;
     std::vector<Bookmark> table_;
     std::vector<Bookmark> view_;
     int insertAt_ = -1;
-    mutable std::unordered_map<Bookmark, int> tablePos_;
-    mutable bool posDirty_ = true;
-    mutable std::unordered_map<Bookmark, int> viewPos_; // index in view_, while sorted
-    mutable bool viewPosDirty_ = true;
+    mutable Positions tablePos_; // in table_
+    mutable Positions viewPos_;  // in view_, while sorted
     bool editing_ = false;
     int updateCount_ = 0;
     int notifying_ = 0;

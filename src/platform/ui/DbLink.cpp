@@ -1,6 +1,7 @@
 #include "platform/ui/DbLink.h"
 
 #include "platform/db/Field.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/FormatSettings.h"
 
 #include <QApplication>
@@ -21,12 +22,58 @@ std::vector<SourceFollower *> &Followers()
 
 } // namespace
 
+QString ApplyCharCase(const QString &text, CharCase c)
+{
+    switch (c) {
+    case CharCase::Upper: return UpperCaseCp(text);
+    case CharCase::Lower: return LowerCaseCp(text);
+    case CharCase::Normal: break;
+    }
+    return text;
+}
+
+CaseValidator::CaseValidator(std::function<CharCase()> mode, QObject *parent,
+                             std::function<const Field *()> field)
+    : QValidator(parent), mode_(std::move(mode)), field_(std::move(field))
+{
+}
+
+QValidator::State CaseValidator::validate(QString &input, int &) const
+{
+    input = ApplyCharCase(input, mode_());
+    const Field *f = field_ ? field_() : nullptr;
+    if (f && IsNumericType(f->DataType())) {
+        for (QChar c : input) {
+            bool ok = c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-');
+            if (f->DataType() == FieldType::Float)
+                ok = ok || c == Fmt().DecimalSeparator || c == QLatin1Char('E') || c == QLatin1Char('e');
+            if (!ok)
+                return Invalid;
+        }
+    }
+    return Acceptable;
+}
+
 SourceFollower::SourceFollower() { Followers().push_back(this); }
 
 SourceFollower::~SourceFollower()
 {
+    if (source_)
+        source_->RemoveLink(this);
     auto &list = Followers();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+bool SourceFollower::Follow(tmk::DataSource *src)
+{
+    if (src == source_)
+        return false;
+    if (source_)
+        source_->RemoveLink(this);
+    source_ = src;
+    if (source_)
+        source_->AddLink(this);
+    return true;
 }
 
 void SetDataSourceEnabled(DataSource &ds, bool enabled)
@@ -40,7 +87,7 @@ void SetDataSourceEnabled(DataSource &ds, bool enabled)
         auto &now = Followers();
         if (std::find(now.begin(), now.end(), f) == now.end())
             continue;
-        if (f->FollowedSource() == &ds)
+        if (f->DataSource() == &ds)
             f->DataChanged(DataEvent::ActiveChanged, nullptr, -1, -1);
     }
 }
@@ -48,28 +95,6 @@ void SetDataSourceEnabled(DataSource &ds, bool enabled)
 bool SourceActive(const DataSource *ds)
 {
     return ds && ds->Enabled && ds->DataSet() && ds->DataSet()->Active();
-}
-
-QString StoredValueText(const Field &f, const QVariant &v, bool display)
-{
-    if (!v.isValid() || v.isNull())
-        return QString();
-    switch (f.DataType()) {
-    case FieldType::String:
-        return v.toString();
-    case FieldType::Smallint:
-    case FieldType::Integer:
-        if (display && !f.DisplayFormat.isEmpty())
-            return FormatFloat(f.DisplayFormat, v.toDouble());
-        return QString::number(v.toInt());
-    case FieldType::Float:
-        if (display && !f.DisplayFormat.isEmpty())
-            return FormatFloat(f.DisplayFormat, v.toDouble());
-        return FloatToStr(v.toDouble());
-    case FieldType::Boolean:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    }
-    return QString();
 }
 
 // ---------------------------------------------------------------- enter and exit

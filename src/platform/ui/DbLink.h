@@ -1,6 +1,6 @@
 // What the data-bound controls and the data grid share: the list of everything that follows a
 // data source, the data source's Enabled switch, the classic enter/exit of a control, and the
-// texts of stored values.
+// case of typed letters.
 //
 // DataSource::Enabled is a plain flag the engine only reads when it dispatches; switching it
 // through SetDataSourceEnabled() also tells every control and grid on that source at once, so
@@ -15,7 +15,7 @@
 
 #include <QPointer>
 #include <QString>
-#include <QVariant>
+#include <QValidator>
 #include <functional>
 
 class QWidget;
@@ -25,14 +25,40 @@ namespace tmk {
 // The case typed letters are turned into (an edit's or a grid column's).
 enum class CharCase { Normal, Upper, Lower };
 
-// A follower of a data source that can be told to read everything again.
+// The text in that case, by the code page's rules.
+QString ApplyCharCase(const QString &text, CharCase c);
+
+// Turns letters into the case as they are typed; with a number field given, refuses characters
+// no number has.
+class CaseValidator : public QValidator {
+public:
+    CaseValidator(std::function<CharCase()> mode, QObject *parent,
+                  std::function<const Field *()> field = {});
+    State validate(QString &input, int &pos) const override;
+
+private:
+    std::function<CharCase()> mode_;
+    std::function<const Field *()> field_;
+};
+
+// A follower of a data source: a bound control, a grid model, a navigator. It is linked to the
+// source it follows and can be told to read everything again.
 class SourceFollower : public DataLink {
 public:
     SourceFollower();
     ~SourceFollower() override;
     SourceFollower(const SourceFollower &) = delete;
     SourceFollower &operator=(const SourceFollower &) = delete;
-    virtual tmk::DataSource *FollowedSource() const = 0;
+
+    tmk::DataSource *DataSource() const { return source_; }
+    Table *DataSet() const { return source_ ? source_->DataSet() : nullptr; }
+
+protected:
+    // Links to src instead of the source followed so far; false when src is that one already.
+    bool Follow(tmk::DataSource *src);
+
+private:
+    tmk::DataSource *source_ = nullptr;
 };
 
 // Sets ds.Enabled and has every control and grid on ds show what that means at once.
@@ -41,10 +67,6 @@ void SetDataSourceEnabled(DataSource &ds, bool enabled);
 // True while the source is enabled and its table is open: the state in which followers show data.
 bool SourceActive(const DataSource *ds);
 
-// The text of a stored value as the field shows it: display (display format applied to numbers,
-// as Field::DisplayText) or edit (as Field::AsString).
-QString StoredValueText(const Field &f, const QVariant &v, bool display);
-
 // Enter and exit of a widget and everything inside it (see above).
 class FocusWatch {
 public:
@@ -52,9 +74,6 @@ public:
     ~FocusWatch();
     FocusWatch(const FocusWatch &) = delete;
     FocusWatch &operator=(const FocusWatch &) = delete;
-
-    // The focus is inside the widget (as far as enter and exit went).
-    bool Inside() const { return inside_; }
 
 private:
     friend struct FocusDispatch;

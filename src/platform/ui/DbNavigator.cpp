@@ -34,19 +34,9 @@ DbNavigator::DbNavigator(QWidget *parent) : QWidget(parent)
                       NavButton::Cancel | NavButton::Refresh);
 }
 
-DbNavigator::~DbNavigator()
+void DbNavigator::SetDataSource(tmk::DataSource *src)
 {
-    if (source_)
-        source_->RemoveLink(this);
-}
-
-void DbNavigator::SetDataSource(DataSource *src)
-{
-    if (source_)
-        source_->RemoveLink(this);
-    source_ = src;
-    if (source_)
-        source_->AddLink(this);
+    Follow(src);
     UpdateButtons();
 }
 
@@ -62,9 +52,9 @@ void DbNavigator::DataChanged(DataEvent, Field *, int, int) { UpdateButtons(); }
 
 void DbNavigator::UpdateButtons()
 {
-    Table *t = source_ ? source_->DataSet() : nullptr;
-    bool active = t && t->Active() && source_->Enabled;
-    bool editing = active && (t->State() == DataSetState::Edit || t->State() == DataSetState::Insert);
+    Table *t = DataSet();
+    bool active = SourceActive(DataSource());
+    bool editing = active && t->Editing();
     bool empty = !active || t->IsEmpty();
     bool atFirst = active && t->RecNo() <= 1;
     bool atLast = active && t->RecNo() >= t->RecordCount();
@@ -82,7 +72,7 @@ void DbNavigator::UpdateButtons()
 
 void DbNavigator::Click(NavButton b)
 {
-    Table *t = source_ ? source_->DataSet() : nullptr;
+    Table *t = DataSet();
     if (!t || !t->Active())
         return;
     Guarded([&] {

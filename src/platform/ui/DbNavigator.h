@@ -5,6 +5,7 @@
 // command through the guard, so a refused post shows its message and leaves the record.
 #pragma once
 #include "platform/db/DataSource.h"
+#include "platform/ui/DbLink.h"
 
 #include <QFlags>
 #include <QHBoxLayout>
@@ -21,14 +22,12 @@ enum class NavButton {
 Q_DECLARE_FLAGS(NavButtons, NavButton)
 Q_DECLARE_OPERATORS_FOR_FLAGS(NavButtons)
 
-class DbNavigator : public QWidget, public DataLink {
+class DbNavigator : public QWidget, public SourceFollower {
     Q_OBJECT
 public:
     explicit DbNavigator(QWidget *parent = nullptr);
-    ~DbNavigator() override;
 
-    void SetDataSource(DataSource *src);
-    DataSource *GetDataSource() const { return source_; }
+    void SetDataSource(tmk::DataSource *src);
     void SetVisibleButtons(NavButtons buttons);
     NavButtons VisibleButtons() const { return visible_; }
     QToolButton *Button(NavButton b) const { return buttons_.value(b); }
@@ -41,7 +40,6 @@ private:
     void Click(NavButton b);
     void UpdateButtons();
 
-    DataSource *source_ = nullptr;
     NavButtons visible_;
     QMap<NavButton, QToolButton *> buttons_;
 };

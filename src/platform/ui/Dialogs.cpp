@@ -17,6 +17,26 @@
 
 namespace tmk {
 
+QList<int> ButtonResults(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok: return {MrOk};
+    case MsgButtons::OkCancel: return {MrOk, MrCancel};
+    case MsgButtons::YesNo: return {MrYes, MrNo};
+    case MsgButtons::YesNoCancel: return {MrYes, MrNo, MrCancel};
+    case MsgButtons::YesCancel: return {MrYes, MrCancel};
+    }
+    return {MrOk};
+}
+
+int SafeAnswer(MsgButtons buttons)
+{
+    const QList<int> offered = ButtonResults(buttons);
+    if (offered.contains(MrCancel))
+        return MrCancel;
+    return offered.contains(MrNo) ? MrNo : MrOk;
+}
+
 int Dialogs::MessageBox(MsgKind kind, const QString &text, MsgButtons buttons,
                         const QString &caption)
 {
@@ -95,35 +115,28 @@ protected:
         case MsgKind::Information: box.setIcon(QMessageBox::Information); break;
         case MsgKind::Confirmation: box.setIcon(QMessageBox::Question); break;
         }
-        struct Btn { int result; const char *caption; QMessageBox::ButtonRole role; };
-        QList<Btn> list;
-        const Btn ok{MrOk, "OK", QMessageBox::AcceptRole};
-        const Btn cancel{MrCancel, "Abbrechen", QMessageBox::RejectRole};
-        const Btn yes{MrYes, "Ja", QMessageBox::YesRole};
-        const Btn no{MrNo, "Nein", QMessageBox::NoRole};
-        switch (buttons) {
-        case MsgButtons::Ok: list = {ok}; break;
-        case MsgButtons::OkCancel: list = {ok, cancel}; break;
-        case MsgButtons::YesNo: list = {yes, no}; break;
-        case MsgButtons::YesNoCancel: list = {yes, no, cancel}; break;
-        case MsgButtons::YesCancel: list = {yes, cancel}; break;
-        }
         QHash<QAbstractButton *, int> results;
-        for (const Btn &b : list) {
-            QPushButton *button = box.addButton(QString::fromUtf8(b.caption), b.role);
-            results.insert(button, b.result);
-            if (b.result == list.first().result)
-                box.setDefaultButton(button);
-            if (b.role == QMessageBox::RejectRole)
+        const QList<int> offered = ButtonResults(buttons);
+        for (int result : offered) {
+            QPushButton *button = nullptr;
+            switch (result) {
+            case MrOk: button = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
+            case MrCancel:
+                button = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
                 box.setEscapeButton(button);
+                break;
+            case MrYes: button = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole); break;
+            case MrNo: button = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole); break;
+            }
+            results.insert(button, result);
+            if (result == offered.first())
+                box.setDefaultButton(button);
         }
         box.exec();
         // Closing the box by its frame counts as the safe answer.
         if (QAbstractButton *clicked = box.clickedButton(); clicked && results.contains(clicked))
             return results.value(clicked);
-        if (buttons == MsgButtons::Ok)
-            return MrOk;
-        return buttons == MsgButtons::YesNo ? MrNo : MrCancel;
+        return SafeAnswer(buttons);
     }
 
 private:

@@ -7,6 +7,7 @@
 // Filters are written in the classic form "Regatta-Daten (*.r47)|*.r47|Text (*.txt)|*.txt":
 // display text and pattern(s) alternate, separated by '|'; several patterns are joined by ';'.
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -20,6 +21,11 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, YesCancel };
 
 // What a message box returns; the values are the classic modal results so they can be stored.
 enum MsgResult : int { MrOk = 1, MrCancel = 2, MrYes = 6, MrNo = 7 };
+
+// The answers a box with these buttons offers, in the order shown (the first is the default).
+QList<int> ButtonResults(MsgButtons buttons);
+// What such a box answers when it is closed without a choice: Cancel, else No, else Ok.
+int SafeAnswer(MsgButtons buttons);
 
 struct FileDialogSpec {
     QString Title;

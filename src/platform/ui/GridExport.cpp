@@ -51,11 +51,7 @@ QString OneLine(QString s)
     return s;
 }
 
-bool IsNumber(const Field *f)
-{
-    return f && (f->DataType() == FieldType::Smallint || f->DataType() == FieldType::Integer ||
-                 f->DataType() == FieldType::Float);
-}
+bool IsNumber(const Field *f) { return f && IsNumericType(f->DataType()); }
 
 // Named entities of U+00A0 .. U+00FF.
 const char *const kLatin1Entities[96] = {
@@ -72,8 +68,6 @@ const char *const kLatin1Entities[96] = {
     "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
     "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml",
 };
-
-QByteArray Utf8(const QString &s) { return s.toUtf8(); }
 
 } // namespace
 
@@ -165,14 +159,14 @@ void ExportGridToExcel(const DbGrid &grid, const QString &fileName, ExportRows r
     for (qsizetype i = 0; i < s.Columns.size(); ++i) {
         const DbGridColumn *c = s.Columns[i];
         const auto col = lxw_col_t(i);
-        worksheet_write_string(ws, 0, col, Utf8(c->Caption()).constData(), bold);
+        worksheet_write_string(ws, 0, col, c->Caption().toUtf8().constData(), bold);
         worksheet_set_column(ws, col, col, qMax(4.0, c->Width() / 7.0), nullptr);
         lxw_format *nf = nullptr;
         const Field *f = c->Field();
         // The field's display format reads the same in the workbook ("0.00", "#,##0.00").
         if (IsNumber(f) && !f->DisplayFormat.isEmpty()) {
             nf = workbook_add_format(wb);
-            format_set_num_format(nf, Utf8(f->DisplayFormat).constData());
+            format_set_num_format(nf, f->DisplayFormat.toUtf8().constData());
         }
         numberFormats.push_back(nf);
     }
@@ -190,7 +184,7 @@ void ExportGridToExcel(const DbGrid &grid, const QString &fileName, ExportRows r
             else if (f->DataType() == FieldType::Boolean)
                 worksheet_write_boolean(ws, xr, col, v.toBool() ? 1 : 0, nullptr);
             else
-                worksheet_write_string(ws, xr, col, Utf8(grid.CellText(r, c)).constData(), nullptr);
+                worksheet_write_string(ws, xr, col, grid.CellText(r, c).toUtf8().constData(), nullptr);
         }
         ++xr;
     }

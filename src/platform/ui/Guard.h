@@ -36,6 +36,13 @@ bool Guarded(F &&f)
     }
 }
 
+// Runs an event handler the program may have set through Guarded(); an unset one does nothing.
+inline void RunHandler(const std::function<void()> &handler)
+{
+    if (handler)
+        Guarded(handler);
+}
+
 namespace guard_detail {
 
 template <class F, class Tuple, std::size_t... I>

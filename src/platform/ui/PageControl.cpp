@@ -3,22 +3,10 @@
 #include "platform/ui/Guard.h"
 
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTabBar>
 
 namespace tmk {
-
-namespace {
-// Sets a flag for a scope, even when what runs inside throws.
-class FlagScope {
-public:
-    explicit FlagScope(bool &flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = old_; }
-
-private:
-    bool &flag_;
-    bool old_;
-};
-} // namespace
 
 PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
 {
@@ -30,7 +18,7 @@ QWidget *PageControl::AddPage(const QString &objectName, const QString &caption)
 {
     auto *page = new QWidget;
     page->setObjectName(objectName);
-    FlagScope scope(fromCode_);
+    const QScopedValueRollback<bool> scope(fromCode_, true);
     addTab(page, caption);
     if (!active_)
         active_ = currentWidget();
@@ -42,7 +30,7 @@ void PageControl::SetActivePage(QWidget *page)
     const int index = indexOf(page);
     if (index < 0)
         return;
-    FlagScope scope(fromCode_);
+    const QScopedValueRollback<bool> scope(fromCode_, true);
     setCurrentIndex(index);
     active_ = currentWidget();
 }
@@ -52,7 +40,7 @@ void PageControl::SetTabVisible(QWidget *page, bool visible)
     const int index = indexOf(page);
     if (index < 0)
         return;
-    FlagScope scope(fromCode_);
+    const QScopedValueRollback<bool> scope(fromCode_, true);
     setTabVisible(index, visible);
     active_ = currentWidget();
 }
@@ -98,13 +86,12 @@ void PageControl::CurrentChanged(int index)
         return;
     }
     if (index != approved && !AskChanging()) {
-        FlagScope scope(fromCode_);
+        const QScopedValueRollback<bool> scope(fromCode_, true);
         setCurrentIndex(indexOf(active_));
         return;
     }
     active_ = widget(index);
-    if (OnChange)
-        Guarded([&] { OnChange(); });
+    RunHandler(OnChange);
 }
 
 } // namespace tmk

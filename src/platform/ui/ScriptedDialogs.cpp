@@ -32,26 +32,7 @@ QString ButtonsName(MsgButtons b)
     return {};
 }
 
-bool Offers(MsgButtons b, int result)
-{
-    switch (b) {
-    case MsgButtons::Ok: return result == MrOk;
-    case MsgButtons::OkCancel: return result == MrOk || result == MrCancel;
-    case MsgButtons::YesNo: return result == MrYes || result == MrNo;
-    case MsgButtons::YesNoCancel: return result == MrYes || result == MrNo || result == MrCancel;
-    case MsgButtons::YesCancel: return result == MrYes || result == MrCancel;
-    }
-    return false;
-}
-
-int SafeAnswer(MsgButtons b)
-{
-    if (Offers(b, MrCancel))
-        return MrCancel;
-    if (Offers(b, MrNo))
-        return MrNo;
-    return MrOk;
-}
+bool Offers(MsgButtons b, int result) { return ButtonResults(b).contains(result); }
 
 } // namespace
 
@@ -107,50 +88,36 @@ ScriptedDialogs &ScriptedDialogs::ExpectBoxContaining(const QString &part, int r
     return Expect(b);
 }
 
-ScriptedDialogs &ScriptedDialogs::QueueFile(const QString &fileName, int filterIndex)
+ScriptedDialogs &ScriptedDialogs::Queue(DialogType type, bool accept, const QString &value,
+                                        int filterIndex)
 {
     Entry e;
-    e.Type = DialogType::OpenFile; // serves an open or a save dialog
-    e.Value = fileName;
+    e.Type = type;
+    e.Accept = accept;
+    e.Value = value;
     e.FilterIndex = filterIndex;
     queue_.push_back(e);
     return *this;
 }
 
-ScriptedDialogs &ScriptedDialogs::QueueFileCancel()
+// An OpenFile entry serves an open or a save dialog.
+ScriptedDialogs &ScriptedDialogs::QueueFile(const QString &fileName, int filterIndex)
 {
-    Entry e;
-    e.Type = DialogType::OpenFile;
-    e.Accept = false;
-    queue_.push_back(e);
-    return *this;
+    return Queue(DialogType::OpenFile, true, fileName, filterIndex);
 }
+
+ScriptedDialogs &ScriptedDialogs::QueueFileCancel() { return Queue(DialogType::OpenFile, false); }
 
 ScriptedDialogs &ScriptedDialogs::QueueFolder(const QString &folder)
 {
-    Entry e;
-    e.Type = DialogType::Folder;
-    e.Value = folder;
-    queue_.push_back(e);
-    return *this;
+    return Queue(DialogType::Folder, true, folder);
 }
 
-ScriptedDialogs &ScriptedDialogs::QueueFolderCancel()
-{
-    Entry e;
-    e.Type = DialogType::Folder;
-    e.Accept = false;
-    queue_.push_back(e);
-    return *this;
-}
+ScriptedDialogs &ScriptedDialogs::QueueFolderCancel() { return Queue(DialogType::Folder, false); }
 
 ScriptedDialogs &ScriptedDialogs::QueuePrinterSetup(bool accepted)
 {
-    Entry e;
-    e.Type = DialogType::PrinterSetup;
-    e.Accept = accepted;
-    queue_.push_back(e);
-    return *this;
+    return Queue(DialogType::PrinterSetup, accepted);
 }
 
 std::optional<ScriptedDialogs::Entry> ScriptedDialogs::Next(DialogType type, const QString &what,

@@ -92,6 +92,7 @@ private:
         QString Value;          // file name or folder
         int FilterIndex = 0;
     };
+    ScriptedDialogs &Queue(DialogType type, bool accept, const QString &value = {}, int filterIndex = 0);
     // Takes the next entry if it is of this type; else adds to failures and returns nothing.
     std::optional<Entry> Next(DialogType type, const QString &what, QStringList &failures);
     void Report(const QStringList &failures);

@@ -121,8 +121,7 @@ void TabbedListBox::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Escape:
         e->accept();
         Close();
-        if (OnCancel)
-            Guarded(OnCancel);
+        RunHandler(OnCancel);
         return;
     default:
         QListWidget::keyPressEvent(e);

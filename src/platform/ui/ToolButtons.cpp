@@ -26,8 +26,7 @@ void ToolButton::UserClicked()
     // Qt has toggled the state already; the group may keep the button down.
     if (group_)
         setChecked(group_->Settle(this, isChecked(), !isChecked()));
-    if (OnClick)
-        Guarded(OnClick);
+    RunHandler(OnClick);
 }
 
 ToolButtonGroup::ToolButtonGroup(QObject *parent) : QObject(parent) {}

@@ -6,6 +6,7 @@
 #include "platform/db/Table.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/DbControls.h"
+#include "platform/ui/DbNavigator.h"
 #include "support/TestSupport.h"
 
 #include <QLineEdit>
@@ -499,4 +500,44 @@ TEST_F(ControlsTest, FocusToAnotherWindowIsNoExit)
     ASSERT_TRUE(tmtest::ShowActive(*window));
     FocusOn(other);
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(ControlsTest, NavigatorButtonsFollowTheTableAndTheSourceSwitch)
+{
+    auto *nav = new DbNavigator(window.get());
+    layout->addWidget(nav);
+    nav->SetDataSource(source.get());
+    Show();
+    auto enabled = [&] {
+        QStringList on;
+        const std::pair<NavButton, const char *> all[] = {
+            {NavButton::First, "First"}, {NavButton::Prior, "Prior"}, {NavButton::Next, "Next"},
+            {NavButton::Last, "Last"},   {NavButton::Insert, "Insert"}, {NavButton::Delete, "Delete"},
+            {NavButton::Edit, "Edit"},   {NavButton::Post, "Post"},   {NavButton::Cancel, "Cancel"},
+            {NavButton::Refresh, "Refresh"}};
+        for (const auto &[b, name] : all)
+            if (nav->Button(b)->isEnabled())
+                on << name;
+        return on;
+    };
+    EXPECT_EQ(enabled(), (QStringList{"Next", "Last", "Insert", "Delete", "Edit", "Refresh"}));
+    table->Edit();
+    EXPECT_EQ(enabled(), (QStringList{"Next", "Last", "Insert", "Delete", "Post", "Cancel", "Refresh"}));
+    table->Cancel();
+    table->Last();
+    EXPECT_EQ(enabled(), (QStringList{"First", "Prior", "Insert", "Delete", "Edit", "Refresh"}));
+
+    SetDataSourceEnabled(*source, false);
+    EXPECT_TRUE(enabled().isEmpty()) << "a disabled source switches the buttons off at once";
+    SetDataSourceEnabled(*source, true);
+    EXPECT_EQ(enabled(), (QStringList{"First", "Prior", "Insert", "Delete", "Edit", "Refresh"}));
+
+    // Delete asks first; only OK deletes.
+    Dlg().ExpectBox("Datensatz löschen?", MrCancel);
+    QTest::mouseClick(nav->Button(NavButton::Delete), Qt::LeftButton);
+    EXPECT_EQ(table->RecordCount(), 2);
+    Dlg().ExpectBox("Datensatz löschen?", MrOk);
+    QTest::mouseClick(nav->Button(NavButton::Delete), Qt::LeftButton);
+    EXPECT_EQ(table->RecordCount(), 1);
+    EXPECT_EQ(Stored("SSNr"), "A");
 }
