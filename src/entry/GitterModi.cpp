@@ -5,6 +5,7 @@
 #include "entry/SeglerPruefen.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
+#include "platform/db/TableWalk.h"
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
@@ -175,17 +176,7 @@ void SeglerKlasseLoeschen()
     Table &s = DataModule2->Segler;
     if (!s.Active())
         return;
-    int vorher = s.DisableCount();
-    s.DisableControls();
-    struct Frei {
-        Table &s;
-        int vorher;
-        ~Frei()
-        {
-            while (s.DisableCount() > vorher)
-                s.EnableControls();
-        }
-    } frei{s, vorher};
+    TableWalk halt(s, TableWalk::FreezeOnly);
     s.First();
     while (!s.Eof() && !s.IsEmpty())
         s.Delete();

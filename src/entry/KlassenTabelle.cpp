@@ -38,7 +38,7 @@ void KlassenLaden()
     }
     bool gruppen = false, finale = false;
     Table &t = DataModule2->Klass;
-    Angehalten halt(t);
+    TableWalk halt(t, TableWalk::FreezeOnly);
     t.First();
     while (!t.Eof()) {
         int n = t.FieldByName("KlNr").AsInteger();

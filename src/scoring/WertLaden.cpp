@@ -305,7 +305,7 @@ void WertKlasseLaden()
             std::unique_ptr<ErgebLeseFelder> ergebFelder;
             if (ergebOffen) {
                 ergebRund = std::make_unique<WertRundgang>(dm.Ergeb, dm.ErgebViews());
-                ergebRund->PrimaerUngefiltert();
+                ergebRund->PrimaryUnfiltered();
                 ergebFelder = std::make_unique<ErgebLeseFelder>(dm.Ergeb);
             }
             const SegLeseFelder felder(dm.Seg);

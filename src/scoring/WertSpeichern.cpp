@@ -107,7 +107,7 @@ void SeglerSchreiben(int kl, const QString &flags, TKlassenMarken &marken)
     std::unique_ptr<ErgebSchreibFelder> ef;
     if (ergebOffen) {
         ergebRund = std::make_unique<WertRundgang>(ergeb, dm.ErgebViews());
-        ergebRund->PrimaerUngefiltert();
+        ergebRund->PrimaryUnfiltered();
         ef = std::make_unique<ErgebSchreibFelder>(ergeb);
     }
     const bool rlWert = Klasse[size_t(std::clamp(kl, 0, 15))].RL_Wert;

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -149,19 +150,16 @@ void Posten(Table &t)
         t.Post();
 }
 
-// Freezes a table's bound controls for the save and releases them completely afterwards.
+// Freezes tables' bound controls for the save; afterwards, however the save ends, releases them
+// completely and shows the reopened data.
 struct Eingefroren {
-    std::vector<Table *> tabellen;
-    void Dazu(Table &t)
-    {
-        t.DisableControls();
-        tabellen.push_back(&t);
-    }
+    std::vector<std::unique_ptr<TableWalk>> tabellen;
+    void Dazu(Table &t) { tabellen.push_back(std::make_unique<TableWalk>(t, TableWalk::FreezeOnly | TableWalk::ReleaseFully)); }
     void Freigeben()
     {
-        for (Table *t : tabellen) {
-            while (t->ControlsDisabled())
-                t->EnableControls();
+        for (auto &w : tabellen) {
+            w->Release();
+            Table *t = &w->Walked();
             if (t->Active())
                 Guarded([t] { t->Refresh(); });
         }
