@@ -9,6 +9,8 @@
 #include "store/Filter.h"
 #include "store/Globals.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -148,28 +150,10 @@ void KlassenSchreiben(int kl, const QString &flags, const TKlassenMarken &marken
     Table &k = DataModule2->Klassen;
     if (!k.Active())
         return;
-    // The classes page's bound controls follow each record: the table's edit and post rules read
-    // the class number from the page's edit, which must show the record being posted.
-    struct Zurueck {
-        Table &k;
-        QString index = k.IndexName(), filter = k.Filter();
-        bool gefiltert = k.Filtered();
-        Bookmark stelle = k.GetBookmark();
-        ~Zurueck()
-        {
-            try {
-                k.SetIndexName(index);
-                k.SetFilter(filter);
-                k.SetFiltered(gefiltert);
-                if (stelle != 0 && k.BookmarkValid(stelle))
-                    k.GotoBookmark(stelle);
-            } catch (...) {
-                // Putting the page back must not hide the write's own failure.
-            }
-        }
-    } zurueck{k};
-    k.SetFiltered(false);
-    k.SetIndexName(QString());
+    // The classes page shows its record again afterwards; the posts here are the routine's own.
+    WertRundgang rund(k, DataModule2->KlassenViews(), TableWalk::KeepOrderAndFilter | TableWalk::KeepPosition);
+    const QScopedValueRollback<bool> routine(RoutinePostet, true);
+    rund.PrimaryUnfiltered();
     Field &gewertOk = k.FieldByName(QStringLiteral("Gewert_Ok"));
     for (int m = 1; m <= 15; ++m) {
         if (!marken[size_t(m)] || !k.FindKey({m}))

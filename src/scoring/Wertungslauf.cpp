@@ -13,6 +13,8 @@
 #include "store/Filter.h"
 #include "store/Globals.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace tmk {
@@ -218,10 +220,7 @@ void Wertungslauf()
     if (!WertungAbgebrochen) {
         if (!NachwertungAktiv)
             SpeichernStatus(2);
-        struct StatistikZu {
-            ~StatistikZu() { WfStatistikSchreiben = false; }
-        } zu;
-        WfStatistikSchreiben = true;
+        const QScopedValueRollback<bool> statistik(WfStatistikSchreiben, true);
         if (!NachwertungAktiv)
             ErgGridFuellen();
         if (e.Listenart != 131)

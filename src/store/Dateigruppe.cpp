@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -441,6 +442,9 @@ void AllePosten()
     TDataModule2 &dm = *DataModule2;
     for (Table *t : {&dm.Regatta, &dm.Segler, &dm.Seg, &dm.SeGr, &dm.SeMei, &dm.SeSta})
         Posten(*t);
+    // A class number still being typed is posted with its checks before the count holds the
+    // classes still.
+    Posten(dm.Klassen);
     KlassenSeglerZaehlen();
     for (Table *t : {&dm.Klassen, &dm.Ergeb, &dm.Wf})
         Posten(*t);
@@ -606,11 +610,10 @@ void DateigruppeSpeichern()
     if (DateiBasis.isEmpty())
         return;
     TDataModule2 &dm = *DataModule2;
-    SpeichernLaeuft = true;
+    const QScopedValueRollback<bool> laeuft(SpeichernLaeuft, true);
     ErgAuswahlVerdeckt = false;
-    struct Ende {
-        ~Ende() { SpeichernLaeuft = false; }
-    } ende;
+    // A class number still being typed is posted with its checks before the save freezes the page.
+    Posten(dm.Klassen);
     const Auswahl auswahl = AuswahlMerken();
     Eingefroren frost;
     frost.Dazu(dm.Klassen);
@@ -722,10 +725,7 @@ void DateigruppeSpeichernUnter()
     MainForm->OpenDialog1.InitialDir = ordner;
     MainForm->SaveDialog1.InitialDir = ordner;
     MainForm->OpenDialog1.FileName = name;
-    SpeichernUnterLaeuft = true;
-    struct Ende {
-        ~Ende() { SpeichernUnterLaeuft = false; }
-    } ende;
+    const QScopedValueRollback<bool> laeuft(SpeichernUnterLaeuft, true);
     DateigruppeSpeichern();
     if (DateiBasis == name.left(name.size() - 4) && SpeichernStatus(0))
         GruppeUnbenannt = false;

@@ -69,9 +69,9 @@ bool LandGezeigt()
 
 void KlassenBeforeEdit(Table &k)
 {
-    // With the controls frozen a routine edits the record, and the page's class edit shows
-    // some other class: the number is then the record's own.
-    AlteKlNr = k.ControlsDisabled() ? k.FieldByName("KlNr").AsInteger() : KlassenNummer(FormA->EdKlNr->Text());
+    // A routine edits the record itself while the page's class edit may show some other class:
+    // the number is then the record's own.
+    AlteKlNr = RoutinePostet ? k.FieldByName("KlNr").AsInteger() : KlassenNummer(FormA->EdKlNr->Text());
     FormA->EdKlNr->SetModified(false);
 }
 
@@ -88,7 +88,7 @@ void KlassenBeforePost(Table &k)
     TFormA &f = *FormA;
     bool neu = k.State() == DataSetState::Insert;
     int alte = AlteKlNr;
-    if (k.ControlsDisabled())
+    if (RoutinePostet)
         KlNrOk = true; // a routine posts; nobody typed a number to check
     else if (f.EdKlNr->Text().isEmpty() || f.EdKlNr->Modified())
         KlassenNrPruefen();

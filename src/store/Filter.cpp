@@ -3,6 +3,8 @@
 #include "store/DataMod.h"
 #include "store/Globals.h"
 
+#include <QScopedValueRollback>
+
 #include <array>
 
 namespace tmk {
@@ -181,6 +183,11 @@ void KlassenSeglerZaehlen()
     }
     if (!dm.Klassen.Active())
         return;
+    // A number still being typed on the classes page is posted with its checks first; the
+    // count's own posts then check nothing.
+    if (dm.Klassen.Editing())
+        dm.Klassen.Post();
+    const QScopedValueRollback<bool> routine(RoutinePostet, true);
     TableWalk halt(dm.Klassen, TableWalk::FreezeOnly);
     dm.Klassen.First();
     while (!dm.Klassen.Eof()) {

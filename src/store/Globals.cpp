@@ -19,6 +19,7 @@ bool RegattaAenderungOffen;
 bool NachwertungAktiv;
 bool SpeichernLaeuft;
 bool ImportLaeuft;
+bool RoutinePostet;
 
 QString ProgrammOrdner;
 QString DatenOrdner;
@@ -119,7 +120,7 @@ struct Init {
 void GlobalsInitialisieren()
 {
     FehlerNr = 0;
-    RegattaAenderungOffen = NachwertungAktiv = SpeichernLaeuft = ImportLaeuft = false;
+    RegattaAenderungOffen = NachwertungAktiv = SpeichernLaeuft = ImportLaeuft = RoutinePostet = false;
     ProgrammOrdner = DatenOrdner = BeispielOrdner = IniOrdner = ProgrammIniDatei = QString();
     DateiName = DateiNameAlt = DateiBasis = QString();
     RegattaDatei = KlassenDatei = SeglerDatei = ErgebDatei = WfDatei = CrewDatei = QString();

@@ -104,6 +104,10 @@ extern bool RegattaAenderungOffen;
 extern bool NachwertungAktiv;
 extern bool SpeichernLaeuft;
 extern bool ImportLaeuft;
+// A routine of the program edits and posts records itself (the boat count, the write-back of a
+// scoring run): the dataset rules then check no typed input. Like the flags above it is set for
+// a scope only, with QScopedValueRollback, never inferred from a table's or a control's state.
+extern bool RoutinePostet;
 
 // ---------------------------------------------------------------- folders and file names
 

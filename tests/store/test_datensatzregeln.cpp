@@ -10,6 +10,7 @@
 #include "store/Filter.h"
 #include "store/Globals.h"
 #include "support/ProgramFixture.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QTest>
@@ -158,6 +159,52 @@ TEST_F(Rules, AClassWithBoatsCanNeitherBeRenumberedNorDeleted)
     EXPECT_THROW(K().Delete(), EAbort);
     EXPECT_EQ(K().RecordCount(), 2);
     EXPECT_TRUE(Klasse[4].Belegt);
+}
+
+// A class number typed on the classes page and not yet posted is checked when the regatta is
+// saved, also when the save first counts the boats of every class: the save stops after the
+// check's message, and the saved classes file and the boats keep the class as it was.
+TEST_F(Rules, ANumberStillBeingTypedIsCheckedWhenTheRegattaIsSaved)
+{
+    NeueKlasse("3", "Opti");
+    Boot("A", "3");
+    const QString regatta = ProgramFolder() + "Typed.r47";
+    Dlg().QueueFile(regatta);
+    MainForm->ActFileSaveAs->trigger();
+    ASSERT_TRUE(SpeichernStatus(0));
+    const QString klassen = ProgramFolder() + "Typed.K47";
+    const QByteArray gespeichert = tmtest::ReadAll(klassen);
+    ASSERT_FALSE(gespeichert.isEmpty());
+    struct Case {
+        const char *nr;
+        const char *box;
+    } cases[] = {{"16", "Eine ungültige Klassen-Nr. wurde eingegeben! \nGültige Klassennummern sind 1 bis 15"},
+                 {"5", "Der bisherigen Klassenummer sind noch Segler zugeordnet!\n"
+                       "Bitte ordnen Sie die Segler anderen Klassen zu, oder löschen Sie die Segler!\n"
+                       "Danach können Sie die Nummer der leeren Klasse ändern!"}};
+    int boote = 0;
+    for (const Case &c : cases) {
+        Boot(QString("N%1").arg(++boote), "3"); // unsaved data: the save counts the boats first
+        ASSERT_FALSE(SpeichernStatus(0));
+        ASSERT_TRUE(K().Locate("KlNr", 3));
+        K().Edit();
+        Tippen(FormA->EdKlNr, c.nr);
+        Dlg().ExpectBox(c.box);
+        MainForm->ActFileSave->trigger();
+        EXPECT_EQ(Dlg().Queued(), 0) << c.nr << ": the check's message was shown";
+        EXPECT_EQ(K().State(), DataSetState::Browse) << c.nr;
+        K().First();
+        EXPECT_EQ(K().FieldByName("KlNr").AsInteger(), 3) << c.nr;
+        EXPECT_TRUE(Klasse[3].Belegt) << c.nr;
+        EXPECT_FALSE(SpeichernStatus(0)) << c.nr << ": nothing was saved";
+        EXPECT_TRUE(tmtest::ReadAll(klassen) == gespeichert) << c.nr << ": the saved classes stay";
+    }
+    S().SetFiltered(false);
+    ASSERT_TRUE(S().Locate("SSNr", "A"));
+    EXPECT_EQ(S().FieldByName("PKl").AsString(), "3");
+    // The class as it stands now is saved without a question.
+    MainForm->ActFileSave->trigger();
+    EXPECT_TRUE(SpeichernStatus(0));
 }
 
 TEST_F(Rules, WhichPostsMarkTheRegattaModified)
