@@ -3,7 +3,7 @@
 // into Segler, Ergeb, Klassen and Wf (Wertungslauf). The program runs offscreen in a temporary
 // program folder; no box may appear.
 #include "app/Startup.h"
-#include "entry/KlassenTabelle.h"
+#include "store/KlassenTabelle.h"
 #include "platform/db/TableFile.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/ScriptedDialogs.h"

@@ -3,6 +3,7 @@
 #include "app/Version.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "store/Dateidialoge.h"
 #include "store/Globals.h"
 
 #include <QApplication>
@@ -18,7 +19,18 @@ namespace tmk {
 
 TMainForm *MainForm = nullptr;
 
-TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+TMainForm::TMainForm(QWidget *parent)
+    : QMainWindow(parent), OpenDialog1(Dateidialoge().OpenDialog1), SaveDialog1(Dateidialoge().SaveDialog1),
+      LoeschenDialog(Dateidialoge().LoeschenDialog), BackupOpenDialog(Dateidialoge().BackupOpenDialog),
+      BackupSaveDialog(Dateidialoge().BackupSaveDialog), OpenDlgStFile(Dateidialoge().OpenDlgStFile),
+      SaveDlgStFile(Dateidialoge().SaveDlgStFile), DeleteDlgStFile(Dateidialoge().DeleteDlgStFile),
+      ExportDlgStFile(Dateidialoge().ExportDlgStFile), OpenDlgClub(Dateidialoge().OpenDlgClub),
+      SaveDlgClub(Dateidialoge().SaveDlgClub), OpenDlgBoot(Dateidialoge().OpenDlgBoot),
+      SaveDlgBoot(Dateidialoge().SaveDlgBoot), OpenDlgMeldeDaten(Dateidialoge().OpenDlgMeldeDaten),
+      OpenDlgCSVDatei(Dateidialoge().OpenDlgCSVDatei), SaveDlgCSVDatei(Dateidialoge().SaveDlgCSVDatei),
+      SaveDlgTextDatei(Dateidialoge().SaveDlgTextDatei), SaveDlgHtmlDatei(Dateidialoge().SaveDlgHtmlDatei),
+      OpenDlgGrafik(Dateidialoge().OpenDlgGrafik), OpenDlgFooter(Dateidialoge().OpenDlgFooter),
+      BrowserDialogOrdner(Dateidialoge().BrowserDialogOrdner)
 {
     setObjectName("MainForm");
     setWindowTitle(ProgramTitle());
@@ -33,9 +45,19 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
+    // A new main window's file dialogs start without the settings of an earlier one.
+    Dateidialoge() = TDateidialoge();
     BuildFileDialogs();
-    SetSpeichernAktion(ActFileSave);
+    // The pages reach the actions from now on; the save action shows the unsaved-data state.
+    Hauptaktionen = this;
+    ActFileSave->setEnabled(!SpeichernStatus(0));
     FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    if (Hauptaktionen == this)
+        Hauptaktionen = nullptr;
 }
 
 QString TMainForm::LongHint(const QString &hint)

@@ -1,6 +1,7 @@
 #include "entry/DialogBootU.h"
 
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -10,7 +11,7 @@ TDialogBoot::TDialogBoot(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DialogBoot");
     setWindowTitle(QStringLiteral("Neuer Bootstyp"));
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DialogBoot"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DialogBoot"), this);
 }
 
 } // namespace tmk

@@ -1,6 +1,7 @@
 #include "entry/DialogClubU.h"
 
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -10,7 +11,7 @@ TDialogClub::TDialogClub(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DialogClub");
     setWindowTitle(QStringLiteral("Neuer Club"));
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DialogClub"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DialogClub"), this);
 }
 
 } // namespace tmk

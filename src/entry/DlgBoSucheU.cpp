@@ -1,6 +1,7 @@
 #include "entry/DlgBoSucheU.h"
 
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -10,7 +11,7 @@ TDlgBoSuche::TDlgBoSuche(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgBoSuche");
     setWindowTitle(QStringLiteral("Bootstyp suchen"));
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgBoSuche"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DlgBoSuche"), this);
 }
 
 } // namespace tmk

@@ -1,6 +1,7 @@
 #include "entry/DlgClSucheU.h"
 
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -10,7 +11,7 @@ TDlgClSuche::TDlgClSuche(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgClSuche");
     setWindowTitle(QStringLiteral("Club suchen"));
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgClSuche"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DlgClSuche"), this);
 }
 
 } // namespace tmk

@@ -1,6 +1,7 @@
 #include "entry/DlgStaColU.h"
 
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -10,7 +11,7 @@ TDlgStaCol::TDlgStaCol(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgStaCol");
     setWindowTitle(QStringLiteral("Spalten der Stammdaten"));
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgStaCol"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DlgStaCol"), this);
 }
 
 } // namespace tmk

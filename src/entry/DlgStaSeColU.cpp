@@ -1,6 +1,7 @@
 #include "entry/DlgStaSeColU.h"
 
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -10,7 +11,7 @@ TDlgStaSeCol::TDlgStaSeCol(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgStaSeCol");
     setWindowTitle(QStringLiteral("Spalten der Seglerdaten"));
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgStaSeCol"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DlgStaSeCol"), this);
 }
 
 } // namespace tmk

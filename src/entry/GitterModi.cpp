@@ -1,7 +1,7 @@
 #include "entry/GitterModi.h"
 
-#include "app/Aktionen.h"
-#include "app/MainUnit.h"
+#include "entry/AktionenSetzen.h"
+#include "entry/Hauptaktionen.h"
 #include "entry/SeglerPruefen.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
@@ -202,7 +202,7 @@ void StammMarkierteLoeschen()
 {
     MarkierteLoeschen(*FormA->cxGridStamm, DataModule2->Stamm,
                       QStringLiteral("Möchten Sie die markierten Datensätze löschen ?"), [] {
-                          MainForm->ActMultStDelete->setEnabled(false);
+                          Hauptaktionen->ActMultStDelete->setEnabled(false);
                           StammAktionenSetzen();
                       });
 }
@@ -223,7 +223,7 @@ void ClubsMarkierteLoeschen()
 {
     MarkierteLoeschen(*FormA->cxGridCl, DataModule2->Clubs, QStringLiteral("Möchten Sie die markierten Clubs löschen ?"),
                       [] {
-                          MainForm->ActClMultDelete->setEnabled(false);
+                          Hauptaktionen->ActClMultDelete->setEnabled(false);
                           ClubsAktionenSetzen();
                       });
 }
@@ -245,7 +245,7 @@ void BooteMarkierteLoeschen()
 {
     MarkierteLoeschen(*FormA->cxGridBo, DataModule2->Boote, QStringLiteral("Möchten Sie die markierten Boote löschen ?"),
                       [] {
-                          MainForm->ActBoMultDelete->setEnabled(false);
+                          Hauptaktionen->ActBoMultDelete->setEnabled(false);
                           BooteAktionenSetzen();
                       });
 }
@@ -254,23 +254,23 @@ void StammAuswahlGeaendert()
 {
     TFormA &f = *FormA;
     bool markiert = f.cxGridStamm->SelectedRowCount() > 0;
-    MainForm->ActMultStDelete->setEnabled(markiert && f.TBtnStaMultSel->Down());
-    MainForm->ActStammToSe->setEnabled(markiert && !f.TBtnStaEdit->Down() && DataModule2->SeSta.Active());
+    Hauptaktionen->ActMultStDelete->setEnabled(markiert && f.TBtnStaMultSel->Down());
+    Hauptaktionen->ActStammToSe->setEnabled(markiert && !f.TBtnStaEdit->Down() && DataModule2->SeSta.Active());
 }
 
 void StaSeAuswahlGeaendert()
 {
-    MainForm->ActSeToStamm->setEnabled(FormA->cxGridStaSe->SelectedRowCount() > 0 && DataModule2->Stamm.Active());
+    Hauptaktionen->ActSeToStamm->setEnabled(FormA->cxGridStaSe->SelectedRowCount() > 0 && DataModule2->Stamm.Active());
 }
 
 void ClubsAuswahlGeaendert()
 {
-    MainForm->ActClMultDelete->setEnabled(FormA->cxGridCl->SelectedRowCount() > 0 && FormA->TBtnClMultSel->Down());
+    Hauptaktionen->ActClMultDelete->setEnabled(FormA->cxGridCl->SelectedRowCount() > 0 && FormA->TBtnClMultSel->Down());
 }
 
 void BooteAuswahlGeaendert()
 {
-    MainForm->ActBoMultDelete->setEnabled(FormA->cxGridBo->SelectedRowCount() > 0 && FormA->TBtnBoMultSel->Down());
+    Hauptaktionen->ActBoMultDelete->setEnabled(FormA->cxGridBo->SelectedRowCount() > 0 && FormA->TBtnBoMultSel->Down());
 }
 
 void NachSchluesselSortieren(DbGrid &grid, const char *schluesselSpalte)

@@ -1,6 +1,7 @@
 #include "entry/StmAdr.h"
 
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -10,7 +11,7 @@ TDialogStmAdr::TDialogStmAdr(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DialogStmAdr");
     setWindowTitle(QStringLiteral("Adresse des Steuermanns"));
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DialogStmAdr"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DialogStmAdr"), this);
 }
 
 } // namespace tmk

@@ -1,6 +1,7 @@
 #include "entry/Unit4.h"
 
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -10,7 +11,7 @@ TDlgMehrKl::TDlgMehrKl(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgMehrKl");
     setWindowTitle(QStringLiteral("Klassen wählen"));
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgMehrKl"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DlgMehrKl"), this);
 }
 
 } // namespace tmk

@@ -1,9 +1,9 @@
 // Write-back of a completed scoring run into Segler (through Seg), Ergeb, Klassen and Wf.
 #include "scoring/Wertungslauf.h"
 
-#include "entry/UnitA.h"
 #include "platform/db/TableFile.h"
 #include "scoring/WertRundgang.h"
+#include "scoring/WertungOberflaeche.h"
 #include "scoring/ZeitText.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
@@ -113,8 +113,9 @@ void SeglerSchreiben(int kl, const QString &flags, TKlassenMarken &marken)
         ef = std::make_unique<ErgebSchreibFelder>(ergeb);
     }
     const bool rlWert = Klasse[size_t(std::clamp(kl, 0, 15))].RL_Wert;
-    const bool flotteNichtGesegelt =
-        FormA != nullptr && FormA->ChBoxFinalFlotte != nullptr && FormA->ChBoxFinalFlotte->isChecked();
+    TWertungEingaben seite;
+    WertungOberflaeche().SeitenWerteLesen(seite);
+    const bool flotteNichtGesegelt = seite.FinalFlotteBox;
 
     for (const TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf) {
         if (!seg.FindKey({satz->SSNr}))
@@ -178,20 +179,6 @@ void KlassenSchreiben(int kl, const QString &flags, const TKlassenMarken &marken
     }
 }
 
-void SchluesselErsetzen(const QString &alt, const QString &neu)
-{
-    if (FormA == nullptr)
-        return;
-    QStringList &liste = FormA->KlWfListe;
-    const QString v1 = alt.left(4) + QStringLiteral("V1");
-    const QString k1 = alt.left(4) + QStringLiteral("K1");
-    if (liste.contains(v1))
-        liste.removeAll(v1);
-    else
-        liste.removeAll(k1);
-    liste.append(neu);
-}
-
 // Race statistics and protocol kinds of the class into the race protocol.
 void WfSchreiben(int kl, const QString &flags, const TWertungErgebnis &r)
 {
@@ -225,7 +212,7 @@ void WfSchreiben(int kl, const QString &flags, const TWertungErgebnis &r)
             klWf.SetAsString(neu);
             wfArt.SetAsString(GueltigeWf);
             wf.Post();
-            SchluesselErsetzen(alt, neu);
+            WertungOberflaeche().KlWfSchluesselErsetzen(alt, neu);
         }
         if (wfArt.AsString() == GueltigeWf) {
             wf.Edit();
@@ -246,8 +233,7 @@ void WfSchreiben(int kl, const QString &flags, const TWertungErgebnis &r)
             wf.FieldByName(QStringLiteral("WfNr")).SetAsString(QString::number(w));
             wfArt.SetAsString(GueltigeWf);
             wf.Post();
-            if (FormA != nullptr && !FormA->KlWfListe.contains(key))
-                FormA->KlWfListe.append(key);
+            WertungOberflaeche().KlWfSchluesselDazu(key);
             if (!wf.FindKey({key}))
                 continue;
         }

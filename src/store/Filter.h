@@ -24,6 +24,8 @@ void SegPosten();
 void KlassenSeglerZaehlen();
 // True when no crew record holds anything besides its key (also when Crew is closed).
 bool CrewLeer();
+// Deletes all results of the boat with this key.
+void SeglerErgebnisseLoeschen(const QString &ssnr);
 
 // Lifts a detail table's link to its master (the crew table follows the current sailor) so a
 // walk sees every record; sets the link again however the walk ends.

@@ -5,6 +5,7 @@
 #include "platform/ui/Guard.h"
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
+#include "store/IniNamen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,9 +26,6 @@ const QString kErsterStart = QStringLiteral("ErsterStart");
 const QString kLetztesLW = QStringLiteral("LetztesLW");
 const QString kTidmkIni = QStringLiteral("TidmkIni");
 const QString kIniDatei = QStringLiteral("IniDatei");
-const QString kVerzeichnis = QStringLiteral("Verzeichnis");
-const QString kDrucken = QStringLiteral("Drucken");
-const QString kGrafikDir = QStringLiteral("GrafikDir");
 
 QString konfigurationsOrdnerVorgabe;
 QString standardIniOrdner;

@@ -1,5 +1,5 @@
 // The elapsed time of result entry and scoring.
-#include "entry/ZeitPruefen.h"
+#include "scoring/ZeitPruefen.h"
 #include "store/Globals.h"
 #include "support/ProgramFixture.h"
 

@@ -2,7 +2,7 @@
 // results and race protocols; then the class is loaded and scored as the scoring page does,
 // and the tables are read back.
 #pragma once
-#include "entry/KlassenTabelle.h"
+#include "store/KlassenTabelle.h"
 #include "entry/UnitA.h"
 #include "platform/text/FormatSettings.h"
 #include "scoring/WertLaden.h"

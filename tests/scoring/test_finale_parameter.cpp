@@ -3,7 +3,7 @@
 #include "LaufTestHilfe.h"
 
 #include "scoring/Finale.h"
-#include "store/Optionen.h"
+#include "entry/Optionen.h"
 
 #include <QSignalBlocker>
 

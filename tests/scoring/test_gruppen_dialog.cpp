@@ -1,5 +1,5 @@
 // The group-scoring wizard as start-up creates it.
-#include "scoring/DlgGrupU.h"
+#include "entry/DlgGrupU.h"
 #include "support/ProgramFixture.h"
 
 using namespace tmk;

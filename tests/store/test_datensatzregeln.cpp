@@ -1,7 +1,7 @@
 // The dataset rules: class numbers and their marks, the modified state, the sailors' events,
 // filters, counting, crew sync and result staging.
 #include "app/MainUnit.h"
-#include "entry/KlassenTabelle.h"
+#include "store/KlassenTabelle.h"
 #include "entry/UnitA.h"
 #include "store/CrewSync.h"
 #include "store/DataMod.h"

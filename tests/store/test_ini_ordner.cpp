@@ -1,7 +1,7 @@
 // The ini folder at start: the first start, the repair from the backup, the prepared ini folder
 // ("*"), the drive-letter rules and the read-only program folder.
 #include "app/MainUnit.h"
-#include "store/UserPathU.h"
+#include "entry/UserPathU.h"
 #include "test_ini_hilfe.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The ini-folder dialog TUserPath, used as the user does: shown, typed into, clicked.
 #include "app/MainUnit.h"
-#include "store/UserPathU.h"
+#include "entry/UserPathU.h"
 #include "test_ini_hilfe.h"
 
 #include <QDateTime>

@@ -3,14 +3,14 @@
 #pragma once
 #include "app/MainUnit.h"
 #include "entry/UnitA.h"
-#include "lists/Sprachtexte.h"
+#include "store/Sprachtexte.h"
 #include "platform/text/IniFile.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
-#include "store/Einstellungen.h"
+#include "entry/Einstellungen.h"
 #include "store/Globals.h"
-#include "store/OptionU.h"
-#include "store/Optionen.h"
+#include "entry/OptionU.h"
+#include "entry/Optionen.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
-#include "store/MeldeImpProtokoll.h"
+#include "entry/MeldeImpProtokoll.h"
 
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -10,7 +11,7 @@ TMeldeImpProt::TMeldeImpProt(QWidget *parent) : QDialog(parent)
 {
     setObjectName("MeldeImpProt");
     setWindowTitle(QStringLiteral("Import-Protokoll"));
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("MeldeImpProt"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("MeldeImpProt"), this);
 }
 
 } // namespace tmk

@@ -1,6 +1,7 @@
-#include "scoring/DlgGrupU.h"
+#include "entry/DlgGrupU.h"
 
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -10,7 +11,7 @@ TDlgGrup::TDlgGrup(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgGrup");
     setWindowTitle(QStringLiteral("Gruppen bilden für Gruppenwertung"));
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgGrup"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DlgGrup"), this);
 }
 
 } // namespace tmk

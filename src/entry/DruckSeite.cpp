@@ -1,4 +1,4 @@
-#include "lists/DruckSeite.h"
+#include "entry/DruckSeite.h"
 
 #include "entry/Bereiche.h"
 #include "entry/UnitA.h"

@@ -1,4 +1,4 @@
-#include "lists/Sprachtexte.h"
+#include "store/Sprachtexte.h"
 
 namespace tmk {
 

@@ -1,26 +1,26 @@
-#include "store/Einstellungen.h"
+#include "entry/Einstellungen.h"
 
-#include "app/MainUnit.h"
 #include "entry/DialogBootU.h"
 #include "entry/DialogClubU.h"
 #include "entry/DlgBoSucheU.h"
 #include "entry/DlgClSucheU.h"
+#include "entry/DlgGrupU.h"
 #include "entry/DlgStaColU.h"
 #include "entry/DlgStaSeColU.h"
 #include "entry/DlgStartZtU.h"
+#include "entry/Fenster.h"
+#include "entry/KaenguruhU.h"
+#include "entry/MeldeImport.h"
+#include "entry/OptionU.h"
 #include "entry/StmAdr.h"
 #include "entry/Unit2.h"
 #include "entry/Unit4.h"
 #include "entry/UnitA.h"
-#include "lists/KaenguruhU.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/Guard.h"
-#include "scoring/DlgGrupU.h"
-#include "store/Dateigruppe.h"
-#include "store/Fenster.h"
+#include "store/Dateidialoge.h"
 #include "store/Globals.h"
-#include "store/MeldeImport.h"
-#include "store/OptionU.h"
+#include "store/IniNamen.h"
 
 #include <stdexcept>
 
@@ -29,27 +29,6 @@ namespace tmk {
 QString GrafikOrdner;
 
 namespace {
-
-const QString kFenster = QStringLiteral("Fenster");
-const QString kVerzeichnis = QStringLiteral("Verzeichnis");
-const QString kHTML = QStringLiteral("HTML");
-const QString kDrucken = QStringLiteral("Drucken");
-const QString kDaten = QStringLiteral("Daten");
-const QString kStandardSchrift = QStringLiteral("111111111");
-
-// The file dialogs of the main window whose initial folder [Verzeichnis] keeps, in key order.
-struct OrdnerSchluessel {
-    const char *key;
-    FileDialogSpec TMainForm::*dialog;
-};
-const OrdnerSchluessel kOrdnerSchluessel[] = {
-    {"DatenLesen", &TMainForm::OpenDialog1},          {"DatenSpeichern", &TMainForm::SaveDialog1},
-    {"TextDatei", &TMainForm::SaveDlgTextDatei},      {"HtmlDatei", &TMainForm::SaveDlgHtmlDatei},
-    {"CSVImportDatei", &TMainForm::OpenDlgCSVDatei},  {"CSVExportDatei", &TMainForm::SaveDlgCSVDatei},
-    {"MeldeCSVDatei", &TMainForm::OpenDlgMeldeDaten}, {"StammLesen", &TMainForm::OpenDlgStFile},
-    {"StammSpeichern", &TMainForm::SaveDlgStFile},    {"StammLoeschen", &TMainForm::DeleteDlgStFile},
-    {"StammExport", &TMainForm::ExportDlgStFile},     {"BackupInput", &TMainForm::BackupOpenDialog},
-    {"BackupOutput", &TMainForm::BackupSaveDialog}};
 
 // The dialogs whose placement is written at the end, in key order (the key is the instance name).
 QList<QPair<QString, QWidget *>> Dialoge()
@@ -66,19 +45,14 @@ QList<QPair<QString, QWidget *>> Dialoge()
 void Schreiben()
 {
     IniFile ini(ProgrammIniDatei);
-    TFormA *form = Arbeitsformular();
+    TFormA *form = FormA;
     if (form)
         ini.WriteString(kFenster, QStringLiteral("FormA"), FensterText(form));
     for (const auto &[key, dialog] : Dialoge())
         if (dialog)
             ini.WriteString(kFenster, key, FensterText(dialog));
 
-    if (MainForm) {
-        for (const OrdnerSchluessel &s : kOrdnerSchluessel)
-            ini.WriteString(kVerzeichnis, QLatin1String(s.key), (MainForm->*s.dialog).InitialDir);
-    }
-    ini.WriteString(kVerzeichnis, QStringLiteral("ClubLesen"), ClubsDatei);
-    ini.WriteString(kVerzeichnis, QStringLiteral("BootLesen"), BooteDatei);
+    DialogOrdnerSchreiben(ini);
     ini.WriteString(kHTML, QStringLiteral("FontGroesse"), HTMLSchriftGroessen);
     if (form) {
         int siegerehrung = 1;
@@ -95,17 +69,10 @@ void Schreiben()
 
 } // namespace
 
-TFormA *Arbeitsformular()
-{
-    if (FormA)
-        return FormA;
-    return MainForm && MainForm->MdiArea ? MainForm->MdiArea->findChild<TFormA *>() : nullptr;
-}
-
 void EinstellungenLesen()
 {
     const IniFile ini(ProgrammIniDatei);
-    TFormA *form = Arbeitsformular();
+    TFormA *form = FormA;
     if (form) {
         try {
             FensterSetzen(ini.ReadString(kFenster, QStringLiteral("FormA"), QString()), form);
@@ -114,15 +81,7 @@ void EinstellungenLesen()
         }
     }
 
-    if (MainForm) {
-        TMainForm &mf = *MainForm;
-        for (const OrdnerSchluessel &s : kOrdnerSchluessel)
-            (mf.*s.dialog).InitialDir = ini.ReadString(kVerzeichnis, QLatin1String(s.key), QString());
-        ClubsDatei = ini.ReadString(kVerzeichnis, QStringLiteral("ClubLesen"), QString());
-        mf.OpenDlgClub.InitialDir = mf.SaveDlgClub.InitialDir = OrdnerTeil(ClubsDatei);
-        BooteDatei = ini.ReadString(kVerzeichnis, QStringLiteral("BootLesen"), QString());
-        mf.OpenDlgBoot.InitialDir = mf.SaveDlgBoot.InitialDir = OrdnerTeil(BooteDatei);
-    }
+    DialogOrdnerLesen(ini);
 
     HTMLSchriftGroessen = ini.ReadString(kHTML, QStringLiteral("FontGroesse"), QString());
     if (HTMLSchriftGroessen.size() < 9)
@@ -155,25 +114,25 @@ void EinstellungenSchreiben()
 
 void QualiPKlLesen()
 {
-    MOFParameter.QualiPKl = int16_t(IniFile(ProgrammIniDatei).ReadInteger(QStringLiteral("MO-Finale"),
+    MOFParameter.QualiPKl = int16_t(IniFile(ProgrammIniDatei).ReadInteger(kMOFinale,
                                                                           QStringLiteral("QualiPKl"), 0));
 }
 
 void QualiPKlSchreiben()
 {
-    IniFile(ProgrammIniDatei).WriteInteger(QStringLiteral("MO-Finale"), QStringLiteral("QualiPKl"),
+    IniFile(ProgrammIniDatei).WriteInteger(kMOFinale, QStringLiteral("QualiPKl"),
                                            MOFParameter.QualiPKl);
 }
 
 void GrafikDirLesen()
 {
-    GrafikOrdner = IniFile(ProgrammIniDatei).ReadString(kDrucken, QStringLiteral("GrafikDir"), QString());
+    GrafikOrdner = IniFile(ProgrammIniDatei).ReadString(kDrucken, kGrafikDir, QString());
 }
 
 void StromFaktorLesen()
 {
     const QString text = IniFile(ProgrammIniDatei).ReadString(kDaten, QStringLiteral("StromFaktor"), QString());
-    TFormA *form = Arbeitsformular();
+    TFormA *form = FormA;
     if (form)
         form->EdWfStromFaktor->SetText(text);
     if (Option) {
@@ -184,7 +143,7 @@ void StromFaktorLesen()
 
 void StromFaktorSchreiben()
 {
-    if (TFormA *form = Arbeitsformular())
+    if (TFormA *form = FormA)
         IniFile(ProgrammIniDatei).WriteString(kDaten, QStringLiteral("StromFaktor"), form->EdWfStromFaktor->Text());
 }
 

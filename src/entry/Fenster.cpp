@@ -1,4 +1,4 @@
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
 
 #include "entry/DialogBootU.h"
 #include "entry/DialogClubU.h"
@@ -6,8 +6,8 @@
 #include "entry/StmAdr.h"
 #include "entry/Unit4.h"
 #include "platform/text/IniFile.h"
-#include "scoring/DlgGrupU.h"
-#include "store/OptionU.h"
+#include "entry/DlgGrupU.h"
+#include "entry/OptionU.h"
 
 #include <QMdiSubWindow>
 

@@ -1,17 +1,18 @@
-#include "store/Optionen.h"
+#include "entry/Optionen.h"
 
-#include "app/MainUnit.h"
+#include "store/Dateidialoge.h"
 #include "entry/Bereiche.h"
 #include "entry/SeitenHandler.h"
 #include "entry/UnitA.h"
-#include "lists/Sprachtexte.h"
+#include "store/Sprachtexte.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/Tags.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
-#include "store/Einstellungen.h"
+#include "entry/Einstellungen.h"
 #include "store/Globals.h"
-#include "store/OptionU.h"
+#include "store/IniNamen.h"
+#include "entry/OptionU.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -20,12 +21,6 @@
 namespace tmk {
 
 namespace {
-
-const QString kDaten = QStringLiteral("Daten");
-const QString kDrucken = QStringLiteral("Drucken");
-const QString kHTML = QStringLiteral("HTML");
-const QString kClub = QStringLiteral("Club");
-const QString kStandardSchrift = QStringLiteral("111111111");
 
 // A Boolean option: its key, its field and its check box in the dialog.
 struct BoolOption {
@@ -162,14 +157,13 @@ void OptionenLesen()
     r.FieldByName("BottomMargin").SetAsFloat(ini.ReadFloat(kDrucken, QStringLiteral("Rand_Unten"), 0.0));
     r.FieldByName("Grafik").SetAsBoolean(ini.ReadBool(kDrucken, QStringLiteral("Logo"), false));
 
-    GrafikOrdner = ini.ReadString(kDrucken, QStringLiteral("GrafikDir"), QString());
+    GrafikOrdner = ini.ReadString(kDrucken, kGrafikDir, QString());
     const QString logo = GrafikDateiSuchen(LogoGrafikDatei);
     if (!logo.isEmpty()) {
         LogoName = QFileInfo(logo).fileName();
         if (o)
             o->EdGrafikName->setText(LogoName);
-        if (MainForm)
-            MainForm->OpenDlgGrafik.InitialDir = GrafikOrdner;
+        Dateidialoge().OpenDlgGrafik.InitialDir = GrafikOrdner;
     } else if (o) {
         o->EdGrafikName->clear();
         o->Image1->hide();
@@ -186,8 +180,7 @@ void OptionenLesen()
         FooterName = QFileInfo(footer).fileName();
         if (o)
             o->EdFooterFile->setText(FooterName);
-        if (MainForm)
-            MainForm->OpenDlgFooter.InitialDir = QFileInfo(footer).absolutePath() + QLatin1Char('/');
+        Dateidialoge().OpenDlgFooter.InitialDir = QFileInfo(footer).absolutePath() + QLatin1Char('/');
     } else if (o) {
         o->EdFooterFile->clear();
     }
@@ -244,7 +237,7 @@ void OptionenSchreiben()
     ini.WriteFloat(kDrucken, QStringLiteral("Rand_Unten"), o->SpinBottomMargin->Value());
     b(kDrucken, "Logo", o->CBGrafik);
     // Without a logo the folder stays: the next regatta with a logo looks for it there.
-    ini.WriteString(kDrucken, QStringLiteral("GrafikDir"),
+    ini.WriteString(kDrucken, kGrafikDir,
                     LogoGrafikDatei.isEmpty() ? GrafikOrdner : OrdnerTeil(LogoGrafikDatei));
     ini.WriteInteger(kDrucken, QStringLiteral("LogoForm"), KnopfCode(o->GrafikKnoepfe()));
     b(kDrucken, "Footer", o->CBFooter);

@@ -1,11 +1,12 @@
 // The in-memory class table Klasse, its loader and the class checks of the classes and
-// sailors pages.
+// sailors pages. The classes page's number is the work form's edit EdKlNr, read through
+// Oberflaeche(); the page's own handlers are in entry/KlassenSeite.h.
 #pragma once
 #include <QString>
 
 namespace tmk {
 
-// Loads the class table from the classes file.
+// Loads the class table from the classes file; the pages "Gruppen" and "Finale" follow it.
 void KlassenLaden();
 // The class number of a text: "1" to "9" or "10" to "15"; 0 for any other text.
 int KlassenNummer(const QString &text);
@@ -15,9 +16,5 @@ void KlassenNrPruefen();
 void KlasseVorhandenPruefen(const QString &text);
 // True when the text names a defined class that is not a primary class.
 bool SekKlassePruefen(const QString &text);
-// Fills and shows the class pick list of the sailors page (its Tag tells the field).
-void KlassenAuswahlZeigen();
-// Connects the handlers of the classes page.
-void KlassenSeiteVerbinden();
 
 } // namespace tmk

@@ -1,8 +1,9 @@
-#include "lists/KaenguruhU.h"
+#include "entry/KaenguruhU.h"
 
 #include "platform/text/IniFile.h"
 #include "platform/ui/Tags.h"
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 #include "store/Globals.h"
 
 #include <QVBoxLayout>
@@ -23,11 +24,7 @@ TKaenguruh::TKaenguruh(QWidget *parent) : QDialog(parent)
     SpinUWfNr->setObjectName("SpinUWfNr");
     SpinUWfNr->setRange(1, 15);
     layout->addWidget(SpinUWfNr);
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("Kaenguruh"), this);
-}
-
-namespace {
-const QString kKaenguruh = QStringLiteral("Kaenguruh");
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("Kaenguruh"), this);
 }
 
 void KaenguruhLesen()

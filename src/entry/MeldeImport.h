@@ -2,6 +2,8 @@
 #pragma once
 #include <QCheckBox>
 #include <QDialog>
+#include <QString>
+#include <functional>
 
 namespace tmk {
 
@@ -18,5 +20,13 @@ extern TMeldeImp *MeldeImp;
 // cbUTF8 takes the stored choice (program ini, [Daten] "UTF8CSV"); EinstellungenSchreiben
 // stores it at the end.
 void UTF8CSVLesen();
+
+// Opens "MeldeDaten.ini" in the desktop's text editor (made first when it is missing); the import
+// dialog closes first.
+void MeldeIniOeffnen();
+
+// Starts the text editor with the file as its one argument, without a shell and without
+// waiting; false when none could be started. Tests replace it.
+extern std::function<bool(const QString &datei)> TextEditorStarten;
 
 } // namespace tmk

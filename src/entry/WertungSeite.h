@@ -10,9 +10,9 @@ void ErgGridLeeren();
 void ErgGridFuellen();
 // Sets both rows of race boxes of the scoring page from GewerteteWf for the class AktKlNr.
 void WertWfBoxenSetzen();
-// Resets the scoring page (also when the checks of a run cancel it): WertungAbgebrochen set,
-// the scoring list freed, the grid and both class edits emptied, area 12 locked, 13 unlocked.
-void WertAnzeigeZuruecksetzen();
+// The page part of WertAnzeigeZuruecksetzen (scoring/Wertungslauf.h): the grid and both class
+// edits emptied, area 12 locked, 13 unlocked, the class edit focused.
+void WertSeiteZuruecksetzen();
 // False while the race boxes are set by code: their click handlers then do nothing.
 extern bool WfBoxenBereit;
 

@@ -1,5 +1,5 @@
 #include "entry/UnitA.h"
-#include "scoring/KlHinweis.h"
+#include "entry/KlHinweis.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
 

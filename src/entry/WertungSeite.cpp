@@ -1,4 +1,4 @@
-#include "scoring/WertungSeite.h"
+#include "entry/WertungSeite.h"
 
 #include "entry/Bereiche.h"
 #include "entry/UnitA.h"
@@ -26,10 +26,8 @@ void ErgGridFuellen()
     ErgGridLeeren();
 }
 
-void WertAnzeigeZuruecksetzen()
+void WertSeiteZuruecksetzen()
 {
-    WertungAbgebrochen = true;
-    WertListeFreigeben();
     ErgGridLeeren();
     if (FormA == nullptr)
         return;

@@ -4,12 +4,12 @@
 // keep) and only then taken, so a refused choice leaves names, fields and preview as they were.
 // File systems here tell "Logo.bmp" from "Logo.BMP"; the names a regatta keeps carry no
 // extension, so a file is found whatever the case of its extension.
-#include "app/MainUnit.h"
+#include "store/Dateidialoge.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
-#include "store/Einstellungen.h"
+#include "entry/Einstellungen.h"
 #include "store/Globals.h"
-#include "store/OptionU.h"
+#include "entry/OptionU.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -102,7 +102,7 @@ void TOption::BtnGrafikClick()
     if (!CBGrafik->isChecked())
         return;
     MitFehlerNr(700, [this] {
-        GrafikWaehlen(MainForm->OpenDlgGrafik, QStringLiteral("Die Grafik für das Logo oben links"),
+        GrafikWaehlen(Dateidialoge().OpenDlgGrafik, QStringLiteral("Die Grafik für das Logo oben links"),
                       QStringLiteral("Der Dateiname der Logo-Datei"), [this](const QString &datei, const QString &name) {
                           LogoGrafikDatei = datei;
                           LogoName = name;
@@ -120,7 +120,7 @@ void TOption::BtnFooterClick()
     if (!CBFooter->isChecked())
         return;
     MitFehlerNr(702, [this] {
-        GrafikWaehlen(MainForm->OpenDlgFooter, QStringLiteral("Die Werbegrafik für den unteren Seitenrand"),
+        GrafikWaehlen(Dateidialoge().OpenDlgFooter, QStringLiteral("Die Werbegrafik für den unteren Seitenrand"),
                       QStringLiteral("Der Dateiname der Werbegrafik"), [this](const QString &datei, const QString &name) {
                           FooterGrafikDatei = datei;
                           FooterName = name;
@@ -140,8 +140,7 @@ void TOption::GrafikVorschauZeigen()
         return;
     }
     EdGrafikName->setText(LogoName);
-    if (MainForm)
-        MainForm->OpenDlgGrafik.InitialDir = GrafikOrdner;
+    Dateidialoge().OpenDlgGrafik.InitialDir = GrafikOrdner;
     QImageReader leser(datei);
     const QImage bild = leser.read();
     if (bild.isNull()) {
@@ -161,8 +160,7 @@ void TOption::FooterNameZeigen()
     if (GrafikDateiSuchen(FooterGrafikDatei).isEmpty())
         return;
     EdFooterFile->setText(FooterName);
-    if (MainForm)
-        MainForm->OpenDlgFooter.InitialDir = GrafikOrdner;
+    Dateidialoge().OpenDlgFooter.InitialDir = GrafikOrdner;
 }
 
 } // namespace tmk

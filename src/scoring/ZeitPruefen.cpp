@@ -1,4 +1,4 @@
-#include "entry/ZeitPruefen.h"
+#include "scoring/ZeitPruefen.h"
 
 #include "platform/ui/Dialogs.h"
 #include "scoring/ZeitText.h"

@@ -1,22 +1,23 @@
 // The options dialog: its pages, the enabled states that follow the check boxes, the page tab
 // highlight, OK and Cancel. The graphics handlers are in OptionsGrafik.cpp, the ini side in
 // Optionen.cpp.
-#include "store/OptionU.h"
+#include "entry/OptionU.h"
 
 #include "entry/SeitenHandler.h"
 #include "entry/UnitA.h"
 #include "entry/ZielSuche.h"
-#include "lists/Sprachtexte.h"
+#include "store/Sprachtexte.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Tags.h"
-#include "scoring/Finale.h"
-#include "scoring/WertungSeite.h"
+#include "entry/FinaleSeite.h"
+#include "entry/WertungSeite.h"
 #include "store/DataMod.h"
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 #include "store/Globals.h"
-#include "store/Optionen.h"
+#include "entry/Optionen.h"
 
 #include <QEvent>
 #include <QShowEvent>
@@ -211,7 +212,7 @@ TOption::TOption(QWidget *parent) : QDialog(parent)
     Image1->setPixmap(Platzhalter());
 
     // FormCreate.
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("Option"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("Option"), this);
     EnterFilter = new EnterAsTab(this);
     VeranstalterLesen();
     OptionenLesen();

@@ -1,6 +1,6 @@
-#include "store/UserPathU.h"
+#include "entry/UserPathU.h"
 
-#include "app/MainUnit.h"
+#include "store/Dateidialoge.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "store/Dateigruppe.h"
@@ -94,8 +94,7 @@ void TUserPath::showEvent(QShowEvent *e)
 void TUserPath::FormShow()
 {
     ButtonEdit->setText(IniOrdner);
-    if (MainForm)
-        MainForm->BrowserDialogOrdner = IniOrdner;
+    Dateidialoge().BrowserDialogOrdner = IniOrdner;
     BtnUebernehmen->setEnabled(false);
 }
 
@@ -103,11 +102,10 @@ void TUserPath::ButtonEditChange() { BtnUebernehmen->setEnabled(true); }
 
 void TUserPath::ButtonEditButtonClick()
 {
-    QString ordner = MainForm ? MainForm->BrowserDialogOrdner : IniOrdner;
+    QString ordner = Dateidialoge().BrowserDialogOrdner;
     if (!Dlg().SelectFolder(kTitel, ordner))
         return;
-    if (MainForm)
-        MainForm->BrowserDialogOrdner = ordner;
+    Dateidialoge().BrowserDialogOrdner = ordner;
     ButtonEdit->setText(MitTrenner(ordner));
     BtnUebernehmen->setEnabled(true);
 }

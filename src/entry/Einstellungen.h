@@ -10,11 +10,6 @@
 
 namespace tmk {
 
-class TFormA;
-
-// The work form: FormA, or the form being created (its create handler runs before FormA is set).
-TFormA *Arbeitsformular();
-
 // [Fenster] "FormA", the file dialogs' folders of [Verzeichnis], the club and boat-type
 // databases last used, [HTML] "FontGroesse", [Drucken] "Siegerehrung" and "TeamStreicher".
 void EinstellungenLesen();
