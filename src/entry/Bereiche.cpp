@@ -7,7 +7,7 @@
 #include "scoring/WertListe.h"
 #include "entry/WertungSeite.h"
 #include "store/Globals.h"
-#include "entry/Optionen.h"
+#include "entry/OptionenDialog.h"
 
 namespace tmk {
 

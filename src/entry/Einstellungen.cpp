@@ -26,8 +26,6 @@
 
 namespace tmk {
 
-QString GrafikOrdner;
-
 namespace {
 
 // The dialogs whose placement is written at the end, in key order (the key is the instance name).
@@ -110,23 +108,6 @@ void EinstellungenSchreiben()
 {
     // The end must not be refused because the ini folder went missing or turned read-only.
     Guarded(Schreiben);
-}
-
-void QualiPKlLesen()
-{
-    MOFParameter.QualiPKl = int16_t(IniFile(ProgrammIniDatei).ReadInteger(kMOFinale,
-                                                                          QStringLiteral("QualiPKl"), 0));
-}
-
-void QualiPKlSchreiben()
-{
-    IniFile(ProgrammIniDatei).WriteInteger(kMOFinale, QStringLiteral("QualiPKl"),
-                                           MOFParameter.QualiPKl);
-}
-
-void GrafikDirLesen()
-{
-    GrafikOrdner = IniFile(ProgrammIniDatei).ReadString(kDrucken, kGrafikDir, QString());
 }
 
 void StromFaktorLesen()

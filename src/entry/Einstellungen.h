@@ -18,14 +18,6 @@ void EinstellungenLesen();
 // the program still ends; the settings of this run are lost then, as with an abnormal end.
 void EinstellungenSchreiben();
 
-// [MO-Finale] "QualiPKl" <-> MOFParameter.QualiPKl.
-void QualiPKlLesen();
-void QualiPKlSchreiben();
-
-// The folder of the logo and footer graphics ([Drucken] "GrafikDir").
-extern QString GrafikOrdner;
-void GrafikDirLesen();
-
 // [Daten] "StromFaktor" <-> the text of the race-protocol page's current factor EdWfStromFaktor;
 // reading gives the options' EdOptStromFaktor the same text.
 void StromFaktorLesen();

@@ -5,7 +5,7 @@
 #include "entry/FinaleSeite.h"
 #include "entry/Hauptaktionen.h"
 #include "entry/OptionU.h"
-#include "entry/Optionen.h"
+#include "entry/OptionenDialog.h"
 #include "entry/SeglerPruefen.h"
 #include "entry/SeitenHandler.h"
 #include "entry/Steuerelemente.h"
@@ -41,8 +41,10 @@ void TFormAOberflaeche::SpeichernStatusZeigen(bool ungespeichert)
 
 // ---------------------------------------------------------------- controls by name
 
-QString TFormAOberflaeche::Text(const QString &edit) const
+std::optional<QString> TFormAOberflaeche::Text(const QString &edit) const
 {
+    if (!FormA)
+        return std::nullopt;
     auto *e = qobject_cast<QLineEdit *>(Steuerelement(edit));
     return e ? e->text() : QString();
 }
@@ -145,8 +147,8 @@ void TFormAOberflaeche::SeitenAuswahlZurueck(const TSeitenAuswahl &a)
         getippt(f.EdWfKlNr, a.WfKlNr);
 }
 
-void TFormAOberflaeche::OptionenLesen() { tmk::OptionenLesen(); }
-void TFormAOberflaeche::RegattaOptionenLaden() { tmk::RegattaOptionenLaden(); }
+void TFormAOberflaeche::OptionenZeigen(const TOptionsKnoepfe &knoepfe) { tmk::OptionenZeigen(knoepfe); }
+void TFormAOberflaeche::RegattaOptionenZeigen() { tmk::RegattaOptionenZeigen(); }
 
 void TFormAOberflaeche::NachOeffnen()
 {

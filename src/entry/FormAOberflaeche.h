@@ -20,7 +20,7 @@ public:
     void SeglerAktionenSetzen() override;
     void StammAktionenSetzen() override;
     void SpeichernStatusZeigen(bool ungespeichert) override;
-    QString Text(const QString &edit) const override;
+    std::optional<QString> Text(const QString &edit) const override;
     bool Geaendert(const QString &edit) const override;
     void Unveraendert(const QString &edit) override;
     void Leeren(const QString &edit) override;
@@ -34,8 +34,8 @@ public:
     void GruppenUndFinaleZeigen(bool gruppen, bool finale) override;
     void Titel(const QString &titel) override;
     void SeitenAuswahlZurueck(const TSeitenAuswahl &auswahl) override;
-    void OptionenLesen() override;
-    void RegattaOptionenLaden() override;
+    void OptionenZeigen(const TOptionsKnoepfe &knoepfe) override;
+    void RegattaOptionenZeigen() override;
     void NachOeffnen() override;
     void OhneGruppe() override;
     void ZieleinlaufVerbergen() override;

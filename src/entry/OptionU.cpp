@@ -17,7 +17,7 @@
 #include "entry/Fenster.h"
 #include "store/IniNamen.h"
 #include "store/Globals.h"
-#include "entry/Optionen.h"
+#include "entry/OptionenDialog.h"
 
 #include <QEvent>
 #include <QShowEvent>
@@ -31,9 +31,6 @@
 namespace tmk {
 
 TOption *Option = nullptr;
-QString LogoName;
-QString FooterName;
-QString LogoGrafikDatei;
 
 namespace {
 

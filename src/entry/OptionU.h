@@ -14,6 +14,7 @@
 #pragma once
 #include "platform/ui/DbControls.h"
 #include "platform/ui/PageControl.h"
+#include "store/Optionen.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -29,19 +30,6 @@
 namespace tmk {
 
 class EnterAsTab;
-
-// The logo and footer graphic: names without folder and full names. FooterGrafikDatei is in
-// Globals.h, since the report footers read it.
-extern QString LogoName;
-extern QString FooterName;
-extern QString LogoGrafikDatei;
-
-// The longest graphic file name a regatta can keep (GrafikName holds ",", 14, ";", 14).
-constexpr int kMaxGrafikNameLaenge = 18;
-
-// The existing file meant by datei: datei itself, else a file of the same folder and base name
-// whose extension differs only in case ("Logo.BMP" for "Logo.bmp"); "" when there is none.
-QString GrafikDateiSuchen(const QString &datei);
 
 // The code of the checked button of a choice (1 = the first); 0 when none is checked.
 int KnopfCode(const QList<QRadioButton *> &knoepfe);

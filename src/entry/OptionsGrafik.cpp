@@ -4,12 +4,12 @@
 // keep) and only then taken, so a refused choice leaves names, fields and preview as they were.
 // File systems here tell "Logo.bmp" from "Logo.BMP"; the names a regatta keeps carry no
 // extension, so a file is found whatever the case of its extension.
-#include "store/Dateidialoge.h"
+#include "entry/OptionU.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
-#include "entry/Einstellungen.h"
+#include "store/Dateidialoge.h"
 #include "store/Globals.h"
-#include "entry/OptionU.h"
+#include "store/Optionen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,30 +43,6 @@ void MitFehlerNr(int nr, F f)
 }
 
 bool ZuLang(const QString &name) { return name.size() > kMaxGrafikNameLaenge; }
-
-} // namespace
-
-QString GrafikDateiSuchen(const QString &datei)
-{
-    if (datei.isEmpty())
-        return QString();
-    const QFileInfo fi(datei);
-    if (fi.isFile())
-        return datei;
-    const QString endung = fi.suffix();
-    if (endung.isEmpty())
-        return QString();
-    const QString basis = fi.fileName().left(fi.fileName().size() - endung.size());
-    const QDir ordner = fi.absoluteDir();
-    for (const QString &name : ordner.entryList(QDir::Files)) {
-        if (name.size() == fi.fileName().size() && name.startsWith(basis, Qt::CaseSensitive) &&
-            name.mid(basis.size()).compare(endung, Qt::CaseInsensitive) == 0)
-            return ordner.filePath(name);
-    }
-    return QString();
-}
-
-namespace {
 
 // Asks for a graphic file and checks it; only a file that exists and whose name fits is handed
 // to the taker, together with the folder the dialog opens next time.

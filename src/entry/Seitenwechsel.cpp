@@ -23,7 +23,7 @@
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
-#include "entry/Optionen.h"
+#include "entry/OptionenDialog.h"
 #include "store/Stammdaten.h"
 
 namespace tmk {

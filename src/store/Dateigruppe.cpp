@@ -8,6 +8,7 @@
 #include "store/Globals.h"
 #include "store/KlassenTabelle.h"
 #include "store/Oberflaeche.h"
+#include "store/Optionen.h"
 #include "store/Stammdaten.h"
 
 #include <QDir>
@@ -190,16 +191,16 @@ TSeitenAuswahl AuswahlMerken()
     const TOberflaeche &f = Oberflaeche();
     TSeitenAuswahl a;
     if (dm.Segler.Active() && !dm.Segler.IsEmpty()) {
-        a.SegKlNr = f.Text(QStringLiteral("Ed2KlNr"));
-        a.SegKlName = f.Text(QStringLiteral("Ed2KlName"));
+        a.SegKlNr = f.Text(QStringLiteral("Ed2KlNr")).value_or(QString());
+        a.SegKlName = f.Text(QStringLiteral("Ed2KlName")).value_or(QString());
     }
     if (dm.Seg.Active() && !dm.Seg.IsEmpty()) {
-        a.ErgKlNr = f.Text(QStringLiteral("EdEKlNr"));
-        a.ErgWfNr = f.Text(QStringLiteral("EdEWfNr"));
+        a.ErgKlNr = f.Text(QStringLiteral("EdEKlNr")).value_or(QString());
+        a.ErgWfNr = f.Text(QStringLiteral("EdEWfNr")).value_or(QString());
     }
-    a.WeKlNr = f.Text(QStringLiteral("EdWeKlNr"));
+    a.WeKlNr = f.Text(QStringLiteral("EdWeKlNr")).value_or(QString());
     if (dm.Wf.Active() && !dm.Wf.IsEmpty())
-        a.WfKlNr = f.Text(QStringLiteral("EdWfKlNr"));
+        a.WfKlNr = f.Text(QStringLiteral("EdWfKlNr")).value_or(QString());
     return a;
 }
 
@@ -463,7 +464,7 @@ void DateigruppeNeu()
         DateigruppeSchliessen();
         return;
     }
-    Oberflaeche().OptionenLesen();
+    OptionenLesen();
     RegattaAenderungOffen = true;
     OberflaecheNachOeffnen();
     Titel(QStringLiteral("Unbenannt.r47"));
@@ -524,7 +525,7 @@ void DateigruppeOeffnen()
     Oberflaeche().BereichFreigeben(1);
     DateiNameAlt = DateiName;
     SpeichernStatus(1);
-    Oberflaeche().RegattaOptionenLaden();
+    RegattaOptionenLaden();
     OberflaecheNachOeffnen();
     Oberflaeche().StammAktionenSetzen();
 }

@@ -19,7 +19,11 @@ void Geaendert() { SpeichernStatus(2); }
 // The work form's controls, by their names.
 TOberflaeche &Form() { return Oberflaeche(); }
 QString Steuer(const char *name) { return QString::fromLatin1(name); }
-QString EditText(const char *name) { return Form().Text(Steuer(name)); }
+// What an edit shows; without the form the field it is bound to.
+QString EditText(const char *name, Table &t, const char *field)
+{
+    return Form().Text(Steuer(name)).value_or(t.FieldByName(Steuer(field)).AsString());
+}
 bool EditGeaendert(const char *name) { return Form().Geaendert(Steuer(name)); }
 void EditUnveraendert(const char *name) { Form().Unveraendert(Steuer(name)); }
 
@@ -35,7 +39,7 @@ void KlassenBeforeEdit(Table &k)
 {
     // A routine edits the record itself while the page's class edit may show some other class:
     // the number is then the record's own.
-    AlteKlNr = RoutinePostet ? k.FieldByName("KlNr").AsInteger() : KlassenNummer(EditText("EdKlNr"));
+    AlteKlNr = RoutinePostet ? k.FieldByName("KlNr").AsInteger() : KlassenNummer(EditText("EdKlNr", k, "KlNr"));
     EditUnveraendert("EdKlNr");
 }
 
@@ -52,7 +56,7 @@ void KlassenBeforePost(Table &k)
     int alte = AlteKlNr;
     if (RoutinePostet)
         KlNrOk = true; // a routine posts; nobody typed a number to check
-    else if (EditText("EdKlNr").isEmpty() || EditGeaendert("EdKlNr"))
+    else if (EditText("EdKlNr", k, "KlNr").isEmpty() || EditGeaendert("EdKlNr"))
         KlassenNrPruefen();
     else
         KlNrOk = true;
@@ -127,10 +131,10 @@ void SeglerBeforeEdit(Table &s)
 {
     if (SeglerNummerierung)
         return;
-    VorherNat = EditText("EdNat");
-    VorherSNr = EditText("EdSNr");
+    VorherNat = EditText("EdNat", s, "Nat");
+    VorherSNr = EditText("EdSNr", s, "SNr");
     VorherSSNr = s.FieldByName("SSNr").AsString();
-    QString pkl = EditText("EdPKl");
+    QString pkl = EditText("EdPKl", s, "PKl");
     VorherPKl = pkl.trimmed().isEmpty() ? 0 : TextZahl(pkl.trimmed());
     if (VorherPKl < 0)
         VorherPKl = 0;
@@ -184,9 +188,9 @@ void SeglerBeforePost(Table &s)
             Form().SeglerFeldPruefen(Steuer(n));
     KlNrOk = true;
     if (!SegelNrGeaendert)
-        SegelNrGeaendert = EditText("EdNat").toUpper() != VorherNat.toUpper() ||
-                           EditText("EdSNr").toUpper() != VorherSNr.toUpper();
-    if (!Form().SegelNrPruefen(EditText("EdSNr"))) {
+        SegelNrGeaendert = EditText("EdNat", s, "Nat").toUpper() != VorherNat.toUpper() ||
+                           EditText("EdSNr", s, "SNr").toUpper() != VorherSNr.toUpper();
+    if (!Form().SegelNrPruefen(EditText("EdSNr", s, "SNr"))) {
         Form().Fokussieren(Steuer("EdSNr"));
         Abort();
     }

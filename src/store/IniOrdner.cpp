@@ -28,6 +28,7 @@ const QString kTidmkIni = QStringLiteral("TidmkIni");
 const QString kIniDatei = QStringLiteral("IniDatei");
 
 QString konfigurationsOrdnerVorgabe;
+QString programmIniNameVorgabe;
 QString standardIniOrdner;
 
 // A file made and removed again is the only sure answer (read-only mounts, ACLs, root).
@@ -100,8 +101,12 @@ QString StandardIniOrdner()
     return standardIniOrdner;
 }
 
+void SetProgrammIniNameVorgabe(const QString &name) { programmIniNameVorgabe = name; }
+
 QString ProgrammIniName()
 {
+    if (!programmIniNameVorgabe.isEmpty())
+        return programmIniNameVorgabe;
     const QFileInfo exe(QCoreApplication::applicationFilePath());
     if (exe.fileName().isEmpty())
         return QStringLiteral("tidemark.ini");

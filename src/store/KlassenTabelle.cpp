@@ -118,7 +118,7 @@ void KlassenNrPruefen()
 {
     Table &k = DataModule2->Klassen;
     KlNrOk = true;
-    NeueKlNr = KlassenNummer(Oberflaeche().Text(QStringLiteral("EdKlNr")));
+    NeueKlNr = KlassenNummer(Oberflaeche().Text(QStringLiteral("EdKlNr")).value_or(k.FieldByName("KlNr").AsString()));
     if (NeueKlNr < 1 || NeueKlNr > 15) {
         Dlg().MessageBox(MsgKind::Error,
                          QStringLiteral("Eine ungültige Klassen-Nr. wurde eingegeben! \nGültige Klassennummern sind 1 bis 15"),

@@ -4,7 +4,8 @@
 // scoring state of the regatta it closes. This layer knows no widget: it names controls by their
 // names and asks through this interface, which the work form implements (entry/FormAOberflaeche)
 // and start-up installs. Without one (the data layer alone, its tests) every call does nothing:
-// no control has text, no button is down, no check refuses.
+// no edit exists (a data-bound one stands for the field it shows), nothing was typed, no button
+// is down, no check of a page refuses.
 //
 // The convention for new code: a routine of store that needs a form calls Oberflaeche().X(); X is
 // declared here with a do-nothing default, named after the routine or control of the work form it
@@ -12,8 +13,11 @@
 // types, never as widgets.
 #pragma once
 #include <QString>
+#include <optional>
 
 namespace tmk {
+
+struct TOptionsKnoepfe;
 
 // The work form's class and race choices that a save notes and gives back as typed input: the
 // sailors page's class, result entry's class and race, the scoring page's and the race-protocol
@@ -36,8 +40,8 @@ public:
     virtual void SpeichernStatusZeigen(bool) {}
 
     // ---- The work form's controls by their names ("EdKlNr", "TBtnSeEdit", "cxGridSe").
-    // The text of an edit.
-    virtual QString Text(const QString &) const { return {}; }
+    // The text of an edit; nothing without the form (a rule then takes the field the edit shows).
+    virtual std::optional<QString> Text(const QString &) const { return std::nullopt; }
     // The mark "changed by the user" of a data-bound control, and clearing it.
     virtual bool Geaendert(const QString &) const { return false; }
     virtual void Unveraendert(const QString &) {}
@@ -64,9 +68,11 @@ public:
     // ---- The file group's moments.
     virtual void Titel(const QString &) {}
     virtual void SeitenAuswahlZurueck(const TSeitenAuswahl &) {}
-    // The options: a new regatta's defaults from the program ini, an opened regatta's options.
-    virtual void OptionenLesen() {}
-    virtual void RegattaOptionenLaden() {}
+    // The options dialog (the program's working copy of the options) and what follows it: the
+    // defaults just read into the header record; an opened regatta's options (OptionenLesen,
+    // RegattaOptionenLaden).
+    virtual void OptionenZeigen(const TOptionsKnoepfe &) {}
+    virtual void RegattaOptionenZeigen() {}
     // The work form after new or open, and once no group is open any more.
     virtual void NachOeffnen() {}
     virtual void OhneGruppe() {}

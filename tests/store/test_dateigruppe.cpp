@@ -1,12 +1,11 @@
-// The file group's life cycle end to end: new, open, save, save as, close, delete, backup, and
-// the failure-safe save.
-#include "app/MainUnit.h"
-#include "entry/UnitA.h"
-#include "scoring/WertListe.h"
+// The file group's life cycle with the data layer alone: new, open, save, save as, close,
+// delete, backup, and the failure-safe save (entry/test_dateigruppe_formular.cpp: what the work
+// form and the main window show of it).
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
-#include "support/ProgramFixture.h"
+#include "support/DateigruppeTestHilfe.h"
+#include "support/StoreFixture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,149 +16,11 @@ using namespace tmk;
 
 namespace {
 
-const QString kSichern = "'  geändert und  n i c h t  gesichert!   Sichern?";
-
-class FileGroup : public tmtest::ProgramTest {
-protected:
-    QString Data() const { return ProgramFolder(); }
-
-    // A new group with one class and one boat, marked modified.
-    void NewWithData(const QString &klName = "Opti A")
-    {
-        DateigruppeNeu();
-        ASSERT_TRUE(DataModule2->Klassen.Active());
-        Table &k = DataModule2->Klassen;
-        k.Append();
-        k.FieldByName("KlNr").SetAsInteger(1);
-        k.FieldByName("KlName").SetAsString(klName);
-        k.FieldByName("Gewert_Wf").SetAsString(QString(15, '0')); // as the classes page sets it up
-        k.Post();
-        Table &s = DataModule2->Segler;
-        s.SetFiltered(false);
-        s.Append();
-        s.FieldByName("SSNr").SetAsString("00     GER1GER&&&0100");
-        s.FieldByName("StmName").SetAsString("Müller");
-        s.FieldByName("PKl").SetAsString("1");
-        s.Post();
-        SpeichernStatus(2);
-    }
-    void SaveAs(const QString &file)
-    {
-        Dlg().QueueFile(file);
-        DateigruppeSpeichernUnter();
-    }
-    void Open(const QString &file)
-    {
-        Dlg().QueueFile(file);
-        DateigruppeOeffnen();
-    }
-    // Renames the first class, as an edit on the classes page would, and marks the regatta modified.
-    static void RenameClass(const QString &name)
-    {
-        Table &k = DataModule2->Klassen;
-        k.First();
-        k.Edit();
-        k.FieldByName("KlName").SetAsString(name);
-        k.Post();
-        SpeichernStatus(2);
-    }
-    static QString ClassName()
-    {
-        Table &k = DataModule2->Klassen;
-        k.First();
-        return k.FieldByName("KlName").AsString();
-    }
-    QStringList Files() const
-    {
-        // The program folder is also the ini folder: its settings files are no group's files.
-        QStringList l = QDir(Data()).entryList(QDir::Files, QDir::Name);
-        l.removeIf([](const QString &f) { return f.endsWith(".ini"); });
-        return l;
-    }
-};
-
-QStringList Saved(const QString &base, bool crew = true)
-{
-    QStringList l;
-    for (const char *e : {".R47", ".K47", ".S47", ".E47", ".W47", ".C47"})
-        if (crew || QString(e) != ".C47")
-            l << base + e;
-    return l;
-}
+using tmtest::kSichern;
+using tmtest::Saved;
+using FileGroup = tmtest::DateigruppeTestAuf<tmtest::StoreTest>;
 
 } // namespace
-
-TEST_F(FileGroup, NewMakesTheWorkingFilesAndShowsAnUnnamedGroup)
-{
-    DateigruppeNeu();
-    EXPECT_EQ(DateiName, Data() + "UnbenanntR.db");
-    EXPECT_EQ(DateiBasis, Data() + "Unbenannt");
-    EXPECT_EQ(Files(), (QStringList{"UnbenanntC.db", "UnbenanntE.db", "UnbenanntK.db", "UnbenanntR.db",
-                                    "UnbenanntS.db", "UnbenanntW.db"}));
-    EXPECT_EQ(FormA->windowTitle(), "Unbenannt.r47");
-    EXPECT_FALSE(MainForm->ActFileSave->isEnabled());
-    EXPECT_TRUE(MainForm->ActFileClose->isEnabled());
-    EXPECT_TRUE(MainForm->MenuOptionen->isEnabled());
-    EXPECT_TRUE(RegattaAenderungOffen);
-    EXPECT_EQ(DataModule2->Seg.Filter(), "PKl = 16");
-    EXPECT_TRUE(DataModule2->Seg.Filtered());
-    EXPECT_EQ(DataModule2->Segler.Filter(), "PKl = 16 or SK1 = 16 or SK2 = 16 or SK3 = 16 or SK4 = 16 or SK5 = 16");
-    EXPECT_EQ(DataModule2->Wf.Filter(), "KlNr = 16");
-    EXPECT_EQ(DataModule2->Regatta.RecordCount(), 1);
-    EXPECT_EQ(GewerteteWf, QString(15, '0'));
-    EXPECT_EQ(FormA->PageControl1->ActivePage(), FormA->TSheetKlassen);
-}
-
-TEST_F(FileGroup, SaveAsWritesTheGroupAndGoesOnUnderTheNewName)
-{
-    NewWithData();
-    SaveAs(Data() + "Kieler");
-    EXPECT_EQ(DateiName, Data() + "Kieler.r47") << "the default extension is added";
-    EXPECT_EQ(DateiNameAlt, DateiName);
-    EXPECT_EQ(FormA->windowTitle(), DateiName);
-    EXPECT_FALSE(GruppeUnbenannt);
-    EXPECT_TRUE(SpeichernStatus(0));
-    for (const QString &f : Saved(Data() + "Kieler"))
-        EXPECT_TRUE(QFileInfo::exists(QString(f).replace(".R47", ".r47"))) << f.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(Data() + "UnbenanntK.db")) << "the old working files are gone";
-    EXPECT_TRUE(QFileInfo::exists(Data() + "KielerK.db"));
-    EXPECT_EQ(DataModule2->Klassen.FilePath(), Data() + "KielerK.db");
-    EXPECT_EQ(ClassName(), "Opti A");
-    // The saved files are closed tables without indexes, complete on their own.
-    Table probe("probe");
-    probe.SetTableName(Data() + "Kieler.K47");
-    EXPECT_TRUE(probe.GetIndexDefs().empty());
-    probe.Open();
-    EXPECT_EQ(probe.RecordCount(), 1);
-}
-
-TEST_F(FileGroup, SaveGivesTheWorkFormItsChoicesBackAsTyped)
-{
-    NewWithData();
-    SaveAs(Data() + "Wahl.R47");
-    DataModule2->Seg.SetFiltered(false); // result entry shows boats
-    TFormA &f = *FormA;
-    f.Ed2KlNr->setText("1");
-    f.Ed2KlName->setText("Opti A");
-    f.EdEKlNr->setText("1");
-    f.EdEWfNr->setText("2");
-    f.EdWeKlNr->setText("1");
-    f.EdWfKlNr->setText("3"); // the race protocol is empty: nothing to give back
-    ASSERT_NE(f.PageControl1->ActivePage(), f.TSheetErgebnisse);
-    RenameClass("Laser");
-    DateigruppeSpeichern();
-    ASSERT_TRUE(SpeichernStatus(0));
-    for (QLineEdit *e : {f.Ed2KlNr, f.EdEKlNr, f.EdWeKlNr}) {
-        EXPECT_EQ(e->text(), "1") << e->objectName().toStdString();
-        EXPECT_TRUE(e->isModified()) << e->objectName().toStdString();
-    }
-    EXPECT_EQ(f.Ed2KlName->text(), "Opti A");
-    EXPECT_EQ(f.EdEWfNr->text(), "2");
-    EXPECT_TRUE(f.EdEWfNr->isModified());
-    EXPECT_FALSE(f.EdWfKlNr->isModified()) << "not given back";
-    EXPECT_TRUE(ErgAuswahlVerdeckt) << "the results page was not the active one";
-    EXPECT_TRUE(GrupHinweisAus);
-}
 
 TEST_F(FileGroup, SaveCopiesTheWorkingFilesByteForByte)
 {
@@ -285,40 +146,6 @@ TEST_F(FileGroup, NewAgainAndAgainNeverAsksToSaveAnUntouchedGroup)
         DateigruppeNeu();
         EXPECT_TRUE(SpeichernStatus(0)) << "new group " << i + 1;
     }
-}
-
-TEST_F(FileGroup, CloseResetsTheFinalSeriesInputsAndTheirRecord)
-{
-    DateigruppeNeu();
-    TFormA &f = *FormA;
-    f.SpinEdFinalWF->SetValue(5);
-    f.SpinEdFlottGrup->SetValue(3);
-    f.SpinEdFinalBoote->SetValue(12);
-    f.SpinEdFinalPKl->SetValue(4);
-    f.SpinEdGesamtSKl->SetValue(7);
-    f.SpinEdPktMulti->SetValue(1.5);
-    MOFParameter.QualiPKl = 2;
-    f.CbFinalParam->setChecked(true);
-    f.BtnFinalAbbr->setEnabled(true);
-    DateigruppeSchliessen();
-    ASSERT_TRUE(DateiBasis.isEmpty());
-    EXPECT_EQ(f.SpinEdFinalWF->Value(), 0);
-    EXPECT_EQ(f.SpinEdFlottGrup->Value(), 1);
-    EXPECT_EQ(f.SpinEdFinalBoote->Value(), 10);
-    EXPECT_EQ(f.SpinEdFinalPKl->Value(), 0);
-    EXPECT_EQ(f.SpinEdGesamtSKl->Value(), 0);
-    EXPECT_EQ(f.SpinEdPktMulti->Value(), 2.0);
-    const TMOFParameter &m = MOFParameter;
-    EXPECT_TRUE(m.MOFAktiv);
-    EXPECT_EQ(m.FinalWf, 0);
-    EXPECT_EQ(m.FlottGrup, 1);
-    EXPECT_EQ(m.FinalBoote, 10);
-    EXPECT_EQ(m.FinalPKl, 0);
-    EXPECT_EQ(m.GesamtSKl, 0);
-    EXPECT_EQ(m.PktMulti, 2.0f);
-    EXPECT_EQ(m.QualiPKl, 0);
-    EXPECT_FALSE(f.BtnFinalAbbr->isEnabled());
-    EXPECT_FALSE(f.PageControl1->TabVisible(f.TSheetMO_F));
 }
 
 TEST_F(FileGroup, NewAfterCancelledCloseKeepsTheOldGroup)

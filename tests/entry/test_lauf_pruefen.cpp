@@ -1,6 +1,7 @@
 // The check messages of a scoring run as boxes, and a cancelled run that writes nothing.
 #include "LaufTestHilfe.h"
-#include "WertungTestHilfe.h"
+#include "entry/UnitA.h"
+#include "support/WertungTestHilfe.h"
 
 using namespace tmk;
 using namespace tmtest;

@@ -10,7 +10,8 @@
 #include "entry/Einstellungen.h"
 #include "store/Globals.h"
 #include "entry/OptionU.h"
-#include "entry/Optionen.h"
+#include "entry/OptionenDialog.h"
+#include "store/Optionen.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>

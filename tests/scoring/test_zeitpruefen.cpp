@@ -1,13 +1,13 @@
 // The elapsed time of result entry and scoring.
 #include "scoring/ZeitPruefen.h"
 #include "store/Globals.h"
-#include "support/ProgramFixture.h"
+#include "support/StoreFixture.h"
 
 using namespace tmk;
 
 namespace {
 
-class Elapsed : public tmtest::ProgramTest {};
+class Elapsed : public tmtest::StoreTest {};
 
 TEST_F(Elapsed, StopLessStartWithoutWrapPastMidnight)
 {

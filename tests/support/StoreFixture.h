@@ -1,0 +1,27 @@
+// The data layer alone, started as the program starts it, in a fresh temporary program folder
+// with scripted dialogs: the ini folder, the list texts, the data module with its dataset rules.
+// No form exists; the data layer's interface to the work form is the one that does nothing, or
+// the stand-in a test installs. The ground for the tests that need only store (and scoring).
+#pragma once
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace tmtest {
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    tmk::ScriptedDialogs &Dlg() { return *dlg_; }
+    // The temporary program folder (with a trailing separator, as the program keeps it).
+    QString ProgramFolder() const;
+
+    TempDir programDir_;
+
+private:
+    tmk::ScriptedDialogs *dlg_ = nullptr;
+};
+
+} // namespace tmtest
