@@ -20,9 +20,18 @@
 
 namespace tmk {
 
-QWidget *TFormAOberflaeche::Steuerelement(const QString &name)
+QWidget *TFormAOberflaeche::Steuerelement(const QString &name) const
 {
-    return FormA ? FormA->findChild<QWidget *>(name) : nullptr;
+    if (!FormA)
+        return nullptr;
+    if (form_.data() != FormA) {
+        steuerelemente_.clear();
+        form_ = FormA;
+    }
+    QPointer<QWidget> &w = steuerelemente_[name];
+    if (!w)
+        w = FormA->findChild<QWidget *>(name);
+    return w;
 }
 
 // ---------------------------------------------------------------- areas and actions

@@ -7,7 +7,9 @@
 #include "scoring/WertungOberflaeche.h"
 #include "store/Oberflaeche.h"
 
-class QWidget;
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
 
 namespace tmk {
 
@@ -56,8 +58,12 @@ public:
     void KlWfSchluesselDazu(const QString &key) override;
 
 private:
-    // The work form's control of this name; nullptr without the form.
-    static QWidget *Steuerelement(const QString &name);
+    // The work form's control of this name; nullptr without the form. The dataset rules ask for
+    // the same few controls at every post, so each is looked up in the form once.
+    QWidget *Steuerelement(const QString &name) const;
+
+    mutable QPointer<QWidget> form_;
+    mutable QHash<QString, QPointer<QWidget>> steuerelemente_;
 };
 
 } // namespace tmk
