@@ -205,7 +205,7 @@ TOption::TOption(QWidget *parent) : QDialog(parent)
     GrafikFolgen();
     FooterFolgen();
     EdOptStromFaktor->SetValue(1.0);
-    SchriftEditsSetzen(QStringLiteral("111111111"));
+    SchriftEditsSetzen(kStandardSchrift);
     Image1->setPixmap(Platzhalter());
 
     // FormCreate.

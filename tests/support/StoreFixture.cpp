@@ -9,12 +9,26 @@
 
 namespace tmtest {
 
-void StoreTest::SetUp()
+void ProgrammOrdnerTest::SetUp()
 {
     tmk::GlobalsInitialisieren();
     tmk::SetProgrammOrdnerVorgabe(programDir_.path());
     dlg_ = &tmk::ScriptedDialogs::Install();
     dlg_->OnFailure = [](const QString &m) { ADD_FAILURE() << m.toStdString(); };
+}
+
+void ProgrammOrdnerTest::TearDown()
+{
+    dlg_->ExpectNoMoreQueued();
+    tmk::SetDialogs(nullptr);
+    tmk::SetProgrammOrdnerVorgabe(QString());
+}
+
+QString ProgrammOrdnerTest::ProgramFolder() const { return programDir_.path() + "/"; }
+
+void StoreTest::SetUp()
+{
+    ProgrammOrdnerTest::SetUp();
     // What the work form's creation does for the data layer, in its order.
     tmk::SpeichernStatus(1);
     tmk::ProgrammOrdner = tmk::ProgrammOrdnerErmitteln();
@@ -31,11 +45,7 @@ void StoreTest::TearDown()
 {
     delete tmk::DataModule2;
     tmk::DataModule2 = nullptr;
-    dlg_->ExpectNoMoreQueued();
-    tmk::SetDialogs(nullptr);
-    tmk::SetProgrammOrdnerVorgabe(QString());
+    ProgrammOrdnerTest::TearDown();
 }
-
-QString StoreTest::ProgramFolder() const { return programDir_.path() + "/"; }
 
 } // namespace tmtest

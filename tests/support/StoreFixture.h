@@ -1,7 +1,6 @@
-// The data layer alone, started as the program starts it, in a fresh temporary program folder
-// with scripted dialogs: the ini folder, the list texts, the data module with its dataset rules.
-// No form exists; the data layer's interface to the work form is the one that does nothing, or
-// the stand-in a test installs. The ground for the tests that need only store (and scoring).
+// The grounds of the tests above the platform: a fresh temporary program folder with scripted
+// dialogs (ProgrammOrdnerTest), the data layer alone started in it (StoreTest), and the whole
+// program (ProgramTest, ProgramFixture.h).
 #pragma once
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestSupport.h"
@@ -10,7 +9,9 @@
 
 namespace tmtest {
 
-class StoreTest : public ::testing::Test {
+// The program-wide state at its start, a temporary program folder and scripted dialogs: a box
+// nobody expected fails the test, and so does an answer queued but never used.
+class ProgrammOrdnerTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -22,6 +23,16 @@ protected:
 
 private:
     tmk::ScriptedDialogs *dlg_ = nullptr;
+};
+
+// The data layer alone, started as the program starts it: the ini folder, the list texts, the
+// data module with its dataset rules. No form exists; the data layer's interface to the work
+// form is the one that does nothing, or the stand-in a test installs. The ground for the tests
+// that need only store (and scoring).
+class StoreTest : public ProgrammOrdnerTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
 };
 
 } // namespace tmtest
