@@ -353,7 +353,7 @@ void ExportDlgStFileTypeChange()
     d.FileName.clear();
     switch (d.FilterIndex) {
     case 1: d.DefaultExt = QStringLiteral("txt"); break;
-    case 2: d.DefaultExt = QStringLiteral("xls"); break;
+    case 2: d.DefaultExt = QStringLiteral("xlsx"); break;
     case 3: d.DefaultExt = QStringLiteral("htm"); break;
     default: break;
     }

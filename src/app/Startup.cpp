@@ -2,6 +2,7 @@
 
 #include "app/Aktionen.h"
 #include "app/MainUnit.h"
+#include "app/StammAnbindung.h"
 
 #include <QMdiSubWindow>
 #include "entry/Bindungen.h"
@@ -96,6 +97,7 @@ void FormulareErzeugen()
     RepTeamWForm = new TRepTeamWForm(MainForm);
     // The commands are connected once every form they use exists.
     AktionenVerbinden();
+    StammOberflaecheAnbinden();
     KlassenSeiteVerbinden();
     SeitenwechselVerbinden();
 }
@@ -106,6 +108,7 @@ void FormulareFreigeben()
         delete form;
         form = nullptr;
     };
+    StammOberflaecheLoesen();
     frei(RepTeamWForm);
     frei(RepChBoatForm);
     frei(RepSiegEhrForm);
