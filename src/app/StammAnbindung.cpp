@@ -86,7 +86,7 @@ void StammOberflaecheAnbinden()
     };
     o.ClubsEditModusNachDoppel = [] {
         if (FormA && FormA->TBtnClMultSel->Down())
-            ClubEditModus();
+            ClubEditModusNachDoppel();
     };
     SetStammOberflaeche(o);
 }

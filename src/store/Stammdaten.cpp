@@ -236,7 +236,13 @@ void IndexLoeschen(const Datenbank &db)
     const QString pfad = db.haupt.FilePath();
     if (!DateiDa(pfad) || TableFile::IsInUse(pfad))
         return;
-    for (const IndexDef &d : db.haupt.GetIndexDefs())
+    IndexDefs vorhanden;
+    try {
+        vorhanden = db.haupt.GetIndexDefs();
+    } catch (const EDatabaseError &) {
+        return; // a file of another kind carries no index of ours
+    }
+    for (const IndexDef &d : vorhanden)
         if (d.IsPrimary() && d.Fields.compare(QString::fromLatin1(db.schluessel), Qt::CaseInsensitive) == 0) {
             db.haupt.DeleteIndex(QString());
             return;
@@ -759,6 +765,8 @@ void StaOeffnen()
 void StaDateiLoeschen()
 {
     int nr = 761;
+    QString gemerkt;
+    bool umgestellt = false;
     try {
         FileDialogSpec &dlg = Dateidialog(&TStammOberflaeche::DeleteDlgStFile);
         if (!Dlg().OpenFile(dlg))
@@ -769,31 +777,32 @@ void StaDateiLoeschen()
                                  QStringLiteral("\ngelöscht werden?"),
                              MsgButtons::YesNo) != MrYes)
             return;
-        const QString gemerkt = StammDatei;
+        gemerkt = StammDatei;
         StammDatei = gewaehlt;
+        umgestellt = true;
         dlg.InitialDir = OrdnerTeil(gewaehlt);
         nr = 762;
-        try {
-            if (Stamm().Active() && GleicheDatei(gewaehlt, Stamm().FilePath()))
-                StaSchliessen();
-            if (QFileInfo::exists(gewaehlt))
-                Loeschen(gewaehlt);
-            else
-                Fehlerbox(MsgKind::Warning, QStringLiteral("Die zu löschende Segler-Stammdatei\n") + InAnfuehrung(gewaehlt) +
-                                                QStringLiteral("\nwurde  n i c h t  gefunden!"));
-        } catch (...) {
-            StammDatei = gemerkt;
-            throw;
-        }
+        if (Stamm().Active() && GleicheDatei(gewaehlt, Stamm().FilePath()))
+            StaSchliessen();
+        if (QFileInfo::exists(gewaehlt))
+            Loeschen(gewaehlt);
+        else
+            Fehlerbox(MsgKind::Warning, QStringLiteral("Die zu löschende Segler-Stammdatei\n") + InAnfuehrung(gewaehlt) +
+                                            QStringLiteral("\nwurde  n i c h t  gefunden!"));
         StammDatei = gemerkt;
         AktionenSetzen(StammArt::Segler);
     } catch (const EAbort &) {
+        if (umgestellt)
+            StammDatei = gemerkt;
         throw;
     } catch (...) {
         const QString grund = Grund(std::current_exception());
         FehlerMeldung(nr);
         Fehlerbox(MsgKind::Warning, QStringLiteral("Beim Löschen der Seglerstamm-Datei\n") + InAnfuehrung(StammDatei) +
                                         QStringLiteral("\nist ein Fehler aufgetreten!") + grund);
+        // The name of the file still open, not the one that could not go.
+        if (umgestellt)
+            StammDatei = gemerkt;
     }
 }
 
