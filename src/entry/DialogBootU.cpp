@@ -11,8 +11,6 @@
 #include "store/Globals.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace tmk {
@@ -43,7 +41,7 @@ void SeglerBootSetzen(const QString *boot, const QString *ystck)
 
 } // namespace
 
-TDialogBoot::TDialogBoot(QWidget *parent) : QDialog(parent)
+TDialogBoot::TDialogBoot(QWidget *parent) : TStammDialog(parent)
 {
     setObjectName("DialogBoot");
     setWindowTitle(QStringLiteral("  Neuen Boots-Typ speichern..."));
@@ -70,16 +68,9 @@ TDialogBoot::TDialogBoot(QWidget *parent) : QDialog(parent)
     form->addRow(QStringLiteral("Kategorie"), CbBootKategorie);
     form->addRow(QStringLiteral("Bemerkung"), EdBemerkung);
     layout->addLayout(form);
-    auto *knoepfe = new QHBoxLayout;
     BtnSpeich = Captioned<QPushButton>(this, "BtnSpeich", QStringLiteral("&Speichern"));
     BtnAbbr = Captioned<QPushButton>(this, "BtnAbbr", QStringLiteral("A&bbrechen"));
-    knoepfe->addStretch(1);
-    for (QPushButton *b : {BtnSpeich, BtnAbbr}) {
-        b->setAutoDefault(false);
-        knoepfe->addWidget(b);
-    }
-    knoepfe->addStretch(1);
-    layout->addLayout(knoepfe);
+    KnopfZeile(layout, {BtnSpeich, BtnAbbr});
     Connect(BtnSpeich, &QPushButton::clicked, this, [this] { BtnSpeichClick(); });
     Connect(BtnAbbr, &QPushButton::clicked, this, [this] { BtnAbbrClick(); });
     yardstWatch_ = std::make_unique<FocusWatch>(
@@ -97,13 +88,6 @@ void TDialogBoot::FormCreate()
 }
 
 void TDialogBoot::FormShow() { FokusWennMoeglich(EdBootTyp->isReadOnly() ? EdYardst : EdBootTyp); }
-
-void TDialogBoot::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { FormShow(); });
-}
 
 void TDialogBoot::Leeren()
 {

@@ -2,8 +2,8 @@
 // start-up and reached through DialogBoot. Shown only from the boat-type search list's
 // "Neuer Bootstyp" button; it always fills Boot and Ystck of the sailor record.
 #pragma once
+#include "entry/StammSuche.h"
 #include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -14,7 +14,7 @@ namespace tmk {
 class EnterAsTab;
 class FocusWatch;
 
-class TDialogBoot : public QDialog {
+class TDialogBoot : public TStammDialog {
     Q_OBJECT
 public:
     explicit TDialogBoot(QWidget *parent = nullptr);
@@ -30,10 +30,8 @@ public:
     void EdYardstEnter();
     void EdYardstExit();
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
 
-protected:
-    void showEvent(QShowEvent *e) override;
 
 private:
     void Leeren();

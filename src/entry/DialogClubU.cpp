@@ -10,15 +10,13 @@
 #include "store/Globals.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace tmk {
 
 TDialogClub *DialogClub = nullptr;
 
-TDialogClub::TDialogClub(QWidget *parent) : QDialog(parent)
+TDialogClub::TDialogClub(QWidget *parent) : TStammDialog(parent)
 {
     setObjectName("DialogClub");
     setWindowTitle(QStringLiteral("  Neuen Segelclub speichern..."));
@@ -35,16 +33,9 @@ TDialogClub::TDialogClub(QWidget *parent) : QDialog(parent)
     form->addRow(QStringLiteral("Club-Name"), EdClubName);
     form->addRow(QStringLiteral("Bemerkung"), EdClubBemerk);
     layout->addLayout(form);
-    auto *knoepfe = new QHBoxLayout;
     BtnSpeich = Captioned<QPushButton>(this, "BtnSpeich", QStringLiteral("&Speichern"));
     CancelBtn = Captioned<QPushButton>(this, "CancelBtn", QStringLiteral("&Abbrechen"));
-    knoepfe->addStretch(1);
-    for (QPushButton *b : {BtnSpeich, CancelBtn}) {
-        b->setAutoDefault(false);
-        knoepfe->addWidget(b);
-    }
-    knoepfe->addStretch(1);
-    layout->addLayout(knoepfe);
+    KnopfZeile(layout, {BtnSpeich, CancelBtn});
     Connect(BtnSpeich, &QPushButton::clicked, this, [this] { BtnSpeichClick(); });
     Connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     enterAlsTab_ = new EnterAsTab(this);
@@ -60,13 +51,6 @@ void TDialogClub::FormCreate()
 void TDialogClub::FormShow()
 {
     FokusWennMoeglich(EdClub->isReadOnly() ? EdDSV : EdClub);
-}
-
-void TDialogClub::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { FormShow(); });
 }
 
 void TDialogClub::BtnSpeichClick()

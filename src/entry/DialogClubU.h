@@ -2,7 +2,7 @@
 // and reached through DialogClub. Shown only from the club search list's "Neuer Club" button;
 // its Tag holds the who-code of the person whose club it fills (as ListBoxClub's Tag does).
 #pragma once
-#include <QDialog>
+#include "entry/StammSuche.h"
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -10,7 +10,7 @@ namespace tmk {
 
 class EnterAsTab;
 
-class TDialogClub : public QDialog {
+class TDialogClub : public TStammDialog {
     Q_OBJECT
 public:
     explicit TDialogClub(QWidget *parent = nullptr);
@@ -21,10 +21,8 @@ public:
     void BtnSpeichClick();
     void CancelBtnClick();
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
 
-protected:
-    void showEvent(QShowEvent *e) override;
 
 private:
     EnterAsTab *enterAlsTab_ = nullptr;

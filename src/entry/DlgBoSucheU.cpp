@@ -10,31 +10,18 @@
 #include "store/Fenster.h"
 #include "store/Stammdaten.h"
 
-#include <QHideEvent>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace tmk {
 
 TDlgBoSuche *DlgBoSuche = nullptr;
 
-TDlgBoSuche::TDlgBoSuche(QWidget *parent) : QDialog(parent)
+TDlgBoSuche::TDlgBoSuche(QWidget *parent) : TSuchListe(parent)
 {
     setObjectName("DlgBoSuche");
     setWindowTitle(QStringLiteral("Bootstyp suchen ..."));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    ListBoxBoot = new TabbedListBox(this);
-    ListBoxBoot->setObjectName("ListBoxBoot");
-    ListBoxBoot->SetPopup(false);
-    ListBoxBoot->SetTabStops({26, 31, 34, 43, 61});
-    layout->addWidget(ListBoxBoot, 1);
-    PaDlgBoSucheUnten = new QFrame(this);
-    PaDlgBoSucheUnten->setObjectName("PaDlgBoSucheUnten");
-    PaDlgBoSucheUnten->setFrameShape(QFrame::StyledPanel);
-    PaDlgBoSucheUnten->setFixedHeight(66);
-    layout->addWidget(PaDlgBoSucheUnten);
+    ListBoxBoot = ListeAufbauen("ListBoxBoot", {26, 31, 34, 43, 61}, [this] { ListBoxBootClick(); });
+    PaDlgBoSucheUnten = PanelAufbauen("PaDlgBoSucheUnten", 66);
     ChBoxDlgBo1 = new QCheckBox(QStringLiteral("Nur aktivierte (x) Boote zeigen?"), PaDlgBoSucheUnten);
     ChBoxDlgBo1->setObjectName("ChBoxDlgBo1");
     ChBoxDlgBo2 = new QCheckBox(QStringLiteral("Gewählte Boote automatisch aktivieren (x)?"), PaDlgBoSucheUnten);
@@ -44,16 +31,8 @@ TDlgBoSuche::TDlgBoSuche(QWidget *parent) : QDialog(parent)
         c->adjustSize();
         c->move(0, 6);
     }
-    BtnDlgBoNew = new QPushButton(QStringLiteral("Neuer Bootstyp"), PaDlgBoSucheUnten);
-    BtnDlgBoNew->setObjectName("BtnDlgBoNew");
-    BtnDlgBoClose = new QPushButton(QStringLiteral("Schließen"), PaDlgBoSucheUnten);
-    BtnDlgBoClose->setObjectName("BtnDlgBoClose");
-    for (QPushButton *b : {BtnDlgBoNew, BtnDlgBoClose}) {
-        b->setGeometry(0, 33, 100, 25);
-        b->setAutoDefault(false);
-    }
-    ListBoxBoot->OnClick = [this] { ListBoxBootClick(); };
-    ListBoxBoot->OnTake = [this](int, const QString &) { ListBoxBootClick(); };
+    BtnDlgBoNew = PanelKnopf(PaDlgBoSucheUnten, "BtnDlgBoNew", QStringLiteral("Neuer Bootstyp"), 33, 100);
+    BtnDlgBoClose = PanelKnopf(PaDlgBoSucheUnten, "BtnDlgBoClose", QStringLiteral("Schließen"), 33, 100);
     Connect(BtnDlgBoClose, &QPushButton::clicked, this, [this] { BtnDlgBoCloseClick(); });
     Connect(BtnDlgBoNew, &QPushButton::clicked, this, [this] { BtnDlgBoNewClick(); });
     Connect(ChBoxDlgBo1, &QCheckBox::clicked, this, [this] { ChBoxDlgBo1Click(); });
@@ -67,14 +46,6 @@ void TDlgBoSuche::FormCreate()
     SetDialogAntwort(0);
 }
 
-void TDlgBoSuche::FormShow() { SetDialogAntwort(0); }
-
-void TDlgBoSuche::FormHide()
-{
-    if (DialogAntwort() == 0)
-        OhneWahl();
-}
-
 void TDlgBoSuche::FormResize()
 {
     const int mitte = int(std::lround(PaDlgBoSucheUnten->width() / 2.0));
@@ -82,26 +53,6 @@ void TDlgBoSuche::FormResize()
     BtnDlgBoClose->move(BtnDlgBoNew->x() + 105, BtnDlgBoClose->y());
     ChBoxDlgBo1->move(BtnDlgBoNew->x() - 103, ChBoxDlgBo1->y());
     ChBoxDlgBo2->move(BtnDlgBoClose->x() + 72, ChBoxDlgBo2->y());
-}
-
-void TDlgBoSuche::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { FormShow(); });
-}
-
-void TDlgBoSuche::hideEvent(QHideEvent *e)
-{
-    QDialog::hideEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { FormHide(); });
-}
-
-void TDlgBoSuche::resizeEvent(QResizeEvent *e)
-{
-    QDialog::resizeEvent(e);
-    FormResize();
 }
 
 QString TDlgBoSuche::BootZeile(Table &bo)
@@ -145,12 +96,9 @@ void TDlgBoSuche::ChBoxDlgBo1Click()
 
 void TDlgBoSuche::ListBoxBootClick()
 {
-    const int zeile = ListBoxBoot->ItemIndex();
-    if (zeile < 0) {
-        accept(); // the answer is still 0: the hide handler takes it as closed without a pick
+    QStringList teile;
+    if (!GewaehlteTeile(ListBoxBoot, teile))
         return;
-    }
-    const QStringList teile = ListBoxBoot->Item(zeile).split(QLatin1Char('\t'));
     const QString boot = teile.value(0);
     QString yst;
     for (QChar c : teile.value(1))

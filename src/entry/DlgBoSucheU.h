@@ -4,10 +4,10 @@
 // fills the list and shows it modally; a pick writes the type and its yardstick to the target
 // and, with "Gewählte Boote automatisch aktivieren (x)?" ticked, activates the type.
 #pragma once
+#include "entry/StammSuche.h"
 #include "platform/ui/TabbedListBox.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QFrame>
 #include <QPushButton>
 
@@ -15,7 +15,7 @@ namespace tmk {
 
 class Table;
 
-class TDlgBoSuche : public QDialog {
+class TDlgBoSuche : public TSuchListe {
     Q_OBJECT
 public:
     explicit TDlgBoSuche(QWidget *parent = nullptr);
@@ -30,9 +30,7 @@ public:
     void BtnDlgBoNewClick();
     void ChBoxDlgBo1Click();
     void FormCreate();
-    void FormShow();
-    void FormHide();
-    void FormResize();
+    void FormResize() override;
 
     // Fills the list from Bo: from the entry nearest to the search text (in lower case; the first
     // entry when it is empty) to the end, the active types only unless all are asked for.
@@ -41,12 +39,7 @@ public:
     static QString BootZeile(Table &bo);
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void hideEvent(QHideEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
-
-private:
-    void OhneWahl();
+    void OhneWahl() override;
 };
 
 extern TDlgBoSuche *DlgBoSuche;

@@ -9,41 +9,20 @@
 #include "store/Fenster.h"
 #include "store/Optionen.h"
 
-#include <QHideEvent>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace tmk {
 
 TDlgClSuche *DlgClSuche = nullptr;
 
-TDlgClSuche::TDlgClSuche(QWidget *parent) : QDialog(parent)
+TDlgClSuche::TDlgClSuche(QWidget *parent) : TSuchListe(parent)
 {
     setObjectName("DlgClSuche");
     setWindowTitle(QStringLiteral("Segelclub suchen ..."));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    ListBoxClub = new TabbedListBox(this);
-    ListBoxClub->setObjectName("ListBoxClub");
-    ListBoxClub->SetPopup(false);
-    ListBoxClub->SetTabStops({11, 21, 75});
-    layout->addWidget(ListBoxClub, 1);
-    PaDlgClSucheUnten = new QFrame(this);
-    PaDlgClSucheUnten->setObjectName("PaDlgClSucheUnten");
-    PaDlgClSucheUnten->setFrameShape(QFrame::StyledPanel);
-    PaDlgClSucheUnten->setFixedHeight(41);
-    layout->addWidget(PaDlgClSucheUnten);
-    BtnDlgClNew = new QPushButton(QStringLiteral("Neuer Club"), PaDlgClSucheUnten);
-    BtnDlgClNew->setObjectName("BtnDlgClNew");
-    BtnDlgClClose = new QPushButton(QStringLiteral("Schließen"), PaDlgClSucheUnten);
-    BtnDlgClClose->setObjectName("BtnDlgClClose");
-    for (QPushButton *b : {BtnDlgClNew, BtnDlgClClose}) {
-        b->setGeometry(0, 8, 90, 25);
-        b->setAutoDefault(false);
-    }
-    ListBoxClub->OnClick = [this] { ListBoxClubClick(); };
-    ListBoxClub->OnTake = [this](int, const QString &) { ListBoxClubClick(); };
+    ListBoxClub = ListeAufbauen("ListBoxClub", {11, 21, 75}, [this] { ListBoxClubClick(); });
+    PaDlgClSucheUnten = PanelAufbauen("PaDlgClSucheUnten", 41);
+    BtnDlgClNew = PanelKnopf(PaDlgClSucheUnten, "BtnDlgClNew", QStringLiteral("Neuer Club"), 8, 90);
+    BtnDlgClClose = PanelKnopf(PaDlgClSucheUnten, "BtnDlgClClose", QStringLiteral("Schließen"), 8, 90);
     Connect(BtnDlgClClose, &QPushButton::clicked, this, [this] { BtnDlgClCloseClick(); });
     Connect(BtnDlgClNew, &QPushButton::clicked, this, [this] { BtnDlgClNewClick(); });
     resize(640, 380);
@@ -56,14 +35,6 @@ void TDlgClSuche::FormCreate()
     SetDialogAntwort(0);
 }
 
-void TDlgClSuche::FormShow() { SetDialogAntwort(0); }
-
-void TDlgClSuche::FormHide()
-{
-    if (DialogAntwort() == 0)
-        OhneWahl();
-}
-
 void TDlgClSuche::FormResize()
 {
     const int mitte = int(std::lround(PaDlgClSucheUnten->width() / 2.0));
@@ -71,34 +42,11 @@ void TDlgClSuche::FormResize()
     BtnDlgClClose->move(BtnDlgClNew->x() + 98, BtnDlgClClose->y());
 }
 
-void TDlgClSuche::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { FormShow(); });
-}
-
-void TDlgClSuche::hideEvent(QHideEvent *e)
-{
-    QDialog::hideEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { FormHide(); });
-}
-
-void TDlgClSuche::resizeEvent(QResizeEvent *e)
-{
-    QDialog::resizeEvent(e);
-    FormResize();
-}
-
 void TDlgClSuche::ListBoxClubClick()
 {
-    const int zeile = ListBoxClub->ItemIndex();
-    if (zeile < 0) {
-        accept(); // the answer is still 0: the hide handler takes it as closed without a pick
+    QStringList teile;
+    if (!GewaehlteTeile(ListBoxClub, teile))
         return;
-    }
-    const QStringList teile = ListBoxClub->Item(zeile).split(QLatin1Char('\t'));
     const QString club = teile.value(0);
     const bool ohneNummer = OptionDSVUnterdrueckt();
     const QString nummer = ohneNummer ? QString() : teile.value(1);

@@ -4,15 +4,15 @@
 // double-click on a club edit), fills the list and shows it modally; a pick writes the club and
 // its federation number to the target, and the Tag of PaSe2 carries the answer back.
 #pragma once
+#include "entry/StammSuche.h"
 #include "platform/ui/TabbedListBox.h"
 
-#include <QDialog>
 #include <QFrame>
 #include <QPushButton>
 
 namespace tmk {
 
-class TDlgClSuche : public QDialog {
+class TDlgClSuche : public TSuchListe {
     Q_OBJECT
 public:
     explicit TDlgClSuche(QWidget *parent = nullptr);
@@ -25,18 +25,10 @@ public:
     void BtnDlgClCloseClick();
     void BtnDlgClNewClick();
     void FormCreate();
-    void FormShow();
-    void FormHide();
-    void FormResize();
+    void FormResize() override;
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void hideEvent(QHideEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
-
-private:
-    // Closing without a pick: the answer 1 and the target's two values emptied.
-    void OhneWahl();
+    void OhneWahl() override;
 };
 
 extern TDlgClSuche *DlgClSuche;

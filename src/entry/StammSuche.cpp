@@ -3,10 +3,18 @@
 #include "entry/UnitA.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/TabbedListBox.h"
 #include "platform/ui/Tags.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
 #include "store/Stammdaten.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QHideEvent>
+#include <QPushButton>
+#include <QShowEvent>
 
 namespace tmk {
 
@@ -72,6 +80,91 @@ void FelderSetzen(Table &t, const char *erstes, const char *zweites, const QStri
 const char *const kClubEdits[] = {"EdStmClub", "EdVschClub", "EdVsch2Club", "EdCrew4Club", "EdCrew5Club", "EdCrew6Club"};
 
 } // namespace
+
+void TStammDialog::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        Guarded([this] { FormShow(); });
+}
+
+void TStammDialog::hideEvent(QHideEvent *e)
+{
+    QDialog::hideEvent(e);
+    if (!e->spontaneous())
+        Guarded([this] { FormHide(); });
+}
+
+void TStammDialog::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    Guarded([this] { FormResize(); });
+}
+
+void TStammDialog::KnopfZeile(QBoxLayout *layout, std::initializer_list<QPushButton *> knoepfe)
+{
+    auto *zeile = new QHBoxLayout;
+    zeile->addStretch(1);
+    for (QPushButton *b : knoepfe) {
+        b->setAutoDefault(false);
+        zeile->addWidget(b);
+    }
+    zeile->addStretch(1);
+    layout->addLayout(zeile);
+}
+
+void TSuchListe::FormShow() { SetDialogAntwort(0); }
+
+void TSuchListe::FormHide()
+{
+    if (DialogAntwort() == 0)
+        OhneWahl();
+}
+
+TabbedListBox *TSuchListe::ListeAufbauen(const char *name, const QList<int> &tabStops, std::function<void()> waehlen)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *liste = new TabbedListBox(this);
+    liste->setObjectName(QString::fromLatin1(name));
+    liste->SetPopup(false);
+    liste->SetTabStops(tabStops);
+    liste->OnClick = waehlen;
+    liste->OnTake = [waehlen](int, const QString &) { waehlen(); };
+    layout->addWidget(liste, 1);
+    return liste;
+}
+
+QFrame *TSuchListe::PanelAufbauen(const char *name, int hoehe)
+{
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFixedHeight(hoehe);
+    layout()->addWidget(panel);
+    return panel;
+}
+
+QPushButton *TSuchListe::PanelKnopf(QFrame *panel, const char *name, const QString &text, int y, int breite)
+{
+    auto *b = new QPushButton(text, panel);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(0, y, breite, 25);
+    b->setAutoDefault(false);
+    return b;
+}
+
+bool TSuchListe::GewaehlteTeile(TabbedListBox *liste, QStringList &teile)
+{
+    const int zeile = liste->ItemIndex();
+    if (zeile < 0) {
+        accept();
+        return false;
+    }
+    teile = liste->Item(zeile).split(QLatin1Char('\t'));
+    return true;
+}
 
 int DialogAntwort() { return FormA ? Tag(FormA->PaSe2) : 0; }
 
@@ -150,31 +243,50 @@ void DreiClubEditsUnveraendert()
 
 void BootEditUnveraendert() { EditUnveraendert("EdBoot"); }
 
-void ClubSpeichern(const QString &club, const QString &dsvNr, const QString &clubName, const QString &bemerkung)
+namespace {
+
+void FeldSetzen(Table &t, const char *feld, const QString &wert) { t.FieldByName(QLatin1String(feld)).SetAsString(wert); }
+
+// Stores a new entry on a look-up view filtered to its name: an entry that is the same refuses it
+// with the box and the dialog answer 1; otherwise it is inserted with the next running number.
+void EintragSpeichern(Table &suche, int fehlerNr, const std::function<void()> &filtern, const char *schluesselFeld,
+                      const std::function<bool(Table &)> &gleich, const QString &doppelText,
+                      const std::function<void(int nr)> &felder)
 {
-    Table &cl = DataModule2->Cl;
-    if (!cl.Active())
+    if (!suche.Active())
         return;
-    AufSuchAnsicht(cl, 501, [&] {
-        FilterClub(club);
-        const int nr = FreieLaufNr(cl, QStringLiteral("ClubIndex"));
-        for (cl.First(); !cl.Eof(); cl.Next())
-            if (cl.FieldByName(QStringLiteral("DSVNr")).AsString() == dsvNr) {
-                Dlg().MessageBox(MsgKind::Warning,
-                                 QStringLiteral("Die Clubabkürzung \"") + club + QStringLiteral("\" mit der DSV-Nr \"") + dsvNr +
-                                     QStringLiteral("\" \nexistiert bereits!\nEine doppelte Speicherung ist  n i c h t  möglich."),
-                                 MsgButtons::Ok);
+    AufSuchAnsicht(suche, fehlerNr, [&] {
+        filtern();
+        const int nr = FreieLaufNr(suche, QLatin1String(schluesselFeld));
+        for (suche.First(); !suche.Eof(); suche.Next())
+            if (gleich(suche)) {
+                Dlg().MessageBox(MsgKind::Warning, doppelText, MsgButtons::Ok);
                 SetDialogAntwort(1);
                 return;
             }
-        cl.Insert();
-        cl.FieldByName(QStringLiteral("ClubIndex")).SetAsString(ClubSchluessel(club, nr));
-        cl.FieldByName(QStringLiteral("Club")).SetAsString(club);
-        cl.FieldByName(QStringLiteral("DSVNr")).SetAsString(dsvNr);
-        cl.FieldByName(QStringLiteral("ClubName")).SetAsString(clubName);
-        cl.FieldByName(QStringLiteral("Bemerkung")).SetAsString(bemerkung);
-        cl.Post();
+        suche.Insert();
+        felder(nr);
+        suche.Post();
     });
+}
+
+} // namespace
+
+void ClubSpeichern(const QString &club, const QString &dsvNr, const QString &clubName, const QString &bemerkung)
+{
+    Table &cl = DataModule2->Cl;
+    EintragSpeichern(
+        cl, 501, [&] { FilterClub(club); }, "ClubIndex",
+        [&](Table &t) { return t.FieldByName(QStringLiteral("DSVNr")).AsString() == dsvNr; },
+        QStringLiteral("Die Clubabkürzung \"") + club + QStringLiteral("\" mit der DSV-Nr \"") + dsvNr +
+            QStringLiteral("\" \nexistiert bereits!\nEine doppelte Speicherung ist  n i c h t  möglich."),
+        [&](int nr) {
+            FeldSetzen(cl, "ClubIndex", ClubSchluessel(club, nr));
+            FeldSetzen(cl, "Club", club);
+            FeldSetzen(cl, "DSVNr", dsvNr);
+            FeldSetzen(cl, "ClubName", clubName);
+            FeldSetzen(cl, "Bemerkung", bemerkung);
+        });
 }
 
 void BootstypSpeichern(const QString &boot, const QString &ystick, const QString &ab, const QString &def,
@@ -182,33 +294,23 @@ void BootstypSpeichern(const QString &boot, const QString &ystick, const QString
 {
     TDataModule2 &dm = *DataModule2;
     Table &bo = dm.Bo;
-    if (!bo.Active())
-        return;
     const int yst = ystick.trimmed().toInt();
-    AufSuchAnsicht(bo, 551, [&] {
-        FilterBoot(boot);
-        const int nr = FreieLaufNr(bo, QStringLiteral("BootIndex"));
-        for (bo.First(); !bo.Eof(); bo.Next())
-            if (bo.FieldByName(QStringLiteral("Yst")).AsInteger() == yst) {
-                Dlg().MessageBox(MsgKind::Warning,
-                                 QStringLiteral("Der Bootstyp \"") + boot + QStringLiteral("\" mit dem Yardstick \"") + ystick +
-                                     QStringLiteral("\"\nexistiert schon!\n\nEine Doppeleingabe ist nicht möglich."),
-                                 MsgButtons::Ok);
-                SetDialogAntwort(1);
-                return;
-            }
-        bo.Insert();
-        bo.FieldByName(QStringLiteral("BootIndex")).SetAsString(BootSchluessel(boot, nr));
-        bo.FieldByName(QStringLiteral("Boot")).SetAsString(boot);
-        bo.FieldByName(QStringLiteral("Ystick")).SetAsString(ystick);
-        bo.FieldByName(QStringLiteral("Yst")).SetAsInteger(yst);
-        bo.FieldByName(QStringLiteral("Aktiv")).SetAsString(QStringLiteral("x"));
-        bo.FieldByName(QStringLiteral("AB")).SetAsString(ab);
-        bo.FieldByName(QStringLiteral("Def")).SetAsString(def);
-        bo.FieldByName(QStringLiteral("Kategorie")).SetAsString(kategorie);
-        bo.FieldByName(QStringLiteral("Bemerkung")).SetAsString(bemerkung);
-        bo.Post();
-    });
+    EintragSpeichern(
+        bo, 551, [&] { FilterBoot(boot); }, "BootIndex",
+        [&](Table &t) { return t.FieldByName(QStringLiteral("Yst")).AsInteger() == yst; },
+        QStringLiteral("Der Bootstyp \"") + boot + QStringLiteral("\" mit dem Yardstick \"") + ystick +
+            QStringLiteral("\"\nexistiert schon!\n\nEine Doppeleingabe ist nicht möglich."),
+        [&](int nr) {
+            FeldSetzen(bo, "BootIndex", BootSchluessel(boot, nr));
+            FeldSetzen(bo, "Boot", boot);
+            FeldSetzen(bo, "Ystick", ystick);
+            bo.FieldByName(QStringLiteral("Yst")).SetAsInteger(yst);
+            FeldSetzen(bo, "Aktiv", QStringLiteral("x"));
+            FeldSetzen(bo, "AB", ab);
+            FeldSetzen(bo, "Def", def);
+            FeldSetzen(bo, "Kategorie", kategorie);
+            FeldSetzen(bo, "Bemerkung", bemerkung);
+        });
     if (dm.Boote.Active())
         dm.Boote.Refresh();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
+#include "store/Filter.h"
 #include "store/Globals.h"
 #include "store/StammOberflaeche.h"
 
@@ -305,34 +306,42 @@ QString OeffnenFehlerText(const Datenbank &db, const QString &beim, const QStrin
            QStringLiteral(".\n") + DialogZeile(db);
 }
 
+// The save dialog with its title; a chosen file that exists needs the overwrite question.
+// False when the user cancelled or answered No.
+bool NamenWaehlen(const Datenbank &db, const char *titel, QString &gewaehlt)
+{
+    FileDialogSpec &dlg = Dateidialog(db.speichernDlg);
+    dlg.Title = QString::fromUtf8(titel);
+    if (!Dlg().SaveFile(dlg))
+        return false;
+    gewaehlt = dlg.FileName;
+    return !QFileInfo::exists(gewaehlt) ||
+           UeberschreibenFragen(QStringLiteral("Die Datei  ") + InAnfuehrung(gewaehlt) +
+                                QStringLiteral("  existiert bereits!  \nÜberschreiben?"));
+}
+
 void Neu(const Datenbank &db)
 {
     FehlerNr = db.nrNeu;
     bool angelegt = false;
     try {
-        FileDialogSpec &dlg = Dateidialog(db.speichernDlg);
-        dlg.Title = QString::fromUtf8(db.titelNeu);
-        if (Dlg().SaveFile(dlg)) {
-            const QString gewaehlt = dlg.FileName;
-            if (!QFileInfo::exists(gewaehlt) ||
-                UeberschreibenFragen(QStringLiteral("Die Datei  ") + InAnfuehrung(gewaehlt) +
-                                     QStringLiteral("  existiert bereits!  \nÜberschreiben?"))) {
-                Posten(db.haupt);
-                db.datei = gewaehlt;
-                if (db.haupt.Active()) {
-                    db.haupt.Close();
-                    db.suche.Close();
-                    IndexLoeschen(db);
-                }
-                AnsichtenZuordnen({&db.haupt, &db.suche}, db.datei);
-                db.haupt.FieldDefsList() = db.felder();
-                db.haupt.CreateTable();
-                angelegt = true;
-                IndexAnlegen(db);
-                db.haupt.Open();
-                db.suche.Open();
-                KopfMitDatei(db);
+        QString gewaehlt;
+        if (NamenWaehlen(db, db.titelNeu, gewaehlt)) {
+            Posten(db.haupt);
+            db.datei = gewaehlt;
+            if (db.haupt.Active()) {
+                db.haupt.Close();
+                db.suche.Close();
+                IndexLoeschen(db);
             }
+            AnsichtenZuordnen({&db.haupt, &db.suche}, db.datei);
+            db.haupt.FieldDefsList() = db.felder();
+            db.haupt.CreateTable();
+            angelegt = true;
+            IndexAnlegen(db);
+            db.haupt.Open();
+            db.suche.Open();
+            KopfMitDatei(db);
         }
         AktionenSetzen(db.art);
         FehlerNr = 0;
@@ -454,24 +463,18 @@ void SpeichernUnter(const Datenbank &db)
 {
     FehlerNr = db.nrSpeichern;
     try {
-        FileDialogSpec &dlg = Dateidialog(db.speichernDlg);
-        dlg.Title = QString::fromUtf8(db.titelSpeichern);
-        if (Dlg().SaveFile(dlg)) {
-            const QString gewaehlt = dlg.FileName;
-            if (!QFileInfo::exists(gewaehlt) ||
-                UeberschreibenFragen(QStringLiteral("Die Datei  ") + InAnfuehrung(gewaehlt) +
-                                     QStringLiteral("  existiert bereits!  \nÜberschreiben?"))) {
-                FehlerNr = db.nrSpeichern + 1;
-                Posten(db.haupt);
-                if (db.haupt.Active())
-                    Schliessen(db, false);
-                FehlerNr = db.nrSpeichern + 2;
-                if (DateiDa(db.datei) && !GleicheDatei(db.datei, gewaehlt))
-                    SicherKopieren(db.datei, gewaehlt);
-                db.datei = gewaehlt;
-                OeffnenUndPruefen(db, false);
-                DialogOrdnerSetzen(db);
-            }
+        QString gewaehlt;
+        if (NamenWaehlen(db, db.titelSpeichern, gewaehlt)) {
+            FehlerNr = db.nrSpeichern + 1;
+            Posten(db.haupt);
+            if (db.haupt.Active())
+                Schliessen(db, false);
+            FehlerNr = db.nrSpeichern + 2;
+            if (DateiDa(db.datei) && !GleicheDatei(db.datei, gewaehlt))
+                SicherKopieren(db.datei, gewaehlt);
+            db.datei = gewaehlt;
+            OeffnenUndPruefen(db, false);
+            DialogOrdnerSetzen(db);
         }
         AktionenSetzen(db.art);
         FehlerNr = 0;
@@ -568,24 +571,16 @@ QString ClubNameSuchen(const QString &club, const QString &dsvNr)
     if (!DataModule2 || !DataModule2->Clubs.Active())
         return name;
     Table &c = DataModule2->Clubs;
-    c.DisableControls();
-    try {
-        if (c.Locate(QStringLiteral("Club"), club, LocateOption::CaseInsensitive))
-            for (; !c.Eof(); c.Next()) {
-                if (UpperCaseCp(c.FieldByName(QStringLiteral("Club")).AsString()) != club)
-                    break;
-                if (UpperCaseCp(c.FieldByName(QStringLiteral("DSVNr")).AsString()) == dsvNr) {
-                    name = c.FieldByName(QStringLiteral("ClubName")).AsString();
-                    break;
-                }
+    AngehaltenBisFrei halt(c);
+    if (c.Locate(QStringLiteral("Club"), club, LocateOption::CaseInsensitive))
+        for (; !c.Eof(); c.Next()) {
+            if (UpperCaseCp(c.FieldByName(QStringLiteral("Club")).AsString()) != club)
+                break;
+            if (UpperCaseCp(c.FieldByName(QStringLiteral("DSVNr")).AsString()) == dsvNr) {
+                name = c.FieldByName(QStringLiteral("ClubName")).AsString();
+                break;
             }
-    } catch (...) {
-        while (c.ControlsDisabled())
-            c.EnableControls();
-        throw;
-    }
-    while (c.ControlsDisabled())
-        c.EnableControls();
+        }
     return name;
 }
 
