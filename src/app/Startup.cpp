@@ -6,7 +6,9 @@
 #include <QMdiSubWindow>
 #include "entry/Bindungen.h"
 #include "entry/KlassenTabelle.h"
+#include "entry/FinalSeite.h"
 #include "entry/Seitenwechsel.h"
+#include "entry/WertSeite.h"
 #include "entry/UnitA.h"
 #include "store/DataMod.h"
 #include "store/DatensatzRegeln.h"
@@ -98,6 +100,8 @@ void FormulareErzeugen()
     AktionenVerbinden();
     KlassenSeiteVerbinden();
     SeitenwechselVerbinden();
+    WertSeiteVerbinden();
+    FinalSeiteVerbinden();
 }
 
 void FormulareFreigeben()

@@ -4,8 +4,8 @@
 #include "app/MainUnit.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
+#include "entry/WertSeite.h"
 #include "scoring/WertListe.h"
-#include "scoring/WertungSeite.h"
 #include "store/Globals.h"
 #include "store/Optionen.h"
 

@@ -86,6 +86,19 @@ void StringGridModel::ClearCells()
         emit dataChanged(index(0, 0), index(Rows() - 1, cols_ - 1), {Qt::DisplayRole});
 }
 
+void StringGridModel::SetAllCells(const std::vector<std::vector<QString>> &rows)
+{
+    const int n = qMin(Rows(), int(rows.size()));
+    for (int r = 0; r < n; ++r) {
+        const std::vector<QString> &src = rows[size_t(r)];
+        const int m = qMin(cols_, int(src.size()));
+        for (int c = 0; c < m; ++c)
+            cells_[r][c] = src[size_t(c)];
+    }
+    if (Rows() > 0 && cols_ > 0)
+        emit dataChanged(index(0, 0), index(Rows() - 1, cols_ - 1), {Qt::DisplayRole});
+}
+
 StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringGridModel(this))
 {
     setModel(model_);

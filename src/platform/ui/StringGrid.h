@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QVector>
 
+#include <vector>
+
 namespace tmk {
 
 class StringGridModel : public QAbstractTableModel {
@@ -27,6 +29,9 @@ public:
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString &text);
     void ClearCells();
+    // Every cell from the rows given ([row][col], from cell 0, 0; what lies out of range is not
+    // written), announced as one change.
+    void SetAllCells(const std::vector<std::vector<QString>> &rows);
     int Cols() const { return cols_; }
     int Rows() const { return int(cells_.size()); }
     int FixedCols() const { return fixedCols_; }
@@ -60,6 +65,8 @@ public:
     void SetCells(int col, int row, const QString &text) { model_->SetCell(col, row, text); }
     // Empties every cell, headings included; the size stays.
     void ClearCells() { model_->ClearCells(); }
+    // Fills the grid from rows of texts at once ([row][col]); see StringGridModel::SetAllCells.
+    void SetAllCells(const std::vector<std::vector<QString>> &rows) { model_->SetAllCells(rows); }
 
     int ColWidths(int col) const { return columnWidth(col); }
     void SetColWidths(int col, int width) { setColumnWidth(col, width); }
