@@ -277,7 +277,7 @@ void FinalFeldVerlassen(SpinEdit *feld)
     }
     Dlg().MessageBox(MsgKind::Error, fehler, MsgButtons::Ok);
     feld->SetValue(0);
-    FokusWennMoeglich(feld);
+    FokusNachher(feld);
 }
 
 void FinalSeiteVerbinden()

@@ -456,7 +456,7 @@ void WertKlasseWaehlen()
     auto abweisen = [&f](const QString &meldung, MsgKind art) {
         Dlg().MessageBox(art, meldung, MsgButtons::Ok);
         f.EdWeKlNr->clear();
-        FokusWennMoeglich(f.EdWeKlNr);
+        FokusNachher(f.EdWeKlNr);
     };
     if (n == 0) {
         abweisen(text + QStringLiteral("  ist keine gültige Klassen-Nr.! \rGültige Klassennummern sind 1 bis 15 "),
@@ -492,7 +492,7 @@ void WertKlasseWaehlen()
                          MsgButtons::Ok);
         f.EdWeKlNr->clear();
         f.EdWeKlName->clear();
-        FokusWennMoeglich(f.EdWeKlNr);
+        FokusNachher(f.EdWeKlNr);
         return;
     }
     const TKlassenDaten &kl = AktuelleKlasse();
@@ -503,7 +503,7 @@ void WertKlasseWaehlen()
         AnzErgWf = m.FinalWf;
     BereichFreigeben(14);
     BereichFreigeben(15);
-    FokusWennMoeglich(f.ChBWeWf[1]);
+    FokusNachher(f.ChBWeWf[1]);
 }
 
 void WertSeiteVerbinden()
