@@ -510,8 +510,6 @@ void WertSeiteVerbinden()
 {
     TFormA &f = *FormA;
     auto *waechter = new WertSeitenWaechter(&f);
-    f.StrGridE->SetDefaultColWidth(45);
-    f.StrGridE->SetDefaultRowHeight(16);
 
     waechter->Beobachten(
         f.EdWeKlNr, [&f] { SetTag(f.PaWe1, 1); }, [] { WertKlasseWaehlen(); });

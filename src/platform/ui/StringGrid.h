@@ -7,6 +7,7 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVector>
 
@@ -43,6 +44,15 @@ private:
     int cols_ = 0;
     int fixedCols_ = 0;
     int fixedRows_ = 0;
+};
+
+// Paints a cell as one line of plain text, cut at the cell's edge: the grid's cells hold short
+// texts aligned by their blanks, and a grid of some thousand cells repaints in a fraction of
+// the time the general item painting takes.
+class StringGridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 
 class StringGrid : public QTableView {
