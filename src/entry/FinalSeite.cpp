@@ -47,11 +47,11 @@ FinalFeld FeldArt(const TFormA &f, const SpinEdit *feld)
 
 } // namespace
 
-void FinalParamHilfe()
+void FinalFelderVorgeben()
 {
+    if (!FormA)
+        return;
     TFormA &f = *FormA;
-    TMOFParameter &m = MOFParameter;
-    m.FlottMehrere = m.FlottGrup > 1;
     f.SpinEdFinalWF->SetValue(0);
     f.SpinEdFlottGrup->SetValue(1);
     f.SpinEdFinalBoote->SetValue(10);
@@ -59,6 +59,13 @@ void FinalParamHilfe()
                         f.SpinEdFlottenSKl, f.SpinEdGesamtSKl})
         s->SetValue(0);
     f.SpinEdPktMulti->SetValue(2.0);
+}
+
+void FinalParamHilfe()
+{
+    TMOFParameter &m = MOFParameter;
+    m.FlottMehrere = m.FlottGrup > 1;
+    FinalFelderVorgeben();
     FinalRollenLoeschen();
 }
 

@@ -8,7 +8,11 @@ namespace tmk {
 
 class SpinEdit;
 
-// The parameter fields to their defaults; roles 3 to 5 cleared.
+// The parameter fields to their defaults: race 0, one fleet group, 10 boats, classes 0,
+// multiplier 2.0.
+void FinalFelderVorgeben();
+// The fields to their defaults and roles 3 to 5 cleared (FlottMehrere keeps whether the plan
+// undone had several fleet groups).
 void FinalParamHilfe();
 // Undoes the assignment of the boats and the phase flags; locks the page's fields.
 void FinalVorschau();

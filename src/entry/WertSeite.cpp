@@ -362,19 +362,9 @@ void WeStartClick()
     const int16_t streicher = int16_t(std::lround(f.SpinEdWeStreich->Value()));
     if (f.RBtnWe2->isChecked() && SekAusPrimMoeglich) {
         TKlassenDaten &sek = AktuelleKlasse();
-        SekAusPrimWertung = true;
-        SekKlNrGemerkt = AktKlNr;
-        AktKlNr = SekPrimKlNr;
-        WertKlasseLaden();
         sek.Anz_Strei = streicher;
         sek.PrimWert = true;
-        TKlassenDaten &prim = AktuelleKlasse();
-        StreicherGemerkt = prim.Anz_Strei;
-        RLWertGemerkt = prim.RL_Wert;
-        QFaktGemerkt = prim.Q_Fakt;
-        prim.Anz_Strei = streicher;
-        prim.RL_Wert = sek.RL_Wert;
-        prim.Q_Fakt = sek.Q_Fakt;
+        SekUeberPrimaerLaden(AktKlNr);
     } else {
         SekAusPrimWertung = false;
         AktuelleKlasse().Anz_Strei = streicher;

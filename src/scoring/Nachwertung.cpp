@@ -180,21 +180,10 @@ void KlasseFuerListeWerten(int k)
         return;
     }
 
-    if (WertOberflaeche().SekVonPrimaerGewaehlt() && SekAusPrimMoeglich) {
-        SekAusPrimWertung = true;
-        SekKlNrGemerkt = k;
-        AktKlNr = SekPrimKlNr;
-        WertKlasseLaden();
-        TKlassenDaten &prim = Klasse[size_t(std::clamp(AktKlNr, 0, 15))];
-        StreicherGemerkt = prim.Anz_Strei;
-        RLWertGemerkt = prim.RL_Wert;
-        QFaktGemerkt = prim.Q_Fakt;
-        prim.Anz_Strei = daten.Anz_Strei;
-        prim.RL_Wert = daten.RL_Wert;
-        prim.Q_Fakt = daten.Q_Fakt;
-    } else {
+    if (WertOberflaeche().SekVonPrimaerGewaehlt() && SekAusPrimMoeglich)
+        SekUeberPrimaerLaden(k);
+    else
         SekAusPrimWertung = false;
-    }
     const TKlassenDaten &akt = Klasse[size_t(std::clamp(AktKlNr, 0, 15))];
     if (akt.Kl_Art == QLatin1String("S")) {
         if (akt.GR_Wert)
@@ -203,6 +192,22 @@ void KlasseFuerListeWerten(int k)
             MOFinaleWerten(AktKlNr);
     }
     Wertungslauf();
+}
+
+void SekUeberPrimaerLaden(int sek)
+{
+    const TKlassenDaten &s = Klasse[size_t(std::clamp(sek, 0, 15))];
+    SekAusPrimWertung = true;
+    SekKlNrGemerkt = sek;
+    AktKlNr = SekPrimKlNr;
+    WertKlasseLaden();
+    TKlassenDaten &prim = Klasse[size_t(std::clamp(AktKlNr, 0, 15))];
+    StreicherGemerkt = prim.Anz_Strei;
+    RLWertGemerkt = prim.RL_Wert;
+    QFaktGemerkt = prim.Q_Fakt;
+    prim.Anz_Strei = s.Anz_Strei;
+    prim.RL_Wert = s.RL_Wert;
+    prim.Q_Fakt = s.Q_Fakt;
 }
 
 void GruppenWfNachwerten()

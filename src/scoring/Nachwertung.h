@@ -27,6 +27,12 @@ void MOFinaleWerten(int k);
 // nothing and leaves the class's discards and flags as they were.
 void KlasseFuerListeWerten(int k);
 
+// Secondary class sek, whose boats all share the primary class SekPrimKlNr, is to be scored
+// through that class: SekAusPrimWertung set, the primary class current and loaded, its Klasse
+// entry carrying sek's discards, ranking-list flag and factor (its own kept for the run to give
+// back).
+void SekUeberPrimaerLaden(int sek);
+
 // Undoes a provisional group assignment of result entry (callers test GrupNachwertungFaellig).
 void GruppenWfNachwerten();
 

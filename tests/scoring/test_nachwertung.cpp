@@ -287,6 +287,30 @@ TEST_F(Nachwertung, ListsOfSecondaryAndOverallClassesLeaveTheUnsavedStateAlone)
     EXPECT_FALSE(ListenWertung);
 }
 
+TEST_F(Nachwertung, AListOfASecondaryClassIsScoredThroughItsPrimaryClass)
+{
+    KlasseAnlegen(1, {{"Anz_Strei", 1}, {"Gewert_Wf", "110000000000000"}});
+    KlasseAnlegen(9, {{"Kl_Art", "S"}, {"RL_Wert", true}, {"Gewert_Wf", "110000000000000"}});
+    for (const char *b : {"A", "B", "C"})
+        Boot(b, 1, {{"SK1", "9"}});
+    Boot("D", 1);
+    BeispielErgebnisse();
+    KlassenLaden();
+    SpeichernStatus(1);
+    Listenart = 12;
+    ASSERT_TRUE(FormA->RBtnWe2->isChecked());
+    KlasseFuerListeWerten(9);
+    EXPECT_FALSE(WertungAbgebrochen);
+    EXPECT_EQ(AktKlNr, 9);
+    // A and B tie on 3 points; race 2 puts B ahead.
+    EXPECT_EQ(Liste(), QStringList({"B", "A", "C"})) << "scored among the boats of class 1, D left out";
+    EXPECT_FALSE(SekAusPrimWertung);
+    EXPECT_EQ(Klasse[1].Anz_Strei, 1) << "the primary class has its own discards back";
+    EXPECT_FALSE(Klasse[1].RL_Wert);
+    EXPECT_EQ(SegText("B", "RLPk"), "100,00") << "the secondary class's ranking list";
+    EXPECT_TRUE(SpeichernStatus(0));
+}
+
 TEST_F(Nachwertung, ListOfTheOverallClassOfAFinal)
 {
     FinaleAufbauen(1);
