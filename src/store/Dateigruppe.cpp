@@ -816,6 +816,8 @@ void DateigruppeSchliessen()
         }
         SeglerAktionenSetzen();
         StammAktionenSetzen();
+        // The edit menu is enabled only while a group is open; the page filter leaves it alone.
+        BearbeitenMenueFiltern(0);
         if (FormA) {
             TFormA &f = *FormA;
             f.SpinEdFinalWF->SetValue(0);
