@@ -291,6 +291,8 @@ TEST_F(Commands, AfterCloseTheTitleNamesNoFileAndTheEditMenuIsOff)
         QApplication::processEvents();
         EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Tidemark Pro Version 4.7b")) << runde;
         EXPECT_FALSE(MainForm->MenuBearbeiten->isEnabled()) << runde;
+        if (const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS"); !ziel.isEmpty() && runde == 1)
+            MainForm->grab().save(ziel + QStringLiteral("/nach_schliessen.png"));
         for (int tag : {1, 2, 3})
             BearbeitenMenueFiltern(tag); // a page change while no group is open
         EXPECT_FALSE(MainForm->MenuBearbeiten->isEnabled()) << runde;
