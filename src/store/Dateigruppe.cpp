@@ -817,6 +817,8 @@ void DateigruppeSchliessen()
         }
         SeglerAktionenSetzen();
         StammAktionenSetzen();
+        // The edit menu is enabled only while a group is open; the page filter leaves it alone.
+        BearbeitenMenueFiltern(0);
         FinalFelderVorgeben();
         FinalParameterLesen();
         MOFParameter.QualiPKl = 0;
