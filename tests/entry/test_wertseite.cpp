@@ -230,6 +230,13 @@ TEST_F(WertSeite, AGroupClassStoresAFixedRace14AsFlag2)
     ASSERT_FALSE(WertungAbgebrochen);
     EXPECT_EQ(KlText(2, "Gewert_Wf"), "100000000000020");
     EXPECT_EQ(Satz("B")->WfErg[14].WfPkt, 2.0f) << "a fixed race keeps its stored points";
+    const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
+    if (!ziel.isEmpty()) {
+        MainForm->resize(1280, 700);
+        MainForm->show();
+        QApplication::processEvents();
+        ASSERT_TRUE(MainForm->grab().save(ziel + "/wertung_gruppe.png"));
+    }
 }
 
 TEST_F(WertSeite, ASecondaryGroupClassCouplesBothBoxesAndAsksBeforeAFixedRaceGoes)
@@ -316,6 +323,8 @@ TEST_F(WertSeite, FinalSeriesClassesCoupleTheBoxesByTheirRole)
         EXPECT_EQ(Fix(4)->isChecked(), fall.fixMitWertung);
         EXPECT_EQ(MOFParameter.FinalWf, 4);
         Fix(2)->click();
+        EXPECT_EQ(MOFParameter.FinalWf, 2) << "a click keeps its race as the final race";
+        EXPECT_EQ(DataModule2->Regatta.FieldByName("MOF_Parameter").AsString().mid(1, 2), "02") << "and stores it";
         EXPECT_TRUE(Box(2)->isChecked()) << "a fixed race is a scored race";
         EXPECT_EQ(Fix(2)->isChecked(), fall.fixBleibt);
         Box(2)->click();
