@@ -4,6 +4,7 @@
 #include "platform/db/Table.h"
 #include "platform/db/TableFile.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/SystemFehler.h"
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 namespace tmk {
@@ -98,7 +98,7 @@ void SicherKopieren(const QString &quelle, const QString &ziel)
         DateiKopieren(quelle, temp);
         if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(ziel).constData()) != 0)
             throw EDatabaseError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                                     .arg(QDir::toNativeSeparators(ziel), QString::fromLocal8Bit(std::strerror(errno))));
+                                     .arg(QDir::toNativeSeparators(ziel), SystemFehlerText(errno)));
     } catch (...) {
         QFile::remove(temp);
         throw;

@@ -1,6 +1,7 @@
 #include "support/ProgramFixture.h"
 
 #include "app/Startup.h"
+#include "platform/ui/QtDeutsch.h"
 #include "store/Globals.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@ QString ProgramTest::BeispielDatei(const QString &name) { return QStringLiteral(
 
 void ProgramTest::SetUp()
 {
+    tmk::QtTexteDeutsch();
     tmk::GlobalsInitialisieren();
     tmk::SetProgrammOrdnerVorgabe(programDir_.path());
     dlg_ = &tmk::ScriptedDialogs::Install();
