@@ -233,6 +233,32 @@ TEST_F(Suchdialoge, AGridPickMovesTheFocusOnByTheNumbersShown)
     EXPECT_EQ(Feld(S(), "StmClub"), "ALT");
 }
 
+TEST_F(Suchdialoge, ABoatCellOfTheGridGetsTypeAndYardstick)
+{
+    DbGrid &g = *FormA->cxGridSe;
+    DlgBoSuche->ChBoxDlgBo2->setChecked(false);
+    for (int start : {1, 0}) {
+        g.SetFocusedRow(0);
+        g.SetFocusedColumn(g.ColumnByName("tvGridSeBoot"));
+        GitterZiel("tvGridSeBoot", 0);
+        Zeigen(DlgBoSuche, DlgBoSuche->ListBoxBoot, 202, {"Pirat\t114\tA\t\tJolle/Jollenkreuzer\t"}, start);
+        ZeileKlicken(DlgBoSuche->ListBoxBoot, 0);
+        EXPECT_EQ(g.FocusedColumn()->objectName(), start == 1 ? "tvGridSeYstK" : "tvGridSeYstck") << start;
+        EXPECT_EQ(Feld(S(), "SNr"), "101");
+        EXPECT_EQ(Feld(S(), "Boot"), "Pirat");
+        EXPECT_EQ(Feld(S(), "Ystck"), "114");
+    }
+    // Closed without a pick: both cells emptied, the focus back on the type's column.
+    g.SetFocusedColumn(g.ColumnByName("tvGridSeYstK"));
+    Zeigen(DlgBoSuche, DlgBoSuche->ListBoxBoot, 202, {"Pirat\t114\tA\t\t\t"}, 1);
+    DlgBoSuche->BtnDlgBoClose->click();
+    EXPECT_EQ(DialogAntwort(), 1);
+    EXPECT_EQ(Feld(S(), "Boot"), "");
+    EXPECT_EQ(Feld(S(), "Ystck"), "");
+    EXPECT_EQ(g.FocusedColumn()->objectName(), "tvGridSeBoot");
+    S().Cancel();
+}
+
 TEST_F(Suchdialoge, ABoatPickTakesTheDigitsAndActivatesTheType)
 {
     Table &bo = DataModule2->Bo;
