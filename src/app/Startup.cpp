@@ -3,6 +3,7 @@
 #include "app/AboutU.h"
 #include "app/Aktionen.h"
 #include "app/MainUnit.h"
+#include "app/Version.h"
 #include "entry/Bindungen.h"
 #include "entry/DialogBootU.h"
 #include "entry/DialogClubU.h"
@@ -12,6 +13,7 @@
 #include "entry/DlgStaColU.h"
 #include "entry/DlgStaSeColU.h"
 #include "entry/DlgStartZtU.h"
+#include "entry/FinalSeite.h"
 #include "entry/FormAOberflaeche.h"
 #include "entry/KaenguruhU.h"
 #include "entry/KlassenSeite.h"
@@ -24,6 +26,7 @@
 #include "entry/Unit4.h"
 #include "entry/UnitA.h"
 #include "entry/UserPathU.h"
+#include "entry/WertSeite.h"
 #include "lists/Rep12Wf2zU.h"
 #include "lists/Rep1Wf1zU.h"
 #include "lists/Rep3Wf1zU.h"
@@ -42,7 +45,6 @@
 #include "lists/RepStGeldU.h"
 #include "lists/RepTeamWU.h"
 #include "lists/RepZielEinlU.h"
-#include "scoring/WertungOberflaeche.h"
 #include "store/DataMod.h"
 #include "store/DatensatzRegeln.h"
 #include "store/Oberflaeche.h"
@@ -53,7 +55,7 @@ namespace tmk {
 
 namespace {
 
-// The work form's side of the lower layers' interfaces, for the program's run.
+// The work form's side of the data layer's interface, for the program's run.
 TFormAOberflaeche formAOberflaeche;
 
 } // namespace
@@ -61,12 +63,20 @@ TFormAOberflaeche formAOberflaeche;
 void FormulareErzeugen()
 {
     OberflaecheSetzen(&formAOberflaeche);
-    WertungOberflaecheSetzen(&formAOberflaeche);
     MainForm = new TMainForm;
     FormA = new TFormA(MainForm->MdiArea);
     auto *sub = MainForm->MdiArea->addSubWindow(FormA, Qt::FramelessWindowHint);
     sub->setObjectName("FormAWindow");
     sub->showMaximized();
+    // The frame's title follows the work form's: the maximised child shows "Titel - [Datei]",
+    // and an emptied title (no group open) must leave the program's name alone, which the MDI
+    // area does not do by itself.
+    QObject::connect(FormA, &QWidget::windowTitleChanged, MainForm, [sub](const QString &t) {
+        if (t.isEmpty()) {
+            sub->setWindowTitle(QString());
+            MainForm->setWindowTitle(ProgramTitle());
+        }
+    });
     DataModule2 = new TDataModule2;
     DataModule2->DataModuleCreate();
     BindungenAnwenden();
@@ -110,6 +120,8 @@ void FormulareErzeugen()
     AktionenVerbinden();
     KlassenSeiteVerbinden();
     SeitenwechselVerbinden();
+    WertSeiteVerbinden();
+    FinalSeiteVerbinden();
 }
 
 void FormulareFreigeben()
@@ -161,7 +173,6 @@ void FormulareFreigeben()
     delete DataModule2;
     DataModule2 = nullptr;
     OberflaecheSetzen(nullptr);
-    WertungOberflaecheSetzen(nullptr);
 }
 
 } // namespace tmk

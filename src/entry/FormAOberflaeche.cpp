@@ -2,7 +2,8 @@
 
 #include "entry/AktionenSetzen.h"
 #include "entry/Bereiche.h"
-#include "entry/FinaleSeite.h"
+#include "entry/FinalSeite.h"
+#include "entry/GitterModi.h"
 #include "entry/Hauptaktionen.h"
 #include "entry/OptionU.h"
 #include "entry/OptionenDialog.h"
@@ -11,11 +12,12 @@
 #include "entry/Steuerelemente.h"
 #include "entry/Unit2.h"
 #include "entry/UnitA.h"
-#include "entry/WertungSeite.h"
 #include "entry/ZielSuche.h"
+#include "platform/ui/GridExport.h"
 #include "platform/ui/Tags.h"
 #include "scoring/Finale.h"
 #include "scoring/WertListe.h"
+#include "scoring/WertungSeite.h"
 #include "store/DataMod.h"
 
 namespace tmk {
@@ -41,6 +43,8 @@ void TFormAOberflaeche::BereichFreigeben(int bereich) { tmk::BereichFreigeben(be
 void TFormAOberflaeche::BearbeitenMenueFiltern(int tag) { tmk::BearbeitenMenueFiltern(tag); }
 void TFormAOberflaeche::SeglerAktionenSetzen() { tmk::SeglerAktionenSetzen(); }
 void TFormAOberflaeche::StammAktionenSetzen() { tmk::StammAktionenSetzen(); }
+void TFormAOberflaeche::ClubsAktionenSetzen() { tmk::ClubsAktionenSetzen(); }
+void TFormAOberflaeche::BooteAktionenSetzen() { tmk::BooteAktionenSetzen(); }
 
 void TFormAOberflaeche::SpeichernStatusZeigen(bool ungespeichert)
 {
@@ -117,6 +121,79 @@ void TFormAOberflaeche::GruppenUndFinaleZeigen(bool gruppen, bool finale)
     FormA->PageControl1->SetTabVisible(FormA->TSheetMO_F, finale);
 }
 
+// ---------------------------------------------------------------- the master-data pages
+
+namespace {
+
+DbGrid *StammGitter(StammArt art)
+{
+    if (!FormA)
+        return nullptr;
+    switch (art) {
+    case StammArt::Segler: return FormA->cxGridStamm;
+    case StammArt::Clubs: return FormA->cxGridCl;
+    case StammArt::Boote: return FormA->cxGridBo;
+    }
+    return nullptr;
+}
+
+QWidget *StammSeite(StammArt art)
+{
+    switch (art) {
+    case StammArt::Segler: return FormA->TSheetStammdaten;
+    case StammArt::Clubs: return FormA->TSheetClubs;
+    case StammArt::Boote: return FormA->TSheetBoote;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TFormAOberflaeche::KopfSetzen(StammArt art, const QString &text)
+{
+    if (!FormA)
+        return;
+    QLabel *l = art == StammArt::Segler ? FormA->LaSta4 : art == StammArt::Clubs ? FormA->LaCl1 : FormA->LaBo1;
+    l->setText(text);
+}
+
+bool TFormAOberflaeche::SeiteAktiv(StammArt art) const
+{
+    return FormA && FormA->PageControl1->ActivePage() == StammSeite(art);
+}
+
+bool TFormAOberflaeche::GitterExportieren(StammArt art, ExportFormat format, const QString &datei, bool alleZeilen)
+{
+    DbGrid *g = StammGitter(art);
+    if (!g)
+        return false;
+    const ExportRows zeilen = alleZeilen ? ExportRows::All : ExportRows::Selected;
+    switch (format) {
+    case ExportFormat::Text: ExportGridToText(*g, datei, zeilen); break;
+    case ExportFormat::Excel: ExportGridToExcel(*g, datei, zeilen); break;
+    case ExportFormat::Html: ExportGridToHtml(*g, datei, zeilen); break;
+    }
+    return true;
+}
+
+// The grid's column of the table's second field: the club abbreviation, the active mark.
+void TFormAOberflaeche::NeueZeileFokussieren(StammArt art)
+{
+    DbGrid *g = StammGitter(art);
+    Table *t = g ? g->DataSet() : nullptr;
+    if (!t || t->FieldCount() < 2)
+        return;
+    if (DbGridColumn *c = g->ColumnByField(t->Fields()[1]->FieldName()))
+        g->SetFocusedColumn(c);
+    FokusWennMoeglich(g);
+}
+
+void TFormAOberflaeche::ClubsEditModusNachDoppel()
+{
+    if (FormA && FormA->TBtnClMultSel->Down())
+        tmk::ClubEditModusNachDoppel();
+}
+
 // ---------------------------------------------------------------- the file group's moments
 
 void TFormAOberflaeche::Titel(const QString &titel)
@@ -189,16 +266,9 @@ void TFormAOberflaeche::OhneGruppe()
         Hauptaktionen->GruppenAktionenSetzen(false);
     tmk::SeglerAktionenSetzen();
     tmk::StammAktionenSetzen();
-    if (FormA) {
-        TFormA &f = *FormA;
-        f.SpinEdFinalWF->SetValue(0);
-        f.SpinEdFlottGrup->SetValue(1);
-        f.SpinEdFinalBoote->SetValue(10);
-        for (SpinEdit *s : {f.SpinEdFinalPKl, f.SpinEdFlott1PKl, f.SpinEdFlott2PKl, f.SpinEdFlott3PKl,
-                            f.SpinEdFlottenSKl, f.SpinEdGesamtSKl})
-            s->SetValue(0);
-        f.SpinEdPktMulti->SetValue(2.0);
-    }
+    // The edit menu is enabled only while a group is open; the page filter leaves it alone.
+    tmk::BearbeitenMenueFiltern(0);
+    FinalFelderVorgeben();
     FinalParameterLesen();
     tmk::BereichSperren(34);
     if (FormA) {
@@ -217,100 +287,6 @@ void TFormAOberflaeche::WertListeFreigeben()
 {
     tmk::WertListeFreigeben();
     WertVorlagenLeeren();
-}
-
-// ---------------------------------------------------------------- values a run reads
-
-void TFormAOberflaeche::SeitenWerteLesen(TWertungEingaben &e) const
-{
-    if (!FormA)
-        return;
-    if (FormA->EdWfStromFaktor != nullptr)
-        e.StromFaktor = float(FormA->EdWfStromFaktor->Value());
-    if (FormA->EdDrWfNr != nullptr)
-        e.DrWfNr = TextZahl(FormA->EdDrWfNr->text().trimmed());
-    if (FormA->ChBoxFinalFlotte != nullptr)
-        e.FinalFlotteBox = FormA->ChBoxFinalFlotte->isChecked();
-}
-
-bool TFormAOberflaeche::FinalSeiteLesen(TMOFParameter &werte) const
-{
-    if (!FormA)
-        return false;
-    tmk::FinalSeiteLesen(werte);
-    return true;
-}
-
-std::optional<bool> TFormAOberflaeche::OptIndYstK() const
-{
-    if (!Option)
-        return std::nullopt;
-    return Option->CBYstKorr->isChecked();
-}
-
-std::optional<int> TFormAOberflaeche::ListenSprache() const
-{
-    if (!Option)
-        return std::nullopt;
-    return Option->ComboSprache->currentIndex() == 1 ? 2 : 1;
-}
-
-// ---------------------------------------------------------------- what a run shows
-
-void TFormAOberflaeche::ErgGridFuellen() { tmk::ErgGridFuellen(); }
-void TFormAOberflaeche::WertSeiteZuruecksetzen() { tmk::WertSeiteZuruecksetzen(); }
-
-void TFormAOberflaeche::LaengsteSegelNr(int laenge)
-{
-    if (FormA && FormA->StrGridE)
-        SetTag(FormA->StrGridE, laenge);
-}
-
-void TFormAOberflaeche::SekAusPrimAnzeigen(bool moeglich, bool primWert)
-{
-    if (!FormA || !FormA->GrBoxWe3)
-        return;
-    if (moeglich) {
-        if (!NachwertungAktiv)
-            FormA->GrBoxWe3->setVisible(true);
-        (primWert ? FormA->RBtnWe2 : FormA->RBtnWe1)->setChecked(true);
-    } else {
-        FormA->GrBoxWe3->setVisible(false);
-    }
-}
-
-void TFormAOberflaeche::WertungBeendet()
-{
-    if (FormA && FormA->WeAbbrechen)
-        FormA->WeAbbrechen->setEnabled(false);
-}
-
-void TFormAOberflaeche::FinalWfGewertetZeigen()
-{
-    if (!FormA)
-        return;
-    FormA->ChBoxFinalFlotte->setEnabled(true);
-    FormA->PageControl1->SetTabVisible(FormA->TSheetGruppen, false);
-}
-
-void TFormAOberflaeche::KlWfSchluesselErsetzen(const QString &alt, const QString &neu)
-{
-    if (!FormA)
-        return;
-    QStringList &liste = FormA->KlWfListe;
-    const QString v1 = alt.left(4) + QStringLiteral("V1");
-    const QString k1 = alt.left(4) + QStringLiteral("K1");
-    if (liste.contains(v1))
-        liste.removeAll(v1);
-    else
-        liste.removeAll(k1);
-    liste.append(neu);
-}
-
-void TFormAOberflaeche::KlWfSchluesselDazu(const QString &key)
-{
-    if (FormA && !FormA->KlWfListe.contains(key))
-        FormA->KlWfListe.append(key);
 }
 
 } // namespace tmk

@@ -1,10 +1,9 @@
-// The work form's side of the interfaces through which the data layer (store/Oberflaeche.h) and
-// the scoring (scoring/WertungOberflaeche.h) reach it: controls found by their names, the pages'
-// handlers and set-ups, the options dialog's values, the main window's actions. Start-up installs
-// one instance for the program's run (app/Startup.cpp); each call does nothing while the work
-// form or the main window does not exist.
+// The work form's side of the interface through which the data layer reaches it
+// (store/Oberflaeche.h): controls found by their names, the pages' handlers and set-ups, the
+// options dialog, the main window's actions. Start-up installs one instance for the program's run
+// (app/Startup.cpp); each call does nothing while the work form or the main window does not exist.
+// The scoring's interface is the scoring page's (entry/WertSeite.cpp).
 #pragma once
-#include "scoring/WertungOberflaeche.h"
 #include "store/Oberflaeche.h"
 
 #include <QHash>
@@ -13,14 +12,15 @@
 
 namespace tmk {
 
-class TFormAOberflaeche final : public TOberflaeche, public TWertungOberflaeche {
+class TFormAOberflaeche final : public TOberflaeche {
 public:
-    // ---- store
     void BereichSperren(int bereich) override;
     void BereichFreigeben(int bereich) override;
     void BearbeitenMenueFiltern(int tag) override;
     void SeglerAktionenSetzen() override;
     void StammAktionenSetzen() override;
+    void ClubsAktionenSetzen() override;
+    void BooteAktionenSetzen() override;
     void SpeichernStatusZeigen(bool ungespeichert) override;
     std::optional<QString> Text(const QString &edit) const override;
     bool Geaendert(const QString &edit) const override;
@@ -34,6 +34,11 @@ public:
     void SeglerLNrNeu(int modus) override;
     void ErgGridLeeren() override;
     void GruppenUndFinaleZeigen(bool gruppen, bool finale) override;
+    void KopfSetzen(StammArt art, const QString &text) override;
+    bool SeiteAktiv(StammArt art) const override;
+    bool GitterExportieren(StammArt art, ExportFormat format, const QString &datei, bool alleZeilen) override;
+    void NeueZeileFokussieren(StammArt art) override;
+    void ClubsEditModusNachDoppel() override;
     void Titel(const QString &titel) override;
     void SeitenAuswahlZurueck(const TSeitenAuswahl &auswahl) override;
     void OptionenZeigen(const TOptionsKnoepfe &knoepfe) override;
@@ -42,20 +47,6 @@ public:
     void OhneGruppe() override;
     void ZieleinlaufVerbergen() override;
     void WertListeFreigeben() override;
-
-    // ---- scoring
-    void SeitenWerteLesen(TWertungEingaben &e) const override;
-    bool FinalSeiteLesen(TMOFParameter &werte) const override;
-    std::optional<bool> OptIndYstK() const override;
-    std::optional<int> ListenSprache() const override;
-    void ErgGridFuellen() override;
-    void WertSeiteZuruecksetzen() override;
-    void LaengsteSegelNr(int laenge) override;
-    void SekAusPrimAnzeigen(bool moeglich, bool primWert) override;
-    void WertungBeendet() override;
-    void FinalWfGewertetZeigen() override;
-    void KlWfSchluesselErsetzen(const QString &alt, const QString &neu) override;
-    void KlWfSchluesselDazu(const QString &key) override;
 
 private:
     // The work form's control of this name; nullptr without the form. The dataset rules ask for

@@ -4,6 +4,7 @@
 #include "entry/OptionU.h"
 
 #include "entry/SeitenHandler.h"
+#include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
 #include "entry/ZielSuche.h"
 #include "store/Sprachtexte.h"
@@ -11,8 +12,8 @@
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Tags.h"
-#include "entry/FinaleSeite.h"
-#include "entry/WertungSeite.h"
+#include "entry/FinalSeite.h"
+#include "scoring/WertungSeite.h"
 #include "store/DataMod.h"
 #include "entry/Fenster.h"
 #include "store/IniNamen.h"
@@ -33,14 +34,6 @@ namespace tmk {
 TOption *Option = nullptr;
 
 namespace {
-
-template <class T>
-T *Ctl(QWidget *parent, const QString &name)
-{
-    auto *c = new T(parent);
-    c->setObjectName(name);
-    return c;
-}
 
 QLabel *Beschriftung(QWidget *parent, const char *name, const char *caption, QWidget *buddy = nullptr)
 {
@@ -80,8 +73,6 @@ QPixmap Platzhalter()
     g.drawLine(0, 73, 73, 0);
     return p;
 }
-
-const QColor kHervorhebung(0x00, 0x00, 0xc0);
 
 // Unchecking a box that a list-only box depends on clears that box's field too.
 void ListenFeldLoeschen(const DbCheckBox *box, const char *field)
@@ -532,19 +523,9 @@ void TOption::SchriftEditsSetzen(const QString &text)
 
 // ---------------------------------------------------------------- pages and their tabs
 
-void TOption::TabMarkieren(QWidget *page, bool on)
-{
-    const int i = PageControl1->indexOf(page);
-    if (i < 0)
-        return;
-    PageControl1->tabBar()->setTabTextColor(i, on ? kHervorhebung : QColor());
-}
+void TOption::TabMarkieren(QWidget *page, bool on) { PageControl1->SetTabHighlight(page, on); }
 
-bool TOption::TabHervorgehoben(QWidget *page) const
-{
-    const int i = PageControl1->indexOf(page);
-    return i >= 0 && PageControl1->tabBar()->tabTextColor(i) == kHervorhebung;
-}
+bool TOption::TabHervorgehoben(QWidget *page) const { return PageControl1->TabHighlighted(page); }
 
 void TOption::ZeigeSeite(int seite)
 {

@@ -13,13 +13,13 @@
 #include "entry/UnitA.h"
 #include "entry/DruckSeite.h"
 #include "platform/ui/Guard.h"
-#include "entry/FinaleSeite.h"
+#include "entry/FinalSeite.h"
 #include "entry/GruppenSeite.h"
 #include "scoring/Finale.h"
 #include "entry/KlHinweis.h"
 #include "scoring/Nachwertung.h"
 #include "scoring/WertListe.h"
-#include "entry/WertungSeite.h"
+#include "scoring/WertungSeite.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
@@ -150,6 +150,8 @@ void PageControl1Change()
         BooteAktionenSetzen();
         FokusWennMoeglich(f.cxGridBo);
     } else if (seite == f.TSheetDrucken) {
+        f.LaDrDrucken->move(792, 32);
+        f.LaDrDrucken->raise();
         BearbeitenMenueFiltern(0);
         f.EdDrKlNr->clear();
         f.EdDrKlName->clear();

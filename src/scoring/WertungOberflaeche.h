@@ -1,13 +1,14 @@
 // What the scoring hands over to the program above it: the values a run reads from the work
 // form's pages and the options dialog, and what the scoring page, the final-series page and the
 // race-protocol list show of a run. The scoring shows and hides nothing itself; it calls through
-// this interface, which the work form implements (entry/FormAOberflaeche) and start-up installs.
+// this interface, which the work form implements (entry/WertSeite.cpp) and installs for as long
+// as it exists.
 // Without one (the scoring alone, its tests) the pages' values keep the defaults of
 // TWertungEingaben, the options are read from the header record, and nothing is shown.
 //
 // The convention for new code: what a run needs from a page is read by the page into a plain
 // struct (TWertungEingaben, TMOFParameter) through a method declared here; what a run makes
-// visible is one method here with a do-nothing default, implemented in entry/FormAOberflaeche.cpp.
+// visible is one method here with a do-nothing default, implemented in entry/WertSeite.cpp.
 #pragma once
 #include "scoring/Wertung.h"
 #include "store/Globals.h"
@@ -32,12 +33,23 @@ public:
     // 2 English), which are the program's working copy of the options; nothing without the dialog.
     virtual std::optional<bool> OptIndYstK() const { return std::nullopt; }
     virtual std::optional<int> ListenSprache() const { return std::nullopt; }
+    // The scoring page "Wertung" is the work form's active page.
+    virtual bool WertungSeiteAktiv() const { return false; }
+    // The scoring page's choice "Wertung von Primärklasse übernehmen" (RBtnWe2) is checked.
+    virtual bool SekVonPrimaerGewaehlt() const { return true; }
+    // The race number typed in the print page's race edit (EdDrWfNr); -1 when none.
+    virtual int DruckWfNr() const { return -1; }
 
-    // ---- The scoring page.
+    // ---- The scoring page and the print page.
+    // Empties every cell of the result grid and sets it to 4 columns and 3 rows.
     virtual void ErgGridLeeren() {}
+    // Fills the result grid from the scoring list.
     virtual void ErgGridFuellen() {}
-    // The page part of WertAnzeigeZuruecksetzen: grid and class edits empty, areas 12 and 13.
+    // The page part of WertAnzeigeZuruecksetzen: grid and both class edits emptied, area 12
+    // locked, area 13 unlocked, the focus in the class edit.
     virtual void WertSeiteZuruecksetzen() {}
+    // Gives the print page's class edit the focus.
+    virtual void DruckKlasseFokussieren() {}
     // The length of the longest sail number loaded so far (the result grid keeps it).
     virtual void LaengsteSegelNr(int) {}
     // Whether a secondary class can be scored through its primary class, and which way it last was.

@@ -7,6 +7,7 @@
 #include "scoring/OptionenLesen.h"
 #include "scoring/WertRundgang.h"
 #include "scoring/WertungOberflaeche.h"
+#include "scoring/WertungSeite.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
@@ -109,13 +110,6 @@ void SekundaerAusPrimaer(const QString &flags)
 }
 
 } // namespace
-
-void WertAnzeigeZuruecksetzen()
-{
-    WertungAbgebrochen = true;
-    WertListeFreigeben();
-    WertungOberflaeche().WertSeiteZuruecksetzen();
-}
 
 TWertungEingaben WertungEingabenLesen()
 {

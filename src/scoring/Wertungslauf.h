@@ -19,10 +19,6 @@ extern bool RLWertGemerkt;
 // What the last completed run left besides the list (per-race counts, legend, markers).
 extern TWertungErgebnis LetzteWertung;
 
-// Resets the scoring page (also when the checks of a run cancel it): WertungAbgebrochen set,
-// the scoring list freed, the grid and both class edits emptied, area 12 locked, 13 unlocked.
-void WertAnzeigeZuruecksetzen();
-
 // The run's inputs for the class AktKlNr: Klasse, GewerteteWf, BahnLaengen, WfStrom, the
 // options, the work form's controls, MOFParameter and GrupParameter.
 TWertungEingaben WertungEingabenLesen();

@@ -7,6 +7,7 @@
 #include "store/Globals.h"
 #include "store/KlassenTabelle.h"
 #include "store/Oberflaeche.h"
+#include "store/StammRegeln.h"
 
 namespace tmk {
 
@@ -312,6 +313,7 @@ void DatensatzRegelnBinden()
             Geaendert();
     };
     dm.Wf.AfterDelete = [](Table &) { Geaendert(); };
+    StammRegelnBinden();
 }
 
 } // namespace tmk

@@ -6,6 +6,7 @@
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
 #include "store/IniNamen.h"
+#include "store/Stammdaten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -222,6 +223,7 @@ void VerzeichnisseAnpassen()
         ini.WriteString(kVerzeichnis, QStringLiteral("ClubLesen"), IniOrdner + QStringLiteral("Clubs-4_2014.db"));
         ini.WriteString(kVerzeichnis, QStringLiteral("BootLesen"), IniOrdner + QStringLiteral("Boote-4_2014.db"));
         ini.WriteString(kDrucken, kGrafikDir, ProgrammOrdner);
+        BeispielDatenbankenKopieren();
         return;
     }
     if (!altesLW.isEmpty() && UpperCaseCp(altesLW) == UpperCaseCp(laufwerk))

@@ -19,6 +19,10 @@ namespace tmk {
 
 struct TOptionsKnoepfe;
 
+// The three master-data files and their pages ("Stammdaten", "Clubs", "Boote").
+enum class StammArt { Segler, Clubs, Boote };
+enum class ExportFormat { Text, Excel, Html };
+
 // The work form's class and race choices that a save notes and gives back as typed input: the
 // sailors page's class, result entry's class and race, the scoring page's and the race-protocol
 // page's class (empty: nothing to give back).
@@ -36,6 +40,8 @@ public:
     virtual void BearbeitenMenueFiltern(int) {}
     virtual void SeglerAktionenSetzen() {}
     virtual void StammAktionenSetzen() {}
+    virtual void ClubsAktionenSetzen() {}
+    virtual void BooteAktionenSetzen() {}
     // The unsaved-data state as the save action shows it (enabled while data are unsaved).
     virtual void SpeichernStatusZeigen(bool) {}
 
@@ -64,6 +70,18 @@ public:
     virtual void ErgGridLeeren() {}
     // The pages "Gruppen" and "Finale" after the class table was loaded.
     virtual void GruppenUndFinaleZeigen(bool, bool) {}
+
+    // ---- The master-data pages ("Stammdaten", "Clubs", "Boote").
+    // The caption of the panel above the page's grid (PaSta4, PaCl1, PaBo1).
+    virtual void KopfSetzen(StammArt, const QString &) {}
+    // Whether the page is the work form's active page.
+    virtual bool SeiteAktiv(StammArt) const { return false; }
+    // Writes the page's grid to a file, all rows or only the marked ones; false without the grid.
+    virtual bool GitterExportieren(StammArt, ExportFormat, const QString &, bool) { return false; }
+    // A new record of the clubs or boat-type grid: the grid takes the focus on its second column.
+    virtual void NeueZeileFokussieren(StammArt) {}
+    // A club refused as a duplicate while the clubs grid is in multi-selection: back to edit mode.
+    virtual void ClubsEditModusNachDoppel() {}
 
     // ---- The file group's moments.
     virtual void Titel(const QString &) {}

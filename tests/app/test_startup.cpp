@@ -4,7 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "entry/UnitA.h"
 #include "store/Sprachtexte.h"
-#include "entry/WertungSeite.h"
+#include "scoring/WertungSeite.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
 #include "support/ProgramFixture.h"

@@ -8,7 +8,11 @@ namespace tmtest {
 
 class IniTest : public IniTestAuf<ProgramTest> {
 protected:
-    IniTest() { tmk::SetProgrammIniNameVorgabe(QStringLiteral("test_store.ini")); }
+    IniTest()
+    {
+        MitDatenbanken = false;
+        tmk::SetProgrammIniNameVorgabe(QStringLiteral("test_store.ini"));
+    }
     ~IniTest() override { tmk::SetProgrammIniNameVorgabe(QString()); }
 };
 

@@ -5,6 +5,9 @@
 
 namespace tmtest {
 
-using IniTest = IniTestAuf<StoreTest>;
+class IniTest : public IniTestAuf<StoreTest> {
+protected:
+    IniTest() { MitDatenbanken = false; }
+};
 
 } // namespace tmtest

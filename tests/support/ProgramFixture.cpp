@@ -8,6 +8,7 @@ void ProgramTest::SetUp()
 {
     ProgrammOrdnerTest::SetUp();
     tmk::FormulareErzeugen();
+    DatenbankenVorgeben();
 }
 
 void ProgramTest::TearDown()
