@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,12 +71,6 @@ void LoeschenWennDa(const QString &f)
 {
     if (QFileInfo::exists(f) && !QFile::remove(f))
         Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden.").arg(Nativ(f)));
-}
-
-void Synchronisieren(QFile &f)
-{
-    f.flush();
-    ::fsync(f.handle());
 }
 
 // Posts a table's pending edit or insert.
@@ -289,18 +284,28 @@ void DateiKopieren(const QString &quelle, const QString &ziel)
     if (!in.open(QIODevice::ReadOnly))
         Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(Nativ(quelle), in.errorString()));
     QFile out(ziel);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Unbuffered: a failing write reports the system's reason at once.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         Fehler(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden: %2").arg(Nativ(ziel), out.errorString()));
     QByteArray buf;
     qint64 kopiert = 0;
+    const QString schreibfehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden").arg(Nativ(ziel));
     while (!(buf = in.read(1 << 16)).isEmpty()) {
-        if (out.write(buf) != buf.size())
-            Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(Nativ(ziel), out.errorString()));
+        // Written here, so that a full disk is reported with the system's own reason.
+        for (qint64 fertig = 0; fertig < buf.size();) {
+            const ssize_t n = ::write(out.handle(), buf.constData() + fertig, size_t(buf.size() - fertig));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                Fehler(MitSystemtext(schreibfehler, SystemText(n < 0 ? errno : ENOSPC)));
+            fertig += n;
+        }
         kopiert += buf.size();
     }
     if (in.error() != QFileDevice::NoError || kopiert != in.size())
         Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(Nativ(quelle), in.errorString()));
-    Synchronisieren(out);
+    if (::fsync(out.handle()) != 0)
+        Fehler(MitSystemtext(schreibfehler, SystemText(errno)));
     out.close();
     if (out.error() != QFileDevice::NoError)
         Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(Nativ(ziel), out.errorString()));

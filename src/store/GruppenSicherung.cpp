@@ -67,6 +67,22 @@ void Umbenennen(const QString &von, const QString &nach)
                                 SystemText(errno)));
 }
 
+// Keeps the old file under its ".alt~" name. Where the new file takes its place, the old one
+// stays under its name too (a second link) until the new one replaces it in one step, so that a
+// group file is never missing, not even for a moment; a file system without links moves it.
+void AltBeiseite(const QString &von, const QString &nach, bool ersetzt)
+{
+    if (ersetzt && ::link(Kodiert(von).constData(), Kodiert(nach).constData()) == 0)
+        return;
+    if (ersetzt && errno == EEXIST)
+        Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden").arg(Anzeige(nach)),
+                                SystemText(errno)));
+    if (::rename(Kodiert(von).constData(), Kodiert(nach).constData()) != 0)
+        Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht in \"%2\" umbenannt werden")
+                                    .arg(Anzeige(von), QFileInfo(nach).fileName()),
+                                SystemText(errno)));
+}
+
 void Entfernen(const QString &f)
 {
     if (::unlink(Kodiert(f).constData()) != 0 && errno != ENOENT)
@@ -89,6 +105,7 @@ void OrdnerSichern(const QString &ordner)
 struct Schritt {
     bool neu = false; // true: a new file goes into place; false: an old one goes aside
     QString von, nach; // file names in the group's folder
+    bool ersetzt = false; // an old file that a new one of the same name replaces
 };
 
 QString PlanName(const QString &basis) { return basis + kPlan; }
@@ -97,7 +114,7 @@ void PlanSchreiben(const QString &basis, const QList<Schritt> &plan)
 {
     QByteArray text = kPlanKopf.toUtf8() + '\n';
     for (const Schritt &s : plan)
-        text += QByteArray(s.neu ? "neu" : "alt") + '\t' + s.von.toUtf8().toPercentEncoding() + '\t' +
+        text += QByteArray(s.neu ? "neu" : s.ersetzt ? "ers" : "alt") + '\t' + s.von.toUtf8().toPercentEncoding() + '\t' +
                 s.nach.toUtf8().toPercentEncoding() + '\n';
     text += "ende\n";
     const QString name = PlanName(basis);
@@ -130,13 +147,13 @@ bool PlanLesen(const QString &datei, QList<Schritt> &plan)
         if (zeilen[i] == "ende")
             return true;
         const QList<QByteArray> teile = zeilen[i].split('\t');
-        if (teile.size() != 3 || (teile[0] != "neu" && teile[0] != "alt"))
+        if (teile.size() != 3 || (teile[0] != "neu" && teile[0] != "alt" && teile[0] != "ers"))
             return false;
         const QString von = QString::fromUtf8(QByteArray::fromPercentEncoding(teile[1]));
         const QString nach = QString::fromUtf8(QByteArray::fromPercentEncoding(teile[2]));
         if (von.contains(QLatin1Char('/')) || nach.contains(QLatin1Char('/')))
             return false; // names in the group's folder only
-        plan << Schritt{teile[0] == "neu", von, nach};
+        plan << Schritt{teile[0] == "neu", von, nach, teile[0] == "ers"};
     }
     return false;
 }
@@ -152,6 +169,8 @@ void Zurueckrollen(const QString &ordner, const QList<Schritt> &plan)
                 Umbenennen(nach, von);
         } else if (Da(nach)) {
             Umbenennen(nach, von);
+            if (Da(nach))
+                Entfernen(nach); // both were links of the old file: renaming one onto the other does nothing
         }
     }
     for (const Schritt &s : plan)
@@ -174,8 +193,10 @@ void Vollenden(const QString &ordner, const QList<Schritt> &plan)
 {
     for (const Schritt &s : plan) {
         const QString von = ordner + s.von, nach = ordner + s.nach;
-        if (s.neu ? Da(von) : Da(von) && !Da(nach))
+        if (s.neu && Da(von))
             Umbenennen(von, nach);
+        else if (!s.neu && Da(von) && !Da(nach))
+            AltBeiseite(von, nach, s.ersetzt);
     }
     OrdnerSichern(ordner);
 }
@@ -373,10 +394,11 @@ void GruppeSchreiben(const QStringList &quellen, const QString &kopfDatei, const
     QList<Schritt> plan;
     for (int i = 0; i < 6; ++i) {
         const QString ziel = ordner + QFileInfo(i == 0 ? kopfDatei : basis + kGruppenEndungen[i]).fileName();
-        for (const QString &alt : Schreibweisen(ziel))
-            plan << Schritt{false, QFileInfo(alt).fileName(), QFileInfo(alt).fileName() + kAlt};
         // Without a crew working file the group has no crew file afterwards.
-        if (i < 5 || QFileInfo::exists(quellen.value(i))) {
+        const bool neu = i < 5 || QFileInfo::exists(quellen.value(i));
+        for (const QString &alt : Schreibweisen(ziel))
+            plan << Schritt{false, QFileInfo(alt).fileName(), QFileInfo(alt).fileName() + kAlt, neu && alt == ziel};
+        if (neu) {
             kopien << Kopie{quellen.value(i), ziel + kNeu};
             plan << Schritt{true, QFileInfo(ziel).fileName() + kNeu, QFileInfo(ziel).fileName()};
         }
@@ -401,7 +423,10 @@ void GruppeSchreiben(const QStringList &quellen, const QString &kopfDatei, const
 
     try {
         for (const Schritt &s : plan) {
-            Umbenennen(ordner + s.von, ordner + s.nach);
+            if (s.neu)
+                Umbenennen(ordner + s.von, ordner + s.nach);
+            else
+                AltBeiseite(ordner + s.von, ordner + s.nach, s.ersetzt);
             SpeicherSchritt("umbenannt");
         }
         OrdnerSichern(ordner);
@@ -511,19 +536,20 @@ Arbeitsreste ArbeitsresteKlaeren(const QStringList &arbeit, const QStringList &g
         lesbar = lesbar && TableFileFault(r).isEmpty();
     }
     bool begleiter = false;
-    for (int i = 0; i < 6; ++i)
-        for (const QString &b : CompanionFiles(reste[i].isEmpty() ? arbeit[i] : reste[i]))
+    alle.clear();
+    for (int i = 0; i < 6; ++i) {
+        const QString wo = reste[i].isEmpty() ? arbeit[i] : reste[i];
+        alle << MitBegleitern(wo);
+        for (const QString &b : CompanionFiles(wo))
             begleiter = begleiter || Da(b);
+    }
 
     // The same as the saved group: they hold no unsaved work.
+    // (A missing one holds nothing: a program killed while it made them left only some.)
     bool gleich = !gespeichert.isEmpty() && lesbar && !begleiter;
-    for (int i = 0; i < 6 && gleich; ++i) {
-        const bool gespeichertDa = QFileInfo::exists(gespeichert.value(i));
-        if (reste[i].isEmpty())
-            gleich = i < 5 ? false : !gespeichertDa;
-        else
-            gleich = gespeichertDa && SameTableContent(reste[i], gespeichert[i]);
-    }
+    for (int i = 0; i < 6 && gleich; ++i)
+        if (!reste[i].isEmpty())
+            gleich = QFileInfo::exists(gespeichert.value(i)) && SameTableContent(reste[i], gespeichert[i]);
     if (gleich) {
         for (const QString &r : reste)
             if (!r.isEmpty())

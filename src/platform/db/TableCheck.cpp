@@ -40,9 +40,10 @@ bool Zeilen(sqlite3 *h, const QByteArray &sql, QString &fehler, F &&f)
 {
     sqlite3_stmt *st = nullptr;
     int rc = sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
-        if (!f(st))
-            break;
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            if (!f(st))
+                break;
     if (rc != SQLITE_ROW && rc != SQLITE_DONE && rc != SQLITE_OK)
         fehler = QString::fromUtf8(sqlite3_errmsg(h));
     sqlite3_finalize(st);
@@ -165,6 +166,9 @@ void SettleTableFile(const QString &path)
     if (rc != SQLITE_OK)
         throw EDatabaseError(QStringLiteral("Die Tabelle %1 kann nicht geöffnet werden: %2")
                                  .arg(QDir::toNativeSeparators(path), text));
+    // A journal still there now was never made valid (killed before its first sync): SQLite
+    // ignores it, and it holds nothing the file needs.
+    QFile::remove(path + QStringLiteral("-journal"));
 }
 
 int MaxTablePathBytes()
