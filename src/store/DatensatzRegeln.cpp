@@ -355,6 +355,10 @@ void DatensatzRegelnBinden()
             Geaendert();
     };
     dm.Wf.AfterDelete = [](Table &) { Geaendert(); };
+    // Every other delete that reaches a file of the regatta marks it too.
+    for (Table *t : dm.GroupTables())
+        if (!t->AfterDelete)
+            t->AfterDelete = [](Table &) { Geaendert(); };
 }
 
 } // namespace tmk
