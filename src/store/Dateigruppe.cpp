@@ -578,6 +578,7 @@ void DateigruppeOeffnen()
     FileDialogSpec &dlg = MainForm->OpenDialog1;
     if (dlg.InitialDir.isEmpty())
         dlg.InitialDir = DatenOrdner;
+    OrdnerReparieren(dlg.InitialDir); // the dialog shows whole groups
     if (!Dlg().OpenFile(dlg))
         return;
     QString gewaehlt = dlg.FileName;
@@ -973,6 +974,7 @@ void DateigruppeLoeschen()
                          MsgButtons::YesNo) != MrYes)
         return;
     QString basis = name.left(name.size() - 4);
+    GruppeReparieren(basis); // an unfinished save must not bring the group back afterwards
     LoeschenWennDa(name);
     for (const QString &ext : kEndungenMitCrew.mid(1))
         LoeschenWennDa(GruppenDatei(basis, ext));
@@ -1035,6 +1037,7 @@ void DateigruppeBackup()
                     zielDlg.InitialDir = QFileInfo(ziel).absolutePath();
                     QString quellBasis = quelle.left(quelle.size() - 4);
                     zielBasis = ziel.left(ziel.size() - 4);
+                    GruppeReparieren(quellBasis); // a copy of a whole group, never of a half-saved one
                     for (const QString &ext : kEndungen) {
                         QString q = GruppenDatei(quellBasis, ext);
                         if (QFileInfo::exists(q)) {
