@@ -2,11 +2,14 @@
 
 #include "app/Aktionen.h"
 #include "app/MainUnit.h"
+#include "app/Version.h"
 
 #include <QMdiSubWindow>
 #include "entry/Bindungen.h"
 #include "entry/KlassenTabelle.h"
+#include "entry/FinalSeite.h"
 #include "entry/Seitenwechsel.h"
+#include "entry/WertSeite.h"
 #include "entry/UnitA.h"
 #include "store/DataMod.h"
 #include "store/DatensatzRegeln.h"
@@ -57,6 +60,15 @@ void FormulareErzeugen()
     auto *sub = MainForm->MdiArea->addSubWindow(FormA, Qt::FramelessWindowHint);
     sub->setObjectName("FormAWindow");
     sub->showMaximized();
+    // The frame's title follows the work form's: the maximised child shows "Titel - [Datei]",
+    // and an emptied title (no group open) must leave the program's name alone, which the MDI
+    // area does not do by itself.
+    QObject::connect(FormA, &QWidget::windowTitleChanged, MainForm, [sub](const QString &t) {
+        if (t.isEmpty()) {
+            sub->setWindowTitle(QString());
+            MainForm->setWindowTitle(ProgramTitle());
+        }
+    });
     DataModule2 = new TDataModule2;
     DataModule2->DataModuleCreate();
     BindungenAnwenden();
@@ -100,6 +112,8 @@ void FormulareErzeugen()
     AktionenVerbinden();
     KlassenSeiteVerbinden();
     SeitenwechselVerbinden();
+    WertSeiteVerbinden();
+    FinalSeiteVerbinden();
     // Saves that a killed program left unfinished are made whole before any group is opened.
     for (const QString &ordner : {DatenOrdner, MainForm->OpenDialog1.InitialDir, MainForm->SaveDialog1.InitialDir})
         OrdnerReparieren(ordner);

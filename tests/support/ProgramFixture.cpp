@@ -1,12 +1,14 @@
 #include "support/ProgramFixture.h"
 
 #include "app/Startup.h"
+#include "platform/ui/QtDeutsch.h"
 #include "store/Globals.h"
 
 namespace tmtest {
 
 void ProgramTest::SetUp()
 {
+    tmk::QtTexteDeutsch();
     tmk::GlobalsInitialisieren();
     tmk::SetProgrammOrdnerVorgabe(programDir_.path());
     dlg_ = &tmk::ScriptedDialogs::Install();

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/SystemFehler.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,8 @@ std::set<TableFile *> &BatchFiles()
     return s;
 }
 
-QString Sqlite3Error(sqlite3 *db) { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(); }
+// SQLite's text of the last failure, in a German sentence.
+QString Sqlite3Error(sqlite3 *db) { return db ? SystemFehlerText(QString::fromUtf8(sqlite3_errmsg(db))) : QString(); }
 
 struct Db {
     sqlite3 *h = nullptr;
@@ -52,7 +54,7 @@ struct Db {
     {
         char *err = nullptr;
         if (sqlite3_exec(h, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-            QString msg = QString::fromUtf8(err ? err : "");
+            QString msg = SystemFehlerText(QString::fromUtf8(err ? err : ""));
             sqlite3_free(err);
             throw EDatabaseError(QStringLiteral("Datenbankfehler: %1").arg(msg));
         }
