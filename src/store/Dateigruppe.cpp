@@ -18,6 +18,7 @@
 #include "store/Filter.h"
 #include "store/Globals.h"
 #include "store/GruppenSicherung.h"
+#include "platform/text/SystemFehler.h"
 #include "store/Optionen.h"
 #include "store/Stammdaten.h"
 
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,15 +122,16 @@ void TabellenFehlerMelden(const QString &beim, const QString &grund = QString())
 {
     Dlg().MessageBox(MsgKind::Warning,
                      beim + QStringLiteral(" \"") + FehlerDatei + QStringLiteral("\"\nist ein Fehler aufgetreten!") +
-                         (grund.isEmpty() ? QString()
-                                          : QStringLiteral("\nDie Datei ist beschädigt oder keine Tabelle von Tidemark: ") + grund),
+                         (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund),
                      MsgButtons::Ok);
 }
 
 // Takes the lock of the group at DateiBasis for this program; when another running program
-// holds it, shows the text and leaves no group.
-bool GruppeBelegen(const QString &text)
+// holds it, shows the text and leaves no group. schonUnser: this program held it already, so the
+// working files there are its own.
+bool GruppeBelegen(const QString &text, bool &schonUnser)
 {
+    schonUnser = OffeneGruppe().Fuer(DateiBasis);
     if (OffeneGruppe().Nehmen(DateiBasis))
         return true;
     Dlg().MessageBox(MsgKind::Warning, text, MsgButtons::Ok);
@@ -281,13 +284,19 @@ void DateiKopieren(const QString &quelle, const QString &ziel)
 {
     if (GleicheDatei(quelle, ziel) && QFileInfo::exists(quelle))
         return; // a file copied onto itself stays whole
-    QFile in(quelle);
-    if (!in.open(QIODevice::ReadOnly))
-        Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(Nativ(quelle), in.errorString()));
-    QFile out(ziel);
-    // Unbuffered: a failing write reports the system's reason at once.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        Fehler(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden: %2").arg(Nativ(ziel), out.errorString()));
+    // Opened by the system's calls, so that a failure is reported with the system's reason.
+    const int ein = ::open(QFile::encodeName(quelle).constData(), O_RDONLY | O_CLOEXEC);
+    if (ein < 0)
+        Fehler(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden").arg(Nativ(quelle)),
+                             SystemFehlerText(errno)));
+    QFile in;
+    in.open(ein, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    const int aus = ::open(QFile::encodeName(ziel).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (aus < 0)
+        Fehler(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden").arg(Nativ(ziel)),
+                             SystemFehlerText(errno)));
+    QFile out;
+    out.open(aus, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
     QByteArray buf;
     qint64 kopiert = 0;
     const QString schreibfehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden").arg(Nativ(ziel));
@@ -298,18 +307,19 @@ void DateiKopieren(const QString &quelle, const QString &ziel)
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
-                Fehler(MitSystemtext(schreibfehler, SystemText(n < 0 ? errno : ENOSPC)));
+                Fehler(MitSystemtext(schreibfehler, SystemFehlerText(n < 0 ? errno : ENOSPC)));
             fertig += n;
         }
         kopiert += buf.size();
     }
     if (in.error() != QFileDevice::NoError || kopiert != in.size())
-        Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(Nativ(quelle), in.errorString()));
+        Fehler(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden").arg(Nativ(quelle)),
+                             SystemFehlerText(in.errorString())));
     if (::fsync(out.handle()) != 0)
-        Fehler(MitSystemtext(schreibfehler, SystemText(errno)));
+        Fehler(MitSystemtext(schreibfehler, SystemFehlerText(errno)));
     out.close();
     if (out.error() != QFileDevice::NoError)
-        Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(Nativ(ziel), out.errorString()));
+        Fehler(MitSystemtext(schreibfehler, SystemFehlerText(out.errorString())));
 }
 
 void DateiKopierenMitDatum(const QString &quelle, const QString &ziel)
@@ -515,15 +525,18 @@ void DateigruppeNeu()
     DateiName = DatenOrdner + QStringLiteral("Unbenannt") + QStringLiteral("R.db");
     DateiBasis = DatenOrdner + QStringLiteral("Unbenannt");
     ArbeitsnamenSetzen();
+    bool schonUnser = false;
     if (!GruppeBelegen(QStringLiteral("Im Ordner \"%1\" legt bereits ein anderes laufendes Tidemark eine neue Regatta "
                                       "an.\nBitte sichern Sie diese dort zuerst unter einem Namen.")
-                           .arg(QDir::toNativeSeparators(DatenOrdner)))) {
+                           .arg(QDir::toNativeSeparators(DatenOrdner)),
+                       schonUnser)) {
         GruppeUnbenannt = false;
         return;
     }
-    Arbeitsreste reste = Arbeitsreste::Abbruch;
+    Arbeitsreste reste = Arbeitsreste::Keine;
     try {
-        reste = ArbeitsresteKlaeren(Arbeitsdateien(), {}, QString(), true);
+        if (!schonUnser)
+            reste = ArbeitsresteKlaeren(Arbeitsdateien(), {}, QString(), true);
     } catch (...) {
         GruppeLoslassen();
         GruppeUnbenannt = false;
@@ -600,11 +613,13 @@ void DateigruppeOeffnen()
     WertungZuruecksetzen();
     DateiBasis = DateiName.left(DateiName.size() - 4);
     ArbeitsnamenSetzen();
+    bool schonUnser = false;
     if (!GruppeBelegen(QStringLiteral("Die Regatta \"%1\" ist bereits in einem anderen laufenden Tidemark geöffnet.\n"
                                       "Eine Regatta kann nur in einem Programm zur Zeit bearbeitet werden.")
-                           .arg(QFileInfo(DateiName).fileName())))
+                           .arg(QFileInfo(DateiName).fileName()),
+                       schonUnser))
         return;
-    Arbeitsreste reste = Arbeitsreste::Abbruch;
+    Arbeitsreste reste = Arbeitsreste::Keine;
     QStringList gespeichert;
     try {
         GruppeReparieren(DateiBasis); // a save that a killed program left unfinished
@@ -624,7 +639,8 @@ void DateigruppeOeffnen()
                 return;
             }
         }
-        reste = ArbeitsresteKlaeren(Arbeitsdateien(), gespeichert, QFileInfo(DateiName).fileName(), true);
+        if (!schonUnser)
+            reste = ArbeitsresteKlaeren(Arbeitsdateien(), gespeichert, QFileInfo(DateiName).fileName(), true);
     } catch (...) {
         GruppeLoslassen();
         throw;

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/TableCheck.h"
+#include "platform/text/SystemFehler.h"
 #include "platform/ui/Dialogs.h"
 #include "store/Dateigruppe.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/file.h>
@@ -64,7 +64,7 @@ void Umbenennen(const QString &von, const QString &nach)
     if (::rename(Kodiert(von).constData(), Kodiert(nach).constData()) != 0)
         Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht in \"%2\" umbenannt werden")
                                     .arg(Anzeige(von), QFileInfo(nach).fileName()),
-                                SystemText(errno)));
+                                SystemFehlerText(errno)));
 }
 
 // Keeps the old file under its ".alt~" name. Where the new file takes its place, the old one
@@ -76,18 +76,18 @@ void AltBeiseite(const QString &von, const QString &nach, bool ersetzt)
         return;
     if (ersetzt && errno == EEXIST)
         Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden").arg(Anzeige(nach)),
-                                SystemText(errno)));
+                                SystemFehlerText(errno)));
     if (::rename(Kodiert(von).constData(), Kodiert(nach).constData()) != 0)
         Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht in \"%2\" umbenannt werden")
                                     .arg(Anzeige(von), QFileInfo(nach).fileName()),
-                                SystemText(errno)));
+                                SystemFehlerText(errno)));
 }
 
 void Entfernen(const QString &f)
 {
     if (::unlink(Kodiert(f).constData()) != 0 && errno != ENOENT)
         Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden").arg(Anzeige(f)),
-                                SystemText(errno)));
+                                SystemFehlerText(errno)));
 }
 
 // Makes the folder's entries (names made, renamed, removed) durable.
@@ -126,7 +126,7 @@ void PlanSchreiben(const QString &basis, const QList<Schritt> &plan)
         f.close();
         QFile::remove(temp);
         Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden").arg(Anzeige(name)),
-                                grund));
+                                SystemFehlerText(grund)));
     }
     f.close();
     Umbenennen(temp, name);
@@ -284,7 +284,7 @@ QString Beiseitelegen(const QString &ordner, const QStringList &dateien)
         ziel = stamm + QStringLiteral(" (%1)").arg(n);
     if (!QDir().mkpath(ziel))
         Scheitern(MitSystemtext(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden").arg(Anzeige(ziel)),
-                                SystemText(errno)));
+                                SystemFehlerText(errno)));
     ziel += QLatin1Char('/');
     for (const QString &d : dateien)
         Umbenennen(d, ziel + QFileInfo(d).fileName());
@@ -563,7 +563,7 @@ Arbeitsreste ArbeitsresteKlaeren(const QStringList &arbeit, const QStringList &g
         if (reste[i].isEmpty() && (i < 5 || QFileInfo::exists(gespeichert.value(i))))
             vollstaendig = false;
 
-    const QString wer = anzeige.isEmpty() ? QStringLiteral("einer neuen Regatta, die noch nie gesichert wurde,")
+    const QString wer = anzeige.isEmpty() ? QStringLiteral("einer neuen Regatta, die noch nie gesichert wurde")
                                           : QStringLiteral("der Regatta \"%1\"").arg(anzeige);
     const QString warum = QStringLiteral("Tidemark wurde beendet, ohne die Regatta zu schließen (Absturz, Stromausfall "
                                          "oder erzwungenes Beenden). Die Arbeitsdateien enthalten Änderungen, die nicht "
@@ -594,9 +594,9 @@ Arbeitsreste ArbeitsresteKlaeren(const QStringList &arbeit, const QStringList &g
         wohin = Beiseitelegen(ordner, alle);
     } catch (const std::exception &e) {
         Dlg().MessageBox(MsgKind::Error,
-                         QStringLiteral("Die Arbeitsdateien %1 können nicht beiseitegelegt werden.\n%2\n\n"
+                         QStringLiteral("Die Arbeitsdateien %1%2 können nicht beiseitegelegt werden.\n%3\n\n"
                                         "Sie werden nicht überschrieben; die Regatta wird nicht geöffnet.")
-                             .arg(wer, ExceptionText(e)),
+                             .arg(wer, anzeige.isEmpty() ? QStringLiteral(",") : QString(), ExceptionText(e)),
                          MsgButtons::Ok);
         return Arbeitsreste::Abbruch;
     }
@@ -650,6 +650,5 @@ QString MitSystemtext(const QString &satz, const QString &system)
     return system.isEmpty() ? satz + QLatin1Char('.') : satz + QStringLiteral(": ") + system;
 }
 
-QString SystemText(int fehler) { return QString::fromLocal8Bit(std::strerror(fehler)); }
 
 } // namespace tmk

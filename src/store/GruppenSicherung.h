@@ -104,9 +104,7 @@ bool GruppeVorhanden(const QString &basis);
 // Why a file of a group cannot be read as a table; empty when it can.
 QString GruppenDateiFehler(const QString &datei);
 
-// A German sentence followed by the system's text: "<satz>: <system>".
+// What failed, then why in the system's words made German (SystemFehlerText): "<satz>: <system>".
 QString MitSystemtext(const QString &satz, const QString &system);
-// The system's text of an errno value.
-QString SystemText(int fehler);
 
 } // namespace tmk

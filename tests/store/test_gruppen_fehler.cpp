@@ -541,7 +541,8 @@ TEST_F(GroupFaults, ASaveAsIntoAnUnwritableFolderKeepsTheNamesTheGroupHad)
         Dlg().ExpectBoxContaining("Die Dateigruppe konnte nicht gespeichert werden!\nDie Datei");
         DateigruppeSpeichernUnter();
         ASSERT_EQ(Dlg().Messages().size(), 1) << "one box per failure";
-        EXPECT_TRUE(Dlg().Messages().first().contains("Permission denied"));
+        EXPECT_TRUE(Dlg().Messages().first().contains("Der Zugriff wurde verweigert: keine Berechtigung. (Permission denied)"))
+            << Dlg().Messages().first().toStdString();
         EXPECT_TRUE(Dlg().Messages().first().endsWith("Fehler-Nr.:  611"));
         Dlg().ClearShown();
         EXPECT_EQ(DateiName, name);
@@ -588,7 +589,8 @@ TEST_F(GroupFaults, ASaveAsOntoAFullDiskKeepsTheNamesAndTheOldGroup)
         DateigruppeSpeichernUnter();
     }
     ASSERT_EQ(Dlg().Messages().size(), 1);
-    EXPECT_TRUE(Dlg().Messages().first().contains("File too large")) << Dlg().Messages().first().toStdString();
+    EXPECT_TRUE(Dlg().Messages().first().contains("Auf dem Datenträger ist kein Platz mehr frei. (File too large)"))
+        << Dlg().Messages().first().toStdString();
     EXPECT_EQ(DateiName, Data() + "Voll.R47");
     EXPECT_EQ(DateiNameAlt, Data() + "Voll.R47");
     EXPECT_EQ(FormA->windowTitle(), Data() + "Voll.R47");

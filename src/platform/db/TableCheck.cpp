@@ -2,12 +2,14 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/TableFile.h"
+#include "platform/text/SystemFehler.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace tmk {
@@ -104,11 +106,11 @@ QByteArray Inhalt(sqlite3 *h, const QString &tabelle, QString &fehler)
 QString TableFileFault(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return QStringLiteral("Die Datei existiert nicht.");
+        return SystemFehlerText(ENOENT);
     {
         NurLesen db(path);
         if (!db.h)
-            return db.fehler;
+            return SystemFehlerText(db.fehler);
         QStringList befund;
         QString fehler;
         Zeilen(db.h, "PRAGMA quick_check", fehler, [&](sqlite3_stmt *st) {
@@ -116,9 +118,9 @@ QString TableFileFault(const QString &path)
             return befund.size() < 3;
         });
         if (!fehler.isEmpty())
-            return fehler;
+            return SystemFehlerText(fehler);
         if (befund != QStringList{QStringLiteral("ok")})
-            return befund.join(QLatin1Char(' '));
+            return QStringLiteral("Die Datei ist beschädigt. (") + befund.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     try {
         TableFile::ReadFieldDefs(path); // the engine's own test: a table file of this program
@@ -161,7 +163,7 @@ void SettleTableFile(const QString &path)
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    const QString text = QString::fromUtf8(h ? sqlite3_errmsg(h) : "out of memory");
+    const QString text = SystemFehlerText(QString::fromUtf8(h ? sqlite3_errmsg(h) : "out of memory"));
     sqlite3_close(h); // the last connection folds a write-ahead log in and removes it
     if (rc != SQLITE_OK)
         throw EDatabaseError(QStringLiteral("Die Tabelle %1 kann nicht geöffnet werden: %2")

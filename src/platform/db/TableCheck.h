@@ -6,7 +6,7 @@
 
 namespace tmk {
 
-// Empty when the file is a sound table file; otherwise why not (SQLite's or the engine's text).
+// Empty when the file is a sound table file; otherwise why not, in German with the system's text.
 // A zero-byte file, random bytes, a truncated file and another program's SQLite file all fail.
 QString TableFileFault(const QString &path);
 
