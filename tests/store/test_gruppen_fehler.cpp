@@ -114,6 +114,26 @@ protected:
             << "exit " << p.exitCode() << ": " << p.readAllStandardError().toStdString();
         return aus;
     }
+    // The one folder the work was put aside into, with a separator; it must hold so many files.
+    QString Beiseitegelegt(int anzahl) const
+    {
+        const QStringList beiseite = AlleDateien(Data() + "Wiederherstellung");
+        EXPECT_EQ(beiseite.size(), anzahl) << beiseite.join(',').toStdString();
+        return beiseite.isEmpty() ? QString()
+                                  : Data() + "Wiederherstellung/" + beiseite.first().section('/', 0, 0) + "/";
+    }
+    // A saved regatta "Regatta.R47" with the class "Gesichert", opened by a program that posted the
+    // class "NieGesichert" and the boat "Ungesichert" and was killed while writing more.
+    void GetoetetBeimPosten()
+    {
+        NewWithData("Gesichert");
+        SaveAs(Data() + "Regatta.R47");
+        DateigruppeSchliessen();
+        bool getoetet = false;
+        Helfer({"posten", Data(), Data() + "Regatta.R47", "NieGesichert", "Halb"}, &getoetet);
+        ASSERT_TRUE(getoetet);
+        ASSERT_TRUE(QFileInfo::exists(Data() + "RegattaS.db-journal")) << "killed while writing";
+    }
     bool Beenden()
     {
         Dlg().Expect({MrYes, kBeenden, {}, {}, {}});
@@ -364,13 +384,7 @@ TEST_F(GroupFaults, TheStartMakesWholeASaveThatAKillLeftInItsRenames)
 
 TEST_F(GroupFaults, WorkOfAKilledProgramPutAsideAndTheSavedGroupOpensFreshWithoutItsJournal)
 {
-    NewWithData("Gesichert");
-    SaveAs(Data() + "Regatta.R47");
-    DateigruppeSchliessen();
-    bool getoetet = false;
-    Helfer({"posten", Data(), Data() + "Regatta.R47", "NieGesichert", "Halb"}, &getoetet);
-    ASSERT_TRUE(getoetet);
-    ASSERT_TRUE(QFileInfo::exists(Data() + "RegattaS.db-journal")) << "killed while writing";
+    GetoetetBeimPosten();
 
     Dlg().QueueFile(Data() + "Regatta.R47");
     Dlg().Expect({MrNo, {}, "liegen noch die Arbeitsdateien der Regatta \"Regatta.R47\"", MsgKind::Confirmation,
@@ -385,9 +399,8 @@ TEST_F(GroupFaults, WorkOfAKilledProgramPutAsideAndTheSavedGroupOpensFreshWithou
         EXPECT_FALSE(f.endsWith("-journal")) << f.toStdString();
 
     // Put aside, never deleted: the work is there with what its program had posted.
-    const QStringList beiseite = AlleDateien(Data() + "Wiederherstellung");
-    ASSERT_EQ(beiseite.size(), 5) << "the group has no crew file: " << beiseite.join(',').toStdString();
-    const QString w = Data() + "Wiederherstellung/" + beiseite.first().section('/', 0, 0) + "/";
+    const QString w = Beiseitegelegt(5); // the group has no crew file
+    ASSERT_FALSE(w.isEmpty());
     EXPECT_EQ(KlassenIn(w + "RegattaK.db"), (QStringList{"Gesichert", "NieGesichert"}));
     EXPECT_EQ(SeglerIn(w + "RegattaS.db"), (QStringList{"Müller", "Ungesichert"})) << "the unfinished write is rolled back";
 
@@ -399,12 +412,7 @@ TEST_F(GroupFaults, WorkOfAKilledProgramPutAsideAndTheSavedGroupOpensFreshWithou
 
 TEST_F(GroupFaults, WorkOfAKilledProgramTakenUpOpensMarkedModifiedAndCanBeSaved)
 {
-    NewWithData("Gesichert");
-    SaveAs(Data() + "Regatta.R47");
-    DateigruppeSchliessen();
-    bool getoetet = false;
-    Helfer({"posten", Data(), Data() + "Regatta.R47", "NieGesichert", "Halb"}, &getoetet);
-    ASSERT_TRUE(getoetet);
+    GetoetetBeimPosten();
 
     Dlg().QueueFile(Data() + "Regatta.R47");
     Dlg().Expect({MrYes, {}, "Ja:  Die Regatta wird mit den nicht gesicherten Änderungen geöffnet",
@@ -443,10 +451,9 @@ TEST_F(GroupFaults, ANewGroupOverTheWorkOfAKilledProgramAsksToTakeItUpOrPutItAsi
     ASSERT_TRUE(DataModule2->Klassen.Active());
     EXPECT_EQ(Klassen(), QStringList{});
     EXPECT_TRUE(SpeichernStatus(0));
-    const QStringList beiseite = AlleDateien(Data() + "Wiederherstellung");
-    ASSERT_EQ(beiseite.size(), 6);
-    EXPECT_EQ(KlassenIn(Data() + "Wiederherstellung/" + beiseite.filter("UnbenanntK.db").first()),
-              QStringList{"Ungesichert"});
+    const QString w = Beiseitegelegt(6);
+    ASSERT_FALSE(w.isEmpty());
+    EXPECT_EQ(KlassenIn(w + "UnbenanntK.db"), QStringList{"Ungesichert"});
 }
 
 TEST_F(GroupFaults, WorkingFilesThatHoldOnlyTheSavedGroupGoWithoutAQuestion)
@@ -474,10 +481,9 @@ TEST_F(GroupFaults, SaveAsPutsTheTargetsLeftWorkAsideInsteadOfOverwritingIt)
     DateigruppeSpeichernUnter();
     EXPECT_TRUE(SpeichernStatus(0));
     EXPECT_EQ(ClassName(), "Andere");
-    const QStringList beiseite = AlleDateien(Data() + "Wiederherstellung");
-    ASSERT_EQ(beiseite.size(), 6);
-    EXPECT_EQ(KlassenIn(Data() + "Wiederherstellung/" + beiseite.filter("ZielK.db").first()),
-              QStringList{"Ziel ungesichert"});
+    const QString w = Beiseitegelegt(6);
+    ASSERT_FALSE(w.isEmpty());
+    EXPECT_EQ(KlassenIn(w + "ZielK.db"), QStringList{"Ziel ungesichert"});
 }
 
 TEST_F(GroupFaults, AGroupOpenInAnotherRunningProgramIsNeitherOpenedNorOverwritten)
