@@ -2,6 +2,7 @@
 
 #include "app/Aktionen.h"
 #include "app/MainUnit.h"
+#include "app/StammAnbindung.h"
 #include "app/Version.h"
 
 #include <QMdiSubWindow>
@@ -110,6 +111,7 @@ void FormulareErzeugen()
     RepTeamWForm = new TRepTeamWForm(MainForm);
     // The commands are connected once every form they use exists.
     AktionenVerbinden();
+    StammOberflaecheAnbinden();
     KlassenSeiteVerbinden();
     SeitenwechselVerbinden();
     WertSeiteVerbinden();
@@ -125,6 +127,7 @@ void FormulareFreigeben()
         delete form;
         form = nullptr;
     };
+    StammOberflaecheLoesen();
     frei(RepTeamWForm);
     frei(RepChBoatForm);
     frei(RepSiegEhrForm);

@@ -13,6 +13,7 @@
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
+#include "store/StammRegeln.h"
 
 namespace tmk {
 
@@ -359,6 +360,7 @@ void DatensatzRegelnBinden()
     for (Table *t : dm.GroupTables())
         if (!t->AfterDelete)
             t->AfterDelete = [](Table &) { Geaendert(); };
+    StammRegelnBinden();
 }
 
 } // namespace tmk

@@ -5,6 +5,7 @@
 #include "platform/ui/Guard.h"
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
+#include "store/Stammdaten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -224,6 +225,7 @@ void VerzeichnisseAnpassen()
         ini.WritePath(kVerzeichnis, QStringLiteral("ClubLesen"), IniOrdner + QStringLiteral("Clubs-4_2014.db"));
         ini.WritePath(kVerzeichnis, QStringLiteral("BootLesen"), IniOrdner + QStringLiteral("Boote-4_2014.db"));
         ini.WritePath(kDrucken, kGrafikDir, ProgrammOrdner);
+        BeispielDatenbankenKopieren();
         return;
     }
     if (!altesLW.isEmpty() && UpperCaseCp(altesLW) == UpperCaseCp(laufwerk))
