@@ -49,6 +49,7 @@ protected:
     }
     static void Kopieren(const QString &von, const QString &nach)
     {
+        QDir().mkpath(QFileInfo(nach).absolutePath());
         QFile::remove(nach);
         ASSERT_TRUE(QFile::copy(von, nach)) << von.toStdString();
     }

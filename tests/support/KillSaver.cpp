@@ -1,6 +1,7 @@
 // The whole program in a process of its own that a test kills at a chosen moment, so that the
 // test can prove what the files on disk hold afterwards. Offscreen, dialogs answered by script,
-// the program folder (also the data and ini folder) given on the command line.
+// the program folder (also the data and ini folder) given on the command line, the club and
+// boat-type databases those of the test program when its folder holds them.
 //
 //   store_killsaver speichernunter <folder> <source.R47> <target.R47> <k>
 //       opens the source group and saves it as the existing target group; killed (SIGKILL) at
@@ -19,7 +20,9 @@
 #include "store/GruppenSicherung.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 #include <csignal>
 #include <cstdio>
@@ -75,6 +78,12 @@ int main(int argc, char **argv)
         std::exit(3);
     };
     tmk::FormulareErzeugen();
+    // The club and boat-type databases the test program lays down in its folder (ProgramTest).
+    const QString datenbanken = QDir(ordner).filePath(QStringLiteral("Datenbanken/"));
+    if (QFileInfo::exists(datenbanken + QStringLiteral("Clubs-4_2014.db"))) {
+        tmk::ClubsDatei = datenbanken + QStringLiteral("Clubs-4_2014.db");
+        tmk::BooteDatei = datenbanken + QStringLiteral("Boote-4_2014.db");
+    }
 
     dlg.QueueFile(QString::fromLocal8Bit(argv[3]));
     tmk::DateigruppeOeffnen();
