@@ -33,6 +33,7 @@
 #include "lists/RepChZielU.h"
 #include "scoring/DlgGrupU.h"
 #include "entry/DlgStaColU.h"
+#include "entry/WfProtokoll.h"
 #include "entry/DlgStaSeColU.h"
 #include "entry/DlgClSucheU.h"
 #include "entry/DlgBoSucheU.h"
@@ -107,6 +108,7 @@ void FormulareErzeugen()
     // The commands are connected once every form they use exists.
     AktionenVerbinden();
     KlassenSeiteVerbinden();
+    WfProtokollSeiteVerbinden();
     SeitenwechselVerbinden();
 }
 

@@ -7,6 +7,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QString>
 #include <QWidget>
 
@@ -89,6 +91,15 @@ inline bool FokusWennMoeglich(QWidget *w)
         return true;
     }
     return false;
+}
+
+// The same once the event in progress is done: an exit handler runs while the focus moves on,
+// and the window the focus moves to may hand it to a child of its own afterwards.
+inline void FokusNachher(QWidget *w)
+{
+    if (!w)
+        return;
+    QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] { FokusWennMoeglich(p); });
 }
 
 } // namespace tmk

@@ -16,6 +16,7 @@ void TFormA_WfProtokoll::WfProtokollSeiteAufbauen(QWidget *sheet)
     auto *kopf = new QHBoxLayout(PaWf1);
     LaWfKlNr = Label(PaWf1, "LaWfKlNr", "&Kl-Nr");
     EdWfKlNr = KlassenNrEdit(PaWf1, "EdWfKlNr", LaWfKlNr);
+    EdWfKlNr->setValidator(new CaseValidator([] { return CharCase::Upper; }, EdWfKlNr));
     LaWfKlName = Label(PaWf1, "LaWfKlName", "Klassen-Name");
     EdWfKlName = KlassenNameFeld(PaWf1, "EdWfKlName");
     kopf->addWidget(LaWfKlNr);
@@ -68,9 +69,11 @@ void TFormA_WfProtokoll::WfProtokollSeiteAufbauen(QWidget *sheet)
     feld(LaWfNr, "LaWfNr", "Wf&Nr", edit(EdWfNr, "EdWfNr", "WfNr"));
     ComboWfArt = Ctl<DbComboBox>(PaWf2, "ComboWfArt");
     ComboWfArt->SetItems({"Gültige Wf", "Abgebrochen"});
+    ComboWfArt->SetWriteThrough(true);
     Binden(ComboWfArt, "DataSrcWf", "WfArt");
     feld(LaWfArt, "LaWfArt", "Wf-Stat&us", ComboWfArt);
     feld(LaStartDatum, "LaStartDatum", "Wf-&Datum", mask(EdStartDatum, "EdStartDatum", "StartDatum", "99/99/99;1;_"));
+    EdStartDatum->SetWriteThrough(true);
     feld(LaWfStart, "LaWfStart", "&Start", mask(EdWfStart, "EdWfStart", "WfStart", "99:99;1;_"));
     feld(LaWfZiel1, "LaWfZiel1", " &Ziel 1.", mask(EdWfZiel1, "EdWfZiel1", "ZielErster", "99:99;1;_"));
     feld(LaWfEnde, "LaWfEnde", " &Ende", mask(EdWfEnde, "EdWfEnde", "WfEnde", "!99:99;1;_"));
@@ -81,9 +84,9 @@ void TFormA_WfProtokoll::WfProtokollSeiteAufbauen(QWidget *sheet)
     feld(LaWfBahn, "LaWfBahn", "Ba&hn (sm)", edit(EdWfBahn, "EdWfBahn", "BahnLaenge"));
     feld(LaWfBhn, "LaWfBhn", "Ba&hn (km)", edit(EdWfBhn, "EdWfBhn", "BahnL"));
     feld(LaWfGemeld, "LaWfGemeld", "ge&meldet", edit(EdWfGemeld, "EdWfGemeld", "SegGemeldet"));
-    EdWfGemeld->setStatusTip(QStringLiteral("nur für abgebrochene Wf"));
+    EdWfGemeld->setToolTip(QStringLiteral("nur für abgebrochene Wf"));
     feld(LaWfGestart, "LaWfGestart", "&gestartet", edit(EdWfGestart, "EdWfGestart", "SegGestartet"));
-    EdWfGestart->setStatusTip(QStringLiteral("nur für abgebrochene Wf"));
+    EdWfGestart->setToolTip(QStringLiteral("nur für abgebrochene Wf"));
     feld(LaWfStrom, "LaWfStrom", "Str&om (km/h)", edit(EdWfStrom, "EdWfStrom", "StromG"));
     EdWfStromFaktor = Ctl<SpinEdit>(PaWf2, "EdWfStromFaktor");
     EdWfStromFaktor->SetMinValue(0.75);
@@ -108,6 +111,7 @@ void TFormA_WfProtokoll::WfProtokollSeiteAufbauen(QWidget *sheet)
 
     LBoxWfKlNr = Ctl<TabbedListBox>(sheet, "LBoxWfKlNr");
     LBoxWfKlNr->SetTabStops({6});
+    LBoxWfKlNr->setFixedWidth(220);
 }
 
 } // namespace tmk
