@@ -80,6 +80,7 @@ TSpaltenDialog::TSpaltenDialog(QWidget *parent, const QString &name, const QStri
     QFont fett = hinweis_->font();
     fett.setBold(true);
     hinweis_->setFont(fett);
+    hinweis_->setWordWrap(true);
     layout->addWidget(hinweis_);
     liste_ = new CheckListBox(this);
     liste_->setObjectName(listName);
@@ -87,6 +88,9 @@ TSpaltenDialog::TSpaltenDialog(QWidget *parent, const QString &name, const QStri
     for (const SpaltenEintrag &e : eintraege_)
         texte << QString::fromUtf8(e.text);
     liste_->SetItems(texte);
+    // The narrow list cuts the longer names; the tip shows them whole.
+    for (int i = 0; i < liste_->Count(); ++i)
+        liste_->item(i)->setToolTip(texte[i]);
     layout->addWidget(liste_, 1);
     schliessen_ = new QPushButton(QStringLiteral("Schießen"), this);
     schliessen_->setObjectName(closeName);
@@ -95,6 +99,7 @@ TSpaltenDialog::TSpaltenDialog(QWidget *parent, const QString &name, const QStri
     setFixedWidth(200);
     setMinimumHeight(210);
     setMaximumHeight(maxHoehe);
+    resize(200, maxHoehe);
 }
 
 void TSpaltenDialog::SpaltenSetzen()

@@ -16,7 +16,6 @@ void TFormA_WfProtokoll::WfProtokollSeiteAufbauen(QWidget *sheet)
     auto *kopf = new QHBoxLayout(PaWf1);
     LaWfKlNr = Label(PaWf1, "LaWfKlNr", "&Kl-Nr");
     EdWfKlNr = KlassenNrEdit(PaWf1, "EdWfKlNr", LaWfKlNr);
-    EdWfKlNr->setValidator(new CaseValidator([] { return CharCase::Upper; }, EdWfKlNr));
     LaWfKlName = Label(PaWf1, "LaWfKlName", "Klassen-Name");
     EdWfKlName = KlassenNameFeld(PaWf1, "EdWfKlName");
     kopf->addWidget(LaWfKlNr);
@@ -32,7 +31,7 @@ void TFormA_WfProtokoll::WfProtokollSeiteAufbauen(QWidget *sheet)
     struct Col {
         const char *field, *caption;
         int width;
-    } cols[] = {{"KlNr", "KlNr", 40},          {"WfNr", "WfNr", 40},          {"WfArt", "Wf-Status", 80},
+    } cols[] = {{"KlNr", "KlNr", 40},          {"WfNr", "WfNr", 40},          {"WfArt", "Wf-Status", 95},
                 {"StartDatum", "Datum", 75},   {"WfStart", "Start", 50},      {"ZielErster", "Ziel 1.", 50},
                 {"WfEnde", "Ende", 50},        {"WindStaerke", "Wind (Bft)", 65}, {"WindSt", "Wind (m/s)", 65},
                 {"WindStKn", "Wind (kn)", 65}, {"WindRichtung", "Wd.Richt.", 65}, {"BahnLaenge", "Bahn (sm)", 65},

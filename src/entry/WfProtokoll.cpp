@@ -91,7 +91,8 @@ private:
 void EdWfNrChange()
 {
     TFormA &f = *FormA;
-    if (!WfWirdBearbeitet() || ImportLaeuft)
+    // What the user types; a value a routine sets is the table rules' to check.
+    if (!WfWirdBearbeitet() || ImportLaeuft || !f.EdWfNr->Modified())
         return;
     const QString t = f.EdWfNr->Text();
     if (t.isEmpty() || KlassenNummer(t) != 0)
@@ -422,6 +423,16 @@ void WfProtokollSeiteVerbinden()
         FilterWfKlasse(16);
         BereichSperren(18);
         BereichSperren(19);
+    });
+    // Upper case as typed ("m" is "M"); the edit stays marked as changed by the user.
+    Connect(f.EdWfKlNr, &QLineEdit::textEdited, &f, [&f](const QString &t) {
+        const QString gross = t.toUpper();
+        if (gross == t)
+            return;
+        const int pos = f.EdWfKlNr->cursorPosition();
+        f.EdWfKlNr->setText(gross);
+        f.EdWfKlNr->setCursorPosition(pos);
+        f.EdWfKlNr->setModified(true);
     });
     f.EdWfKlNr->installEventFilter(new WfDoppelKlick(f.EdWfKlNr, [] { EdWfKlNrDblClick(); }));
 

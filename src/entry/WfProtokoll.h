@@ -10,6 +10,9 @@ namespace tmk {
 
 // Takes the class typed in EdWfKlNr (when it was modified); unlocks or locks the page's areas.
 void WfKlasseWaehlen();
+// Shows the wind, course and current edits and grid columns of the units chosen in the options
+// and of the class ProtKlNr (the current only for yardstick scoring with current).
+void WindFelderEinrichten();
 // Empties the class edits and shows the class list with " M" for several classes.
 void EdWfKlNrDblClick();
 // Takes a line of the class list (" 3\tLaser", " M\t>> Mehrere Klassen <<").
