@@ -7,8 +7,9 @@
 #include "store/Fenster.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace tmk {
 
@@ -43,16 +44,7 @@ TDialogStmAdr::TDialogStmAdr(QWidget *parent) : QDialog(parent)
         felder->addRow(la, f.edit);
     }
     layout->addLayout(felder);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    BtnOk = Captioned<QPushButton>(this, "BtnOk", "OK");
-    BtnAbr = Captioned<QPushButton>(this, "BtnAbr", "Abbrechen");
-    for (QPushButton *b : {BtnOk, BtnAbr}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-        knoepfe->addWidget(b);
-    }
-    layout->addLayout(knoepfe);
+    std::tie(BtnOk, BtnAbr) = OkAbbrechenKnoepfe(this, layout, "BtnOk", "BtnAbr");
     Connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
     Connect(BtnAbr, &QPushButton::clicked, this, [this] { BtnAbrClick(); });
     enter_ = new EnterAsTab(this);

@@ -9,10 +9,10 @@
 #include "store/Globals.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace tmk {
 
@@ -69,16 +69,7 @@ TDlgMehrKl::TDlgMehrKl(QWidget *parent) : QDialog(parent)
         boxes_[size_t(n - 1)] = b;
     }
     layout->addWidget(PaChBox);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    OKBtn = Captioned<QPushButton>(this, "OKBtn", "OK");
-    CancelBtn = Captioned<QPushButton>(this, "CancelBtn", "Abbrechen");
-    for (QPushButton *b : {OKBtn, CancelBtn}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-        knoepfe->addWidget(b);
-    }
-    layout->addLayout(knoepfe);
+    std::tie(OKBtn, CancelBtn) = OkAbbrechenKnoepfe(this, layout, "OKBtn", "CancelBtn");
     Connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     Connect(CancelBtn, &QPushButton::clicked, this, [this] { reject(); });
     // Enter moves on as Tab does; Esc cancels as the cancel button.
@@ -98,11 +89,8 @@ void TDlgMehrKl::Zeigen(int modus)
     LaKlassen->setText(QString::fromUtf8(titel[i]));
     for (int n = 1; n <= 3; ++n)
         CheckBox(n)->setToolTip(QString::fromUtf8(hinweis[i]));
-    for (QWidget *w : ChildControls(PaChBox)) {
-        auto *b = qobject_cast<QCheckBox *>(w);
-        const int n = Tag(w);
-        if (!b || n < 1 || n > 15)
-            continue;
+    for (int n = 1; n <= 15; ++n) {
+        QCheckBox *b = CheckBox(n);
         TKlassenDaten &k = Klasse[size_t(n)];
         b->setChecked(MehrKlMarke(k, modus));
         b->setText(QString::number(n) + QStringLiteral("  ") + k.KlName);
@@ -117,11 +105,8 @@ void TDlgMehrKl::OKBtnClick()
 {
     const int modus = Tag(this);
     QString liste;
-    for (QWidget *w : ChildControls(PaChBox)) {
-        auto *b = qobject_cast<QCheckBox *>(w);
-        const int n = Tag(w);
-        if (!b || n < 1 || n > 15)
-            continue;
+    for (int n = 1; n <= 15; ++n) {
+        const QCheckBox *b = CheckBox(n);
         TKlassenDaten &k = Klasse[size_t(n)];
         // A disabled box keeps the mark it showed; only what the user could tick is chosen.
         MehrKlMarke(k, modus) = b->isChecked();
