@@ -7,7 +7,9 @@
 #include <QMdiSubWindow>
 #include "entry/Bindungen.h"
 #include "entry/KlassenTabelle.h"
+#include "entry/FinalSeite.h"
 #include "entry/Seitenwechsel.h"
+#include "entry/WertSeite.h"
 #include "entry/UnitA.h"
 #include "store/DataMod.h"
 #include "store/DatensatzRegeln.h"
@@ -110,6 +112,8 @@ void FormulareErzeugen()
     KlassenSeiteVerbinden();
     WfProtokollSeiteVerbinden();
     SeitenwechselVerbinden();
+    WertSeiteVerbinden();
+    FinalSeiteVerbinden();
 }
 
 void FormulareFreigeben()

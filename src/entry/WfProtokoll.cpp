@@ -2,10 +2,10 @@
 
 #include "entry/Bereiche.h"
 #include "entry/SeitenHandler.h"
+#include "entry/SeitenWaechter.h"
 #include "entry/Steuerelemente.h"
 #include "entry/Unit4.h"
 #include "entry/UnitA.h"
-#include "platform/ui/DbLink.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Tags.h"
@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QEvent>
 
-#include <memory>
 #include <vector>
 
 namespace tmk {
@@ -51,21 +50,6 @@ void WfZaehlerBereich(const QString &status)
     else
         BereichSperren(20);
 }
-
-// The page's controls that have no enter and exit handlers of their own, watched for the work
-// form's lifetime.
-class WfWaechter : public QObject {
-public:
-    explicit WfWaechter(QObject *parent) : QObject(parent) {}
-    void Beobachten(QWidget *w, std::function<void()> enter, std::function<void()> exit)
-    {
-        wachen_.push_back(std::make_unique<FocusWatch>(
-            w, [enter] { RunHandler(enter); }, [exit] { RunHandler(exit); }));
-    }
-
-private:
-    std::vector<std::unique_ptr<FocusWatch>> wachen_;
-};
 
 // A double click on a plain line edit.
 class WfDoppelKlick : public QObject {
@@ -413,7 +397,8 @@ void WindFelderEinrichten()
 void WfProtokollSeiteVerbinden()
 {
     TFormA &f = *FormA;
-    auto *waechter = new WfWaechter(&f);
+    // The controls without enter and exit handlers of their own.
+    auto *waechter = new SeitenWaechter(&f);
     waechter->Beobachten(
         f.EdWfKlNr, [&f] { SetTag(f.PaWf1, 1); }, [] { WfKlasseWaehlen(); });
     Connect(f.EdWfKlNr, &QLineEdit::textChanged, &f, [&f] {
