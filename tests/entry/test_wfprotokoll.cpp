@@ -448,3 +448,31 @@ TEST_F(WfSeite, WithSeveralClassesAChangeReachesTheSameRaceOfTheOthers)
     EXPECT_EQ(WfWert("0302A1", "WfStart"), "");
     EXPECT_EQ(WfWert("0302G1", "WfStart"), "10:15");
 }
+
+TEST_F(WfSeite, TheUnitsFollowTheOptionsWhenThePageIsEnteredAndWhenTheOptionsAreConfirmed)
+{
+    KlasseAnlegen(3, "Opti A");
+    SeiteZeigen();
+    KlasseTippen("3");
+    Option->RBtnWind1->setChecked(true);
+    Option->RBtnBahn1->setChecked(true);
+    EXPECT_FALSE(F().EdWfWnd->isVisible()) << "not before the page is entered again";
+    F().PageControl1->SetActivePage(F().TSheetKlassen);
+    SeiteZeigen();
+    EXPECT_TRUE(F().EdWfWnd->isVisible());
+    EXPECT_TRUE(F().EdWfBhn->isVisible());
+    EXPECT_FALSE(F().EdWfWindKn->isVisible());
+    // The options dialog's OK.
+    BeimDialog([](QWidget *m) {
+        ASSERT_EQ(m, Option);
+        Option->RBtnWind2->setChecked(true);
+        Option->RBtnBahn2->setChecked(true);
+        QTest::mouseClick(Option->BtnOptionOK, Qt::LeftButton);
+    });
+    Option->exec();
+    Warten();
+    EXPECT_TRUE(F().EdWfWind->isVisible());
+    EXPECT_TRUE(F().EdWfBahn->isVisible());
+    EXPECT_FALSE(F().EdWfWnd->isVisible());
+    EXPECT_FALSE(F().cxGridWf->ColumnByField("BahnL")->Visible());
+}
