@@ -2,6 +2,7 @@
 
 #include "app/Aktionen.h"
 #include "app/MainUnit.h"
+#include "app/StammAnbindung.h"
 #include "app/Version.h"
 
 #include <QMdiSubWindow>
@@ -109,6 +110,7 @@ void FormulareErzeugen()
     RepTeamWForm = new TRepTeamWForm(MainForm);
     // The commands are connected once every form they use exists.
     AktionenVerbinden();
+    StammOberflaecheAnbinden();
     KlassenSeiteVerbinden();
     WfProtokollSeiteVerbinden();
     SeitenwechselVerbinden();
@@ -122,6 +124,7 @@ void FormulareFreigeben()
         delete form;
         form = nullptr;
     };
+    StammOberflaecheLoesen();
     frei(RepTeamWForm);
     frei(RepChBoatForm);
     frei(RepSiegEhrForm);

@@ -13,6 +13,7 @@
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
+#include "store/StammRegeln.h"
 #include "store/WfRegeln.h"
 
 namespace tmk {
@@ -353,6 +354,7 @@ void DatensatzRegelnBinden()
             Geaendert();
     };
     WfRegelnBinden();
+    StammRegelnBinden();
 }
 
 } // namespace tmk
