@@ -81,10 +81,7 @@ void EdWfNrChange()
     const QString t = f.EdWfNr->Text();
     if (t.isEmpty() || KlassenNummer(t) != 0)
         return;
-    Dlg().MessageBox(MsgKind::Error,
-                     QStringLiteral("\"") + t +
-                         QStringLiteral("\"  ist eine ungültige WettFahrt-Nummer!\nGültige Wettfahrt-Nummern sind  1  bis  15!"),
-                     MsgButtons::Ok);
+    WfNrUngueltigMelden(t);
     f.EdWfNr->SetText(QString());
     FokusNachher(f.EdWfNr);
 }

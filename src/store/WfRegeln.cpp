@@ -141,9 +141,11 @@ void WfBeforePost(Table &wf)
     if (nrText.isEmpty())
         WfAblehnen(QStringLiteral("Es wurde keine Wettfahrtnummer eingegeben!\nDies Feld darf nicht leer bleiben!"));
     const int nr = KlassenNummer(nrText);
-    if (nr == 0)
-        WfAblehnen(QStringLiteral("\"") + nrText +
-                   QStringLiteral("\"  ist eine ungültige WettFahrt-Nummer!\nGültige Wettfahrt-Nummern sind  1  bis  15!"));
+    if (nr == 0) {
+        WfNrUngueltigMelden(nrText);
+        wfSeite->WfNrFokussieren();
+        Abort();
+    }
     const QString art = wf.FieldByName(QStringLiteral("WfArt")).AsString();
     if (art.isEmpty())
         WfAblehnen(QStringLiteral("Der Wettfahrt-Status wurde nicht eingegeben!\n"
@@ -266,6 +268,12 @@ WfOberflaeche &WfSeite() { return *wfSeite; }
 QString KlWfSchluessel(int kl, int w, const QString &art)
 {
     return QStringLiteral("%1%2").arg(kl, 2, 10, QLatin1Char('0')).arg(w, 2, 10, QLatin1Char('0')) + art;
+}
+
+void WfNrUngueltigMelden(const QString &text)
+{
+    WfFehler(QStringLiteral("\"") + text +
+             QStringLiteral("\"  ist eine ungültige WettFahrt-Nummer!\nGültige Wettfahrt-Nummern sind  1  bis  15!"));
 }
 
 bool UhrzeitPruefen(const QString &text)

@@ -46,6 +46,9 @@ void WfRegelnBinden();
 // The key of class kl and race w with the status part art: "0305" + art.
 QString KlWfSchluessel(int kl, int w, const QString &art);
 
+// The box for a race number that is none of 1 to 15.
+void WfNrUngueltigMelden(const QString &text);
+
 // The clock-time check "hh:mm": false after its warning box for a text that is no such time.
 // Only the digits 1, 2, 4 and 5 are looked at, so "12x30" passes.
 bool UhrzeitPruefen(const QString &text);
