@@ -226,9 +226,11 @@ TEST_F(Rules, EveryDeleteThatReachesAFileMarksTheRegattaModified)
         dm.Ergeb.FieldByName("SSNr").SetAsString(QString("Z%1").arg(i));
         dm.Ergeb.Post();
     }
+    ProtKlNr = 1;
     dm.Wf.SetFiltered(false);
     dm.Wf.Append();
-    dm.Wf.FieldByName("KlWf").SetAsString("0101");
+    dm.Wf.FieldByName("WfNr").SetAsString("1");
+    dm.Wf.FieldByName("WfArt").SetAsString("Gültige Wf");
     dm.Wf.Post();
     S().SetFiltered(false);
     S().First();

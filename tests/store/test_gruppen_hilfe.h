@@ -5,6 +5,7 @@
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
+#include "store/WfRegeln.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
@@ -122,11 +123,14 @@ protected:
         dm.Ergeb.FieldByName("SSNr").SetAsString("00     GER1GER&&&0100");
         dm.Ergeb.FieldByName("Wf").SetAsInteger(1);
         dm.Ergeb.Post();
+        // A protocol the race-protocol page would post: class 1, race 1, counting (the page
+        // reads the class's protocols when it is chosen: this group has none yet).
+        tmk::ProtKlNr = 1;
+        tmk::KlWfListe.clear();
         dm.Wf.SetFiltered(false);
         dm.Wf.Append();
-        dm.Wf.FieldByName("KlWf").SetAsString("0101");
-        dm.Wf.FieldByName("KlNr").SetAsString("1");
         dm.Wf.FieldByName("WfNr").SetAsString("1");
+        dm.Wf.FieldByName("WfArt").SetAsString("Gültige Wf");
         dm.Wf.Post();
         dm.Segler.First();
         dm.Crew.Append();
@@ -138,6 +142,7 @@ protected:
     {
         tmk::TDataModule2 &dm = *tmk::DataModule2;
         tmk::Table *tables[] = {&dm.Regatta, &dm.Klassen, &dm.Segler, &dm.Ergeb, &dm.Wf, &dm.Crew};
+        tmk::ProtKlNr = 1; // the protocol's class, as the race-protocol page has it chosen
         for (int i = 0; i < 6; ++i) {
             tmk::Table &t = *tables[i];
             t.SetFiltered(false);
