@@ -27,6 +27,7 @@
 #include "entry/UnitA.h"
 #include "entry/UserPathU.h"
 #include "entry/WertSeite.h"
+#include "entry/WfProtokoll.h"
 #include "lists/Rep12Wf2zU.h"
 #include "lists/Rep1Wf1zU.h"
 #include "lists/Rep3Wf1zU.h"
@@ -47,6 +48,8 @@
 #include "lists/RepZielEinlU.h"
 #include "store/DataMod.h"
 #include "store/DatensatzRegeln.h"
+#include "store/Globals.h"
+#include "store/GruppenSicherung.h"
 #include "store/Oberflaeche.h"
 
 #include <QMdiSubWindow>
@@ -119,9 +122,13 @@ void FormulareErzeugen()
     // The commands are connected once every form they use exists.
     AktionenVerbinden();
     KlassenSeiteVerbinden();
+    WfProtokollSeiteVerbinden();
     SeitenwechselVerbinden();
     WertSeiteVerbinden();
     FinalSeiteVerbinden();
+    // Saves that a killed program left unfinished are made whole before any group is opened.
+    for (const QString &ordner : {DatenOrdner, MainForm->OpenDialog1.InitialDir, MainForm->SaveDialog1.InitialDir})
+        OrdnerReparieren(ordner);
 }
 
 void FormulareFreigeben()

@@ -1,17 +1,25 @@
 #include "entry/DlgStaSeColU.h"
 
 #include "entry/Fenster.h"
+#include "entry/UnitA.h"
+#include "platform/ui/Guard.h"
 #include "store/IniNamen.h"
 
 namespace tmk {
 
 TDlgStaSeCol *DlgStaSeCol = nullptr;
 
-TDlgStaSeCol::TDlgStaSeCol(QWidget *parent) : QDialog(parent)
+TDlgStaSeCol::TDlgStaSeCol(QWidget *parent)
+    : TSpaltenDialog(parent, QStringLiteral("DlgStaSeCol"), QStringLiteral("Aktuelle Segler-Datei"),
+                     QStringLiteral("StaSeCheckList"), QStringLiteral("BtnDlgStaSeClose"), 585, StaSeSpalten())
 {
-    setObjectName("DlgStaSeCol");
-    setWindowTitle(QStringLiteral("Spalten der Seglerdaten"));
+    StaSeCheckList = Liste();
+    BtnDlgStaSeClose = Schliessen();
+    StaSeCheckList->OnClickCheck = [this] { StaSeCheckListChange(); };
+    Connect(BtnDlgStaSeClose, &QPushButton::clicked, this, [this] { BtnDlgStaSeCloseClick(); });
     FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DlgStaSeCol"), this);
 }
+
+DbGrid *TDlgStaSeCol::Gitter() const { return FormA ? FormA->cxGridStaSe : nullptr; }
 
 } // namespace tmk

@@ -16,7 +16,9 @@
 #include "entry/Unit2.h"
 #include "entry/Unit4.h"
 #include "entry/UnitA.h"
+#include "platform/db/DbError.h"
 #include "platform/text/IniFile.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "store/Dateidialoge.h"
 #include "store/Globals.h"
@@ -108,6 +110,21 @@ void EinstellungenSchreiben()
 {
     // The end must not be refused because the ini folder went missing or turned read-only.
     Guarded(Schreiben);
+}
+
+void EinstellungenAmEnde(const std::function<void()> &weitere)
+{
+    QStringList fehler;
+    for (const std::function<void()> &schreiben : {std::function<void()>(Schreiben), weitere}) {
+        try {
+            if (schreiben)
+                schreiben();
+        } catch (const std::exception &e) {
+            fehler << ExceptionText(e);
+        }
+    }
+    if (!fehler.isEmpty())
+        Dlg().MessageBox(MsgKind::Error, fehler.join(QLatin1Char('\n')), MsgButtons::Ok);
 }
 
 void StromFaktorLesen()

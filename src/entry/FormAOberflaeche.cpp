@@ -12,6 +12,7 @@
 #include "entry/Steuerelemente.h"
 #include "entry/Unit2.h"
 #include "entry/UnitA.h"
+#include "entry/WfProtokoll.h"
 #include "entry/ZielSuche.h"
 #include "platform/ui/GridExport.h"
 #include "platform/ui/Tags.h"
@@ -193,6 +194,14 @@ void TFormAOberflaeche::ClubsEditModusNachDoppel()
     if (FormA && FormA->TBtnClMultSel->Down())
         tmk::ClubEditModusNachDoppel();
 }
+
+// ---------------------------------------------------------------- the race-protocol page
+
+void TFormAOberflaeche::WfNrFokussieren() { ::tmk::WfNrFokussieren(); }
+void TFormAOberflaeche::WfVorDemBuchen() { ::tmk::WfVorDemBuchen(); }
+void TFormAOberflaeche::WfVorDemBlaettern() { ::tmk::WfVorDemBlaettern(); }
+void TFormAOberflaeche::WfNachDemBlaettern() { ::tmk::WfNachDemBlaettern(); }
+void TFormAOberflaeche::WfNachDemSchliessen() { ::tmk::WfNachDemSchliessen(); }
 
 // ---------------------------------------------------------------- the file group's moments
 

@@ -39,6 +39,11 @@ public:
     bool GitterExportieren(StammArt art, ExportFormat format, const QString &datei, bool alleZeilen) override;
     void NeueZeileFokussieren(StammArt art) override;
     void ClubsEditModusNachDoppel() override;
+    void WfNrFokussieren() override;
+    void WfVorDemBuchen() override;
+    void WfVorDemBlaettern() override;
+    void WfNachDemBlaettern() override;
+    void WfNachDemSchliessen() override;
     void Titel(const QString &titel) override;
     void SeitenAuswahlZurueck(const TSeitenAuswahl &auswahl) override;
     void OptionenZeigen(const TOptionsKnoepfe &knoepfe) override;

@@ -183,8 +183,8 @@ void OptionenSchreiben()
     ini.WriteFloat(kDrucken, QStringLiteral("Rand_Unten"), o->SpinBottomMargin->Value());
     b(kDrucken, "Logo", o->CBGrafik);
     // Without a logo the folder stays: the next regatta with a logo looks for it there.
-    ini.WriteString(kDrucken, kGrafikDir,
-                    LogoGrafikDatei.isEmpty() ? GrafikOrdner : OrdnerTeil(LogoGrafikDatei));
+    ini.WritePath(kDrucken, kGrafikDir,
+                  LogoGrafikDatei.isEmpty() ? GrafikOrdner : OrdnerTeil(LogoGrafikDatei));
     ini.WriteInteger(kDrucken, QStringLiteral("LogoForm"), KnopfCode(o->GrafikKnoepfe()));
     b(kDrucken, "Footer", o->CBFooter);
     ini.WriteInteger(kDrucken, QStringLiteral("NamensStruktur"), KnopfCode(o->NamenKnoepfe()));

@@ -1,5 +1,6 @@
 #include "scoring/Finale.h"
 
+#include "scoring/WertListe.h"
 #include "scoring/WertRundgang.h"
 #include "scoring/WertungOberflaeche.h"
 #include "store/DataMod.h"

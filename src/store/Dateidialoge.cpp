@@ -34,10 +34,10 @@ void DialogOrdnerLesen(const IniFile &ini)
 {
     TDateidialoge &d = Dateidialoge();
     for (const OrdnerSchluessel &s : kOrdnerSchluessel)
-        (d.*s.dialog).InitialDir = ini.ReadString(kVerzeichnis, QLatin1String(s.key), QString());
-    ClubsDatei = ini.ReadString(kVerzeichnis, QStringLiteral("ClubLesen"), QString());
+        (d.*s.dialog).InitialDir = ini.ReadPath(kVerzeichnis, QLatin1String(s.key), QString());
+    ClubsDatei = ini.ReadPath(kVerzeichnis, QStringLiteral("ClubLesen"), QString());
     d.OpenDlgClub.InitialDir = d.SaveDlgClub.InitialDir = OrdnerTeil(ClubsDatei);
-    BooteDatei = ini.ReadString(kVerzeichnis, QStringLiteral("BootLesen"), QString());
+    BooteDatei = ini.ReadPath(kVerzeichnis, QStringLiteral("BootLesen"), QString());
     d.OpenDlgBoot.InitialDir = d.SaveDlgBoot.InitialDir = OrdnerTeil(BooteDatei);
 }
 
@@ -45,9 +45,9 @@ void DialogOrdnerSchreiben(IniFile &ini)
 {
     const TDateidialoge &d = Dateidialoge();
     for (const OrdnerSchluessel &s : kOrdnerSchluessel)
-        ini.WriteString(kVerzeichnis, QLatin1String(s.key), (d.*s.dialog).InitialDir);
-    ini.WriteString(kVerzeichnis, QStringLiteral("ClubLesen"), ClubsDatei);
-    ini.WriteString(kVerzeichnis, QStringLiteral("BootLesen"), BooteDatei);
+        ini.WritePath(kVerzeichnis, QLatin1String(s.key), (d.*s.dialog).InitialDir);
+    ini.WritePath(kVerzeichnis, QStringLiteral("ClubLesen"), ClubsDatei);
+    ini.WritePath(kVerzeichnis, QStringLiteral("BootLesen"), BooteDatei);
 }
 
 } // namespace tmk

@@ -214,6 +214,8 @@ bool NurZiffern(const QString &text, int mode);
 float WertPruefen(const QString &text, int kind);
 QString ZahlText(int precision, int decimals, float value);
 int TextZahl(const QString &text);
+// The number of a class or race typed as text: "1" to "9" or "10" to "15"; 0 for any other text.
+int KlassenNummer(const QString &text);
 // The unsaved-data state: mode 0 is true while nothing is unsaved, 1 marks the regatta saved, 2
 // modified. The main window's save action shows it (enabled while data are unsaved).
 bool SpeichernStatus(int mode);

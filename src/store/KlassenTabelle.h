@@ -2,14 +2,14 @@
 // sailors pages. The classes page's number is the work form's edit EdKlNr, read through
 // Oberflaeche(); the page's own handlers are in entry/KlassenSeite.h.
 #pragma once
+#include "store/Globals.h" // KlassenNummer
+
 #include <QString>
 
 namespace tmk {
 
 // Loads the class table from the classes file; the pages "Gruppen" and "Finale" follow it.
 void KlassenLaden();
-// The class number of a text: "1" to "9" or "10" to "15"; 0 for any other text.
-int KlassenNummer(const QString &text);
 // Checks EdKlNr for the Klassen record in edit or insert; verdict in KlNrOk.
 void KlassenNrPruefen();
 // Checks a class number typed for a sailor; verdict in KlNrOk, the number in PruefKlNr.

@@ -83,6 +83,18 @@ public:
     // A club refused as a duplicate while the clubs grid is in multi-selection: back to edit mode.
     virtual void ClubsEditModusNachDoppel() {}
 
+    // ---- The race-protocol page ("Wf-Protokoll") for the rules of Wf.
+    // A post was refused with a box: the race number takes the focus.
+    virtual void WfNrFokussieren() {}
+    // A post goes on: what the unit edits still hold unconverted is converted now.
+    virtual void WfVorDemBuchen() {}
+    // Another record is about to become current.
+    virtual void WfVorDemBlaettern() {}
+    // Another record became current (also after Insert, Delete, a filter change).
+    virtual void WfNachDemBlaettern() {}
+    // Wf was closed: the page's areas are locked.
+    virtual void WfNachDemSchliessen() {}
+
     // ---- The file group's moments.
     virtual void Titel(const QString &) {}
     virtual void SeitenAuswahlZurueck(const TSeitenAuswahl &) {}

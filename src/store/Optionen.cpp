@@ -114,7 +114,7 @@ QString GrafikDateiSuchen(const QString &datei)
     return QString();
 }
 
-void GrafikDirLesen() { GrafikOrdner = IniFile(ProgrammIniDatei).ReadString(kDrucken, kGrafikDir, QString()); }
+void GrafikDirLesen() { GrafikOrdner = IniFile(ProgrammIniDatei).ReadPath(kDrucken, kGrafikDir, QString()); }
 
 void QualiPKlLesen()
 {
@@ -164,7 +164,7 @@ void OptionenLesen()
     r.FieldByName("BottomMargin").SetAsFloat(ini.ReadFloat(kDrucken, QStringLiteral("Rand_Unten"), 0.0));
     r.FieldByName("Grafik").SetAsBoolean(ini.ReadBool(kDrucken, QStringLiteral("Logo"), false));
 
-    GrafikOrdner = ini.ReadString(kDrucken, kGrafikDir, QString());
+    GrafikOrdner = ini.ReadPath(kDrucken, kGrafikDir, QString());
     const QString logo = GrafikDateiSuchen(LogoGrafikDatei);
     knoepfe.LogoGefunden = !logo.isEmpty();
     if (knoepfe.LogoGefunden) {

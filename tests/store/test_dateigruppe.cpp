@@ -232,8 +232,10 @@ TEST_F(FileGroup, ASaveThatFailsOnTheThirdFileKeepsThePreviousGroupAndTheProgram
     // The sailors file (the third) cannot be written: its temporary name is taken by a folder.
     ASSERT_TRUE(QDir(Data()).mkdir("Sicher.S47.neu~"));
     Dlg().ExpectBoxContaining("Die Dateigruppe konnte nicht gespeichert werden!");
-    Dlg().ExpectBoxContaining("Fehler-Nr.:  611");
     DateigruppeSpeichern();
+    ASSERT_EQ(Dlg().Messages().size(), 1) << "the reason and the error number in one box";
+    EXPECT_TRUE(Dlg().Messages().last().endsWith("Fehler-Nr.:  611"));
+    EXPECT_EQ(FehlerNr, 0);
     for (const QString &f : Saved(Data() + "Sicher"))
         EXPECT_EQ(tmtest::ReadAll(f), vorher[f]) << "unchanged: " << f.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Data() + "Sicher.R47.neu~")) << "no temporary file is left";
