@@ -25,6 +25,17 @@ QString NumberText(double v)
     return FloatToStr(v);
 }
 
+// A stored value is held in its field's form; these read it without QVariant's conversion.
+inline const QString *HeldString(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
+}
+
+inline int HeldInt(const QVariant &v)
+{
+    return v.typeId() == QMetaType::Int ? *static_cast<const int *>(v.constData()) : v.toInt();
+}
+
 } // namespace
 
 Field::Field(Table *owner, const QString &name) : owner_(owner), name_(name) {}
@@ -36,9 +47,11 @@ void Field::Bind(int index, FieldType type, int size)
     size_ = size;
 }
 
-bool Field::IsNull() const { return !Value().isValid(); }
+bool Field::IsNull() const { return !ValueRef().isValid(); }
 
-QVariant Field::Value() const
+QVariant Field::Value() const { return ValueRef(); }
+
+const QVariant &Field::ValueRef() const
 {
     if (index_ < 0)
         throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist nicht geöffnet (Feld '%2').")
@@ -46,11 +59,11 @@ QVariant Field::Value() const
     return owner_->CurrentValue(index_);
 }
 
-QString Field::AsString() const { return TextOf(Value(), false); }
+QString Field::AsString() const { return TextOf(ValueRef(), false); }
 
 int Field::AsInteger() const
 {
-    QVariant v = Value();
+    const QVariant &v = ValueRef();
     if (!v.isValid())
         return 0;
     switch (type_) {
@@ -68,13 +81,13 @@ int Field::AsInteger() const
         return int(d);
     }
     case FieldType::Boolean: return v.toBool() ? 1 : 0;
-    default: return v.toInt();
+    default: return HeldInt(v);
     }
 }
 
 double Field::AsFloat() const
 {
-    QVariant v = Value();
+    const QVariant &v = ValueRef();
     if (!v.isValid())
         return 0.0;
     if (type_ == FieldType::String) {
@@ -90,7 +103,7 @@ double Field::AsFloat() const
 
 bool Field::AsBoolean() const
 {
-    QVariant v = Value();
+    const QVariant &v = ValueRef();
     if (!v.isValid())
         return false;
     if (type_ == FieldType::String) {
@@ -103,7 +116,7 @@ bool Field::AsBoolean() const
     return v.toInt() != 0 || (type_ == FieldType::Boolean && v.toBool());
 }
 
-QString Field::DisplayText() const { return TextOf(Value(), true); }
+QString Field::DisplayText() const { return TextOf(ValueRef(), true); }
 
 QString Field::TextOf(const QVariant &v, bool display) const
 {
@@ -112,9 +125,12 @@ QString Field::TextOf(const QVariant &v, bool display) const
     if (display && !DisplayFormat.isEmpty() && IsNumericType(type_))
         return FormatFloat(DisplayFormat, v.toDouble());
     switch (type_) {
-    case FieldType::String: return v.toString();
+    case FieldType::String: {
+        const QString *s = HeldString(v);
+        return s ? *s : v.toString();
+    }
     case FieldType::Smallint:
-    case FieldType::Integer: return QString::number(v.toInt());
+    case FieldType::Integer: return QString::number(HeldInt(v));
     case FieldType::Float: return NumberText(v.toDouble());
     case FieldType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     }
@@ -142,6 +158,8 @@ QVariant Field::Coerce(const QVariant &in) const
             s = NumberText(in.toDouble());
         else if (in.typeId() == QMetaType::Bool)
             s = in.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        else if (const QString *held = HeldString(in))
+            s = *held;
         else
             s = in.toString();
         if (size_ > 0 && s.size() > size_)

@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <sqlite3.h>
@@ -68,10 +72,21 @@ void CheckOk(sqlite3 *db, int rc, const QString &path)
 
 QString Text(sqlite3_stmt *st, int col)
 {
-    const void *p = sqlite3_column_text16(st, col);
-    int n = sqlite3_column_bytes16(st, col);
-    return p ? QString(reinterpret_cast<const QChar *>(p), n / 2) : QString();
+    // The files hold UTF-8; reading it as such spares SQLite a conversion of its own.
+    const unsigned char *p = sqlite3_column_text(st, col);
+    int n = sqlite3_column_bytes(st, col);
+    return p ? QString::fromUtf8(reinterpret_cast<const char *>(p), n) : QString();
 }
+
+// The text a stored value holds, without a conversion when it is one.
+inline const QString *StoredText(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
+}
+
+// The listeners of a change, copied so that one may leave while it is told (no allocation for
+// the usual handful).
+using ListenerList = QVarLengthArray<TableFileListener *, 16>;
 
 FieldDefs ReadFields(sqlite3 *db, const QString &path)
 {
@@ -166,8 +181,8 @@ TableFile::~TableFile()
         }
         WriteBatch::Leave(this);
     }
-    sqlite3_finalize(insertSt_);
-    sqlite3_finalize(updateSt_);
+    for (WriteSt &w : writeSts_)
+        sqlite3_finalize(w.st);
     sqlite3_finalize(deleteSt_);
     sqlite3_close(db_);
     auto &reg = Registry();
@@ -206,12 +221,9 @@ void TableFile::Load()
     fields_ = ReadFields(db_, path_);
     indexes_ = ReadIndexes(db_, path_);
 
-    QString cols, params, sets;
-    for (size_t i = 0; i < fields_.size(); ++i) {
-        cols += QStringLiteral(", f%1").arg(i + 1);
-        params += QStringLiteral(", ?");
-        sets += QStringLiteral("%1f%2 = ?%3").arg(i ? ", " : "").arg(i + 1).arg(i + 1);
-    }
+    QString cols;
+    for (size_t i = 0; i < fields_.size(); ++i)
+        cols += QStringLiteral(", ") + ColumnSql(i);
     QByteArray sel = ("SELECT id" + cols + " FROM tm_data ORDER BY id").toUtf8();
     sqlite3_stmt *st = nullptr;
     CheckOk(db_, sqlite3_prepare_v2(db_, sel.constData(), -1, &st, nullptr), path_);
@@ -237,14 +249,6 @@ void TableFile::Load()
     sqlite3_finalize(st);
     CheckOk(db_, rc, path_);
 
-    QByteArray ins = ("INSERT INTO tm_data (id" + cols + ") VALUES (?" + params + ")").toUtf8();
-    QByteArray upd = ("UPDATE tm_data SET " + sets + " WHERE id = ?" +
-                      QString::number(fields_.size() + 1))
-                         .toUtf8();
-    if (fields_.empty())
-        upd = "SELECT 1 WHERE ?1 IS NULL";
-    CheckOk(db_, sqlite3_prepare_v2(db_, ins.constData(), -1, &insertSt_, nullptr), path_);
-    CheckOk(db_, sqlite3_prepare_v2(db_, upd.constData(), -1, &updateSt_, nullptr), path_);
     CheckOk(db_, sqlite3_prepare_v2(db_, "DELETE FROM tm_data WHERE id = ?", -1, &deleteSt_, nullptr),
             path_);
     RebuildKeyMap();
@@ -273,25 +277,113 @@ const Record *TableFile::RecordById(qint64 id) const
     return it != records_.end() && (*it)->Id == id ? it->get() : nullptr;
 }
 
-QString TableFile::KeyOf(const std::vector<QVariant> &values) const
+namespace {
+
+// An empty text and null are the same key, as they were when keys were compared as texts.
+bool BlankKeyPart(const QVariant &v, FieldType t)
 {
-    QString key;
+    if (!v.isValid())
+        return true;
+    if (t != FieldType::String)
+        return false;
+    const QString *s = StoredText(v);
+    return s ? s->isEmpty() : v.toString().isEmpty();
+}
+
+size_t HashMix(size_t h, size_t v) { return (h ^ v) * 1099511628211ull; }
+
+} // namespace
+
+size_t TableFile::KeyHash(const std::vector<QVariant> &values) const
+{
+    size_t h = 14695981039346656037ull;
     for (int f : keyFields_) {
         const QVariant &v = values[size_t(f)];
-        QString s;
-        if (v.isValid()) {
-            switch (fields_[size_t(f)].Type) {
-            case FieldType::Float: s = QString::number(v.toDouble(), 'g', 17); break;
-            case FieldType::Boolean: s = v.toBool() ? QStringLiteral("1") : QStringLiteral("0"); break;
-            default: s = v.toString(); break;
-            }
+        const FieldType t = fields_[size_t(f)].Type;
+        if (BlankKeyPart(v, t)) {
+            h = HashMix(h, 0x9e37);
+            continue;
         }
-        if (keyCaseInsensitive_)
-            s = UpperCaseCp(s);
-        key += s;
-        key += QChar(0x1F);
+        switch (t) {
+        case FieldType::Float: {
+            const double d = v.toDouble();
+            quint64 bits = 0;
+            std::memcpy(&bits, &d, sizeof bits);
+            h = HashMix(h, size_t(bits));
+            break;
+        }
+        case FieldType::Boolean: h = HashMix(h, v.toBool() ? 1 : 2); break;
+        case FieldType::String: {
+            const QString *p = StoredText(v);
+            const QString text = p ? QString() : v.toString();
+            const QString &s = p ? *p : text;
+            for (QChar c : s)
+                h = HashMix(h, keyCaseInsensitive_ ? UpperCharCp(c.unicode()) : c.unicode());
+            break;
+        }
+        default: h = HashMix(h, size_t(v.toLongLong())); break;
+        }
+        h = HashMix(h, 0x1F);
     }
-    return key;
+    return h;
+}
+
+bool TableFile::SameKey(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const
+{
+    for (int f : keyFields_) {
+        const QVariant &x = a[size_t(f)];
+        const QVariant &y = b[size_t(f)];
+        const FieldType t = fields_[size_t(f)].Type;
+        const bool xb = BlankKeyPart(x, t), yb = BlankKeyPart(y, t);
+        if (xb || yb) {
+            if (xb != yb)
+                return false;
+            continue;
+        }
+        switch (t) {
+        case FieldType::Float: {
+            const double dx = x.toDouble(), dy = y.toDouble();
+            if (dx != dy || std::signbit(dx) != std::signbit(dy))
+                return false;
+            break;
+        }
+        case FieldType::Boolean:
+            if (x.toBool() != y.toBool())
+                return false;
+            break;
+        case FieldType::String: {
+            const QString *px = StoredText(x), *py = StoredText(y);
+            const QString tx = px ? QString() : x.toString(), ty = py ? QString() : y.toString();
+            const QString &sx = px ? *px : tx, &sy = py ? *py : ty;
+            if (sx.size() != sy.size())
+                return false;
+            if (!keyCaseInsensitive_) {
+                if (sx != sy)
+                    return false;
+                break;
+            }
+            for (qsizetype i = 0; i < sx.size(); ++i)
+                if (UpperCharCp(sx[i].unicode()) != UpperCharCp(sy[i].unicode()))
+                    return false;
+            break;
+        }
+        default:
+            if (x.toLongLong() != y.toLongLong())
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+void TableFile::KeyMapRemove(size_t hash, const Record *r)
+{
+    auto range = keyMap_.equal_range(hash);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == r) {
+            keyMap_.erase(it);
+            return;
+        }
 }
 
 void TableFile::RebuildKeyMap()
@@ -307,34 +399,164 @@ void TableFile::RebuildKeyMap()
             keyFields_.push_back(i);
     }
     keyCaseInsensitive_ = pk->Options.testFlag(IndexOption::CaseInsensitive);
+    keyMap_.reserve(records_.size());
     for (auto &r : records_)
-        keyMap_.insert(KeyOf(r->Values), r.get());
+        keyMap_.emplace(KeyHash(r->Values), r.get());
 }
 
 Record *TableFile::FindPrimaryDuplicate(const std::vector<QVariant> &values, const Record *self) const
 {
     if (keyFields_.empty())
         return nullptr;
-    auto range = keyMap_.equal_range(KeyOf(values));
+    auto range = keyMap_.equal_range(KeyHash(values));
     for (auto it = range.first; it != range.second; ++it)
-        if (it.value() != self)
-            return it.value();
+        if (it->second != self && SameKey(it->second->Values, values))
+            return it->second;
     return nullptr;
 }
 
-void TableFile::Bind(sqlite3_stmt *st, int col, const QVariant &v, FieldType t)
+QString TableFile::ColumnSql(size_t i) const { return QStringLiteral("f%1").arg(i + 1); }
+
+sqlite3_stmt *TableFile::WriteStatement(char kind, const std::vector<int> &fields)
 {
-    if (!v.isValid()) {
-        sqlite3_bind_null(st, col);
-        return;
+    for (size_t i = writeSts_.size(); i-- > 0;)
+        if (writeSts_[i].kind == kind && writeSts_[i].fields == fields) {
+            if (i + 1 != writeSts_.size())
+                std::rotate(writeSts_.begin() + std::ptrdiff_t(i), writeSts_.begin() + std::ptrdiff_t(i) + 1,
+                            writeSts_.end());
+            return writeSts_.back().st;
+        }
+    QString sql;
+    if (kind == 'I') {
+        QString cols, params;
+        for (int f : fields) {
+            cols += QStringLiteral(", ") + ColumnSql(size_t(f));
+            params += QStringLiteral(", ?");
+        }
+        sql = QStringLiteral("INSERT INTO tm_data (id") + cols + QStringLiteral(") VALUES (?") + params +
+              QLatin1Char(')');
+    } else {
+        QString sets;
+        for (size_t i = 0; i < fields.size(); ++i)
+            sets += (i ? QStringLiteral(", ") : QString()) + ColumnSql(size_t(fields[i])) + QStringLiteral(" = ?");
+        sql = QStringLiteral("UPDATE tm_data SET ") + sets + QStringLiteral(" WHERE id = ?");
     }
+    sqlite3_stmt *st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, text.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        const QString msg = Sqlite3Error(db_);
+        sqlite3_finalize(st);
+        Fail(msg);
+    }
+    constexpr size_t kKept = 16;
+    if (writeSts_.size() >= kKept) {
+        sqlite3_finalize(writeSts_.front().st);
+        writeSts_.erase(writeSts_.begin());
+    }
+    writeSts_.push_back(WriteSt{kind, fields, st});
+    return st;
+}
+
+void TableFile::BindValues(sqlite3_stmt *st, int first, const std::vector<QVariant> &values,
+                           const std::vector<int> &fields)
+{
+    // Room for every text first, so that the buffer does not move while SQLite holds pointers
+    // into it (bound as static: they stay valid until the statement is reset).
+    static QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    size_t room = 0;
+    for (int i : fields)
+        if (fields_[size_t(i)].Type == FieldType::String && values[size_t(i)].isValid()) {
+            const QString *p = StoredText(values[size_t(i)]);
+            room += size_t(encoder.requiredSpace(p ? p->size() : values[size_t(i)].toString().size()));
+        }
+    if (utf8_.size() < room)
+        utf8_.resize(room);
+    char *out = utf8_.data();
+    int col = first;
+    for (int fi : fields) {
+        const size_t i = size_t(fi);
+        const QVariant &v = values[i];
+        if (!v.isValid()) {
+            sqlite3_bind_null(st, col++);
+            continue;
+        }
+        switch (fields_[i].Type) {
+        case FieldType::String: {
+            const QString *p = StoredText(v);
+            const QString text = p ? QString() : v.toString();
+            char *end = encoder.appendToBuffer(out, p ? QStringView(*p) : QStringView(text));
+            sqlite3_bind_text(st, col, out, int(end - out), SQLITE_STATIC);
+            out = end;
+            break;
+        }
+        case FieldType::Smallint:
+        case FieldType::Integer:
+            sqlite3_bind_int(st, col, v.typeId() == QMetaType::Int ? *static_cast<const int *>(v.constData())
+                                                                   : v.toInt());
+            break;
+        case FieldType::Float:
+            sqlite3_bind_double(st, col, v.typeId() == QMetaType::Double
+                                             ? *static_cast<const double *>(v.constData())
+                                             : v.toDouble());
+            break;
+        case FieldType::Boolean: sqlite3_bind_int(st, col, v.toBool() ? 1 : 0); break;
+        }
+        ++col;
+    }
+}
+
+namespace {
+
+// Whether two values of a field would be stored alike.
+bool SameStored(const QVariant &a, const QVariant &b, FieldType t)
+{
+    if (a.isValid() != b.isValid())
+        return false;
+    if (!a.isValid())
+        return true;
+    if (a.typeId() != b.typeId())
+        return false;
     switch (t) {
-    case FieldType::String: BindText(st, col, v.toString()); break;
-    case FieldType::Smallint:
-    case FieldType::Integer: sqlite3_bind_int(st, col, v.toInt()); break;
-    case FieldType::Float: sqlite3_bind_double(st, col, v.toDouble()); break;
-    case FieldType::Boolean: sqlite3_bind_int(st, col, v.toBool() ? 1 : 0); break;
+    case FieldType::String: {
+        const QString *x = StoredText(a), *y = StoredText(b);
+        return x && y ? *x == *y : a.toString() == b.toString();
     }
+    case FieldType::Float: {
+        const double x = a.toDouble(), y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    default: return a == b;
+    }
+}
+
+} // namespace
+
+std::vector<QVariant> TableFile::TakeSpare()
+{
+    if (spare_.empty())
+        return {};
+    std::vector<QVariant> v = std::move(spare_.back());
+    spare_.pop_back();
+    return v;
+}
+
+void TableFile::GiveSpare(std::vector<QVariant> &&v)
+{
+    v.clear();
+    if (spare_.size() < 4)
+        spare_.push_back(std::move(v));
+}
+
+TableFile::Telling::Telling(TableFile &f) : f_(f)
+{
+    if (f_.telling_++ > 0)
+        f_.nestedChange_ = true;
+}
+
+TableFile::Telling::~Telling()
+{
+    if (--f_.telling_ == 0)
+        f_.nestedChange_ = false;
 }
 
 void TableFile::Begin()
@@ -372,33 +594,38 @@ void TableFile::CommitBatchTransaction()
     Exec("COMMIT");
 }
 
-Record *TableFile::Insert(std::vector<QVariant> values, TableFileListener *origin)
+Record *TableFile::Insert(const std::vector<QVariant> &given, TableFileListener *origin)
 {
-    values.resize(fields_.size());
+    auto r = std::make_unique<Record>();
+    r->Values = given;
+    r->Values.resize(fields_.size());
     qint64 id = records_.empty() ? 1 : records_.back()->Id + 1;
-    Begin();
-    sqlite3_reset(insertSt_);
-    sqlite3_clear_bindings(insertSt_);
-    sqlite3_bind_int64(insertSt_, 1, id);
+    // The columns left out are null.
+    writeFields_.clear();
     for (size_t i = 0; i < fields_.size(); ++i)
-        Bind(insertSt_, int(i) + 2, values[i], fields_[i].Type);
-    if (sqlite3_step(insertSt_) != SQLITE_DONE) {
+        if (r->Values[i].isValid())
+            writeFields_.push_back(int(i));
+    sqlite3_stmt *st = WriteStatement('I', writeFields_);
+    Begin();
+    sqlite3_reset(st);
+    sqlite3_bind_int64(st, 1, id);
+    BindValues(st, 2, r->Values, writeFields_);
+    if (sqlite3_step(st) != SQLITE_DONE) {
         QString msg = Sqlite3Error(db_);
-        sqlite3_reset(insertSt_);
+        sqlite3_reset(st);
         Rollback();
         Fail(msg);
     }
-    sqlite3_reset(insertSt_);
+    sqlite3_reset(st);
     Commit();
 
-    auto r = std::make_unique<Record>();
     r->Id = id;
-    r->Values = std::move(values);
     Record *p = r.get();
     records_.push_back(std::move(r));
     if (!keyFields_.empty())
-        keyMap_.insert(KeyOf(p->Values), p);
-    auto ls = listeners_;
+        keyMap_.emplace(KeyHash(p->Values), p);
+    Telling telling(*this);
+    ListenerList ls(listeners_.begin(), listeners_.end());
     if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end()) {
         // The cursor that posted hears first, so that it can place itself before others react.
         origin->RecordInserted(p);
@@ -409,39 +636,54 @@ Record *TableFile::Insert(std::vector<QVariant> values, TableFileListener *origi
     return p;
 }
 
-void TableFile::Update(Record *r, std::vector<QVariant> values, TableFileListener *origin)
+void TableFile::Update(Record *r, const std::vector<QVariant> &given, TableFileListener *origin)
 {
-    values.resize(fields_.size());
-    Begin();
-    sqlite3_reset(updateSt_);
-    sqlite3_clear_bindings(updateSt_);
+    std::vector<QVariant> padded;
+    if (given.size() != fields_.size()) {
+        padded = given;
+        padded.resize(fields_.size());
+    }
+    const std::vector<QVariant> &values = given.size() == fields_.size() ? given : padded;
+    // Only the changed columns are written; the others hold what memory holds.
+    writeFields_.clear();
     for (size_t i = 0; i < fields_.size(); ++i)
-        Bind(updateSt_, int(i) + 1, values[i], fields_[i].Type);
-    sqlite3_bind_int64(updateSt_, int(fields_.size()) + 1, r->Id);
-    int rc = sqlite3_step(updateSt_);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        QString msg = Sqlite3Error(db_);
-        sqlite3_reset(updateSt_);
-        Rollback();
-        Fail(msg);
+        if (!SameStored(r->Values[i], values[i], fields_[i].Type))
+            writeFields_.push_back(int(i));
+    if (!writeFields_.empty()) {
+        sqlite3_stmt *st = WriteStatement('U', writeFields_);
+        Begin();
+        sqlite3_reset(st);
+        BindValues(st, 1, values, writeFields_);
+        sqlite3_bind_int64(st, int(writeFields_.size()) + 1, r->Id);
+        int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE) {
+            QString msg = Sqlite3Error(db_);
+            sqlite3_reset(st);
+            Rollback();
+            Fail(msg);
+        }
+        sqlite3_reset(st);
+        Commit();
     }
-    sqlite3_reset(updateSt_);
-    Commit();
 
-    if (!keyFields_.empty()) {
-        QString oldKey = KeyOf(r->Values);
-        keyMap_.remove(oldKey, r);
+    // The old values stay alive for the listeners in a vector kept for reuse.
+    std::vector<QVariant> old = TakeSpare();
+    old.swap(r->Values);
+    r->Values = values;
+    if (!keyFields_.empty() && !SameKey(old, r->Values)) {
+        KeyMapRemove(KeyHash(old), r);
+        keyMap_.emplace(KeyHash(r->Values), r);
     }
-    std::vector<QVariant> old = std::move(r->Values);
-    r->Values = std::move(values);
-    if (!keyFields_.empty())
-        keyMap_.insert(KeyOf(r->Values), r);
-    auto ls = listeners_;
-    if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end())
-        origin->RecordUpdated(r, old);
-    for (auto *l : ls)
-        if (l != origin)
-            l->RecordUpdated(r, old);
+    {
+        Telling telling(*this);
+        ListenerList ls(listeners_.begin(), listeners_.end());
+        if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end())
+            origin->RecordUpdated(r, old);
+        for (auto *l : ls)
+            if (l != origin)
+                l->RecordUpdated(r, old);
+    }
+    GiveSpare(std::move(old));
 }
 
 void TableFile::Remove(Record *r, TableFileListener *origin)
@@ -458,17 +700,21 @@ void TableFile::Remove(Record *r, TableFileListener *origin)
     sqlite3_reset(deleteSt_);
     Commit();
 
-    auto ls = listeners_;
-    if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end())
-        origin->RecordDeleting(r);
-    for (auto *l : ls)
-        if (l != origin)
-            l->RecordDeleting(r);
+    {
+        Telling telling(*this);
+        ListenerList ls(listeners_.begin(), listeners_.end());
+        if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end())
+            origin->RecordDeleting(r);
+        for (auto *l : ls)
+            if (l != origin)
+                l->RecordDeleting(r);
+    }
     if (!keyFields_.empty())
-        keyMap_.remove(KeyOf(r->Values), r);
-    auto it = std::find_if(records_.begin(), records_.end(),
-                           [r](const std::unique_ptr<Record> &p) { return p.get() == r; });
-    if (it != records_.end())
+        KeyMapRemove(KeyHash(r->Values), r);
+    // Records are held in row-id order.
+    auto it = std::lower_bound(records_.begin(), records_.end(), r->Id,
+                               [](const std::unique_ptr<Record> &p, qint64 id) { return p->Id < id; });
+    if (it != records_.end() && it->get() == r)
         records_.erase(it);
 }
 
@@ -479,7 +725,8 @@ void TableFile::RemoveAll()
     Commit();
     records_.clear();
     keyMap_.clear();
-    auto ls = listeners_;
+    Telling telling(*this);
+    ListenerList ls(listeners_.begin(), listeners_.end());
     for (auto *l : ls)
         l->FileReset();
 }
@@ -636,16 +883,12 @@ bool TableFile::HasDuplicateKeys(const IndexDef &pk)
                    indexes_.end());
     indexes_.push_back(pk);
     RebuildKeyMap();
-    QSet<QString> keys;
     bool dup = false;
-    for (auto &r : records_) {
-        QString k = KeyOf(r->Values);
-        if (keys.contains(k)) {
+    for (auto &r : records_)
+        if (FindPrimaryDuplicate(r->Values, r.get())) {
             dup = true;
             break;
         }
-        keys.insert(k);
-    }
     indexes_ = saved;
     RebuildKeyMap();
     return dup;

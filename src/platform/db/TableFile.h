@@ -12,7 +12,6 @@
 #pragma once
 #include "platform/db/FieldDef.h"
 
-#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -73,10 +72,15 @@ public:
 
     // Writes through to the file, then tells every listener. Raise EDatabaseError on failure
     // (the store is then unchanged).
-    Record *Insert(std::vector<QVariant> values, TableFileListener *origin);
-    void Update(Record *r, std::vector<QVariant> values, TableFileListener *origin);
+    Record *Insert(const std::vector<QVariant> &values, TableFileListener *origin);
+    void Update(Record *r, const std::vector<QVariant> &values, TableFileListener *origin);
     void Remove(Record *r, TableFileListener *origin);
     void RemoveAll();
+
+    // True while a change is told to the listeners inside the telling of another change: a
+    // listener may then hold records at places that no longer match their values, and must
+    // find them by looking rather than by their order.
+    bool OrderMayBeStale() const { return nestedChange_; }
 
     void AddListener(TableFileListener *l);
     void RemoveListener(TableFileListener *l);
@@ -88,28 +92,60 @@ private:
     explicit TableFile(const QString &path);
     void Load();
     void Exec(const char *sql);
-    void Bind(sqlite3_stmt *st, int col, const QVariant &v, FieldType t);
+    // Binds values[0..] to the parameters from `first` on; texts go in as UTF-8 from one buffer
+    // kept between posts (the file stores UTF-8, so SQLite need not convert them).
+    void BindValues(sqlite3_stmt *st, int first, const std::vector<QVariant> &values,
+                    const std::vector<int> &fields);
+    // The column of field i in the data table, as SQL names it.
+    QString ColumnSql(size_t i) const;
+    // A prepared INSERT ('I') or UPDATE ('U') of just these fields, kept for reuse.
+    sqlite3_stmt *WriteStatement(char kind, const std::vector<int> &fields);
     void Begin();
     void Commit();
     void Rollback();
-    QString KeyOf(const std::vector<QVariant> &values) const;
+    size_t KeyHash(const std::vector<QVariant> &values) const;
+    bool SameKey(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const;
+    void KeyMapRemove(size_t hash, const Record *r);
     void RebuildKeyMap();
     bool HasDuplicateKeys(const IndexDef &pk);
     [[noreturn]] void Fail(const QString &what) const;
+    std::vector<QVariant> TakeSpare();
+    void GiveSpare(std::vector<QVariant> &&v);
+
+    // Counts the listener calls in progress; see OrderMayBeStale.
+    class Telling {
+    public:
+        explicit Telling(TableFile &f);
+        ~Telling();
+
+    private:
+        TableFile &f_;
+    };
 
     QString path_;
     sqlite3 *db_ = nullptr;
-    sqlite3_stmt *insertSt_ = nullptr;
-    sqlite3_stmt *updateSt_ = nullptr;
     sqlite3_stmt *deleteSt_ = nullptr;
+    // A post writes only the fields it sets or changes: binding and storing the other columns
+    // of a wide table (the sailors have 74) would cost more than the write itself.
+    struct WriteSt {
+        char kind;
+        std::vector<int> fields;
+        sqlite3_stmt *st;
+    };
+    std::vector<WriteSt> writeSts_; // the most recently used last
+    std::vector<int> writeFields_;  // the fields of the post being written
     FieldDefs fields_;
     IndexDefs indexes_;
     std::vector<std::unique_ptr<Record>> records_; // in row-id order
     std::vector<int> keyFields_;
     bool keyCaseInsensitive_ = false;
-    QMultiHash<QString, Record *> keyMap_;
+    std::unordered_multimap<size_t, Record *> keyMap_; // by KeyHash; SameKey decides
     std::vector<TableFileListener *> listeners_;
     bool inBatch_ = false;
+    int telling_ = 0;
+    bool nestedChange_ = false;
+    std::vector<char> utf8_;                      // texts of the row being bound
+    std::vector<std::vector<QVariant>> spare_;    // value vectors kept for reuse
 };
 
 // Groups the posts of an operation into one transaction per file, so that a walk over many

@@ -20,10 +20,12 @@ QString Utf8ToCodePageText(const QByteArray &bytes);
 // Case mapping of the code page, one character for one: "ß" stays, "ÿ" <-> "Ÿ", "÷" and "×"
 // stay. Characters the code page cannot hold are left as they are.
 QString UpperCaseCp(const QString &text);
+char16_t UpperCharCp(char16_t c); // the same for one character
 QString LowerCaseCp(const QString &text);
 // Compares without regard to case: both upper-cased, then by code page byte values
 // (characters outside the code page after all others). Returns -1, 0 or 1.
 int CompareTextCp(const QString &a, const QString &b);
+int CompareTextCp(QStringView a, QStringView b);
 bool SameTextCp(const QString &a, const QString &b);
 
 // Splits on CR LF, LF or CR; a final line break gives no empty last line.
