@@ -253,7 +253,7 @@ struct RohSchreiber {
         }
     }
 
-    void Schreiben()
+    [[gnu::noinline]] void Schreiben()
     {
         Datei->Exec("BEGIN IMMEDIATE");
         for (size_t z = 0; z < Daten.Zeilen.size(); ++z) {

@@ -24,6 +24,14 @@ constexpr int Wettfahrten = 15;
 
 QString Ssnr(int i) { return QStringLiteral("00%1GER&&&0100").arg(i, 10); }
 
+// The values the benchmarks write, made once: engine and yardstick get the same texts, and
+// neither is timed making them.
+struct Texte {
+    std::vector<QString> ssnr, platz;
+    std::vector<std::array<QString, 4>> neu; // by boat, then race
+};
+const Texte &Vorrat();
+
 void CreateResults(const QString &folder)
 {
     Table t("Ergeb");
@@ -81,18 +89,19 @@ struct Gruppe {
         }
     }
 
-    void ErgebnissePosten()
+    [[gnu::noinline]] void ErgebnissePosten()
     {
+        const Texte &t = Vorrat();
         WriteBatch batch;
         Field &ssnr = e.FieldByName("SSNr"), &wfx = e.FieldByName("Wfx"), &wf = e.FieldByName("Wf"),
               &f0 = e.FieldByName("F0");
         for (int w = 1; w <= Wettfahrten; ++w) {
             for (int i = 0; i < Boote; ++i) {
                 e.Append();
-                ssnr.SetAsString(Ssnr(i));
+                ssnr.SetAsString(t.ssnr[size_t(i)]);
                 wfx.SetAsInteger(w);
                 wf.SetAsInteger(w);
-                f0.SetAsString(QString::number(i + 1));
+                f0.SetAsString(t.platz[size_t(i)]);
                 e.Post();
             }
         }
@@ -109,6 +118,26 @@ QString Wert(int feld, int i, int w)
     case 2: return QStringLiteral("00:59:%1").arg(i % 60, 2, 10, QLatin1Char('0'));
     default: return QStringLiteral("%1,0").arg((i + w) % Boote + 1);
     }
+}
+
+const Texte &Vorrat()
+{
+    static const Texte t = [] {
+        Texte v;
+        for (int i = 0; i < Boote; ++i) {
+            v.ssnr.push_back(Ssnr(i));
+            v.platz.push_back(QString::number(i + 1));
+            for (int w = 1; w <= Wettfahrten; ++w)
+                v.neu.push_back({Wert(0, i, w), Wert(1, i, w), Wert(2, i, w), Wert(3, i, w)});
+        }
+        return v;
+    }();
+    return t;
+}
+
+void BindText(sqlite3_stmt *st, int p, const QString &s)
+{
+    sqlite3_bind_text16(st, p, s.utf16(), int(s.size() * 2), SQLITE_STATIC);
 }
 
 void BM_OpenGroupAndPost4500Results(benchmark::State &state)
@@ -139,16 +168,15 @@ void BM_RawPost4500Results(benchmark::State &state)
         sqlite3_stmt *st = d.Prepare("INSERT INTO tm_data (id, " + d.Spalte(0) + ", " + d.Spalte(1) + ", " +
                                      d.Spalte(2) + ", " + d.Spalte(3) + ") VALUES (?, ?, ?, ?, ?)");
         d.Exec("BEGIN IMMEDIATE");
+        const Texte &t = Vorrat();
         int id = 0;
         for (int w = 1; w <= Wettfahrten; ++w) {
             for (int i = 0; i < Boote; ++i) {
-                const QByteArray ssnr = Ssnr(i).toUtf8();
-                const QByteArray platz = QByteArray::number(i + 1);
                 sqlite3_bind_int64(st, 1, ++id);
-                sqlite3_bind_text(st, 2, ssnr.constData(), int(ssnr.size()), SQLITE_TRANSIENT);
+                BindText(st, 2, t.ssnr[size_t(i)]);
                 sqlite3_bind_int(st, 3, w);
                 sqlite3_bind_int(st, 4, w);
-                sqlite3_bind_text(st, 5, platz.constData(), int(platz.size()), SQLITE_TRANSIENT);
+                BindText(st, 5, t.platz[size_t(i)]);
                 roh::Datei::Schritt(d.Db(), st);
             }
         }
@@ -156,7 +184,27 @@ void BM_RawPost4500Results(benchmark::State &state)
     }
 }
 
-// The 4,500 results updated through the engine: walk, edit four fields, post; one batch.
+// Walk, edit four fields, post; one batch.
+[[gnu::noinline]] void AlleAktualisieren(Table &e, Field &wfx, const std::array<Field *, 4> &felder)
+{
+    const Texte &t = Vorrat();
+    WriteBatch batch;
+    int i = 0;
+    e.First();
+    while (!e.Eof()) {
+        const int w = wfx.AsInteger();
+        e.Edit();
+        const auto &werte = t.neu[size_t((i / Wettfahrten) * Wettfahrten + w - 1)];
+        for (int f = 0; f < 4; ++f)
+            felder[size_t(f)]->SetAsString(werte[size_t(f)]);
+        e.Post();
+        e.Next();
+        ++i;
+    }
+    batch.Commit();
+}
+
+// The 4,500 results updated through the engine.
 void BM_Update4500Results(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -171,21 +219,7 @@ void BM_Update4500Results(benchmark::State &state)
         std::array<Field *, 4> felder{&e.FieldByName("F1"), &e.FieldByName("F2"), &e.FieldByName("F3"),
                                       &e.FieldByName("F4")};
         state.ResumeTiming();
-        {
-            WriteBatch batch;
-            int i = 0;
-            e.First();
-            while (!e.Eof()) {
-                const int w = wfx.AsInteger();
-                e.Edit();
-                for (int f = 0; f < 4; ++f)
-                    felder[size_t(f)]->SetAsString(Wert(f, i / Wettfahrten, w));
-                e.Post();
-                e.Next();
-                ++i;
-            }
-            batch.Commit();
-        }
+        AlleAktualisieren(e, wfx, felder);
         state.PauseTiming();
         g.reset();
         state.ResumeTiming();
@@ -202,11 +236,7 @@ void BM_RawUpdate4500Results(benchmark::State &state)
         CreateResults(dir.path());
         Gruppe(dir.path()).ErgebnissePosten();
         const std::string pfad = QDir(dir.path()).filePath("BenchE.db").toStdString();
-        std::vector<std::array<QByteArray, 4>> werte;
-        for (int i = 0; i < Boote; ++i)
-            for (int w = 1; w <= Wettfahrten; ++w)
-                werte.push_back({Wert(0, i, w).toUtf8(), Wert(1, i, w).toUtf8(), Wert(2, i, w).toUtf8(),
-                                 Wert(3, i, w).toUtf8()});
+        const Texte &t = Vorrat();
         state.ResumeTiming();
         roh::Datei d(pfad);
         // F1 to F4 are fields 4 to 7.
@@ -216,9 +246,9 @@ void BM_RawUpdate4500Results(benchmark::State &state)
         // The rows were added race by race; update them boat by boat, as the engine's walk does.
         for (int i = 0; i < Boote; ++i) {
             for (int w = 1; w <= Wettfahrten; ++w) {
-                const auto &v = werte[size_t(i * Wettfahrten + w - 1)];
+                const auto &v = t.neu[size_t(i * Wettfahrten + w - 1)];
                 for (int f = 0; f < 4; ++f)
-                    sqlite3_bind_text(st, f + 1, v[size_t(f)].constData(), int(v[size_t(f)].size()), SQLITE_STATIC);
+                    BindText(st, f + 1, v[size_t(f)]);
                 sqlite3_bind_int64(st, 5, (w - 1) * Boote + i + 1);
                 roh::Datei::Schritt(d.Db(), st);
             }

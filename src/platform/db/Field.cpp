@@ -1,6 +1,7 @@
 #include "platform/db/Field.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/HeldValue.h"
 #include "platform/db/Table.h"
 #include "platform/text/FormatSettings.h"
 
@@ -23,17 +24,6 @@ bool ParseInt(const QString &s, qint64 *out)
 QString NumberText(double v)
 {
     return FloatToStr(v);
-}
-
-// A stored value is held in its field's form; these read it without QVariant's conversion.
-inline const QString *HeldString(const QVariant &v)
-{
-    return v.typeId() == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
-}
-
-inline int HeldInt(const QVariant &v)
-{
-    return v.typeId() == QMetaType::Int ? *static_cast<const int *>(v.constData()) : v.toInt();
 }
 
 } // namespace
@@ -126,7 +116,7 @@ QString Field::TextOf(const QVariant &v, bool display) const
         return FormatFloat(DisplayFormat, v.toDouble());
     switch (type_) {
     case FieldType::String: {
-        const QString *s = HeldString(v);
+        const QString *s = HeldText(v);
         return s ? *s : v.toString();
     }
     case FieldType::Smallint:
@@ -158,7 +148,7 @@ QVariant Field::Coerce(const QVariant &in) const
             s = NumberText(in.toDouble());
         else if (in.typeId() == QMetaType::Bool)
             s = in.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        else if (const QString *held = HeldString(in))
+        else if (const QString *held = HeldText(in))
             s = *held;
         else
             s = in.toString();
@@ -166,7 +156,7 @@ QVariant Field::Coerce(const QVariant &in) const
             s.truncate(size_);
         // Stored text keeps no trailing blanks, as the table format does.
         qsizetype n = s.size();
-        while (n > 0 && s[n - 1] == QLatin1Char(' '))
+        while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) // at(): reading must not copy the text
             --n;
         s.truncate(n);
         if (s.isEmpty())
@@ -190,6 +180,8 @@ QVariant Field::Coerce(const QVariant &in) const
             x = qint64(d);
         } else if (id == QMetaType::Bool) {
             x = in.toBool() ? 1 : 0;
+        } else if (id == QMetaType::Int) {
+            x = *static_cast<const int *>(in.constData());
         } else {
             x = in.toLongLong();
         }

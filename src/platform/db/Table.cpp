@@ -2,6 +2,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Filter.h"
+#include "platform/db/HeldValue.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/FormatSettings.h"
 
@@ -13,31 +14,14 @@ namespace tmk {
 
 namespace {
 
-// Stored values are held in their field's form (text, int, double, bool); these read them
-// without QVariant's general conversion, which costs more than the comparison itself.
-inline const QString *HeldText(const QVariant &v)
-{
-    return v.typeId() == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
-}
-
-inline double HeldNumber(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int: return *static_cast<const int *>(v.constData());
-    case QMetaType::Double: return *static_cast<const double *>(v.constData());
-    default: return v.toDouble();
-    }
-}
-
 inline int CompareTexts(QStringView a, QStringView b, bool ci)
 {
     const int c = ci ? CompareTextCp(a, b) : a.compare(b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-} // namespace
-
-int CompareValue(const QVariant &a, const QVariant &b, FieldType t, bool ci)
+// The order of two stored values (see CompareValue), inline for the sorts.
+inline int CompareHeld(const QVariant &a, const QVariant &b, FieldType t, bool ci)
 {
     bool an = !a.isValid(), bn = !b.isValid();
     if (an || bn)
@@ -56,6 +40,10 @@ int CompareValue(const QVariant &a, const QVariant &b, FieldType t, bool ci)
     }
     }
 }
+
+} // namespace
+
+int CompareValue(const QVariant &a, const QVariant &b, FieldType t, bool ci) { return CompareHeld(a, b, t, ci); }
 
 namespace {
 
@@ -444,11 +432,13 @@ void Table::SetIndexFieldNames(const QString &fields)
 void Table::ParseFilter()
 {
     filterExpr_.reset();
+    filterFields_.clear();
     filterError_.clear();
     if (!file_ || filterText_.trimmed().isEmpty())
         return;
     try {
         filterExpr_ = FilterExpr::Parse(filterText_, file_->Fields());
+        filterExpr_->AddFields(filterFields_);
     } catch (const EDatabaseError &e) {
         filterError_ = e.Message();
     }
@@ -624,7 +614,7 @@ void Table::MasterChanged()
 int Table::CompareRecords(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const
 {
     for (const KeyPart &k : keyParts_) {
-        int c = CompareValue(a[size_t(k.field)], b[size_t(k.field)], k.type, k.caseInsensitive);
+        int c = CompareHeld(a[size_t(k.field)], b[size_t(k.field)], k.type, k.caseInsensitive);
         if (c != 0)
             return k.descending ? -c : c;
     }
@@ -690,7 +680,7 @@ int Table::CompareKeyTo(const std::vector<QVariant> &values, const SearchKey &ke
                 return k.descending ? -c : c;
             continue;
         }
-        int c = CompareValue(have, want.value, k.type, false);
+        int c = CompareHeld(have, want.value, k.type, false);
         if (c != 0)
             return k.descending ? -c : c;
     }
@@ -780,11 +770,36 @@ void Table::Rebuild()
     rows_.clear();
     if (!file_)
         return;
-    for (const auto &r : file_->Records())
-        if (Visible(r.get()))
-            rows_.push_back(r.get());
-    // The row id decides between equal keys: the order is total, no stable sort needed.
-    std::sort(rows_.begin(), rows_.end(), [this](const Record *a, const Record *b) { return Less(a, b); });
+    if (keyParts_.empty()) {
+        // Row-id order is the order the file holds the records in.
+        for (const auto &r : file_->Records())
+            if (Visible(r.get()))
+                rows_.push_back(r.get());
+    } else {
+        // All records in this view's order, sorted once for every view of the file with the
+        // same order until a change could alter it; the visible ones keep that order.
+        OrderKey key;
+        for (const KeyPart &k : keyParts_)
+            key.push_back(OrderPart{k.field, k.caseInsensitive, k.descending});
+        const std::vector<Record *> *all = file_->SortedOrder(key);
+        if (!all) {
+            std::vector<Record *> sorted;
+            sorted.reserve(file_->Records().size());
+            for (const auto &r : file_->Records())
+                sorted.push_back(r.get());
+            // The row id decides between equal keys: the order is total, no stable sort needed.
+            std::sort(sorted.begin(), sorted.end(), [this](const Record *a, const Record *b) { return Less(a, b); });
+            all = &file_->KeepSortedOrder(key, std::move(sorted));
+        }
+        // A record filter is the program's code, which might change the file and with it the
+        // kept order: it sees a copy.
+        std::vector<Record *> copy;
+        if (OnFilterRecord)
+            copy = *all;
+        for (Record *r : OnFilterRecord ? copy : *all)
+            if (Visible(r))
+                rows_.push_back(r);
+    }
     int p = PosOf(cur_);
     if (p >= 0) {
         curPos_ = p;
@@ -1187,7 +1202,9 @@ void Table::Post()
     if (!Editing())
         return; // the handler finished the edit itself
     const Record *self = state_ == DataSetState::Edit ? cur_ : nullptr;
-    if (file_->FindPrimaryDuplicate(buf_, self))
+    // A record that keeps its key keeps it to itself.
+    const bool keyKept = self && file_->SamePrimaryKey(buf_, self->Values);
+    if (!keyKept && file_->FindPrimaryDuplicate(buf_, self))
         throw EDatabaseError(KeyViolationText());
     if (state_ == DataSetState::Insert) {
         postingInsert_ = true;
@@ -1279,11 +1296,46 @@ void Table::RecordInserted(Record *r)
         PlaceCurrentAt(rows_.empty() ? -1 : std::clamp(insertRow_, 0, int(rows_.size()) - 1));
 }
 
+bool Table::OrderOrSetDependsOn(const std::vector<int> &fields) const
+{
+    if (filtered_ && OnFilterRecord)
+        return true; // the program's own test may read anything
+    const auto in = [&](int f) { return std::find(fields.begin(), fields.end(), f) != fields.end(); };
+    for (const KeyPart &k : keyParts_) // order and range
+        if (in(k.field))
+            return true;
+    if (masterActive_)
+        for (int f : masterLinkFields_)
+            if (in(f))
+                return true;
+    if (filtered_ && filterExpr_)
+        for (int f : filterFields_)
+            if (in(f))
+                return true;
+    return false;
+}
+
 void Table::RecordUpdated(Record *r, const std::vector<QVariant> &oldValues)
 {
+    const bool stale = file_->OrderMayBeStale();
+    if (!stale && cur_ != r && !OrderOrSetDependsOn(file_->ChangedFields())) {
+        // Nothing in this view moves, shows or hides: only those who show the row hear of it.
+        // Frozen controls hear no rows (they show the whole view again when released), so
+        // the row is not even looked for.
+        if (sources_.empty())
+            return;
+        if (disableCount_ > 0) {
+            Notify(DataEvent::RowUpdated, nullptr, -1, -1);
+            return;
+        }
+        if (!Visible(r))
+            return;
+        const int pos = PosOf(r);
+        Notify(DataEvent::RowUpdated, nullptr, pos, pos);
+        return;
+    }
     // The record is found at the place its old values gave it; most posts leave the key as it
     // was, and then nothing in the view moves.
-    const bool stale = file_->OrderMayBeStale();
     int oldPos = cur_ == r && curPos_ >= 0 && curPos_ < int(rows_.size()) && rows_[size_t(curPos_)] == r
                      ? curPos_
                      : PosOf(r, oldValues);

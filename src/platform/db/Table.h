@@ -260,6 +260,8 @@ private:
     void ScrollTo(int pos, bool checkBrowse = true);
     void DoEvent(const Event &e) { if (e) e(*this); }
     void ParseFilter();
+    // Whether a change of these fields can move a record in this view, show or hide it.
+    bool OrderOrSetDependsOn(const std::vector<int> &fields) const;
     std::vector<QVariant> MasterValues() const;
     QString KeyViolationText() const;
     void ResetFlagsAfterMove() { bof_ = false; eof_ = false; }
@@ -282,6 +284,7 @@ private:
     bool filtered_ = false;
     FilterOptions filterOptions_;
     std::unique_ptr<FilterExpr> filterExpr_;
+    std::vector<int> filterFields_; // the fields the filter reads
     QString filterError_;
     bool rangeActive_ = false;
     QVariantList rangeStart_, rangeEnd_;

@@ -1,6 +1,7 @@
 #include "platform/db/TableFile.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/HeldValue.h"
 #include "platform/text/CodePage.h"
 
 #include <QDir>
@@ -39,7 +40,8 @@ struct Db {
     sqlite3 *h = nullptr;
     explicit Db(const QString &path, bool create)
     {
-        int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+        // A connection is used by one thread only: SQLite need not lock around every call.
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, flags, nullptr) != SQLITE_OK) {
             QString msg = Sqlite3Error(h);
             sqlite3_close(h);
@@ -76,12 +78,6 @@ QString Text(sqlite3_stmt *st, int col)
     const unsigned char *p = sqlite3_column_text(st, col);
     int n = sqlite3_column_bytes(st, col);
     return p ? QString::fromUtf8(reinterpret_cast<const char *>(p), n) : QString();
-}
-
-// The text a stored value holds, without a conversion when it is one.
-inline const QString *StoredText(const QVariant &v)
-{
-    return v.typeId() == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
 }
 
 // The listeners of a change, copied so that one may leave while it is told (no allocation for
@@ -209,7 +205,8 @@ void TableFile::Exec(const char *sql)
 
 void TableFile::Load()
 {
-    if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, SQLITE_OPEN_READWRITE,
+    // A connection is used by one thread only: SQLite need not lock around every call.
+    if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         QString msg = Sqlite3Error(db_);
         throw EDatabaseError(QStringLiteral("Die Tabelle %1 kann nicht geöffnet werden: %2")
@@ -286,11 +283,19 @@ bool BlankKeyPart(const QVariant &v, FieldType t)
         return true;
     if (t != FieldType::String)
         return false;
-    const QString *s = StoredText(v);
+    const QString *s = HeldText(v);
     return s ? s->isEmpty() : v.toString().isEmpty();
 }
 
 size_t HashMix(size_t h, size_t v) { return (h ^ v) * 1099511628211ull; }
+
+// The code page's upper case, ASCII without a call.
+inline char16_t KeyUpper(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c;
+    return UpperCharCp(c);
+}
 
 } // namespace
 
@@ -314,14 +319,16 @@ size_t TableFile::KeyHash(const std::vector<QVariant> &values) const
         }
         case FieldType::Boolean: h = HashMix(h, v.toBool() ? 1 : 2); break;
         case FieldType::String: {
-            const QString *p = StoredText(v);
+            const QString *p = HeldText(v);
             const QString text = p ? QString() : v.toString();
             const QString &s = p ? *p : text;
             for (QChar c : s)
-                h = HashMix(h, keyCaseInsensitive_ ? UpperCharCp(c.unicode()) : c.unicode());
+                h = HashMix(h, keyCaseInsensitive_ ? KeyUpper(c.unicode()) : c.unicode());
             break;
         }
-        default: h = HashMix(h, size_t(v.toLongLong())); break;
+        default:
+            h = HashMix(h, size_t(qint64(HeldNumber(v))));
+            break;
         }
         h = HashMix(h, 0x1F);
     }
@@ -334,6 +341,9 @@ bool TableFile::SameKey(const std::vector<QVariant> &a, const std::vector<QVaria
         const QVariant &x = a[size_t(f)];
         const QVariant &y = b[size_t(f)];
         const FieldType t = fields_[size_t(f)].Type;
+        const QString *hx = HeldText(x), *hy = HeldText(y);
+        if (hx && hy && hx->constData() == hy->constData() && hx->size() == hy->size())
+            continue; // the same text (a copy of the record's own value)
         const bool xb = BlankKeyPart(x, t), yb = BlankKeyPart(y, t);
         if (xb || yb) {
             if (xb != yb)
@@ -352,7 +362,7 @@ bool TableFile::SameKey(const std::vector<QVariant> &a, const std::vector<QVaria
                 return false;
             break;
         case FieldType::String: {
-            const QString *px = StoredText(x), *py = StoredText(y);
+            const QString *px = HeldText(x), *py = HeldText(y);
             const QString tx = px ? QString() : x.toString(), ty = py ? QString() : y.toString();
             const QString &sx = px ? *px : tx, &sy = py ? *py : ty;
             if (sx.size() != sy.size())
@@ -363,12 +373,12 @@ bool TableFile::SameKey(const std::vector<QVariant> &a, const std::vector<QVaria
                 break;
             }
             for (qsizetype i = 0; i < sx.size(); ++i)
-                if (UpperCharCp(sx[i].unicode()) != UpperCharCp(sy[i].unicode()))
+                if (sx[i] != sy[i] && KeyUpper(sx[i].unicode()) != KeyUpper(sy[i].unicode()))
                     return false;
             break;
         }
         default:
-            if (x.toLongLong() != y.toLongLong())
+            if (HeldNumber(x) != HeldNumber(y))
                 return false;
             break;
         }
@@ -466,7 +476,7 @@ void TableFile::BindValues(sqlite3_stmt *st, int first, const std::vector<QVaria
     size_t room = 0;
     for (int i : fields)
         if (fields_[size_t(i)].Type == FieldType::String && values[size_t(i)].isValid()) {
-            const QString *p = StoredText(values[size_t(i)]);
+            const QString *p = HeldText(values[size_t(i)]);
             room += size_t(encoder.requiredSpace(p ? p->size() : values[size_t(i)].toString().size()));
         }
     if (utf8_.size() < room)
@@ -482,7 +492,7 @@ void TableFile::BindValues(sqlite3_stmt *st, int first, const std::vector<QVaria
         }
         switch (fields_[i].Type) {
         case FieldType::String: {
-            const QString *p = StoredText(v);
+            const QString *p = HeldText(v);
             const QString text = p ? QString() : v.toString();
             char *end = encoder.appendToBuffer(out, p ? QStringView(*p) : QStringView(text));
             sqlite3_bind_text(st, col, out, int(end - out), SQLITE_STATIC);
@@ -491,13 +501,10 @@ void TableFile::BindValues(sqlite3_stmt *st, int first, const std::vector<QVaria
         }
         case FieldType::Smallint:
         case FieldType::Integer:
-            sqlite3_bind_int(st, col, v.typeId() == QMetaType::Int ? *static_cast<const int *>(v.constData())
-                                                                   : v.toInt());
+            sqlite3_bind_int(st, col, HeldInt(v));
             break;
         case FieldType::Float:
-            sqlite3_bind_double(st, col, v.typeId() == QMetaType::Double
-                                             ? *static_cast<const double *>(v.constData())
-                                             : v.toDouble());
+            sqlite3_bind_double(st, col, HeldNumber(v));
             break;
         case FieldType::Boolean: sqlite3_bind_int(st, col, v.toBool() ? 1 : 0); break;
         }
@@ -518,7 +525,7 @@ bool SameStored(const QVariant &a, const QVariant &b, FieldType t)
         return false;
     switch (t) {
     case FieldType::String: {
-        const QString *x = StoredText(a), *y = StoredText(b);
+        const QString *x = HeldText(a), *y = HeldText(b);
         return x && y ? *x == *y : a.toString() == b.toString();
     }
     case FieldType::Float: {
@@ -530,6 +537,40 @@ bool SameStored(const QVariant &a, const QVariant &b, FieldType t)
 }
 
 } // namespace
+
+const std::vector<Record *> *TableFile::SortedOrder(const OrderKey &key) const
+{
+    for (const Sorted &s : sorted_)
+        if (s.key == key)
+            return &s.rows;
+    return nullptr;
+}
+
+const std::vector<Record *> &TableFile::KeepSortedOrder(const OrderKey &key, std::vector<Record *> &&rows)
+{
+    constexpr size_t kKept = 4;
+    if (sorted_.size() >= kKept)
+        sorted_.erase(sorted_.begin());
+    sorted_.push_back(Sorted{key, std::move(rows)});
+    return sorted_.back().rows;
+}
+
+void TableFile::ForgetOrders(const std::vector<int> *changedFields)
+{
+    // An insert or delete changes every order; an update only those it changed a field of.
+    if (!changedFields) {
+        sorted_.clear();
+        return;
+    }
+    sorted_.erase(std::remove_if(sorted_.begin(), sorted_.end(),
+                                 [&](const Sorted &s) {
+                                     return std::any_of(s.key.begin(), s.key.end(), [&](const OrderPart &p) {
+                                         return std::find(changedFields->begin(), changedFields->end(), p.Field) !=
+                                                changedFields->end();
+                                     });
+                                 }),
+                  sorted_.end());
+}
 
 std::vector<QVariant> TableFile::TakeSpare()
 {
@@ -621,6 +662,7 @@ Record *TableFile::Insert(const std::vector<QVariant> &given, TableFileListener 
 
     r->Id = id;
     Record *p = r.get();
+    ForgetOrders(nullptr);
     records_.push_back(std::move(r));
     if (!keyFields_.empty())
         keyMap_.emplace(KeyHash(p->Values), p);
@@ -667,6 +709,7 @@ void TableFile::Update(Record *r, const std::vector<QVariant> &given, TableFileL
     }
 
     // The old values stay alive for the listeners in a vector kept for reuse.
+    ForgetOrders(&writeFields_);
     std::vector<QVariant> old = TakeSpare();
     old.swap(r->Values);
     r->Values = values;
@@ -700,6 +743,7 @@ void TableFile::Remove(Record *r, TableFileListener *origin)
     sqlite3_reset(deleteSt_);
     Commit();
 
+    ForgetOrders(nullptr);
     {
         Telling telling(*this);
         ListenerList ls(listeners_.begin(), listeners_.end());
@@ -723,6 +767,7 @@ void TableFile::RemoveAll()
     Begin();
     Exec("DELETE FROM tm_data");
     Commit();
+    ForgetOrders(nullptr);
     records_.clear();
     keyMap_.clear();
     Telling telling(*this);

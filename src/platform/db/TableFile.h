@@ -31,6 +31,16 @@ struct Record {
 
 class TableFile;
 
+// One part of the order a view shows: a field, compared without regard to case or not, in
+// descending order or not. The row id follows the last part.
+struct OrderPart {
+    int Field;
+    bool CaseInsensitive;
+    bool Descending;
+    bool operator==(const OrderPart &) const = default;
+};
+using OrderKey = std::vector<OrderPart>;
+
 // What a cursor on the file needs to hear about changes made through another cursor.
 class TableFileListener {
 public:
@@ -69,6 +79,10 @@ public:
 
     // Finds another record with the same primary key (nullptr when none or no primary index).
     Record *FindPrimaryDuplicate(const std::vector<QVariant> &values, const Record *self) const;
+    // Whether two value lists have the same primary key (true without a primary index).
+    bool SamePrimaryKey(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const { return SameKey(a, b); }
+    // The fields the update being told to the listeners changed.
+    const std::vector<int> &ChangedFields() const { return writeFields_; }
 
     // Writes through to the file, then tells every listener. Raise EDatabaseError on failure
     // (the store is then unchanged).
@@ -76,6 +90,12 @@ public:
     void Update(Record *r, const std::vector<QVariant> &values, TableFileListener *origin);
     void Remove(Record *r, TableFileListener *origin);
     void RemoveAll();
+
+    // Every record in the order of `key`, as a view sorted them last; nullptr when no view did
+    // since a change that could alter that order. Views of one file share it, so that opening
+    // several or switching a filter on and off does not sort the records each time.
+    const std::vector<Record *> *SortedOrder(const OrderKey &key) const;
+    const std::vector<Record *> &KeepSortedOrder(const OrderKey &key, std::vector<Record *> &&rows);
 
     // True while a change is told to the listeners inside the telling of another change: a
     // listener may then hold records at places that no longer match their values, and must
@@ -134,6 +154,12 @@ private:
     };
     std::vector<WriteSt> writeSts_; // the most recently used last
     std::vector<int> writeFields_;  // the fields of the post being written
+    struct Sorted {
+        OrderKey key;
+        std::vector<Record *> rows;
+    };
+    std::vector<Sorted> sorted_; // see SortedOrder
+    void ForgetOrders(const std::vector<int> *changedFields);
     FieldDefs fields_;
     IndexDefs indexes_;
     std::vector<std::unique_ptr<Record>> records_; // in row-id order

@@ -226,12 +226,14 @@ QString LowerCaseCp(const QString &text)
     return out;
 }
 
-int CompareTextCp(QStringView a, QStringView b)
+namespace codepage_detail {
+
+int CompareTextFrom(QStringView a, QStringView b, qsizetype i)
 {
     const qsizetype n = std::min(a.size(), b.size());
     const char16_t *pa = a.utf16();
     const char16_t *pb = b.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (; i < n; ++i) {
         if (pa[i] == pb[i])
             continue;
         const int wa = UpperWeight(pa[i]);
@@ -243,6 +245,8 @@ int CompareTextCp(QStringView a, QStringView b)
         return 0;
     return a.size() < b.size() ? -1 : 1;
 }
+
+} // namespace codepage_detail
 
 int CompareTextCp(const QString &a, const QString &b) { return CompareTextCp(QStringView(a), QStringView(b)); }
 
