@@ -257,13 +257,12 @@ void Table::CheckActive() const
 
 Field &Table::DefineField(const QString &name)
 {
-    QString key = name.toUpper();
-    auto it = fieldStore_.find(key);
+    auto it = fieldStore_.find(name);
     if (it != fieldStore_.end())
         return *it->second;
     auto f = std::make_unique<Field>(this, name);
     Field &ref = *f;
-    fieldStore_.emplace(key, std::move(f));
+    fieldStore_.emplace(name, std::move(f));
     return ref;
 }
 

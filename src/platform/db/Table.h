@@ -273,7 +273,7 @@ private:
     std::shared_ptr<TableFile> file_;
     DataSetState state_ = DataSetState::Inactive;
 
-    std::map<QString, std::unique_ptr<Field>, NameLess> fieldStore_; // by upper-case name
+    std::map<QString, std::unique_ptr<Field>, NameLess> fieldStore_; // by name, without regard to case
     std::vector<Field *> fieldList_;                       // in file order while open
 
     QString indexName_;

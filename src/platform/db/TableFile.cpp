@@ -50,10 +50,15 @@ struct Db {
                                      .arg(QDir::toNativeSeparators(path), msg));
         }
         sqlite3_busy_timeout(h, 2000);
+    }
+    ~Db() { sqlite3_close(h); }
+    // Before the first write, and only into a file that was read as a table: the settings of
+    // a file of another kind stay as they are.
+    void WriteSettings()
+    {
         Exec("PRAGMA journal_mode=DELETE");
         Exec("PRAGMA synchronous=FULL");
     }
-    ~Db() { sqlite3_close(h); }
     void Exec(const char *sql)
     {
         char *err = nullptr;
@@ -84,8 +89,64 @@ QString Text(sqlite3_stmt *st, int col)
 // the usual handful).
 using ListenerList = QVarLengthArray<TableFileListener *, 16>;
 
+// One integer a query gives; raises with the system's text when the file cannot be read.
+int QueryInt(sqlite3 *db, const char *sql, const QString &path)
+{
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(st);
+    const int value = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW)
+        throw EDatabaseError(QStringLiteral("Die Datei %1 kann nicht als Tabelle gelesen werden (%2).")
+                                 .arg(QDir::toNativeSeparators(path), Sqlite3Error(db)));
+    return value;
+}
+
+// Refuses, before anything is written, a file that is no table file of this format: another
+// kind of file, a database of another program, a table file of an earlier or a later layout.
+void CheckFormat(sqlite3 *db, const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const int tables = QueryInt(db,
+                                "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                "name IN ('tm_fields', 'tm_indexes', 'tm_data')",
+                                path);
+    if (tables != 3)
+        throw EDatabaseError(QStringLiteral("Die Datei %1 ist keine Tabelle.").arg(shown));
+    const int version = QueryInt(db, "PRAGMA user_version", path);
+    if (version < TableFileFormat)
+        throw EDatabaseError(QStringLiteral("Die Tabelle %1 hat das Format einer früheren Programmversion "
+                                            "und kann nicht geöffnet werden.")
+                                 .arg(shown));
+    if (version > TableFileFormat)
+        throw EDatabaseError(QStringLiteral("Die Tabelle %1 wurde von einer neueren Programmversion "
+                                            "geschrieben und kann nicht geöffnet werden.")
+                                 .arg(shown));
+}
+
+// The data table must have the row id and then one column per field, named as the field.
+void CheckColumns(sqlite3 *db, const FieldDefs &fields, const QString &path)
+{
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('tm_data') ORDER BY cid", -1, &st, nullptr);
+    QStringList columns;
+    while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        columns << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    bool fits = columns.size() == qsizetype(fields.size()) + 1 && columns.front() == QLatin1String(RowIdColumn);
+    for (size_t i = 0; fits && i < fields.size(); ++i)
+        fits = columns[qsizetype(i) + 1] == fields[i].Name;
+    if (!fits)
+        throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist beschädigt: ihre Spalten passen nicht zu "
+                                            "ihren Feldern.")
+                                 .arg(QDir::toNativeSeparators(path)));
+}
+
 FieldDefs ReadFields(sqlite3 *db, const QString &path)
 {
+    CheckFormat(db, path);
     FieldDefs out;
     sqlite3_stmt *st = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT name, type, size FROM tm_fields ORDER BY ord", -1, &st,
@@ -108,6 +169,7 @@ FieldDefs ReadFields(sqlite3 *db, const QString &path)
     }
     sqlite3_finalize(st);
     CheckOk(db, rc, path);
+    CheckColumns(db, out, path);
     return out;
 }
 
@@ -130,12 +192,29 @@ IndexDefs ReadIndexes(sqlite3 *db, const QString &path)
     return out;
 }
 
+// The declared type of a field's column, so that other tools show what it holds.
+const char *ColumnType(FieldType t)
+{
+    switch (t) {
+    case FieldType::String: return "TEXT";
+    case FieldType::Float: return "REAL";
+    default: return "INTEGER";
+    }
+}
+
 void BindText(sqlite3_stmt *st, int col, const QString &s)
 {
     sqlite3_bind_text16(st, col, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
 }
 
 } // namespace
+
+QString QuotedName(const QString &name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
 
 QString TableFile::NormalPath(const QString &path)
 {
@@ -213,15 +292,16 @@ void TableFile::Load()
                                  .arg(QDir::toNativeSeparators(path_), msg));
     }
     sqlite3_busy_timeout(db_, 2000);
+    fields_ = ReadFields(db_, path_); // refuses what is no table of this format
+    indexes_ = ReadIndexes(db_, path_);
     Exec("PRAGMA journal_mode=DELETE");
     Exec("PRAGMA synchronous=FULL");
-    fields_ = ReadFields(db_, path_);
-    indexes_ = ReadIndexes(db_, path_);
 
     QString cols;
     for (size_t i = 0; i < fields_.size(); ++i)
         cols += QStringLiteral(", ") + ColumnSql(i);
-    QByteArray sel = ("SELECT id" + cols + " FROM tm_data ORDER BY id").toUtf8();
+    const QString id = QuotedName(QLatin1String(RowIdColumn));
+    QByteArray sel = ("SELECT " + id + cols + " FROM tm_data ORDER BY " + id).toUtf8();
     sqlite3_stmt *st = nullptr;
     CheckOk(db_, sqlite3_prepare_v2(db_, sel.constData(), -1, &st, nullptr), path_);
     int rc;
@@ -246,8 +326,8 @@ void TableFile::Load()
     sqlite3_finalize(st);
     CheckOk(db_, rc, path_);
 
-    CheckOk(db_, sqlite3_prepare_v2(db_, "DELETE FROM tm_data WHERE id = ?", -1, &deleteSt_, nullptr),
-            path_);
+    const QByteArray del = ("DELETE FROM tm_data WHERE " + id + " = ?").toUtf8();
+    CheckOk(db_, sqlite3_prepare_v2(db_, del.constData(), -1, &deleteSt_, nullptr), path_);
     RebuildKeyMap();
 }
 
@@ -425,7 +505,7 @@ Record *TableFile::FindPrimaryDuplicate(const std::vector<QVariant> &values, con
     return nullptr;
 }
 
-QString TableFile::ColumnSql(size_t i) const { return QStringLiteral("f%1").arg(i + 1); }
+QString TableFile::ColumnSql(size_t i) const { return QuotedName(fields_[i].Name); }
 
 sqlite3_stmt *TableFile::WriteStatement(char kind, const std::vector<int> &fields)
 {
@@ -443,13 +523,14 @@ sqlite3_stmt *TableFile::WriteStatement(char kind, const std::vector<int> &field
             cols += QStringLiteral(", ") + ColumnSql(size_t(f));
             params += QStringLiteral(", ?");
         }
-        sql = QStringLiteral("INSERT INTO tm_data (id") + cols + QStringLiteral(") VALUES (?") + params +
-              QLatin1Char(')');
+        sql = QStringLiteral("INSERT INTO tm_data (") + QuotedName(QLatin1String(RowIdColumn)) + cols +
+              QStringLiteral(") VALUES (?") + params + QLatin1Char(')');
     } else {
         QString sets;
         for (size_t i = 0; i < fields.size(); ++i)
             sets += (i ? QStringLiteral(", ") : QString()) + ColumnSql(size_t(fields[i])) + QStringLiteral(" = ?");
-        sql = QStringLiteral("UPDATE tm_data SET ") + sets + QStringLiteral(" WHERE id = ?");
+        sql = QStringLiteral("UPDATE tm_data SET ") + sets + QStringLiteral(" WHERE ") +
+              QuotedName(QLatin1String(RowIdColumn)) + QStringLiteral(" = ?");
     }
     sqlite3_stmt *st = nullptr;
     const QByteArray text = sql.toUtf8();
@@ -793,8 +874,11 @@ void TableFile::Create(const QString &path, const FieldDefs &fields, const Index
                                  .arg(QDir::toNativeSeparators(key)));
     std::set<QString> seen;
     for (const FieldDef &d : fields) {
-        if (d.Name.isEmpty() || !seen.insert(d.Name.toUpper()).second)
+        if (d.Name.isEmpty() || d.Name.contains(QChar(0)) || !seen.insert(d.Name.toUpper()).second)
             throw EDatabaseError(QStringLiteral("Ungültiger oder doppelter Feldname \"%1\".").arg(d.Name));
+        if (d.Name.compare(QLatin1String(RowIdColumn), Qt::CaseInsensitive) == 0)
+            throw EDatabaseError(QStringLiteral("Der Feldname \"%1\" ist der Satznummer der Tabelle vorbehalten.")
+                                     .arg(d.Name));
         if (d.Type == FieldType::String && d.Size <= 0)
             throw EDatabaseError(QStringLiteral("Das Textfeld \"%1\" braucht eine Größe.").arg(d.Name));
     }
@@ -804,16 +888,21 @@ void TableFile::Create(const QString &path, const FieldDefs &fields, const Index
     QFile::remove(key + QStringLiteral("-journal"));
     try {
         Db db(key, true);
+        db.WriteSettings();
         db.Exec("BEGIN");
         db.Exec("CREATE TABLE tm_fields (ord INTEGER PRIMARY KEY, name TEXT NOT NULL, "
                 "type TEXT NOT NULL, size INTEGER NOT NULL)");
         db.Exec("CREATE TABLE tm_indexes (name TEXT PRIMARY KEY, fields TEXT NOT NULL, "
                 "options INTEGER NOT NULL)");
+        // The columns are named after the fields, so that any SQLite tool shows the records.
         QString cols;
-        for (size_t i = 0; i < fields.size(); ++i)
-            cols += QStringLiteral(", f%1").arg(i + 1);
-        QByteArray create = ("CREATE TABLE tm_data (id INTEGER PRIMARY KEY" + cols + ")").toUtf8();
+        for (const FieldDef &d : fields)
+            cols += QStringLiteral(", ") + QuotedName(d.Name) + QLatin1Char(' ') + QLatin1String(ColumnType(d.Type));
+        QByteArray create = ("CREATE TABLE tm_data (" + QuotedName(QLatin1String(RowIdColumn)) +
+                             " INTEGER PRIMARY KEY" + cols + ")")
+                                .toUtf8();
         db.Exec(create.constData());
+        db.Exec(QByteArray("PRAGMA user_version = " + QByteArray::number(TableFileFormat)).constData());
         sqlite3_stmt *st = nullptr;
         CheckOk(db.h, sqlite3_prepare_v2(db.h, "INSERT INTO tm_fields VALUES (?, ?, ?, ?)", -1, &st,
                                          nullptr), key);
@@ -917,7 +1006,9 @@ void TableFile::AddIndex(const QString &path, const IndexDef &def)
                                                 "angelegt werden."));
     }
     Db db(key, false);
-    apply(db.h, ReadFields(db.h, key));
+    const FieldDefs fields = ReadFields(db.h, key);
+    db.WriteSettings();
+    apply(db.h, fields);
 }
 
 bool TableFile::HasDuplicateKeys(const IndexDef &pk)
@@ -963,6 +1054,7 @@ void TableFile::DeleteIndex(const QString &path, const QString &name)
     }
     Db db(key, false);
     ReadFields(db.h, key);
+    db.WriteSettings();
     drop(db.h);
 }
 

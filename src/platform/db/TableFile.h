@@ -1,7 +1,8 @@
 // The shared record store of one table file.
 //
 // A table file is one SQLite database that holds one table: its field definitions (in the order
-// they were created), its index definitions and its records. Every cursor (Table component) that
+// they were created, in tm_fields), its index definitions (tm_indexes) and its records (tm_data,
+// the row id "tm_id" and one column per field, named after it), its layout in user_version. Every cursor (Table component) that
 // names the file shares one TableFile: the records are loaded once on the first open and kept in
 // memory; a post or delete is written through to SQLite in a transaction before the cursor's
 // after-event runs, and every cursor on the file is told at once. The file is closed (and so is
@@ -23,6 +24,14 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace tmk {
+
+// The layout of a table file, kept as the file's user_version: 2 = the data table's columns are
+// named after the fields (earlier builds wrote "f1" ... "fN" and no version).
+constexpr int TableFileFormat = 2;
+// The data table's row-id column; no field may have this name.
+constexpr const char *RowIdColumn = "tm_id";
+// A name as an SQL identifier, safe for any name: "Name", with " doubled.
+QString QuotedName(const QString &name);
 
 struct Record {
     qint64 Id = 0;
