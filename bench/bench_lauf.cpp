@@ -1,7 +1,8 @@
 // A whole scoring run through the tables: a generated class of 300 boats with 15 races in a new
 // file group, loaded from Segler and Ergeb (WertKlasseLaden), checked, scored and written back
-// into Segler, Ergeb, Klassen and Wf (Wertungslauf). The program runs offscreen in a temporary
-// program folder; no box may appear.
+// into Segler, Ergeb, Klassen and Wf (Wertungslauf), and with the scoring page's result grid
+// filled and painted. The program runs offscreen in a temporary program folder; no box may
+// appear.
 //
 // Before every timed run the values a run writes are blanked (not timed), so that each run writes
 // all of them, as the first scoring of a class does: a run that finds its values already stored
@@ -10,12 +11,17 @@
 #include "BenchReport.h"
 #include "RohSqlite.h"
 
+#include "app/MainUnit.h"
 #include "app/Startup.h"
 #include "entry/KlassenTabelle.h"
+#include "entry/UnitA.h"
+#include "entry/WertSeite.h"
 #include "platform/db/TableFile.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "scoring/ErgGrid.h"
 #include "scoring/WertLaden.h"
+#include "scoring/WertungSeite.h"
 #include "scoring/Wertungslauf.h"
 #include "scoring/ZeitText.h"
 #include "store/DataMod.h"
@@ -320,7 +326,61 @@ void BM_RawWriteBack300Boats15Races(benchmark::State &state)
     state.counters["Zeilen"] = double(zeilen);
 }
 
+// As a run from the scoring page with every detail column shown: load, checks, scoring,
+// write-back, and the result grid filled and painted (302 rows, 69 columns).
+void MitGitter(benchmark::State &state, int kl, bool nurGitter)
+{
+    KlasseWaehlen(kl);
+    TFormA &f = *FormA;
+    f.PageControl1->SetActivePage(f.TSheetWertung);
+    for (QCheckBox *b : {f.ChBoxWeClub, f.ChBoxWeBoot, f.ChBoxWeGesZt, f.ChBoxWeBerZt})
+        b->setChecked(true);
+    LetzteWertWf = MaxWettfahrten;
+    QApplication::processEvents();
+    if (nurGitter) {
+        WertKlasseLaden();
+        GewerteteWf = QString(MaxWettfahrten, QLatin1Char('1'));
+        Wertungslauf();
+    }
+    for (auto _ : state) {
+        if (!nurGitter) {
+            state.PauseTiming();
+            ErgebnisseLeeren(kl);
+            state.ResumeTiming();
+            WertKlasseLaden();
+            GewerteteWf = QString(MaxWettfahrten, QLatin1Char('1'));
+            Wertungslauf();
+            if (WertungAbgebrochen)
+                state.SkipWithError("the run was cancelled");
+        } else {
+            ErgGridFuellen();
+        }
+        QApplication::processEvents();
+    }
+    state.counters["Zellen"] = double(f.StrGridE->ColCount()) * f.StrGridE->RowCount();
+}
+
+// The grid's texts alone, without the widget.
+void BM_GitterTexte300Boats15Races(benchmark::State &state)
+{
+    KlasseWaehlen(2);
+    WertKlasseLaden();
+    GewerteteWf = QString(MaxWettfahrten, QLatin1Char('1'));
+    Wertungslauf();
+    TErgGridEingaben e;
+    e.Land = e.Club = e.Boot = e.GesZt = e.BerZt = true;
+    e.WertArt = QLatin1Char('Y');
+    e.RLWert = true;
+    e.LetzteWertWf = MaxWettfahrten;
+    e.Wf = GewerteteWf;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ErgGridAufbauen(e, WertListeKopf));
+}
+
 void BM_LaufLowPoint300Boats15Races(benchmark::State &state) { Durchlauf(state, 1); }
+void BM_LaufUndGitterLowPoint300Boats15Races(benchmark::State &state) { MitGitter(state, 1, false); }
+void BM_LaufUndGitterYardstick300Boats15Races(benchmark::State &state) { MitGitter(state, 2, false); }
+void BM_GitterAllein300Boats15Races(benchmark::State &state) { MitGitter(state, 2, true); }
 void BM_LaufBonusPointYardstick300Boats15Races(benchmark::State &state) { Durchlauf(state, 2); }
 void BM_WriteBackOnly300Boats15Races(benchmark::State &state) { NurSpeichern(state, 1); }
 void BM_LoadOnly300Boats15Races(benchmark::State &state)
@@ -343,6 +403,10 @@ void Fuenfmal(benchmark::internal::Benchmark *b) { benchfig::Wiederholt(b, 5); }
 
 BENCHMARK(BM_LaufLowPoint300Boats15Races)->Apply(Fuenfmal);
 BENCHMARK(BM_LaufBonusPointYardstick300Boats15Races)->Apply(Fuenfmal);
+BENCHMARK(BM_LaufUndGitterLowPoint300Boats15Races)->Apply(Fuenfmal);
+BENCHMARK(BM_LaufUndGitterYardstick300Boats15Races)->Apply(Fuenfmal);
+BENCHMARK(BM_GitterAllein300Boats15Races)->Apply(Fuenfmal);
+BENCHMARK(BM_GitterTexte300Boats15Races)->Apply(Fuenfmal);
 BENCHMARK(BM_LoadOnly300Boats15Races)->Apply(Fuenfmal);
 BENCHMARK(BM_WriteBackOnly300Boats15Races)->Apply(Fuenfmal);
 BENCHMARK(BM_RawWriteBack300Boats15Races)->Apply(Fuenfmal);
@@ -363,6 +427,8 @@ int main(int argc, char **argv)
         std::exit(2);
     };
     FormulareErzeugen();
+    MainForm->resize(1280, 850);
+    MainForm->show();
     Fmt().DecimalSeparator = QLatin1Char(',');
     DateigruppeNeu();
     KlasseErzeugen(1, false, 300);

@@ -3,12 +3,14 @@
 #include "app/Startup.h"
 #include "app/Version.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/QtDeutsch.h"
 
 int main(int argc, char *argv[])
 {
     tmk::Application app(argc, argv);
     tmk::Application::setOrganizationName(QStringLiteral("tidemark"));
     tmk::Application::setApplicationName(QStringLiteral("tidemark"));
+    tmk::QtTexteDeutsch();
     tmk::FormulareErzeugen();
     tmk::MainForm->showMaximized();
     int rc = tmk::Application::exec();

@@ -2,11 +2,15 @@
 
 #include "app/Aktionen.h"
 #include "app/MainUnit.h"
+#include "app/StammAnbindung.h"
+#include "app/Version.h"
 
 #include <QMdiSubWindow>
 #include "entry/Bindungen.h"
 #include "entry/KlassenTabelle.h"
+#include "entry/FinalSeite.h"
 #include "entry/Seitenwechsel.h"
+#include "entry/WertSeite.h"
 #include "entry/UnitA.h"
 #include "store/DataMod.h"
 #include "store/DatensatzRegeln.h"
@@ -55,6 +59,15 @@ void FormulareErzeugen()
     auto *sub = MainForm->MdiArea->addSubWindow(FormA, Qt::FramelessWindowHint);
     sub->setObjectName("FormAWindow");
     sub->showMaximized();
+    // The frame's title follows the work form's: the maximised child shows "Titel - [Datei]",
+    // and an emptied title (no group open) must leave the program's name alone, which the MDI
+    // area does not do by itself.
+    QObject::connect(FormA, &QWidget::windowTitleChanged, MainForm, [sub](const QString &t) {
+        if (t.isEmpty()) {
+            sub->setWindowTitle(QString());
+            MainForm->setWindowTitle(ProgramTitle());
+        }
+    });
     DataModule2 = new TDataModule2;
     DataModule2->DataModuleCreate();
     BindungenAnwenden();
@@ -96,8 +109,11 @@ void FormulareErzeugen()
     RepTeamWForm = new TRepTeamWForm(MainForm);
     // The commands are connected once every form they use exists.
     AktionenVerbinden();
+    StammOberflaecheAnbinden();
     KlassenSeiteVerbinden();
     SeitenwechselVerbinden();
+    WertSeiteVerbinden();
+    FinalSeiteVerbinden();
 }
 
 void FormulareFreigeben()
@@ -106,6 +122,7 @@ void FormulareFreigeben()
         delete form;
         form = nullptr;
     };
+    StammOberflaecheLoesen();
     frei(RepTeamWForm);
     frei(RepChBoatForm);
     frei(RepSiegEhrForm);

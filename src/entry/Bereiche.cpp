@@ -4,8 +4,8 @@
 #include "app/MainUnit.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
+#include "entry/WertSeite.h"
 #include "scoring/WertListe.h"
-#include "scoring/WertungSeite.h"
 #include "store/Globals.h"
 #include "store/Optionen.h"
 
@@ -76,12 +76,13 @@ void Freigeben14(TFormA &f)
     const TKlassenDaten &k = Klasse[size_t(std::clamp(AktKlNr, 0, 15))];
     bool geteilt = Geteilt(k);
     f.LaWeWfFix->setVisible(geteilt);
+    // The upper panel at 100 or 74 pixels, or as high as its controls need; the grid takes the
+    // rest. A splitter not laid out yet keeps the proportions of its layout.
     QList<int> sizes = f.SplitterWe->sizes();
-    if (sizes.size() == 2) {
-        int total = sizes[0] + sizes[1];
-        int oben = geteilt ? 100 : 74;
-        f.SplitterWe->setSizes({oben, std::max(0, total - oben)});
-    }
+    const int total = sizes.size() == 2 ? sizes[0] + sizes[1] : 0;
+    const int oben = std::max(geteilt ? 100 : 74, f.SplitterWe->widget(0)->minimumSizeHint().height());
+    if (total > oben)
+        f.SplitterWe->setSizes({oben, total - oben});
     bool streicher = AnzErgWf > 1;
     if (streicher)
         f.SpinEdWeStreich->SetValue(k.Anz_Strei);

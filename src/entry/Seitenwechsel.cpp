@@ -149,6 +149,8 @@ void PageControl1Change()
         BooteAktionenSetzen();
         FokusWennMoeglich(f.cxGridBo);
     } else if (seite == f.TSheetDrucken) {
+        f.LaDrDrucken->move(792, 32);
+        f.LaDrDrucken->raise();
         BearbeitenMenueFiltern(0);
         f.EdDrKlNr->clear();
         f.EdDrKlName->clear();

@@ -2,12 +2,16 @@
 // Also the small walks the pages share: a panel's direct children picked by their Tag, and the
 // focus for a control that can take it.
 #pragma once
+#include "platform/text/CodePage.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Tags.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QString>
+#include <QValidator>
 #include <QWidget>
 
 #include <initializer_list>
@@ -34,6 +38,28 @@ T *Captioned(QWidget *parent, const QString &name, const QString &caption, int t
 inline QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int tag = 0)
 {
     return Captioned<QLabel>(parent, name, caption, tag);
+}
+
+// Takes what is typed in upper case (of the code page: "ß" stays), as an upper-case edit does.
+class GrossbuchstabenValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input = UpperCaseCp(input);
+        return Acceptable;
+    }
+};
+
+// A plain edit of a dialog: its name, its length (0: no limit) and whether it types upper case.
+inline QLineEdit *EingabeFeld(QWidget *parent, const QString &name, int laenge, bool grossbuchstaben = false)
+{
+    auto *e = Ctl<QLineEdit>(parent, name);
+    if (laenge > 0)
+        e->setMaxLength(laenge);
+    if (grossbuchstaben)
+        e->setValidator(new GrossbuchstabenValidator(e));
+    return e;
 }
 
 // A page's class-number edit (up to three characters, "  A" for all classes), its label's buddy.
@@ -89,6 +115,15 @@ inline bool FokusWennMoeglich(QWidget *w)
         return true;
     }
     return false;
+}
+
+// The same once the event in progress is done: an exit handler runs while the focus moves on,
+// and the window the focus moves to may hand it to a child of its own afterwards.
+inline void FokusNachher(QWidget *w)
+{
+    if (!w)
+        return;
+    QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] { FokusWennMoeglich(p); });
 }
 
 } // namespace tmk

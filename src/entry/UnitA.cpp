@@ -47,6 +47,7 @@ void TFormA::BuildPages()
     layout->setContentsMargins(0, 0, 0, 0);
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName("PageControl1");
+    PageControl1->SetHighlightActiveTab(true);
     layout->addWidget(PageControl1);
     TSheetKlassen = PageControl1->AddPage("TSheetKlassen", "Klassen");
     TSheetSegler = PageControl1->AddPage("TSheetSegler", "Segler");

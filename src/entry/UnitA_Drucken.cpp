@@ -100,8 +100,9 @@ void TFormA_Drucken::DruckSeiteAufbauen(QWidget *sheet)
     desc->addWidget(LaDescription);
     desc->addWidget(Description);
     oben->addWidget(PaDescription, 1);
+    // Not in the layout: entering the page places it at a fixed spot (left 792, top 32).
     LaDrDrucken = Captioned<QLabel>(sheet, "LaDrDrucken", QStringLiteral("Drucken"));
-    oben->addWidget(LaDrDrucken, 0, Qt::AlignTop);
+    LaDrDrucken->move(792, 32);
 
     // Class, options and actions.
     PaRepUnten = Ctl<QFrame>(sheet, "PaRepUnten");

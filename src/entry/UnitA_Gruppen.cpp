@@ -110,6 +110,7 @@ void TFormA_Gruppen::FinaleSeiteAufbauen(QWidget *sheet)
         s->SetMaxValue(hi);
         s->SetValue(def);
         s->setStatusTip(QString::fromUtf8(hint));
+        s->setMaximumWidth(70);
         la->setBuddy(s);
         g->addWidget(la, row, 0);
         g->addWidget(s, row, 1);

@@ -1,6 +1,7 @@
 #include "scoring/Finale.h"
 
 #include "entry/UnitA.h"
+#include "scoring/WertRundgang.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
 
@@ -48,13 +49,22 @@ QString Zweistellig(int v)
     return QStringLiteral("%1").arg(std::clamp(v, 0, 99), 2, 10, QLatin1Char('0'));
 }
 
-void RolleSetzen(int kl, int16_t rolle)
+} // namespace
+
+void FinalRolleSetzen(int kl, int rolle)
 {
     if (kl >= 1 && kl <= 15)
-        Klasse[size_t(kl)].FinalRolle = rolle;
+        Klasse[size_t(kl)].FinalRolle = int16_t(rolle);
 }
 
-} // namespace
+void FinalRollenLoeschen()
+{
+    for (int k = 1; k <= 15; ++k) {
+        int16_t &r = Klasse[size_t(k)].FinalRolle;
+        if (r >= 3 && r <= 5)
+            r = 0;
+    }
+}
 
 QString MOFParameterText(const TMOFParameter &m)
 {
@@ -77,22 +87,22 @@ void MOFParameterUebernehmen()
             m.FinalWf = SpinWert(f.SpinEdFinalWF);
             m.PktMulti = float(f.SpinEdPktMulti->Value());
             m.FinalPKl = SpinWert(f.SpinEdFinalPKl);
-            RolleSetzen(m.FinalPKl, 3);
+            FinalRolleSetzen(m.FinalPKl, 3);
             m.Flott1PKl = SpinWert(f.SpinEdFlott1PKl);
-            RolleSetzen(m.Flott1PKl, 4);
+            FinalRolleSetzen(m.Flott1PKl, 4);
             m.FlottGrup = SpinWert(f.SpinEdFlottGrup);
             if (m.FlottGrup >= 2) {
                 m.Flott2PKl = SpinWert(f.SpinEdFlott2PKl);
-                RolleSetzen(m.Flott2PKl, 4);
+                FinalRolleSetzen(m.Flott2PKl, 4);
                 m.FlottenSKl = SpinWert(f.SpinEdFlottenSKl);
-                RolleSetzen(m.FlottenSKl, 5);
+                FinalRolleSetzen(m.FlottenSKl, 5);
             }
             if (m.FlottGrup >= 3) {
                 m.Flott3PKl = SpinWert(f.SpinEdFlott3PKl);
-                RolleSetzen(m.Flott3PKl, 4);
+                FinalRolleSetzen(m.Flott3PKl, 4);
             }
             m.GesamtSKl = SpinWert(f.SpinEdGesamtSKl);
-            RolleSetzen(m.GesamtSKl, 5);
+            FinalRolleSetzen(m.GesamtSKl, 5);
             m.FlotteNichtGesegelt = f.ChBoxFinalFlotte->isChecked();
         }
     }
@@ -138,6 +148,183 @@ void FinalSpaltenEinrichten()
         int total = sizes[0] + sizes[1];
         f.SplitterMeister->setSizes({lage[n], std::max(0, total - lage[n])});
     }
+}
+
+} // namespace tmk
+
+namespace tmk {
+
+QString FinalWfVorgabe;
+
+QString FinalWfVorgabeBilden(const QString &qualiWf, int finalWf)
+{
+    QString v = qualiWf;
+    if (v.size() == MaxWettfahrten) {
+        v.replace(QLatin1Char('1'), QLatin1Char('2'));
+        return v;
+    }
+    v = QString(MaxWettfahrten, QLatin1Char('0'));
+    for (int w = 1; w < std::min(finalWf, MaxWettfahrten + 1); ++w)
+        v[w - 1] = QLatin1Char('2');
+    return v;
+}
+
+QString FinalKlasseFehler(FinalFeld feld, int n)
+{
+    if (n <= 0)
+        return {};
+    if (n > 15)
+        return QStringLiteral("Ungültige Klassennummer!\r1 bis 15 sind gültige Klassennummern.");
+    const TKlassenDaten &k = Klasse[size_t(n)];
+    const QString nr = QString::number(n);
+    if (!k.Belegt)
+        return QStringLiteral("Klassennummer ") + nr +
+               QStringLiteral(" existiert nicht!\rDie Klassen für die Finalwertung müssen in der Funktion "
+                              "\"Klassen\" definiert werden.");
+    if (feld == FinalFeld::Sekundaer) {
+        if (k.Kl_Art == QLatin1String("P"))
+            return QStringLiteral("Klassennummer ") + nr + QStringLiteral(" ist eine Primärklasse!");
+    } else if (k.Kl_Art == QLatin1String("S")) {
+        return QStringLiteral("Klassennummer ") + nr + QStringLiteral(" ist eine Sekundärklasse!");
+    }
+    if (!k.MOF)
+        return QStringLiteral("Die Klassennummer ") + nr + QStringLiteral(" wurde nicht als MO_F-Klasse gekenzeichnet!");
+    if (feld == FinalFeld::Finale && k.FinalRolle == 4)
+        return QStringLiteral("Die Klassennummer ") + nr + QStringLiteral(" ist zur Wertung des Flottenfinales vorgesehen!");
+    if (feld == FinalFeld::Flotte && k.FinalRolle == 3)
+        return QStringLiteral("Die Klassennummer ") + nr + QStringLiteral(" ist zur Wertung des Finales vorgesehen!");
+    return {};
+}
+
+std::vector<Bookmark> FinalReihenfolge()
+{
+    std::vector<Bookmark> folge;
+    if (DataModule2 == nullptr || !DataModule2->SeMei.Active())
+        return folge;
+    Table &t = DataModule2->SeMei;
+    WertRundgang rund(t, DataModule2->SeglerViews());
+    rund.PrimaerUngefiltert();
+    const Field &rang = t.FieldByName(QStringLiteral("GesamtRg"));
+    struct Boot {
+        Bookmark b;
+        int rang;
+    };
+    std::vector<Boot> boote;
+    t.First();
+    while (!t.Eof()) {
+        boote.push_back({t.GetBookmark(), rang.IsNull() ? 0 : rang.AsInteger()});
+        t.Next();
+    }
+    // A boat without an overall rank has no place in the final: it stands after every ranked boat.
+    std::stable_sort(boote.begin(), boote.end(), [](const Boot &a, const Boot &b) {
+        const bool aRang = a.rang > 0, bRang = b.rang > 0;
+        if (aRang != bRang)
+            return aRang;
+        return aRang && a.rang < b.rang;
+    });
+    for (const Boot &b : boote)
+        folge.push_back(b.b);
+    return folge;
+}
+
+namespace {
+
+QString KlassenText(int kl) { return kl > 0 ? QString::number(kl) : QString(); }
+
+} // namespace
+
+void FinalPlaetzeUebernehmen()
+{
+    if (DataModule2 == nullptr || !DataModule2->SeMei.Active())
+        return;
+    const TMOFParameter &m = MOFParameter;
+    Table &t = DataModule2->SeMei;
+    t.Refresh();
+    const std::vector<Bookmark> folge = FinalReihenfolge();
+    {
+        WertRundgang rund(t, DataModule2->SeglerViews());
+        rund.PrimaerUngefiltert();
+        const Field &rang = t.FieldByName(QStringLiteral("GesamtRg"));
+        const int16_t flotte[] = {m.Flott1PKl, m.Flott2PKl, m.Flott3PKl};
+        int g = 1;
+        bool steigend = true;
+        int imFinale = 0;
+        for (Bookmark b : folge) {
+            t.GotoBookmark(b);
+            const bool gerankt = !rang.IsNull() && rang.AsInteger() > 0;
+            t.Edit();
+            if (gerankt && imFinale < m.FinalBoote) {
+                ++imFinale;
+                t.FieldByName(QStringLiteral("PKl")).SetAsString(KlassenText(m.FinalPKl));
+                if (m.FlottGrup > 1)
+                    t.FieldByName(QStringLiteral("SK2")).SetAsString(QString());
+            } else if (m.FlottGrup <= 1) {
+                t.FieldByName(QStringLiteral("PKl")).SetAsString(KlassenText(m.Flott1PKl));
+            } else {
+                const int gruppen = std::min<int>(m.FlottGrup, 3);
+                t.FieldByName(QStringLiteral("PKl")).SetAsString(KlassenText(flotte[g - 1]));
+                t.FieldByName(QStringLiteral("SK2")).SetAsString(KlassenText(m.FlottenSKl));
+                // Meander: 1, 2, 3, 3, 2, 1, 1, ... over the fleet groups.
+                if (steigend) {
+                    if (++g > gruppen) {
+                        g = gruppen;
+                        steigend = false;
+                    }
+                } else if (--g < 1) {
+                    g = 1;
+                    steigend = true;
+                }
+            }
+            t.FieldByName(QStringLiteral("SK1")).SetAsString(KlassenText(m.GesamtSKl));
+            t.Post();
+        }
+    }
+    FinalWfSetzen();
+}
+
+void FinalWfSetzen()
+{
+    if (DataModule2 == nullptr || !DataModule2->Klass.Active())
+        return;
+    Table &k = DataModule2->Klass;
+    const int q = MOFParameter.QualiPKl;
+    const int16_t streicher = q >= 1 && q <= 15 ? Klasse[size_t(q)].Anz_Strei : int16_t(0);
+    WertRundgang rund(k, DataModule2->KlassenViews());
+    rund.PrimaerUngefiltert();
+    for (int n = 1; n <= 15; ++n) {
+        TKlassenDaten &kl = Klasse[size_t(n)];
+        if (!kl.MOF || kl.FinalRolle < 3 || kl.FinalRolle > 5 || !k.Locate(QStringLiteral("KlNr"), n))
+            continue;
+        k.Edit();
+        k.FieldByName(QStringLiteral("Gewert_Wf")).SetAsString(FinalWfVorgabe);
+        k.FieldByName(QStringLiteral("Anz_Strei")).SetAsInteger(streicher);
+        k.Post();
+        kl.Anz_Strei = streicher;
+    }
+}
+
+void FinalZuordnungLoeschen()
+{
+    TMOFParameter &m = MOFParameter;
+    if (DataModule2 != nullptr && DataModule2->SeMei.Active()) {
+        Table &t = DataModule2->SeMei;
+        t.Refresh();
+        WertRundgang rund(t, DataModule2->SeglerViews());
+        rund.PrimaerUngefiltert();
+        t.First();
+        while (!t.Eof()) {
+            t.Edit();
+            t.FieldByName(QStringLiteral("PKl")).SetAsString(QString());
+            t.FieldByName(QStringLiteral("SK1")).SetAsString(QString());
+            if (m.FlottMehrere)
+                t.FieldByName(QStringLiteral("SK2")).SetAsString(QString());
+            t.Post();
+            t.Next();
+        }
+        m.FlottMehrere = false;
+    }
+    m.FinalParam = false;
+    m.FinalWfGewertet = false;
 }
 
 } // namespace tmk

@@ -1,8 +1,12 @@
-// The championship final series: its parameters and the final-series page.
+// The championship final series: its parameters, the roles of its classes, the assignment of
+// the boats to the final and the fleet groups, and the race flags of the final classes.
 #pragma once
+#include "platform/db/Table.h"
 #include "store/Globals.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace tmk {
 
@@ -16,5 +20,38 @@ QString MOFParameterText(const TMOFParameter &m);
 // Shows the further-class columns of the final-series grid that the options ask for and moves
 // the splitter to fit them.
 void FinalSpaltenEinrichten();
+
+// The race flags that the classes of roles 3 to 5 receive when the boats are assigned; kept
+// for the program run.
+extern QString FinalWfVorgabe;
+// FinalWfVorgabe from the qualification class's flags (empty: no such record) and the final
+// race: every "1" becomes "2" (the qualification races keep their stored points); without 15
+// flags, "2" for each race before the final race and "0" from it on.
+QString FinalWfVorgabeBilden(const QString &qualiWf, int finalWf);
+
+// The class-number fields of the final-series page and the role a class gets from each.
+enum class FinalFeld { Finale = 3, Flotte = 4, Sekundaer = 5 };
+// The first refusal of class number n for the field, as its error box says it; empty when the
+// class may take the field's role (n of 0 or less is never refused).
+QString FinalKlasseFehler(FinalFeld feld, int n);
+// The class gets the role (classes 1 to 15 only).
+void FinalRolleSetzen(int kl, int rolle);
+// Roles 3, 4 and 5 become 0.
+void FinalRollenLoeschen();
+
+// The boats of the final-series view SeMei as the assignment takes them: ranked boats by their
+// overall rank, then the boats without a rank (0 or empty); equal ranks and the unranked boats
+// in the view's own order.
+std::vector<Bookmark> FinalReihenfolge();
+// Assigns every boat to the final class or a fleet group (PKl, SK1, SK2) by that order, then
+// FinalWfSetzen. The final takes at most FinalBoote ranked boats; the others go to the fleet
+// groups by the meander rule.
+void FinalPlaetzeUebernehmen();
+// Gives the classes of roles 3 to 5 the flags FinalWfVorgabe and the qualification class's
+// discard count, in the classes file and in their Klasse entries.
+void FinalWfSetzen();
+// The table part of undoing the assignment: PKl and SK1 (and SK2 after several fleet groups)
+// of every boat emptied; FlottMehrere, FinalParam and FinalWfGewertet cleared.
+void FinalZuordnungLoeschen();
 
 } // namespace tmk

@@ -1,75 +1,59 @@
 #include "scoring/WertungSeite.h"
 
-#include "entry/Bereiche.h"
-#include "entry/UnitA.h"
-#include "platform/ui/Tags.h"
 #include "scoring/WertListe.h"
 #include "scoring/Wertungslauf.h"
 #include "store/Globals.h"
 
-#include <algorithm>
-
 namespace tmk {
 
-bool WfBoxenBereit = false;
+namespace {
 
-void ErgGridLeeren()
+WertungOberflaeche *installierteOberflaeche = nullptr;
+
+} // namespace
+
+void SetWertungOberflaeche(WertungOberflaeche *o) { installierteOberflaeche = o; }
+
+WertungOberflaeche &WertOberflaeche()
 {
-    if (!FormA || !FormA->StrGridE)
-        return;
-    FormA->StrGridE->ClearCells();
-    FormA->StrGridE->SetSize(4, 3);
+    static WertungOberflaeche ohne;
+    return installierteOberflaeche != nullptr ? *installierteOberflaeche : ohne;
 }
 
-void ErgGridFuellen()
-{
-    ErgGridLeeren();
-}
+void ErgGridLeeren() { WertOberflaeche().ErgGridLeeren(); }
+
+void ErgGridFuellen() { WertOberflaeche().ErgGridFuellen(); }
 
 void WertAnzeigeZuruecksetzen()
 {
     WertungAbgebrochen = true;
     WertListeFreigeben();
-    ErgGridLeeren();
-    if (FormA == nullptr)
-        return;
-    FormA->EdWeKlNr->clear();
-    FormA->EdWeKlName->clear();
-    BereichSperren(12);
-    BereichFreigeben(13);
-    if (FormA->EdWeKlNr->isEnabled() && FormA->EdWeKlNr->isVisible())
-        FormA->EdWeKlNr->setFocus();
+    WertOberflaeche().WertSeiteZuruecksetzen();
 }
 
-void WertWfBoxenSetzen()
+QString WertFlagsBilden(const std::array<bool, 16> &wertung, const std::array<bool, 16> &fixiert,
+                        const TKlassenDaten &k, int finalWf)
 {
-    if (!FormA || !FormA->PaWe1)
-        return;
-    WfBoxenBereit = false;
-    const TKlassenDaten &k = Klasse[size_t(std::clamp(AktKlNr, 0, 15))];
-    bool geteilt = k.GR_Wert || k.MOF;
-    for (QWidget *w : ChildControls(FormA->PaWe1)) {
-        auto *box = qobject_cast<QCheckBox *>(w);
-        if (!box)
-            continue;
-        int t = Tag(box);
-        bool fix = t >= 201 && t <= 215;
-        if (!fix && !(t >= 101 && t <= 115))
-            continue;
-        int n = fix ? t - 200 : t - 100;
-        QChar flag = WfKennung(GewerteteWf, n);
-        if (!geteilt) {
-            box->setChecked(!fix && WfSerie(GewerteteWf, n));
-            continue;
-        }
-        if (fix)
-            box->setChecked(flag == QLatin1Char('2') || flag == QLatin1Char('5'));
-        else
-            box->setChecked(WfGewertet(GewerteteWf, n));
-        if (k.MOF && flag == QLatin1Char('2'))
-            box->setEnabled(false);
+    const bool geteilt = k.GR_Wert || k.MOF;
+    QString flags(MaxWettfahrten, QLatin1Char('0'));
+    for (int n = 1; n <= MaxWettfahrten; ++n) {
+        if (wertung[size_t(n)])
+            flags[n - 1] = QLatin1Char('1');
+        if (geteilt && fixiert[size_t(n)])
+            flags[n - 1] = QLatin1Char('2');
     }
-    WfBoxenBereit = true;
+    if (k.MOF && finalWf >= 1 && finalWf <= MaxWettfahrten && k.FinalRolle >= 3 && k.FinalRolle <= 5 &&
+        WfSerie(flags, finalWf))
+        flags[finalWf - 1] = QChar(u'0' + k.FinalRolle);
+    return flags;
+}
+
+int LetzteGewerteteWf(const QString &flags)
+{
+    for (int n = MaxWettfahrten; n >= 1; --n)
+        if (WfGewertet(flags, n))
+            return n;
+    return 0;
 }
 
 } // namespace tmk

@@ -34,10 +34,12 @@ QString SekInZeitText(int sek)
         throw ZeitTextFehler(QStringLiteral("%1 Sekunden ergeben mehr als 32767 Stunden").arg(sek).toStdString());
     const int minuten = (sek % 3600) / 60;
     const int sekunden = sek % 60;
-    return QStringLiteral("%1:%2:%3")
-        .arg(stunden, 2, 10, QLatin1Char('0'))
-        .arg(minuten, 2, 10, QLatin1Char('0'))
-        .arg(sekunden, 2, 10, QLatin1Char('0'));
+    // Built by hand: the result grid and the write-back call this for every boat and race.
+    QString text = stunden < 10 ? QString(QLatin1Char('0')) + QString::number(stunden) : QString::number(stunden);
+    const QChar teile[] = {QLatin1Char(':'), QChar(u'0' + minuten / 10), QChar(u'0' + minuten % 10),
+                           QLatin1Char(':'), QChar(u'0' + sekunden / 10), QChar(u'0' + sekunden % 10)};
+    text.append(teile, 6);
+    return text;
 }
 
 bool ZeitTextLeer(const QString &text)

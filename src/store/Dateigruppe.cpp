@@ -3,6 +3,7 @@
 #include "app/Aktionen.h"
 #include "app/MainUnit.h"
 #include "entry/Bereiche.h"
+#include "entry/FinalSeite.h"
 #include "entry/KlassenTabelle.h"
 #include "entry/SeitenHandler.h"
 #include "entry/UnitA.h"
@@ -816,16 +817,9 @@ void DateigruppeSchliessen()
         }
         SeglerAktionenSetzen();
         StammAktionenSetzen();
-        if (FormA) {
-            TFormA &f = *FormA;
-            f.SpinEdFinalWF->SetValue(0);
-            f.SpinEdFlottGrup->SetValue(1);
-            f.SpinEdFinalBoote->SetValue(10);
-            for (SpinEdit *s : {f.SpinEdFinalPKl, f.SpinEdFlott1PKl, f.SpinEdFlott2PKl, f.SpinEdFlott3PKl,
-                                f.SpinEdFlottenSKl, f.SpinEdGesamtSKl})
-                s->SetValue(0);
-            f.SpinEdPktMulti->SetValue(2.0);
-        }
+        // The edit menu is enabled only while a group is open; the page filter leaves it alone.
+        BearbeitenMenueFiltern(0);
+        FinalFelderVorgeben();
         FinalParameterLesen();
         MOFParameter.QualiPKl = 0;
         BereichSperren(34);

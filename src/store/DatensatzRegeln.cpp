@@ -13,6 +13,7 @@
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
+#include "store/StammRegeln.h"
 
 namespace tmk {
 
@@ -355,6 +356,7 @@ void DatensatzRegelnBinden()
             Geaendert();
     };
     dm.Wf.AfterDelete = [](Table &) { Geaendert(); };
+    StammRegelnBinden();
 }
 
 } // namespace tmk

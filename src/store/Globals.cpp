@@ -30,6 +30,7 @@ QString DateiNameAlt;
 QString DateiBasis;
 QString RegattaDatei, KlassenDatei, SeglerDatei, ErgebDatei, WfDatei, CrewDatei;
 QString StammDatei, ClubsDatei, BooteDatei;
+bool StammNeuAngelegt, StammOhneDialog;
 QString FehlerDatei;
 QString GrafikNamen;
 QString FooterGrafikDatei;
@@ -124,6 +125,7 @@ void GlobalsInitialisieren()
     DateiName = DateiNameAlt = DateiBasis = QString();
     RegattaDatei = KlassenDatei = SeglerDatei = ErgebDatei = WfDatei = CrewDatei = QString();
     StammDatei = ClubsDatei = BooteDatei = FehlerDatei = QString();
+    StammNeuAngelegt = StammOhneDialog = false;
     GrafikNamen = FooterGrafikDatei = QString();
     AktKlNr = AktWfNr = AlteKlNr = NeueKlNr = 0;
     KlNrOk = false;

@@ -117,6 +117,8 @@ extern QString DateiNameAlt;
 extern QString DateiBasis;
 extern QString RegattaDatei, KlassenDatei, SeglerDatei, ErgebDatei, WfDatei, CrewDatei;
 extern QString StammDatei, ClubsDatei, BooteDatei;
+// Save as runs for the file that new has just made; open takes StammDatei without its dialog.
+extern bool StammNeuAngelegt, StammOhneDialog;
 extern QString FehlerDatei;
 extern QString GrafikNamen;
 extern QString FooterGrafikDatei;

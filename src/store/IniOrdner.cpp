@@ -5,6 +5,7 @@
 #include "platform/ui/Guard.h"
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
+#include "store/Stammdaten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -219,6 +220,7 @@ void VerzeichnisseAnpassen()
         ini.WriteString(kVerzeichnis, QStringLiteral("ClubLesen"), IniOrdner + QStringLiteral("Clubs-4_2014.db"));
         ini.WriteString(kVerzeichnis, QStringLiteral("BootLesen"), IniOrdner + QStringLiteral("Boote-4_2014.db"));
         ini.WriteString(kDrucken, kGrafikDir, ProgrammOrdner);
+        BeispielDatenbankenKopieren();
         return;
     }
     if (!altesLW.isEmpty() && UpperCaseCp(altesLW) == UpperCaseCp(laufwerk))

@@ -83,8 +83,6 @@ QPixmap Platzhalter()
     return p;
 }
 
-const QColor kHervorhebung(0x00, 0x00, 0xc0);
-
 // Unchecking a box that a list-only box depends on clears that box's field too.
 void ListenFeldLoeschen(const DbCheckBox *box, const char *field)
 {
@@ -534,19 +532,9 @@ void TOption::SchriftEditsSetzen(const QString &text)
 
 // ---------------------------------------------------------------- pages and their tabs
 
-void TOption::TabMarkieren(QWidget *page, bool on)
-{
-    const int i = PageControl1->indexOf(page);
-    if (i < 0)
-        return;
-    PageControl1->tabBar()->setTabTextColor(i, on ? kHervorhebung : QColor());
-}
+void TOption::TabMarkieren(QWidget *page, bool on) { PageControl1->SetTabHighlight(page, on); }
 
-bool TOption::TabHervorgehoben(QWidget *page) const
-{
-    const int i = PageControl1->indexOf(page);
-    return i >= 0 && PageControl1->tabBar()->tabTextColor(i) == kHervorhebung;
-}
+bool TOption::TabHervorgehoben(QWidget *page) const { return PageControl1->TabHighlighted(page); }
 
 void TOption::ZeigeSeite(int seite)
 {

@@ -6,7 +6,6 @@
 #include "entry/UnitA.h"
 #include "lists/Sprachtexte.h"
 #include "platform/text/IniFile.h"
-#include "platform/ui/Tags.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "store/Einstellungen.h"
@@ -379,11 +378,8 @@ void RegattaOptionenLaden()
         f->SpinEdFlott3PKl->SetValue(m.Flott3PKl);
         f->SpinEdFlottenSKl->SetValue(m.FlottenSKl);
         f->SpinEdGesamtSKl->SetValue(m.GesamtSKl);
-        if (f->ChBoxFinalFlotte->isChecked() != m.FlotteNichtGesegelt) {
-            // Tag 1 tells the box's click handler that the program, not the user, set it.
-            SetTag(f->ChBoxFinalFlotte, 1);
-            f->ChBoxFinalFlotte->setChecked(m.FlotteNichtGesegelt);
-        }
+        // The box's handler runs on the user's click only: setting it here runs nothing.
+        f->ChBoxFinalFlotte->setChecked(m.FlotteNichtGesegelt);
     }
     QualiPKlLesen();
     StromFaktorLesen();

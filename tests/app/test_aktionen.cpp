@@ -10,6 +10,12 @@
 #include "support/ProgramFixture.h"
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include "app/AboutU.h"
 
 using namespace tmk;
 
@@ -189,7 +195,7 @@ TEST_F(Commands, TheExportDialogsFileTypeSetsTheDefaultExtension)
     d.FileName = "liste.txt";
     d.FilterIndex = 2;
     ExportDlgStFileTypeChange();
-    EXPECT_EQ(d.DefaultExt, "xls");
+    EXPECT_EQ(d.DefaultExt, "xlsx");
     EXPECT_EQ(d.FileName, "");
     d.FilterIndex = 3;
     ExportDlgStFileTypeChange();
@@ -271,4 +277,57 @@ TEST_F(Commands, ANamedGroupIsSavedUnderItsOwnName)
     MainForm->ActFileSave->trigger(); // no dialog: a plain save
     EXPECT_TRUE(SpeichernStatus(0));
     EXPECT_NE(tmtest::ReadAll(ProgramFolder() + "Eigen.K47"), vorher);
+}
+
+TEST_F(Commands, AfterCloseTheTitleNamesNoFileAndTheEditMenuIsOff)
+{
+    MainForm->show();
+    for (int runde = 0; runde < 2; ++runde) {
+        DateigruppeNeu();
+        QApplication::processEvents();
+        EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Tidemark Pro Version 4.7b - [Unbenannt.r47]"));
+        EXPECT_TRUE(MainForm->MenuBearbeiten->isEnabled());
+        DateigruppeSchliessen();
+        QApplication::processEvents();
+        EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Tidemark Pro Version 4.7b")) << runde;
+        EXPECT_FALSE(MainForm->MenuBearbeiten->isEnabled()) << runde;
+        if (const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS"); !ziel.isEmpty() && runde == 1)
+            MainForm->grab().save(ziel + QStringLiteral("/nach_schliessen.png"));
+        for (int tag : {1, 2, 3})
+            BearbeitenMenueFiltern(tag); // a page change while no group is open
+        EXPECT_FALSE(MainForm->MenuBearbeiten->isEnabled()) << runde;
+    }
+}
+
+TEST_F(Commands, TheAboutBoxNamesProgramVersionAndLibrariesAndClosesWithOkOrEsc)
+{
+    ASSERT_NE(AboutBox, nullptr);
+    for (bool mitEsc : {false, true}) {
+        QStringList texte;
+        QSize groesse;
+        QTimer::singleShot(0, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            ASSERT_EQ(modal, AboutBox);
+            for (QLabel *l : AboutBox->findChildren<QLabel *>())
+                texte << l->text();
+            groesse = AboutBox->size();
+            if (const char *ordner = std::getenv("TM_SCREENSHOTS"))
+                AboutBox->grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/info.png"));
+            if (mitEsc)
+                QTest::keyClick(AboutBox, Qt::Key_Escape);
+            else
+                QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
+        });
+        MainForm->HilfeInfo->trigger();
+        EXPECT_FALSE(AboutBox->isVisible());
+        const QString alles = texte.join(QLatin1Char('\n'));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Tidemark Pro")));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Version 4.7b")));
+        for (const char *teil : {"Qt ", "GNU LGPL Version 3", "SQLite ", "Public Domain", "libxlsxwriter", "BSD"})
+            EXPECT_TRUE(alles.contains(QString::fromUtf8(teil))) << teil;
+        // Sized to its content, not the empty shell's 100 x 30.
+        EXPECT_EQ(groesse, AboutBox->sizeHint());
+        EXPECT_GT(groesse.width(), 300);
+        EXPECT_GT(groesse.height(), 150);
+    }
 }

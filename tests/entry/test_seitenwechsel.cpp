@@ -6,6 +6,7 @@
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
+#include "platform/ui/DbGrid.h"
 #include "platform/ui/Tags.h"
 #include "support/ProgramFixture.h"
 
@@ -288,9 +289,47 @@ TEST_F(Pages, ScreenshotOfTheClassesPageWithTwoClasses)
     }
     EXPECT_EQ(k.RecordCount(), 2);
     QApplication::processEvents();
-    QImage bild = MainForm->grab().toImage();
-    EXPECT_EQ(bild.size(), MainForm->size());
+    // What the user sees: both classes in the grid, the current one in the edits, the title
+    // naming the new group and the tab of the page highlighted.
+    DbGrid &grid = *FormA->cxGridKl;
+    ASSERT_EQ(grid.RowCount(), 2);
+    DbGridColumn *name = grid.ColumnByField(QStringLiteral("KlName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(grid.CellText(0, name), QStringLiteral("Optimist A"));
+    EXPECT_EQ(grid.CellText(1, name), QStringLiteral("Laser Radial"));
+    EXPECT_TRUE(grid.isVisible());
+    EXPECT_GT(grid.height(), 100);
+    EXPECT_EQ(FormA->EdKlName->text(), QStringLiteral("Laser Radial"));
+    EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Tidemark Pro Version 4.7b - [Unbenannt.r47]"));
+    EXPECT_TRUE(FormA->PageControl1->TabHighlighted(FormA->TSheetKlassen));
     QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
     if (!ziel.isEmpty())
-        bild.save(ziel + "/klassen.png");
+        MainForm->grab().save(ziel + "/klassen.png");
+}
+
+// Exactly one tab carries the highlight, that of the active page, whoever changed the page.
+TEST_F(Pages, TheHighlightFollowsTheActivePage)
+{
+    PageControl &pc = *FormA->PageControl1;
+    auto hervorgehoben = [&pc] {
+        QList<QWidget *> l;
+        for (int i = 0; i < pc.PageCount(); ++i)
+            if (pc.TabHighlighted(pc.Pages(i)))
+                l << pc.Pages(i);
+        return l;
+    };
+    EXPECT_EQ(hervorgehoben(), QList<QWidget *>{FormA->TSheetKlassen}) << "at start";
+    DateigruppeNeu();
+    Klick(FormA->TSheetErgebnisse);
+    EXPECT_EQ(hervorgehoben(), QList<QWidget *>{FormA->TSheetErgebnisse}) << "a click";
+    MainForm->ActFilePrint->trigger();
+    EXPECT_EQ(pc.ActivePage(), FormA->TSheetDrucken);
+    EXPECT_EQ(hervorgehoben(), QList<QWidget *>{FormA->TSheetDrucken}) << "the print command";
+    EXPECT_EQ(FormA->LaDrDrucken->pos(), QPoint(792, 32));
+    DateigruppeSchliessen();
+    DateigruppeNeu();
+    EXPECT_EQ(hervorgehoben(), QList<QWidget *>{FormA->TSheetKlassen}) << "a new group";
+    Klick(FormA->TSheetDrucken);
+    EXPECT_EQ(FormA->LaDrDrucken->pos(), QPoint(792, 32));
+    EXPECT_EQ(hervorgehoben(), QList<QWidget *>{FormA->TSheetDrucken});
 }

@@ -1,5 +1,6 @@
 // The options dialog as a person sees it: every control of every page inside its page, none
-// covering another, every caption shown whole. The pages are saved as pictures in /tmp.
+// covering another, every caption shown whole. The pages are saved as pictures into the folder
+// that TM_SCREENSHOTS names, when it is set.
 #include "test_optionen_hilfe.h"
 
 #include <QAbstractSpinBox>
@@ -51,7 +52,9 @@ TEST_F(OptionBild, EveryPageShowsItsControlsWholeAndApart)
         QApplication::processEvents();
         QWidget *seite = O().PageControl1->ActivePage();
         SCOPED_TRACE(seite->objectName().toStdString());
-        ASSERT_TRUE(O().grab().save(QString("/tmp/optionen_seite%1.png").arg(i)));
+        if (const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS"); !ziel.isEmpty()) {
+            ASSERT_TRUE(O().grab().save(ziel + QString("/optionen_seite%1.png").arg(i)));
+        }
         const QList<QWidget *> elemente = Bedienelemente(seite);
         EXPECT_GE(elemente.size(), 4);
         for (QWidget *w : elemente) {

@@ -340,7 +340,8 @@ TEST_F(OptionLaden, OpeningARegattaBringsItsOptionsIntoStateDialogAndWorkForm)
     for (const auto &s : spins)
         EXPECT_DOUBLE_EQ(s.spin->Value(), s.wert) << s.spin->objectName().toStdString();
     EXPECT_TRUE(f.ChBoxFinalFlotte->isChecked());
-    EXPECT_EQ(Tag(f.ChBoxFinalFlotte), 1) << "its click handler knows the program set it";
+    // Its handler runs on the user's click only; no tag is left behind to swallow that click.
+    EXPECT_EQ(Tag(f.ChBoxFinalFlotte), 0);
     EXPECT_FALSE(f.BtnFinalUebernehmen->isEnabled());
     EXPECT_EQ(O().EdOptStromFaktor->Text(), "0,90");
     EXPECT_EQ(f.EdWfStromFaktor->Text(), "0,90");

@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/HeldValue.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/SystemFehler.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,8 @@ std::set<TableFile *> &BatchFiles()
     return s;
 }
 
-QString Sqlite3Error(sqlite3 *db) { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(); }
+// SQLite's text of the last failure, in a German sentence.
+QString Sqlite3Error(sqlite3 *db) { return db ? SystemFehlerText(QString::fromUtf8(sqlite3_errmsg(db))) : QString(); }
 
 struct Db {
     sqlite3 *h = nullptr;
@@ -63,7 +65,7 @@ struct Db {
     {
         char *err = nullptr;
         if (sqlite3_exec(h, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-            QString msg = QString::fromUtf8(err ? err : "");
+            QString msg = SystemFehlerText(QString::fromUtf8(err ? err : ""));
             sqlite3_free(err);
             throw EDatabaseError(QStringLiteral("Datenbankfehler: %1").arg(msg));
         }
@@ -99,7 +101,7 @@ int QueryInt(sqlite3 *db, const char *sql, const QString &path)
     const int value = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
     sqlite3_finalize(st);
     if (rc != SQLITE_ROW)
-        throw EDatabaseError(QStringLiteral("Die Datei %1 kann nicht als Tabelle gelesen werden (%2).")
+        throw EDatabaseError(QStringLiteral("Die Datei %1 kann nicht als Tabelle gelesen werden: %2")
                                  .arg(QDir::toNativeSeparators(path), Sqlite3Error(db)));
     return value;
 }

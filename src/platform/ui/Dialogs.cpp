@@ -1,8 +1,8 @@
 // The dialogs facade and the Qt dialogs behind it.
 //
-// QtDialogs is the only place that builds a QMessageBox, QFileDialog or QPrintDialog. Its button
-// captions are German and fixed here, so the program does not depend on an installed Qt
-// translation. File dialogs are Qt's own (non-native) ones so that they look and behave alike on
+// QtDialogs is the only place that builds a QMessageBox, QFileDialog or QPrintDialog. The message
+// boxes' button captions are German and fixed here, so they do not depend on Qt's installed
+// translation; the file and printer dialogs take theirs from it (QtDeutsch.h). File dialogs are Qt's own (non-native) ones so that they look and behave alike on
 // every desktop.
 #include "platform/ui/Dialogs.h"
 
@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -79,6 +81,22 @@ QList<QPair<QString, QString>> FilterPairs(const QString &classicFilter)
     return pairs;
 }
 
+// Wide enough for the name, size, type and date columns of a file list.
+const QSize kDialogGroesse(880, 520);
+
+// The detail view of a file dialog: the name takes the room the size, type and date leave.
+void SpaltenEinrichten(QFileDialog &dialog)
+{
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(kDialogGroesse);
+    if (auto *tree = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *kopf = tree->header();
+        kopf->setStretchLastSection(false);
+        kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
+        kopf->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
 class QtDialogs final : public Dialogs {
 public:
     bool OpenFile(FileDialogSpec &request) override { return RunFileDialog(request, false); }
@@ -86,9 +104,13 @@ public:
 
     bool SelectFolder(const QString &caption, QString &folder) override
     {
-        const QString chosen = QFileDialog::getExistingDirectory(
-            QApplication::activeWindow(), caption, folder,
-            QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        QFileDialog dialog(QApplication::activeWindow(), caption, folder);
+        dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.resize(kDialogGroesse);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        const QString chosen = dialog.selectedFiles().first();
         if (chosen.isEmpty())
             return false;
         folder = QDir::toNativeSeparators(chosen);
@@ -144,6 +166,7 @@ private:
     {
         QFileDialog dialog(QApplication::activeWindow(), request.Title);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        SpaltenEinrichten(dialog);
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(!save && request.FileMustExist ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);

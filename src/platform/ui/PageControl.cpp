@@ -21,7 +21,7 @@ QWidget *PageControl::AddPage(const QString &objectName, const QString &caption)
     const QScopedValueRollback<bool> scope(fromCode_, true);
     addTab(page, caption);
     if (!active_)
-        active_ = currentWidget();
+        Activate(currentWidget());
     return page;
 }
 
@@ -32,7 +32,7 @@ void PageControl::SetActivePage(QWidget *page)
         return;
     const QScopedValueRollback<bool> scope(fromCode_, true);
     setCurrentIndex(index);
-    active_ = currentWidget();
+    Activate(currentWidget());
 }
 
 void PageControl::SetTabVisible(QWidget *page, bool visible)
@@ -42,13 +42,43 @@ void PageControl::SetTabVisible(QWidget *page, bool visible)
         return;
     const QScopedValueRollback<bool> scope(fromCode_, true);
     setTabVisible(index, visible);
-    active_ = currentWidget();
+    Activate(currentWidget());
 }
 
 bool PageControl::TabVisible(QWidget *page) const
 {
     const int index = indexOf(page);
     return index >= 0 && isTabVisible(index);
+}
+
+void PageControl::Activate(QWidget *page)
+{
+    if (highlightActive_ && active_ != page)
+        SetTabHighlight(active_, false);
+    active_ = page;
+    if (highlightActive_)
+        SetTabHighlight(page, true);
+}
+
+void PageControl::SetHighlightActiveTab(bool on)
+{
+    highlightActive_ = on;
+    for (int i = 0; i < count(); ++i)
+        SetTabHighlight(widget(i), on && widget(i) == active_);
+}
+
+void PageControl::SetTabHighlight(QWidget *page, bool on)
+{
+    const int i = indexOf(page);
+    if (i < 0)
+        return;
+    tabBar()->setTabTextColor(i, on ? kTabHighlight : QColor());
+}
+
+bool PageControl::TabHighlighted(QWidget *page) const
+{
+    const int i = indexOf(page);
+    return i >= 0 && tabBar()->tabTextColor(i) == kTabHighlight;
 }
 
 bool PageControl::AskChanging()
@@ -82,7 +112,7 @@ void PageControl::CurrentChanged(int index)
     const int approved = approved_;
     approved_ = -1;
     if (fromCode_) {
-        active_ = widget(index);
+        Activate(widget(index));
         return;
     }
     if (index != approved && !AskChanging()) {
@@ -90,7 +120,7 @@ void PageControl::CurrentChanged(int index)
         setCurrentIndex(indexOf(active_));
         return;
     }
-    active_ = widget(index);
+    Activate(widget(index));
     RunHandler(OnChange);
 }
 

@@ -7,6 +7,7 @@
 // either way the current page stays. During OnChanging ActivePage() is still the old page.
 #pragma once
 #include <QPointer>
+#include <QColor>
 #include <QTabWidget>
 #include <functional>
 
@@ -29,6 +30,13 @@ public:
     void SetTabVisible(QWidget *page, bool visible);
     bool TabVisible(QWidget *page) const;
 
+    // The highlight of a tab (its text in kTabHighlight). With SetHighlightActiveTab the
+    // highlight follows the active page, whether the user or the code changes it.
+    static constexpr QRgb kTabHighlight = 0xff0000c0;
+    void SetHighlightActiveTab(bool on);
+    void SetTabHighlight(QWidget *page, bool on);
+    bool TabHighlighted(QWidget *page) const;
+
     // Return false to refuse the change.
     std::function<bool()> OnChanging;
     std::function<void()> OnChange;
@@ -38,11 +46,13 @@ protected:
 
 private:
     void CurrentChanged(int index);
+    void Activate(QWidget *page);
     bool AskChanging();
 
     QPointer<QWidget> active_;
     bool fromCode_ = false;
     int approved_ = -1; // a tab click OnChanging has already allowed
+    bool highlightActive_ = false;
 };
 
 } // namespace tmk

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPalette>
 
 namespace tmk {
@@ -86,9 +87,43 @@ void StringGridModel::ClearCells()
         emit dataChanged(index(0, 0), index(Rows() - 1, cols_ - 1), {Qt::DisplayRole});
 }
 
+void StringGridModel::SetAllCells(const std::vector<std::vector<QString>> &rows)
+{
+    const int n = qMin(Rows(), int(rows.size()));
+    for (int r = 0; r < n; ++r) {
+        const std::vector<QString> &src = rows[size_t(r)];
+        const int m = qMin(cols_, int(src.size()));
+        for (int c = 0; c < m; ++c)
+            cells_[r][c] = src[size_t(c)];
+    }
+    if (Rows() > 0 && cols_ > 0)
+        emit dataChanged(index(0, 0), index(Rows() - 1, cols_ - 1), {Qt::DisplayRole});
+}
+
+void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    const QVariant hintergrund = index.data(Qt::BackgroundRole);
+    const bool gewaehlt = option.state.testFlag(QStyle::State_Selected);
+    if (gewaehlt)
+        painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+    else if (hintergrund.canConvert<QBrush>())
+        painter->fillRect(option.rect, hintergrund.value<QBrush>());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return;
+    painter->save();
+    painter->setClipRect(option.rect);
+    painter->setFont(option.font);
+    painter->setPen(option.palette.color(gewaehlt ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter->restore();
+}
+
 StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringGridModel(this))
 {
     setModel(model_);
+    setItemDelegate(new StringGridDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

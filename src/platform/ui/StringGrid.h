@@ -7,8 +7,11 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVector>
+
+#include <vector>
 
 namespace tmk {
 
@@ -27,6 +30,9 @@ public:
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString &text);
     void ClearCells();
+    // Every cell from the rows given ([row][col], from cell 0, 0; what lies out of range is not
+    // written), announced as one change.
+    void SetAllCells(const std::vector<std::vector<QString>> &rows);
     int Cols() const { return cols_; }
     int Rows() const { return int(cells_.size()); }
     int FixedCols() const { return fixedCols_; }
@@ -38,6 +44,15 @@ private:
     int cols_ = 0;
     int fixedCols_ = 0;
     int fixedRows_ = 0;
+};
+
+// Paints a cell as one line of plain text, cut at the cell's edge: the grid's cells hold short
+// texts aligned by their blanks, and a grid of some thousand cells repaints in a fraction of
+// the time the general item painting takes.
+class StringGridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 
 class StringGrid : public QTableView {
@@ -60,6 +75,8 @@ public:
     void SetCells(int col, int row, const QString &text) { model_->SetCell(col, row, text); }
     // Empties every cell, headings included; the size stays.
     void ClearCells() { model_->ClearCells(); }
+    // Fills the grid from rows of texts at once ([row][col]); see StringGridModel::SetAllCells.
+    void SetAllCells(const std::vector<std::vector<QString>> &rows) { model_->SetAllCells(rows); }
 
     int ColWidths(int col) const { return columnWidth(col); }
     void SetColWidths(int col, int width) { setColumnWidth(col, width); }

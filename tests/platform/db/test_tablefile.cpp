@@ -1,6 +1,7 @@
 // Table files: definitions kept as created, byte copies, indexes, no side files after close.
 #include "DbTestUtil.h"
 #include "platform/db/Table.h"
+#include "platform/text/SystemFehler.h"
 
 #include <QDir>
 #include <QFile>
@@ -285,7 +286,7 @@ TEST(TableFile, FilesOfAnotherKindOrLayoutAreRefusedAndLeftUntouched)
                  b[i] = char(0xA5);
              tmtest::WriteAll(path, b);
          },
-         "Die Datei %1 kann nicht als Tabelle gelesen werden (database disk image is malformed)."},
+         "Die Datei %1 kann nicht als Tabelle gelesen werden: " + SystemFehlerText("database disk image is malformed")},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);

@@ -2,6 +2,7 @@
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Rounding.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -183,9 +184,13 @@ TEST(FormatSettings, DecimalPointCanBeSwitchedAndBack)
     EXPECT_TRUE(tmk::TryStrToFloat(QStringLiteral("2,75"), &out));
 }
 
-TEST(FormatSettings, OneSharedInstanceWithGermanValues)
+TEST(FormatSettings, GermanValuesWhateverTheLocale)
 {
-    EXPECT_EQ(&tmk::Fmt(), &tmk::Fmt());
+    // A user with English regional settings still gets the program's German number texts.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(tmk::FloatToStr(1234.5), QStringLiteral("1234,5"));
+    EXPECT_EQ(tmk::FormatFloat(QStringLiteral("#,##0.00"), 1234.5), QStringLiteral("1.234,50"));
+    QLocale::setDefault(QLocale::c());
     EXPECT_EQ(tmk::Fmt().DecimalSeparator, QLatin1Char(','));
     EXPECT_EQ(tmk::Fmt().ThousandSeparator, QLatin1Char('.'));
     EXPECT_EQ(tmk::Fmt().ShortDateFormat, QStringLiteral("dd.MM.yyyy"));

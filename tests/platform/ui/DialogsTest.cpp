@@ -1,10 +1,15 @@
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/QtDeutsch.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestSupport.h"
 #include "UiTestSupport.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
+#include <cstdlib>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -396,4 +401,62 @@ TEST(QtDialogs, SaveDialogAppliesFilterAndDefaultExtension)
     EXPECT_EQ(selected, QStringLiteral("Alle Dateien (*)"));
     EXPECT_EQ(request.FileName, dir.file(QStringLiteral("Lauf.r47")));
     EXPECT_EQ(request.FilterIndex, 2);
+}
+
+// Qt's own dialogs speak German and are wide enough for the name, size, type and date columns.
+TEST(QtDialogs, FileDialogsAreGermanAndShowEveryColumn)
+{
+    SetDialogs(nullptr);
+    ASSERT_TRUE(QtTexteDeutsch()) << "Qt's German translation (qt6-translations-l10n) is missing";
+    tmtest::TempDir dir;
+    QFile f(dir.file(QStringLiteral("Kieler Woche.r47")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    const char *bild = std::getenv("TM_SCREENSHOTS");
+    for (bool speichern : {false, true}) {
+        QStringList texte;
+        QStringList spalten;
+        int breite = 0;
+        bool alleSpaltenSichtbar = false;
+        OnModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return modal->close(), void();
+            QTest::qWait(50);
+            breite = dialog->width();
+            for (QLabel *l : dialog->findChildren<QLabel *>())
+                texte << l->text();
+            for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+                if (!b->text().isEmpty())
+                    texte << b->text();
+            if (auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+                QHeaderView *kopf = tree->header();
+                int rechts = 0;
+                for (int i = 0; i < kopf->count(); ++i) {
+                    spalten << tree->model()->headerData(i, Qt::Horizontal).toString();
+                    rechts = std::max(rechts, kopf->sectionViewportPosition(i) + kopf->sectionSize(i));
+                }
+                alleSpaltenSichtbar = kopf->count() == 4 && rechts <= tree->viewport()->width();
+            }
+            if (bild)
+                dialog->grab().save(QString::fromLocal8Bit(bild) +
+                                    (speichern ? QStringLiteral("/speichern.png") : QStringLiteral("/oeffnen.png")));
+            dialog->reject();
+        });
+        FileDialogSpec request;
+        request.Title = speichern ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen");
+        request.Filter = QStringLiteral("Regatta-Daten (*.r47)|*.r47");
+        request.InitialDir = dir.path();
+        EXPECT_FALSE(speichern ? Dlg().SaveFile(request) : Dlg().OpenFile(request));
+        EXPECT_GE(breite, 880);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Suchen in:"))) << texte.join('|').toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Datei&name:"))) << texte.join('|').toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Abbrechen"))) << texte.join('|').toStdString();
+        EXPECT_TRUE(texte.contains(speichern ? QStringLiteral("S&peichern") : QStringLiteral("&Öffnen")))
+            << texte.join('|').toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Cancel")));
+        EXPECT_EQ(spalten, (QStringList{"Name", "Größe", "Typ", "Änderungsdatum"}));
+        EXPECT_TRUE(alleSpaltenSichtbar);
+    }
 }
