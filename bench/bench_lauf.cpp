@@ -194,12 +194,18 @@ void Durchlauf(benchmark::State &state, int kl)
 }
 
 // The write-back alone, on the list a run left.
-void NurSpeichern(benchmark::State &state, int kl)
+// Class kl loaded and scored once, not timed.
+void EinmalWerten(int kl)
 {
     KlasseWaehlen(kl);
     WertKlasseLaden();
     GewerteteWf = QString(MaxWettfahrten, QLatin1Char('1'));
     Wertungslauf();
+}
+
+void NurSpeichern(benchmark::State &state, int kl)
+{
+    EinmalWerten(kl);
     for (auto _ : state) {
         state.PauseTiming();
         ErgebnisseLeeren(kl);
@@ -287,10 +293,7 @@ struct RohSchreiber {
 // Wf, with the values it wrote, written into copies of those files with plain SQLite.
 void BM_RawWriteBack300Boats15Races(benchmark::State &state)
 {
-    KlasseWaehlen(1);
-    WertKlasseLaden();
-    GewerteteWf = QString(MaxWettfahrten, QLatin1Char('1'));
-    Wertungslauf();
+    EinmalWerten(1);
     TDataModule2 &dm = *DataModule2;
     const auto &boote = KlassenBoote()[1];
     const QSet<QString> ssnr(boote.begin(), boote.end());
@@ -363,10 +366,7 @@ void MitGitter(benchmark::State &state, int kl, bool nurGitter)
 // The grid's texts alone, without the widget.
 void BM_GitterTexte300Boats15Races(benchmark::State &state)
 {
-    KlasseWaehlen(2);
-    WertKlasseLaden();
-    GewerteteWf = QString(MaxWettfahrten, QLatin1Char('1'));
-    Wertungslauf();
+    EinmalWerten(2);
     TErgGridEingaben e;
     e.Land = e.Club = e.Boot = e.GesZt = e.BerZt = true;
     e.WertArt = QLatin1Char('Y');

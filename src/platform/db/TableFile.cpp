@@ -718,6 +718,18 @@ void TableFile::CommitBatchTransaction()
     Exec("COMMIT");
 }
 
+void TableFile::StepAndCommit(sqlite3_stmt *st)
+{
+    if (sqlite3_step(st) != SQLITE_DONE) {
+        QString msg = Sqlite3Error(db_);
+        sqlite3_reset(st);
+        Rollback();
+        Fail(msg);
+    }
+    sqlite3_reset(st);
+    Commit();
+}
+
 Record *TableFile::Insert(const std::vector<QVariant> &given, TableFileListener *origin)
 {
     auto r = std::make_unique<Record>();
@@ -734,14 +746,7 @@ Record *TableFile::Insert(const std::vector<QVariant> &given, TableFileListener 
     sqlite3_reset(st);
     sqlite3_bind_int64(st, 1, id);
     BindValues(st, 2, r->Values, writeFields_);
-    if (sqlite3_step(st) != SQLITE_DONE) {
-        QString msg = Sqlite3Error(db_);
-        sqlite3_reset(st);
-        Rollback();
-        Fail(msg);
-    }
-    sqlite3_reset(st);
-    Commit();
+    StepAndCommit(st);
 
     r->Id = id;
     Record *p = r.get();
@@ -780,15 +785,7 @@ void TableFile::Update(Record *r, const std::vector<QVariant> &given, TableFileL
         sqlite3_reset(st);
         BindValues(st, 1, values, writeFields_);
         sqlite3_bind_int64(st, int(writeFields_.size()) + 1, r->Id);
-        int rc = sqlite3_step(st);
-        if (rc != SQLITE_DONE) {
-            QString msg = Sqlite3Error(db_);
-            sqlite3_reset(st);
-            Rollback();
-            Fail(msg);
-        }
-        sqlite3_reset(st);
-        Commit();
+        StepAndCommit(st);
     }
 
     // The old values stay alive for the listeners in a vector kept for reuse.
@@ -817,14 +814,7 @@ void TableFile::Remove(Record *r, TableFileListener *origin)
     Begin();
     sqlite3_reset(deleteSt_);
     sqlite3_bind_int64(deleteSt_, 1, r->Id);
-    if (sqlite3_step(deleteSt_) != SQLITE_DONE) {
-        QString msg = Sqlite3Error(db_);
-        sqlite3_reset(deleteSt_);
-        Rollback();
-        Fail(msg);
-    }
-    sqlite3_reset(deleteSt_);
-    Commit();
+    StepAndCommit(deleteSt_);
 
     ForgetOrders(nullptr);
     {

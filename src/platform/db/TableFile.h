@@ -130,6 +130,9 @@ private:
     // A prepared INSERT ('I') or UPDATE ('U') of just these fields, kept for reuse.
     sqlite3_stmt *WriteStatement(char kind, const std::vector<int> &fields);
     void Begin();
+    // Runs a bound write statement of the transaction Begin() opened and commits (a failure
+    // rolls back what the statement did and raises).
+    void StepAndCommit(sqlite3_stmt *st);
     void Commit();
     void Rollback();
     size_t KeyHash(const std::vector<QVariant> &values) const;
