@@ -53,8 +53,8 @@ public:
         return st;
     }
 
-    // The column of the data table that holds field i (0-based), quoted for SQL; read from the
-    // file, so that the yardstick writes what the engine writes, whatever the columns are named.
+    // The column of the data table that holds field i (0-based; -1: the row id), quoted for SQL;
+    // read from the file, so that the yardstick writes what the engine writes.
     std::string Spalte(int feld)
     {
         if (spalten_.empty()) {

@@ -8,6 +8,7 @@
 // all of them, as the first scoring of a class does: a run that finds its values already stored
 // writes nothing. Beside it: the growth with the class size (100, 300, 1,000 boats) and the
 // write-back's yardstick, the same rows written with plain SQLite (bench/RohSqlite.h).
+#include "BeispielDaten.h"
 #include "BenchReport.h"
 #include "RohSqlite.h"
 
@@ -256,7 +257,7 @@ struct RohSchreiber {
         std::string sql = "UPDATE tm_data SET ";
         for (size_t i = 0; i < Daten.Felder.size(); ++i)
             sql += (i ? ", " : "") + Datei->Spalte(Daten.Felder[i]) + " = ?";
-        St = Datei->Prepare(sql + " WHERE id = ?");
+        St = Datei->Prepare(sql + " WHERE " + Datei->Spalte(-1) + " = ?");
         for (const auto &z : Daten.Zeilen) {
             std::vector<QByteArray> t;
             for (const QVariant &v : z.second)
@@ -427,6 +428,7 @@ int main(int argc, char **argv)
         std::exit(2);
     };
     FormulareErzeugen();
+    benchfig::BeispielDatenbanken(ordner.path());
     MainForm->resize(1280, 850);
     MainForm->show();
     Fmt().DecimalSeparator = QLatin1Char(',');

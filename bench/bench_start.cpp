@@ -7,6 +7,8 @@
 // The argument is the program folder (its ini files stay from run to run, as on a normal start;
 // without it a new temporary folder makes every run a first start). The program also prints its
 // own figure, from the start of main() to the first paint.
+#include "BeispielDaten.h"
+
 #include "app/MainUnit.h"
 #include "app/Startup.h"
 #include "platform/ui/Guard.h"
@@ -74,6 +76,7 @@ int main(int argc, char *argv[])
     };
 
     tmk::FormulareErzeugen();
+    benchfig::BeispielDatenbanken(ordner);
     ErsteZeichnung zeichnung;
     tmk::MainForm->installEventFilter(&zeichnung);
     tmk::MainForm->showMaximized();

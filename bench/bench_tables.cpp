@@ -165,7 +165,7 @@ void BM_RawPost4500Results(benchmark::State &state)
         const std::string pfad = QDir(dir.path()).filePath("BenchE.db").toStdString();
         state.ResumeTiming();
         roh::Datei d(pfad);
-        sqlite3_stmt *st = d.Prepare("INSERT INTO tm_data (id, " + d.Spalte(0) + ", " + d.Spalte(1) + ", " +
+        sqlite3_stmt *st = d.Prepare("INSERT INTO tm_data (" + d.Spalte(-1) + ", " + d.Spalte(0) + ", " + d.Spalte(1) + ", " +
                                      d.Spalte(2) + ", " + d.Spalte(3) + ") VALUES (?, ?, ?, ?, ?)");
         d.Exec("BEGIN IMMEDIATE");
         const Texte &t = Vorrat();
@@ -241,7 +241,7 @@ void BM_RawUpdate4500Results(benchmark::State &state)
         roh::Datei d(pfad);
         // F1 to F4 are fields 4 to 7.
         sqlite3_stmt *st = d.Prepare("UPDATE tm_data SET " + d.Spalte(4) + " = ?, " + d.Spalte(5) + " = ?, " +
-                                     d.Spalte(6) + " = ?, " + d.Spalte(7) + " = ? WHERE id = ?");
+                                     d.Spalte(6) + " = ?, " + d.Spalte(7) + " = ? WHERE " + d.Spalte(-1) + " = ?");
         d.Exec("BEGIN IMMEDIATE");
         // The rows were added race by race; update them boat by boat, as the engine's walk does.
         for (int i = 0; i < Boote; ++i) {
