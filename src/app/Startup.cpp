@@ -36,6 +36,7 @@
 #include "lists/RepChZielU.h"
 #include "scoring/DlgGrupU.h"
 #include "entry/DlgStaColU.h"
+#include "entry/WfProtokoll.h"
 #include "entry/DlgStaSeColU.h"
 #include "entry/DlgClSucheU.h"
 #include "entry/DlgBoSucheU.h"
@@ -111,6 +112,7 @@ void FormulareErzeugen()
     AktionenVerbinden();
     StammOberflaecheAnbinden();
     KlassenSeiteVerbinden();
+    WfProtokollSeiteVerbinden();
     SeitenwechselVerbinden();
     WertSeiteVerbinden();
     FinalSeiteVerbinden();

@@ -14,6 +14,7 @@
 #include "store/Filter.h"
 #include "store/Globals.h"
 #include "store/StammRegeln.h"
+#include "store/WfRegeln.h"
 
 namespace tmk {
 
@@ -336,7 +337,8 @@ void DatensatzRegelnBinden()
     dm.Segler.AfterClose = SeglerAfterClose;
     for (Table *t : {&dm.SeSta, &dm.SeGr, &dm.SeMei, &dm.Crew})
         t->AfterPost = [](Table &) { Geaendert(); };
-    // The result-entry views, the results and the race protocol follow the same rule.
+    // The result-entry views and the results follow the same rule; the race protocol has rules
+    // of its own.
     dm.Seg.AfterPost = [](Table &) {
         if (ErgEingabeAktiv && !NachwertungAktiv)
             Geaendert();
@@ -351,11 +353,7 @@ void DatensatzRegelnBinden()
         if (!NachwertungAktiv)
             Geaendert();
     };
-    dm.Wf.AfterPost = [](Table &) {
-        if (!NachwertungAktiv)
-            Geaendert();
-    };
-    dm.Wf.AfterDelete = [](Table &) { Geaendert(); };
+    WfRegelnBinden();
     StammRegelnBinden();
 }
 

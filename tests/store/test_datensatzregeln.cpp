@@ -168,8 +168,12 @@ TEST_F(Rules, WhichPostsMarkTheRegattaModified)
             t.Append();
             if (t.FindField("SSNr"))
                 t.FieldByName("SSNr").SetAsString("Z");
-            if (t.FindField("KlWf"))
-                t.FieldByName("KlWf").SetAsString("0101G1");
+            if (t.FindField("KlWf")) {
+                // A protocol the race-protocol page would post: class 1, race 1, counting.
+                ProtKlNr = 1;
+                t.FieldByName("WfNr").SetAsString("1");
+                t.FieldByName("WfArt").SetAsString("Gültige Wf");
+            }
         } else {
             t.Edit();
         }
