@@ -211,7 +211,10 @@ void NurSpeichern(benchmark::State &state, int kl)
         state.PauseTiming();
         ErgebnisseLeeren(kl);
         state.ResumeTiming();
+        // As inside a run: the race protocol's rules let the run's own statistics through.
+        WfStatistikSchreiben = true;
         WertErgebnisseSpeichern(LetzteWertung);
+        WfStatistikSchreiben = false;
     }
 }
 
