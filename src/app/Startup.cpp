@@ -14,6 +14,8 @@
 #include "entry/UnitA.h"
 #include "store/DataMod.h"
 #include "store/DatensatzRegeln.h"
+#include "store/Globals.h"
+#include "store/GruppenSicherung.h"
 #include "entry/Unit4.h"
 #include "entry/Unit2.h"
 #include "lists/RepMeldeU.h"
@@ -116,6 +118,9 @@ void FormulareErzeugen()
     SeitenwechselVerbinden();
     WertSeiteVerbinden();
     FinalSeiteVerbinden();
+    // Saves that a killed program left unfinished are made whole before any group is opened.
+    for (const QString &ordner : {DatenOrdner, MainForm->OpenDialog1.InitialDir, MainForm->SaveDialog1.InitialDir})
+        OrdnerReparieren(ordner);
 }
 
 void FormulareFreigeben()

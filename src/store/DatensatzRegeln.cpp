@@ -354,6 +354,10 @@ void DatensatzRegelnBinden()
             Geaendert();
     };
     WfRegelnBinden();
+    // Every other delete that reaches a file of the regatta marks it too.
+    for (Table *t : dm.GroupTables())
+        if (!t->AfterDelete)
+            t->AfterDelete = [](Table &) { Geaendert(); };
     StammRegelnBinden();
 }
 

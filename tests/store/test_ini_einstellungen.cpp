@@ -374,6 +374,39 @@ TEST_F(ProgrammIni, AFailedWriteAtTheEndIsReportedAndTheProgramStillEnds)
     EXPECT_TRUE(Beenden());
 }
 
+TEST_F(ProgrammIni, AQuitWithTheIniFolderGoneReportsEveryFileOnceAndEnds)
+{
+    tmtest::TempDir andererDir;
+    const QString A = andererDir.path() + "/inis/";
+    ASSERT_TRUE(QDir().mkpath(A));
+    Schreiben(P() + "IniDateiOrdner.ini", Zeilen({"[Gemeinsamer]", "Ordner=" + A, "ErsterStart=0"}));
+    Starten();
+    ASSERT_EQ(IniOrdner, A);
+    ASSERT_TRUE(QDir(A).removeRecursively()); // the folder goes while the program runs
+    MainForm->show();
+    Dlg().Expect({MrYes, kQuit, {}, {}, {}});
+    Dlg().Expect({MrOk,
+                  "Die Datei " + A + "test_store.ini kann nicht geschrieben werden.\nDie Datei " + A +
+                      "GridView.ini kann nicht geschrieben werden.",
+                  {}, MsgKind::Error, MsgButtons::Ok});
+    EXPECT_TRUE(MainForm->close()) << "the program ends";
+}
+
+TEST_F(ProgrammIni, FoldersTheCodePageCannotHoldComeBackAtTheNextStart)
+{
+    tmtest::TempDir andererDir;
+    const QString daten = andererDir.path() + "/Regatten 日本/";
+    Starten();
+    MainForm->OpenDialog1.InitialDir = daten;
+    ClubsDatei = daten + "Clubs Ω.db";
+    EinstellungenSchreiben();
+    MainForm->OpenDialog1.InitialDir.clear();
+    ClubsDatei.clear();
+    EinstellungenLesen();
+    EXPECT_EQ(MainForm->OpenDialog1.InitialDir, daten);
+    EXPECT_EQ(ClubsDatei, daten + "Clubs Ω.db");
+}
+
 TEST_F(ProgrammIni, TheKangarooSettingsGoAndComeBack)
 {
     Starten();
