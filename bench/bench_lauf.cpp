@@ -17,6 +17,7 @@
 #include "entry/UnitA.h"
 #include "entry/WertSeite.h"
 #include "platform/db/TableFile.h"
+#include "platform/db/TableWalk.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "scoring/ErgGrid.h"
@@ -146,9 +147,9 @@ void ErgebnisseLeeren(int kl)
     WriteBatch stapel;
     Table &s = dm.Segler;
     Table &e = dm.Ergeb;
-    TabellenRundgang sRund(s), eRund(e);
-    sRund.PrimaerUngefiltert();
-    eRund.PrimaerUngefiltert();
+    TableWalk sRund(s), eRund(e);
+    sRund.PrimaryUnfiltered();
+    eRund.PrimaryUnfiltered();
     for (const QString &ssnr : KlassenBoote()[kl]) {
         if (s.FindKey({ssnr})) {
             s.Edit();

@@ -62,7 +62,6 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
-    void BuildFileDialogs();
 
     QMap<QString, QAction *> actions_;
     QList<QAction *> actionList_;

@@ -3,8 +3,7 @@
 //
 // They are data, not windows: the file-group and master-data routines of this layer show them
 // through the dialogs facade (Dlg().OpenFile ...), and the main window knows them under their
-// own names (MainForm->OpenDialog1 is Dateidialoge().OpenDialog1). The main window fills in
-// titles and filters when it is created.
+// own names (MainForm->OpenDialog1 is Dateidialoge().OpenDialog1).
 #pragma once
 #include "platform/text/IniFile.h"
 #include "platform/ui/Dialogs.h"
@@ -14,6 +13,9 @@
 namespace tmk {
 
 struct TDateidialoge {
+    // Titles, filters and default extensions; no folder and no name yet.
+    TDateidialoge();
+
     // The file group.
     FileDialogSpec OpenDialog1, SaveDialog1, LoeschenDialog, BackupOpenDialog, BackupSaveDialog;
     // Master data, entry import, regatta CSV, list files and graphics.
