@@ -1,6 +1,7 @@
 #include "store/Globals.h"
 
 #include "platform/text/FormatSettings.h"
+#include "platform/text/ProgramClock.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QAction>
@@ -393,7 +394,7 @@ void FehlerMeldung(int nr)
 
 QString DatumZeitText()
 {
-    QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = ProgramNow();
     QString datum = now.date().toString(Fmt().ShortDateFormat);
     QString zeit = now.time().toString(Fmt().LongTimeFormat);
     if (zeit.size() >= 6 && zeit[zeit.size() - 6] == QLatin1Char(':'))
