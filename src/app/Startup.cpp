@@ -6,6 +6,8 @@
 
 #include <QMdiSubWindow>
 #include "entry/Bindungen.h"
+#include "entry/DruckSeite.h"
+#include "lists/DruckWerte.h"
 #include "entry/KlassenTabelle.h"
 #include "entry/FinalSeite.h"
 #include "entry/Seitenwechsel.h"
@@ -112,6 +114,8 @@ void FormulareErzeugen()
     SeitenwechselVerbinden();
     WertSeiteVerbinden();
     FinalSeiteVerbinden();
+    DruckSeiteVerbinden();
+    ProgrammBezeichnung = ProgramTitle();
 }
 
 void FormulareFreigeben()

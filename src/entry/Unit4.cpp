@@ -13,4 +13,7 @@ TDlgMehrKl::TDlgMehrKl(QWidget *parent) : QDialog(parent)
     FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgMehrKl"), this);
 }
 
+// The dialog's boxes come with the class choice dialog; until then the marks stay as they are.
+void MehrKlDrucklisten() {}
+
 } // namespace tmk

@@ -12,4 +12,8 @@ public:
 
 extern TDlgMehrKl *DlgMehrKl;
 
+// The class choice in its mode for print lists and list files; the caller reads the marks
+// (DruckWahl) in Klasse afterwards.
+void MehrKlDrucklisten();
+
 } // namespace tmk

@@ -207,7 +207,8 @@ void TFormA_Drucken::DruckSeiteAufbauen(QWidget *sheet)
     for (auto [b, name, caption] : {std::tuple{&BtnDrPrev, "BtnDrPrev", "&Vorschau"},
                                     std::tuple{&BtnDrDruck, "BtnDrDruck", "&Drucken"},
                                     std::tuple{&BtnDrDatei, "BtnDrDatei", "&Text-Datei"},
-                                    std::tuple{&BtnDrHTML, "BtnDrHTML", "&HTML-Datei"}}) {
+                                    std::tuple{&BtnDrHTML, "BtnDrHTML", "&HTML-Datei"},
+                                    std::tuple{&BtnDrPdf, "BtnDrPdf", "&PDF-Datei"}}) {
         *b = Captioned<QPushButton>(PaRepUnten, name, QString::fromUtf8(caption), 3);
         knoepfe->addWidget(*b);
     }

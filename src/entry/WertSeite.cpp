@@ -2,6 +2,7 @@
 #include "entry/WertSeite.h"
 
 #include "entry/Bereiche.h"
+#include "entry/HinweisMemo.h"
 #include "entry/KlassenTabelle.h"
 #include "entry/SeitenWaechter.h"
 #include "entry/Steuerelemente.h"
@@ -207,23 +208,7 @@ void DetailBoxKlick()
 void MemoKlHinweisChange()
 {
     QPlainTextEdit &m = *FormA->MemoKlHinweis;
-    static QString vorher;
-    QString text = m.toPlainText();
-    if (text.size() > 250) {
-        // The memo holds at most 250 characters; what goes beyond is not taken.
-        const QSignalBlocker still(&m);
-        text.truncate(250);
-        m.setPlainText(text);
-        m.moveCursor(QTextCursor::End);
-        m.document()->setModified(true);
-    }
-    const bool neu = text != vorher;
-    vorher = text;
-    if (neu && text.size() >= 250 && Tag(&m) == 0)
-        Dlg().MessageBox(MsgKind::Warning,
-                         QStringLiteral("Sie haben für diesen Hinweis 250 Zeichen eingegeben.\r"
-                                        "Dies ist leider die maximal mögliche Anzahl!"),
-                         MsgButtons::Ok);
+    HinweisMemoGeaendert(m, Tag(&m) == 0);
 }
 
 void WeDetailsSetzen(int bits)

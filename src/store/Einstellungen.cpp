@@ -2,6 +2,7 @@
 
 #include "app/MainUnit.h"
 #include "entry/DialogBootU.h"
+#include "entry/DruckSeite.h"
 #include "entry/DialogClubU.h"
 #include "entry/DlgBoSucheU.h"
 #include "entry/DlgClSucheU.h"
@@ -77,6 +78,7 @@ void Schreiben()
         for (const OrdnerSchluessel &s : kOrdnerSchluessel)
             ini.WriteString(kVerzeichnis, QLatin1String(s.key), (MainForm->*s.dialog).InitialDir);
     }
+    ini.WriteString(kVerzeichnis, QStringLiteral("PdfDatei"), SaveDlgPdfDatei().InitialDir);
     ini.WriteString(kVerzeichnis, QStringLiteral("ClubLesen"), ClubsDatei);
     ini.WriteString(kVerzeichnis, QStringLiteral("BootLesen"), BooteDatei);
     ini.WriteString(kHTML, QStringLiteral("FontGroesse"), HTMLSchriftGroessen);
@@ -118,6 +120,7 @@ void EinstellungenLesen()
         TMainForm &mf = *MainForm;
         for (const OrdnerSchluessel &s : kOrdnerSchluessel)
             (mf.*s.dialog).InitialDir = ini.ReadString(kVerzeichnis, QLatin1String(s.key), QString());
+        SaveDlgPdfDatei().InitialDir = ini.ReadString(kVerzeichnis, QStringLiteral("PdfDatei"), QString());
         ClubsDatei = ini.ReadString(kVerzeichnis, QStringLiteral("ClubLesen"), QString());
         mf.OpenDlgClub.InitialDir = mf.SaveDlgClub.InitialDir = OrdnerTeil(ClubsDatei);
         BooteDatei = ini.ReadString(kVerzeichnis, QStringLiteral("BootLesen"), QString());

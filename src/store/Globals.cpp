@@ -93,6 +93,7 @@ int Listenart;
 TGrupParameter GrupParameter;
 TMOFParameter MOFParameter;
 bool TeamsVorhanden;
+std::array<int, 9> TeamBootZahl;
 std::array<QChar, 4> GrupFarben;
 QString ListenDatei;
 int HilfsZaehler;
@@ -162,6 +163,7 @@ void GlobalsInitialisieren()
     GrupParameter = TGrupParameter();
     MOFParameter = TMOFParameter();
     TeamsVorhanden = false;
+    TeamBootZahl.fill(0);
     GrupFarben = {QChar(), QChar(), QChar(), QChar()};
     ListenDatei = QString();
     HilfsZaehler = 0;

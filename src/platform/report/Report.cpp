@@ -466,18 +466,17 @@ private:
         return p;
     }
 
-    // The band's print followed by the prints of its child chain.
+    // The band's print followed by the prints of its child bands (in the order they were added,
+    // each followed by its own).
     void Kette(BandPrint &erster, std::vector<BandPrint> &drucke)
     {
         const ReportBand *b = erster.Band;
         const bool volle = erster.FullWidth;
         drucke.push_back(std::move(erster));
         for (ReportBand *kind : r_.Bands())
-            if (kind->Kind() == BandKind::Child && kind->ParentBand == b) {
+            if (kind->Kind() == BandKind::Child && kind->ParentBand == b)
                 if (auto p = Drucken(kind, volle))
                     Kette(*p, drucke);
-                break; // one child per band
-            }
     }
 
     void DetailDurchgang()

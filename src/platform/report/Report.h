@@ -10,10 +10,11 @@
 // header and the column header of its first page column; then one detail pass per record: with
 // an open DataSet from First to Eof (handlers may move the cursor; the run calls Next after
 // every pass, whether the detail printed or not), else as long as OnNeedData answers MoreData;
-// a pass prints the detail band, its child chain and, when the detail printed, every loop band
-// PrintCount times (each iteration with its child chain). After the last pass the summary and
-// its child chain; the page footer at the foot of every page (of the last only with
-// LastPageFooter). Each band's BeforePrint may suppress it (PrintBand := false); a child of a
+// a pass prints the detail band, its child bands and, when the detail printed, every loop band
+// PrintCount times (each iteration with its child bands). After the last pass the summary and
+// its child bands; the page footer at the foot of every page (of the last only with
+// LastPageFooter). A band's child bands print right after it, in the order they were added, each
+// followed by its own. Each band's BeforePrint may suppress it (PrintBand := false); a child of a
 // suppressed band does not print; a suppressed loop iteration does not end the loop.
 //
 // Sizes: positions and sizes of bands and controls in design pixels (1/96 inch) from the band's
@@ -193,7 +194,7 @@ public:
 
     double Height = 0;
     bool Enabled = true;
-    // A child band prints right after this band, when this band printed.
+    // A child band prints right after this band (after its earlier children), when it printed.
     ReportBand *ParentBand = nullptr;
     // Kept on one page with this band (and what that band links, in turn).
     ReportBand *LinkBand = nullptr;

@@ -195,6 +195,22 @@ TEST(ReportRun, ASuppressedBandTakesNoRoomAndItsChildDoesNotPrint)
     EXPECT_NEAR(z[1]->Rect.top() - z[0]->Rect.top(), 30 + 12, kEps) << "detail 1, its child, then detail 3";
 }
 
+TEST(ReportRun, ChildBandsOfOneBandPrintInTheirOrderEachWithItsOwn)
+{
+    KleinerBericht b;
+    b.anzahl = 0;
+    ReportBand *hinweis = b.r.AddBand(BandKind::Child, "Hinweis", 10, b.summe);
+    hinweis->AddLabel("HinweisText", 0, 0, 100, 10, "Hinweis:");
+    ReportBand *unterHinweis = b.r.AddBand(BandKind::Child, "UnterHinweis", 10, hinweis);
+    unterHinweis->AddLabel("UnterText", 0, 0, 100, 10, "unter");
+    ReportBand *dank = b.r.AddBand(BandKind::Child, "Dank", 10, b.summe);
+    dank->AddLabel("DankText", 0, 0, 100, 10, "Dank");
+    EXPECT_EQ(b.Lauf().Pages[0].Texts().mid(3, 4), (QStringList{"Ende der Liste", "Hinweis:", "unter", "Dank"}));
+    hinweis->BeforePrint = [](bool &drucken) { drucken = false; };
+    EXPECT_EQ(b.Lauf().Pages[0].Texts().mid(3, 2), (QStringList{"Ende der Liste", "Dank"}))
+        << "the remark and its child go, the second child of the summary stays";
+}
+
 TEST(ReportRun, AHeightSetBeforePrintAppliesToThatPrint)
 {
     KleinerBericht b;
