@@ -59,6 +59,12 @@ bool AusgabePruefen()
     return true;
 }
 
+// The report to output once the checks passed (nullptr: a check failed, or the kind has none).
+Report *GeprueftBericht()
+{
+    return AusgabePruefen() ? FormA->DruckReport : nullptr;
+}
+
 // Opens the print views for an output and cleans up after it, whatever happens in between.
 class DruckAblauf {
 public:
@@ -138,6 +144,19 @@ bool PdfDateiErfragen(QString &datei)
     return true;
 }
 
+// Print and PDF make the same outputs: the checks, then each output made by `machen` on the
+// current report. The clean-up runs however they end; a failure then reaches the default handler.
+void WieGedruckt(bool mitKopien, const std::function<void(Report &)> &machen)
+{
+    Report *r = GeprueftBericht();
+    if (!r)
+        return;
+    const DruckAblauf ablauf;
+    if (mitKopien)
+        r->Copies = qRound(FormA->SpinEdDrKop->Value());
+    JeKlasse(DruckEinmal(Listenart), true, [r, &machen] { machen(*r); });
+}
+
 void DateiAusgabe(void (*schreiber)())
 {
     TFormA &f = *FormA;
@@ -170,9 +189,7 @@ FileDialogSpec &SaveDlgPdfDatei()
 void BtnDrPrevClick()
 {
     TFormA &f = *FormA;
-    if (!AusgabePruefen())
-        return;
-    Report *r = f.DruckReport;
+    Report *r = GeprueftBericht();
     if (!r)
         return;
     const DruckAblauf ablauf;
@@ -202,36 +219,20 @@ void BtnDrPrevClick()
 
 void BtnDrDruckClick()
 {
-    TFormA &f = *FormA;
-    if (!AusgabePruefen())
-        return;
-    Report *r = f.DruckReport;
-    if (!r)
-        return;
-    // The clean-up runs however printing ends; a failure then reaches the default handler.
-    const DruckAblauf ablauf;
-    r->Copies = qRound(f.SpinEdDrKop->Value());
-    JeKlasse(DruckEinmal(Listenart), true, [r] {
+    WieGedruckt(true, [](Report &r) {
         DruckWerteLesen();
-        r->Print();
+        r.Print();
     });
 }
 
 void BtnDrPdfClick()
 {
-    TFormA &f = *FormA;
-    if (!AusgabePruefen())
-        return;
-    Report *r = f.DruckReport;
-    if (!r)
-        return;
-    const DruckAblauf ablauf;
-    JeKlasse(DruckEinmal(Listenart), true, [r] {
+    WieGedruckt(false, [](Report &r) {
         QString datei;
         if (!PdfDateiErfragen(datei))
             return;
         DruckWerteLesen();
-        r->ExportPdf(datei);
+        r.ExportPdf(datei);
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "entry/Bereiche.h"
 #include "entry/HinweisMemo.h"
+#include "entry/KlassenListe.h"
 #include "entry/KlassenTabelle.h"
 #include "entry/SeitenWaechter.h"
 #include "entry/Steuerelemente.h"
@@ -547,12 +548,7 @@ void EdDrKlNrDblClick()
         if (d.Belegt && (!primaer || d.Kl_Art == QLatin1String("P")))
             l.AddItem(QString::number(k).rightJustified(2, QLatin1Char(' ')) + QLatin1Char('\t') + d.KlName);
     }
-    l.setFixedHeight(l.Count() < 8 ? 97 : 199);
-    l.move(f.EdDrKlNr->mapTo(l.parentWidget(), QPoint(0, f.EdDrKlNr->height())));
-    l.show();
-    l.raise();
-    l.SetItemIndex(0);
-    l.setFocus();
+    KlassenListeZeigen(l, *f.EdDrKlNr);
 }
 
 void LBoxDrKlNrClick(int row)

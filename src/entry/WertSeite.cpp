@@ -3,6 +3,7 @@
 
 #include "entry/Bereiche.h"
 #include "entry/HinweisMemo.h"
+#include "entry/KlassenListe.h"
 #include "entry/KlassenTabelle.h"
 #include "entry/SeitenWaechter.h"
 #include "entry/Steuerelemente.h"
@@ -382,14 +383,7 @@ void EdWeKlNrDblClick()
         if (Klasse[size_t(k)].Belegt)
             l.AddItem(QString::number(k).rightJustified(2, QLatin1Char(' ')) + QLatin1Char('\t') +
                       Klasse[size_t(k)].KlName);
-    l.setFixedHeight(l.Count() < 8 ? 97 : 199);
-    const QPoint unter = f.EdWeKlNr->mapTo(l.parentWidget(), QPoint(0, f.EdWeKlNr->height()));
-    l.move(unter);
-    l.show();
-    l.raise();
-    if (l.Count() > 0)
-        l.SetItemIndex(0);
-    l.setFocus();
+    KlassenListeZeigen(l, *f.EdWeKlNr);
 }
 
 void lbxWeKlNrClick(int row)

@@ -42,6 +42,26 @@ QFont OhneHinting(QFont f)
     return f;
 }
 
+// The objects an owning vector holds, in its order, and the first of them with this name.
+template <class T>
+std::vector<T *> Zeiger(const std::vector<std::unique_ptr<T>> &v)
+{
+    std::vector<T *> z;
+    z.reserve(v.size());
+    for (const auto &e : v)
+        z.push_back(e.get());
+    return z;
+}
+
+template <class T>
+T *NachName(const std::vector<std::unique_ptr<T>> &v, const QString &name)
+{
+    for (const auto &e : v)
+        if (e->Name() == name)
+            return e.get();
+    return nullptr;
+}
+
 // A run stops rather than filling the disk when handlers never end the data.
 constexpr int kMaxDurchgaenge = 1000000;
 constexpr int kMaxSeiten = 10000;
@@ -345,22 +365,9 @@ ReportShape *ReportBand::AddShape(const QString &name, double left, double top, 
     return s;
 }
 
-std::vector<ReportControl *> ReportBand::Controls() const
-{
-    std::vector<ReportControl *> v;
-    v.reserve(controls_.size());
-    for (const auto &c : controls_)
-        v.push_back(c.get());
-    return v;
-}
+std::vector<ReportControl *> ReportBand::Controls() const { return Zeiger(controls_); }
 
-ReportControl *ReportBand::FindControl(const QString &name) const
-{
-    for (const auto &c : controls_)
-        if (c->Name() == name)
-            return c.get();
-    return nullptr;
-}
+ReportControl *ReportBand::FindControl(const QString &name) const { return NachName(controls_, name); }
 
 std::vector<ReportControl *> ReportBand::ControlsByTag(int tag) const
 {
@@ -651,22 +658,9 @@ ReportBand *Report::AddBand(BandKind kind, const QString &name, double height, R
     return b;
 }
 
-std::vector<ReportBand *> Report::Bands() const
-{
-    std::vector<ReportBand *> v;
-    v.reserve(bands_.size());
-    for (const auto &b : bands_)
-        v.push_back(b.get());
-    return v;
-}
+std::vector<ReportBand *> Report::Bands() const { return Zeiger(bands_); }
 
-ReportBand *Report::FindBand(const QString &name) const
-{
-    for (const auto &b : bands_)
-        if (b->Name() == name)
-            return b.get();
-    return nullptr;
-}
+ReportBand *Report::FindBand(const QString &name) const { return NachName(bands_, name); }
 
 const PageModel &Report::Prepare()
 {

@@ -32,12 +32,20 @@ QStringList ModelPage::Texts() const
     return t;
 }
 
-const PageItem *ModelPage::Find(const QString &control) const
+namespace {
+template <class Test>
+const PageItem *ErsterText(const std::vector<PageItem> &items, Test test)
 {
-    for (const PageItem &it : Items)
-        if (it.Type == PageItem::Kind::Text && it.Control == control)
+    for (const PageItem &it : items)
+        if (it.Type == PageItem::Kind::Text && test(it))
             return &it;
     return nullptr;
+}
+} // namespace
+
+const PageItem *ModelPage::Find(const QString &control) const
+{
+    return ErsterText(Items, [&](const PageItem &it) { return it.Control == control; });
 }
 
 std::vector<const PageItem *> ModelPage::FindAll(const QString &control) const
@@ -51,10 +59,7 @@ std::vector<const PageItem *> ModelPage::FindAll(const QString &control) const
 
 const PageItem *ModelPage::FindText(const QString &text) const
 {
-    for (const PageItem &it : Items)
-        if (it.Type == PageItem::Kind::Text && it.Text == text)
-            return &it;
-    return nullptr;
+    return ErsterText(Items, [&](const PageItem &it) { return it.Text == text; });
 }
 
 double PageModel::WidthPx() const { return PaperWidthMm * kPxJeMm; }
