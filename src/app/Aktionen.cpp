@@ -353,7 +353,7 @@ void ExportDlgStFileTypeChange()
     d.FileName.clear();
     switch (d.FilterIndex) {
     case 1: d.DefaultExt = QStringLiteral("txt"); break;
-    case 2: d.DefaultExt = QStringLiteral("xls"); break;
+    case 2: d.DefaultExt = QStringLiteral("xlsx"); break;
     case 3: d.DefaultExt = QStringLiteral("htm"); break;
     default: break;
     }
@@ -469,6 +469,16 @@ void AktionenVerbinden()
     binde(f.TBtnErgLeDelete, m.ActErgLeDelete);
     binde(f.TBtnErgAlleDelete, m.ActErgAllDelete);
     binde(f.TBtnErgZtVersatz, m.ActErgZtVersatz);
+    using Knopf = std::pair<QToolButton *, QAction *>;
+    for (auto [b, a] : std::initializer_list<Knopf>{{f.TBtnStaNew, m.ActStaNew}, {f.TBtnStaOpen, m.ActStaOpen},
+                        {f.TBtnStaSaveAs, m.ActStaSaveAs}, {f.TBtnStaDelete, m.ActStaDateiDelete},
+                        {f.TBtnStaExport, m.ActStaExport}, {f.TBtnStaDelRec, m.ActMultStDelete},
+                        {f.TBtnSeToStamm, m.ActSeToStamm}, {f.TBtnStammToSe, m.ActStammToSe},
+                        {f.TBtnClNew, m.ActClNew}, {f.TBtnClOpen, m.ActClOpen}, {f.TBtnClSave, m.ActClSaveAs},
+                        {f.TBtnClubsExport, m.ActClExport}, {f.TBtnClDelRec, m.ActClMultDelete},
+                        {f.TBtnBoNew, m.ActBoNew}, {f.TBtnBoOpen, m.ActBoOpen}, {f.TBtnBoSave, m.ActBoSaveAs},
+                        {f.TBtnBoExport, m.ActBoExport}, {f.TBtnBoDelRec, m.ActBoMultDelete}})
+        binde(b, a);
     // Mode buttons run their action on a click; set down by code they run nothing.
     auto modus = [](ToolButton *b, QAction *a) {
         b->setText(a->text().remove(QLatin1Char('&')));

@@ -395,10 +395,10 @@ void TMainForm::BuildFileDialogs()
     spec(OpenDlgStFile, "Segler-Stammdatei öffnen...", stamm, "db", true);
     spec(DeleteDlgStFile, "Segler-Stammdatei löschen...", stamm, "db", false);
     spec(ExportDlgStFile, "Segler-Stammdaten exportieren als Text-, Excel- oder HTML-Datei ... ",
-         "Text-Dateien (*.txt)|*.txt|Excel-Tabellen (*.xls)|*.xls|HTML-Dateien (*.htm)|*.htm", "txt", false);
-    spec(OpenDlgClub, "Clubsdatei öffnen...", "Club-Daten (*.db)|*.db", "db", true);
+         "Text-Dateien (*.txt)|*.txt|Excel-Tabellen (*.xlsx)|*.xlsx|HTML-Dateien (*.htm)|*.htm", "txt", false);
+    spec(OpenDlgClub, "Clubsdatei öffnen...", "Club-Daten (*.db)|*.db", "db", false);
     spec(SaveDlgClub, "", "Club-Daten (*.db)|*.db", "db", false);
-    spec(OpenDlgBoot, "Bootedatei öffnen...", "Boote-Daten (*.db)|*.db", "db", true);
+    spec(OpenDlgBoot, "Bootedatei öffnen...", "Boote-Daten (*.db)|*.db", "db", false);
     spec(SaveDlgBoot, "", "Boote-Daten (*.db)|*.db", "db", false);
     spec(OpenDlgMeldeDaten, "CSV-Datei mit Meldedaten öffnen...", "Meldedaten (*.csv)|*.csv", "csv", false);
     spec(OpenDlgCSVDatei, "CSV-Datei mit Regatta-Daten öffnen...", "CSV-Datei (*.csv)|*.csv", "csv", false);
@@ -406,6 +406,8 @@ void TMainForm::BuildFileDialogs()
     spec(SaveDlgTextDatei, "Text-Datei Speichern unter...", "Text-Datei (*.txt)|*.txt", "txt", false);
     spec(SaveDlgHtmlDatei, "HTML-Datei Speichern unter...", "HTML-Datei (*.htm)|*.htm", "htm", false);
     SaveDlgTextDatei.PathMustExist = SaveDlgHtmlDatei.PathMustExist = true;
+    for (FileDialogSpec *d : {&SaveDlgStFile, &ExportDlgStFile, &SaveDlgClub, &SaveDlgBoot})
+        d->PathMustExist = true;
     spec(OpenDlgGrafik, "Öffnen Logo-Grafik", "Logo oben links (*.bmp)|*.bmp", "bmp", false);
     spec(OpenDlgFooter, "Öffnen Werbebanner", "Werbebanner für Fußzeile (*.bmp)|*.bmp", "bmp", false);
 }

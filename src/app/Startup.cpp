@@ -2,6 +2,7 @@
 
 #include "app/Aktionen.h"
 #include "app/MainUnit.h"
+#include "app/StammAnbindung.h"
 #include "app/Version.h"
 
 #include <QMdiSubWindow>
@@ -15,6 +16,8 @@
 #include "entry/UnitA.h"
 #include "store/DataMod.h"
 #include "store/DatensatzRegeln.h"
+#include "store/Globals.h"
+#include "store/GruppenSicherung.h"
 #include "entry/Unit4.h"
 #include "entry/Unit2.h"
 #include "lists/RepMeldeU.h"
@@ -37,6 +40,7 @@
 #include "lists/RepChZielU.h"
 #include "scoring/DlgGrupU.h"
 #include "entry/DlgStaColU.h"
+#include "entry/WfProtokoll.h"
 #include "entry/DlgStaSeColU.h"
 #include "entry/DlgClSucheU.h"
 #include "entry/DlgBoSucheU.h"
@@ -110,12 +114,17 @@ void FormulareErzeugen()
     RepTeamWForm = new TRepTeamWForm(MainForm);
     // The commands are connected once every form they use exists.
     AktionenVerbinden();
+    StammOberflaecheAnbinden();
     KlassenSeiteVerbinden();
+    WfProtokollSeiteVerbinden();
     SeitenwechselVerbinden();
     WertSeiteVerbinden();
     FinalSeiteVerbinden();
     DruckSeiteVerbinden();
     ProgrammBezeichnung = ProgramTitle();
+    // Saves that a killed program left unfinished are made whole before any group is opened.
+    for (const QString &ordner : {DatenOrdner, MainForm->OpenDialog1.InitialDir, MainForm->SaveDialog1.InitialDir})
+        OrdnerReparieren(ordner);
 }
 
 void FormulareFreigeben()
@@ -124,6 +133,7 @@ void FormulareFreigeben()
         delete form;
         form = nullptr;
     };
+    StammOberflaecheLoesen();
     frei(RepTeamWForm);
     frei(RepChBoatForm);
     frei(RepSiegEhrForm);

@@ -249,7 +249,10 @@ void BereichSperren(int bereich)
     case 18: Setzen({f.EdWfKlName, f.LaWfKlName}, false); break;
     case 19:
         Alle(f.PaWf2, false);
-        f.MemoWfBemerk->clear();
+        // The memo shows the remark of the record; emptied by hand it would write the empty
+        // text into a record being edited.
+        if (!f.MemoWfBemerk->DataSet() || !f.MemoWfBemerk->DataSet()->Editing())
+            f.MemoWfBemerk->SetText(QString());
         break;
     case 20: Zaehler20(f, false); break;
     case 30: Listen30(f, false); break;

@@ -73,9 +73,10 @@ void SeglerGitter(const Optionen &o)
 // The clubs and boat-type grids switch alike: edit with the navigator, or search and
 // multi-selection without it.
 void DatenbankModus(Table &t, ToolButton *knopf, void (*aktionenSetzen)(), DbNavigator &nav, DbGrid &g,
-                    bool editieren)
+                    bool editieren, bool auffrischen = true)
 {
-    Auffrischen(t);
+    if (auffrischen)
+        Auffrischen(t);
     knopf->SetDown(true);
     aktionenSetzen();
     nav.setEnabled(editieren);
@@ -220,6 +221,12 @@ void ClubEditModus()
 {
     TFormA &f = *FormA;
     DatenbankModus(DataModule2->Clubs, f.TBtnClEdit, ClubsAktionenSetzen, *f.DBNavCl, *f.cxGridCl, true);
+}
+
+void ClubEditModusNachDoppel()
+{
+    TFormA &f = *FormA;
+    DatenbankModus(DataModule2->Clubs, f.TBtnClEdit, ClubsAktionenSetzen, *f.DBNavCl, *f.cxGridCl, true, false);
 }
 
 void ClubMehrfachModus()

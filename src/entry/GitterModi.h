@@ -14,6 +14,9 @@ void StammEditModus();
 void StammMehrfachModus();
 void StammMarkierteLoeschen();
 void ClubEditModus();
+// Edit mode for the club the rules have just refused as a duplicate: the record stays as typed
+// (a refresh would post it again).
+void ClubEditModusNachDoppel();
 void ClubMehrfachModus();
 void ClubsMarkierteLoeschen();
 void BootEditModus();

@@ -2,10 +2,9 @@
 
 namespace tmk {
 
-// These belong to the sailors, results and race-protocol pages and come with them.
+// These belong to the sailors and results pages and come with them.
 void Ed2KlNrExit() {}
 void EdEKlNrExit() {}
 void EdEWfNrExit() {}
-void WindFelderEinrichten() {}
 
 } // namespace tmk

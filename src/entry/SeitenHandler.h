@@ -1,5 +1,6 @@
-// Handlers of the sailors, results and race-protocol pages that the page change runs.
+// Handlers of the sailors and results pages that the page change runs.
 #pragma once
+#include "entry/WfProtokoll.h" // WindFelderEinrichten
 
 namespace tmk {
 
@@ -8,7 +9,5 @@ void Ed2KlNrExit();
 // The results page's class and race edits were left: sets up result entry for them.
 void EdEKlNrExit();
 void EdEWfNrExit();
-// Shows the wind, course and current fields of the race protocol in the chosen units.
-void WindFelderEinrichten();
 
 } // namespace tmk

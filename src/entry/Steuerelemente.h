@@ -2,17 +2,22 @@
 // Also the small walks the pages share: a panel's direct children picked by their Tag, and the
 // focus for a control that can take it.
 #pragma once
+#include "platform/text/CodePage.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Tags.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QString>
+#include <QValidator>
 #include <QWidget>
 
 #include <initializer_list>
+#include <utility>
 
 namespace tmk {
 
@@ -38,6 +43,28 @@ inline QLabel *Label(QWidget *parent, const QString &name, const QString &captio
     return Captioned<QLabel>(parent, name, caption, tag);
 }
 
+// Takes what is typed in upper case (of the code page: "ß" stays), as an upper-case edit does.
+class GrossbuchstabenValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input = UpperCaseCp(input);
+        return Acceptable;
+    }
+};
+
+// A plain edit of a dialog: its name, its length (0: no limit) and whether it types upper case.
+inline QLineEdit *EingabeFeld(QWidget *parent, const QString &name, int laenge, bool grossbuchstaben = false)
+{
+    auto *e = Ctl<QLineEdit>(parent, name);
+    if (laenge > 0)
+        e->setMaxLength(laenge);
+    if (grossbuchstaben)
+        e->setValidator(new GrossbuchstabenValidator(e));
+    return e;
+}
+
 // A page's class-number edit (up to three characters, "  A" for all classes), its label's buddy.
 inline QLineEdit *KlassenNrEdit(QWidget *parent, const QString &name, QLabel *label, int tag = 0)
 {
@@ -55,6 +82,24 @@ inline QLineEdit *KlassenNameFeld(QWidget *parent, const QString &name, int tag 
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     return e;
+}
+
+// The "OK" and "Abbrechen" buttons of a small dialog, right-aligned in a row at the end of its
+// layout. Enter never presses them: it moves on as Tab does.
+inline std::pair<QPushButton *, QPushButton *> OkAbbrechenKnoepfe(QWidget *dialog, QBoxLayout *layout,
+                                                                 const char *okName, const char *abbrName)
+{
+    auto *reihe = new QHBoxLayout;
+    reihe->addStretch(1);
+    auto *ok = Captioned<QPushButton>(dialog, QLatin1String(okName), QStringLiteral("OK"));
+    auto *abbr = Captioned<QPushButton>(dialog, QLatin1String(abbrName), QStringLiteral("Abbrechen"));
+    for (QPushButton *b : {ok, abbr}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(90);
+        reihe->addWidget(b);
+    }
+    layout->addLayout(reihe);
+    return {ok, abbr};
 }
 
 // One column of a data grid as the page builders list them.

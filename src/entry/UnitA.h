@@ -14,6 +14,7 @@
 #include "entry/UnitA_WfProtokoll.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/PageControl.h"
+#include "store/WfRegeln.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -54,7 +55,7 @@ public:
     Report *DruckReport = nullptr;  // the report the print page previews or prints (not owned)
     QStringList KuerzelListe;       // the 15 result codes; the index is the code's number
     QStringList RangListe;
-    QStringList KlWfListe;
+    QStringList &KlWfListe = tmk::KlWfListe; // the race protocol's keys, kept by the table rules
     QStringList ArbeitsListe;
     QStringList UrkundenBeschreibung;
 

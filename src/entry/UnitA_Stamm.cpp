@@ -38,6 +38,16 @@ DbGrid *Gitter(QWidget *parent, const char *name, const char *view, const QStrin
     return g;
 }
 
+// Tool buttons after the mode buttons, each later bound to the action of its meaning.
+void Knoepfe(QToolBar *bar, std::initializer_list<std::pair<QToolButton **, const char *>> knoepfe)
+{
+    bar->addSeparator();
+    for (auto [knopf, name] : knoepfe) {
+        *knopf = Ctl<QToolButton>(bar, QString::fromLatin1(name));
+        bar->addWidget(*knopf);
+    }
+}
+
 QFrame *Kopf(QWidget *page, const char *name, QLabel *&label, const QString &caption)
 {
     auto *p = Ctl<QFrame>(page, name);
@@ -59,6 +69,12 @@ void TFormA_Stamm::StammSeitenAufbauen(QWidget *stamm, QWidget *clubs, QWidget *
         layout->addWidget(PaSta4);
         auto *bar = Ctl<QToolBar>(stamm, "TBarStamm");
         StaModusGruppe = Modi(stamm, bar, TBtnStaEdit, TBtnStaMultSel, "TBtnStaEdit", "TBtnStaMultSel");
+        Knoepfe(bar, {{&TBtnStaDelRec, "TBtnStaDelRec"}, {&TBtnStaExport, "TBtnStaExport"}});
+        Knoepfe(bar, {{&TBtnStaNew, "TBtnStaNew"},
+                      {&TBtnStaOpen, "TBtnStaOpen"},
+                      {&TBtnStaSaveAs, "TBtnStaSaveAs"},
+                      {&TBtnStaDelete, "TBtnStaDelete"}});
+        Knoepfe(bar, {{&TBtnSeToStamm, "TBtnSeToStamm"}, {&TBtnStammToSe, "TBtnStammToSe"}});
         layout->addWidget(bar);
         cxGridStamm = Gitter(stamm, "cxGridStamm", "tvGridStamm",
                              {"IndName", "StmName", "StmVName", "SSNr", "Nat", "SNr", "YachtName", "StmJG", "StmJGL",
@@ -72,6 +88,14 @@ void TFormA_Stamm::StammSeitenAufbauen(QWidget *stamm, QWidget *clubs, QWidget *
                              {"Nat", "SNr", "YachtName", "StmName", "StmVName", "StmJG", "StmClub", "StmDSV", "Boot",
                               "Ystck", "PKl", "SSNr"},
                              "DSrcSe3");
+        // The further fields of a boat, shown through the column chooser.
+        for (const char *f : {"StmJGL", "StmStrasse", "StmPLZOrt", "StmTel", "StmEMail", "Sonstiges", "YstckK",
+                              "YKGrund", "ILC", "GPH", "PLT", "PLD", "VschName", "VschVName", "VschJG", "VschJGL",
+                              "VschClub", "VschDSV", "Vsch2Name", "Vsch2VName", "Vsch2JG", "Vsch2JGL", "Vsch2Club",
+                              "Vsch2DSV"})
+            cxGridStaSe->AddColumn(QStringLiteral("tvGridStaSe") + QLatin1String(f), QLatin1String(f),
+                                   QLatin1String(f), 70)
+                ->SetVisible(false);
         // The keys are sort columns only.
         cxGridStamm->ColumnByName("tvGridStammSSNr")->SetVisible(false);
         cxGridStaSe->ColumnByName("tvGridStaSeSSNr")->SetVisible(false);
@@ -83,8 +107,19 @@ void TFormA_Stamm::StammSeitenAufbauen(QWidget *stamm, QWidget *clubs, QWidget *
         layout->addWidget(PaCl1);
         auto *bar = Ctl<QToolBar>(clubs, "TBarClubs");
         ClModusGruppe = Modi(clubs, bar, TBtnClEdit, TBtnClMultSel, "TBtnClEdit", "TBtnClMultSel");
+        Knoepfe(bar, {{&TBtnClDelRec, "TBtnClDelRec"}});
+        Knoepfe(bar, {{&TBtnClNew, "TBtnClNew"},
+                      {&TBtnClOpen, "TBtnClOpen"},
+                      {&TBtnClSave, "TBtnClSave"},
+                      {&TBtnClubsExport, "TBtnClubsExport"}});
         layout->addWidget(bar);
-        cxGridCl = Gitter(clubs, "cxGridCl", "tvGridCl", {"Club", "DSVNr", "ClubName", "Bemerkung"}, "DataSrcCl");
+        cxGridCl = Ctl<DbGrid>(clubs, "cxGridCl");
+        cxGridCl->SetViewName("tvGridCl");
+        SpaltenAnlegen(cxGridCl, {{"tvGridClClub", "Club", "Club", 80},
+                                  {"tvGridClDSVNr", "DSVNr", "DSV-Nr", 70},
+                                  {"tvGridClClubName", "ClubName", "Club-Name", 380},
+                                  {"tvGridClBemerkung", "Bemerkung", "Bemerkung", 300}});
+        Binden(cxGridCl, "DataSrcCl");
         layout->addWidget(cxGridCl, 1);
         DBNavCl = Ctl<DbNavigator>(clubs, "DBNavCl");
         Binden(DBNavCl, "DataSrcCl");
@@ -96,9 +131,24 @@ void TFormA_Stamm::StammSeitenAufbauen(QWidget *stamm, QWidget *clubs, QWidget *
         layout->addWidget(PaBo1);
         auto *bar = Ctl<QToolBar>(boote, "TBarBoote");
         BoModusGruppe = Modi(boote, bar, TBtnBoEdit, TBtnBoMultSel, "TBtnBoEdit", "TBtnBoMultSel");
+        Knoepfe(bar, {{&TBtnBoDelRec, "TBtnBoDelRec"}});
+        Knoepfe(bar, {{&TBtnBoNew, "TBtnBoNew"},
+                      {&TBtnBoOpen, "TBtnBoOpen"},
+                      {&TBtnBoSave, "TBtnBoSave"},
+                      {&TBtnBoExport, "TBtnBoExport"}});
         layout->addWidget(bar);
-        cxGridBo = Gitter(boote, "cxGridBo", "tvGridBo",
-                          {"Aktiv", "Boot", "Ystick", "Yst", "AB", "Def", "Kategorie", "Bemerkung"}, "DataSrcBo");
+        // The yardstick as text is built from the number when a record is posted: not typed.
+        cxGridBo = Ctl<DbGrid>(boote, "cxGridBo");
+        cxGridBo->SetViewName("tvGridBo");
+        SpaltenAnlegen(cxGridBo, {{"tvGridBoAktiv", "Aktiv", "Aktiv", 45},
+                                  {"tvGridBoBoot", "Boot", "Boots-Typ", 220},
+                                  {"tvGridBoYstick", "Ystick", "Ystick", 50, false},
+                                  {"tvGridBoYst", "Yst", "Yardstick", 70},
+                                  {"tvGridBoAB", "AB", "A/B", 40},
+                                  {"tvGridBoDef", "Def", "Definition", 90},
+                                  {"tvGridBoKategorie", "Kategorie", "Kategorie", 160},
+                                  {"tvGridBoBemerkung", "Bemerkung", "Bemerkung", 300}});
+        Binden(cxGridBo, "DataSrcBo");
         layout->addWidget(cxGridBo, 1);
         DBNavBo = Ctl<DbNavigator>(boote, "DBNavBo");
         Binden(DBNavBo, "DataSrcBo");

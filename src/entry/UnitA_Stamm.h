@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
 namespace tmk {
@@ -27,6 +28,13 @@ struct TFormA_Stamm {
     ToolButton *TBtnStaEdit = nullptr, *TBtnStaMultSel = nullptr;
     ToolButton *TBtnClEdit = nullptr, *TBtnClMultSel = nullptr;
     ToolButton *TBtnBoEdit = nullptr, *TBtnBoMultSel = nullptr;
+    // The buttons bound to the pages' file and grid actions (the main window binds them).
+    QToolButton *TBtnStaNew = nullptr, *TBtnStaOpen = nullptr, *TBtnStaSaveAs = nullptr, *TBtnStaDelete = nullptr,
+                *TBtnStaExport = nullptr, *TBtnStaDelRec = nullptr, *TBtnSeToStamm = nullptr, *TBtnStammToSe = nullptr;
+    QToolButton *TBtnClNew = nullptr, *TBtnClOpen = nullptr, *TBtnClSave = nullptr, *TBtnClubsExport = nullptr,
+                *TBtnClDelRec = nullptr;
+    QToolButton *TBtnBoNew = nullptr, *TBtnBoOpen = nullptr, *TBtnBoSave = nullptr, *TBtnBoExport = nullptr,
+                *TBtnBoDelRec = nullptr;
 
     void StammSeitenAufbauen(QWidget *stamm, QWidget *clubs, QWidget *boote);
     // The two master-data grid layouts in "GridView.ini" of the ini folder, under their view names.

@@ -306,11 +306,6 @@ QString WfPktText(float punkte, QChar marker)
 
 QString GesamtPkText(float gesamt) { return PassenderZahlText(7, 1, gesamt, 5); }
 
-QString KlWfSchluessel(int kl, int w, const QString &art)
-{
-    return QStringLiteral("%1%2").arg(kl, 2, 10, QLatin1Char('0')).arg(w, 2, 10, QLatin1Char('0')) + art;
-}
-
 void WertErgebnisseSpeichern(const TWertungErgebnis &r)
 {
     if (DataModule2 == nullptr)

@@ -13,6 +13,8 @@
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
+#include "store/StammRegeln.h"
+#include "store/WfRegeln.h"
 
 namespace tmk {
 
@@ -335,7 +337,8 @@ void DatensatzRegelnBinden()
     dm.Segler.AfterClose = SeglerAfterClose;
     for (Table *t : {&dm.SeSta, &dm.SeGr, &dm.SeMei, &dm.Crew})
         t->AfterPost = [](Table &) { Geaendert(); };
-    // The result-entry views, the results and the race protocol follow the same rule.
+    // The result-entry views and the results follow the same rule; the race protocol has rules
+    // of its own.
     dm.Seg.AfterPost = [](Table &) {
         if (ErgEingabeAktiv && !NachwertungAktiv)
             Geaendert();
@@ -350,11 +353,12 @@ void DatensatzRegelnBinden()
         if (!NachwertungAktiv)
             Geaendert();
     };
-    dm.Wf.AfterPost = [](Table &) {
-        if (!NachwertungAktiv)
-            Geaendert();
-    };
-    dm.Wf.AfterDelete = [](Table &) { Geaendert(); };
+    WfRegelnBinden();
+    // Every other delete that reaches a file of the regatta marks it too.
+    for (Table *t : dm.GroupTables())
+        if (!t->AfterDelete)
+            t->AfterDelete = [](Table &) { Geaendert(); };
+    StammRegelnBinden();
 }
 
 } // namespace tmk

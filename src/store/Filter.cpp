@@ -79,17 +79,11 @@ void FilterSegCount(int a, int b)
 void FilterSegZECount(int a, int b)
 {
     Table &t = DataModule2->SegZE;
-    t.DisableControls();
-    try {
+    {
+        AngehaltenBisFrei halt(t);
         Setzen(t, QString(),
                a == 3000 || a == 4000 ? QStringLiteral("Count = ") + QString::number(a) : CountFilter(a, b), true);
-    } catch (...) {
-        while (t.ControlsDisabled())
-            t.EnableControls();
-        throw;
     }
-    while (t.ControlsDisabled())
-        t.EnableControls();
     t.Refresh();
 }
 

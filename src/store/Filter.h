@@ -58,6 +58,23 @@ private:
     Table &t_;
 };
 
+// Freezes a table's bound controls for its lifetime and at its end releases them until none is
+// left frozen, those of an outer freeze too: the controls show the table again in any case.
+class AngehaltenBisFrei {
+public:
+    explicit AngehaltenBisFrei(Table &t) : t_(t) { t_.DisableControls(); }
+    ~AngehaltenBisFrei()
+    {
+        while (t_.ControlsDisabled())
+            t_.EnableControls();
+    }
+    AngehaltenBisFrei(const AngehaltenBisFrei &) = delete;
+    AngehaltenBisFrei &operator=(const AngehaltenBisFrei &) = delete;
+
+private:
+    Table &t_;
+};
+
 // Lifts a detail table's link to its master (the crew table follows the current sailor) so a
 // walk sees every record; sets the link again however the walk ends.
 class OhneMasterLink {

@@ -31,6 +31,7 @@ QString DateiNameAlt;
 QString DateiBasis;
 QString RegattaDatei, KlassenDatei, SeglerDatei, ErgebDatei, WfDatei, CrewDatei;
 QString StammDatei, ClubsDatei, BooteDatei;
+bool StammNeuAngelegt, StammOhneDialog;
 QString FehlerDatei;
 QString GrafikNamen;
 QString FooterGrafikDatei;
@@ -126,6 +127,7 @@ void GlobalsInitialisieren()
     DateiName = DateiNameAlt = DateiBasis = QString();
     RegattaDatei = KlassenDatei = SeglerDatei = ErgebDatei = WfDatei = CrewDatei = QString();
     StammDatei = ClubsDatei = BooteDatei = FehlerDatei = QString();
+    StammNeuAngelegt = StammOhneDialog = false;
     GrafikNamen = FooterGrafikDatei = QString();
     AktKlNr = AktWfNr = AlteKlNr = NeueKlNr = 0;
     KlNrOk = false;
@@ -324,6 +326,15 @@ QString ZahlText(int precision, int decimals, float value)
     if (value < 0 && !allZero)
         out.prepend(QLatin1Char('-'));
     return out;
+}
+
+int KlassenNummer(const QString &text)
+{
+    if (text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9'))
+        return text[0].unicode() - '0';
+    if (text.size() == 2 && text[0] == QLatin1Char('1') && text[1] >= QLatin1Char('0') && text[1] <= QLatin1Char('5'))
+        return 10 + text[1].unicode() - '0';
+    return 0;
 }
 
 int TextZahl(const QString &text)

@@ -117,6 +117,8 @@ extern QString DateiNameAlt;
 extern QString DateiBasis;
 extern QString RegattaDatei, KlassenDatei, SeglerDatei, ErgebDatei, WfDatei, CrewDatei;
 extern QString StammDatei, ClubsDatei, BooteDatei;
+// Save as runs for the file that new has just made; open takes StammDatei without its dialog.
+extern bool StammNeuAngelegt, StammOhneDialog;
 extern QString FehlerDatei;
 extern QString GrafikNamen;
 extern QString FooterGrafikDatei;
@@ -212,6 +214,8 @@ bool NurZiffern(const QString &text, int mode);
 float WertPruefen(const QString &text, int kind);
 QString ZahlText(int precision, int decimals, float value);
 int TextZahl(const QString &text);
+// The number of a class or race typed as text: "1" to "9" or "10" to "15"; 0 for any other text.
+int KlassenNummer(const QString &text);
 bool SpeichernStatus(int mode);
 void FehlerMeldung(int nr);
 QString DatumZeitText();

@@ -1,29 +1,86 @@
-// The master-data files: sailor master file, club database and boat-type database.
+// The master-data files: the sailor master file (Stamm), the club database (Clubs, Cl) and the
+// boat-type database (Boote, Bo). Each is one table file the user keeps anywhere and edits in
+// place: no working copy, no save step, no unsaved state.
+//
+// Invariants:
+//  - A club or boat-type database carries its primary index (ClubIndex, BootIndex) only while
+//    it is open; closing drops it again. Only an index on that very field is ever dropped, and
+//    never while another component has the file open, so a foreign table file keeps its own.
+//  - An opened file is accepted only when its first field definitions have the expected sizes
+//    (sailor master file 35; clubs 10 and 8; boat types 32 and 1); anything else is closed again.
+//  - Save as never copies a file onto itself (decided by the file's identity, not its name), and
+//    writes the new file through a temporary one, so a failed copy leaves the target as it was;
+//    a file that a table component has open is never overwritten or deleted.
+//  - The unnamed file that new makes for a sailor master file is deleted only once its contents
+//    reached the chosen file.
+//
+// The forms are reached through StammOberflaeche() (captions, updaters, grid exports, dialogs).
 #pragma once
+#include "platform/db/FieldDef.h"
+
+#include <QString>
+#include <functional>
 
 namespace tmk {
 
-void StaSchliessen();
-void BoSchliessen();
-void ClSchliessen();
+class Table;
 
-// Open the club and boat-type databases last used, when none is open.
-void ClAutoOeffnen();
-void BoAutoOeffnen();
+// The field lists of the three files, in their order.
+FieldDefs StammFelder();
+FieldDefs ClubsFelder();
+FieldDefs BooteFelder();
 
-// The commands on the master-data files.
+// The program-built keys: the name filled with blanks to 8 (clubs) or 30 (boat types)
+// characters, then the running number in two digits.
+QString ClubSchluessel(const QString &club, int nr);
+QString BootSchluessel(const QString &boot, int nr);
+// The smallest running number from 1 up that the view's records leave free, walking them in
+// the view's order (the view is filtered to one name and in its primary order).
+int FreieLaufNr(Table &ansicht, const QString &schluesselFeld);
+
+// Runs a step on a look-up view (Cl, Bo) under its error number: an unexpected failure is
+// reported with it and raised on (the silent abort is not reported); the view is unfiltered
+// however the step ends.
+void AufSuchAnsicht(Table &suche, int fehlerNr, const std::function<void()> &schritt);
+
+// Sailor master file.
 void StaNeu();
-void StaOeffnen();
 void StaSpeichernUnter();
+void StaOeffnen();
+void StaSchliessen();
 void StaDateiLoeschen();
 void StaExport();
+
+// Club database.
 void ClNeu();
 void ClOeffnen();
+// Reopens the file named in ClubsDatei without a dialog (file group new or opened, page "Clubs").
+void ClAutoOeffnen();
 void ClSpeichernUnter();
+void ClSchliessen();
+void ClIndexAnlegen();
+void ClIndexLoeschen();
+// Restricts Cl to one club abbreviation (case-insensitive); an empty one only unfilters.
+void FilterClub(const QString &club);
 void ClExport();
+// The full name of the club with this abbreviation and federation number; "" when the
+// database is closed or has no such club.
+QString ClubNameSuchen(const QString &club, const QString &dsvNr);
+
+// Boat-type database.
 void BoNeu();
 void BoOeffnen();
+void BoAutoOeffnen();
 void BoSpeichernUnter();
+void BoSchliessen();
+void BoIndexAnlegen();
+void BoIndexLoeschen();
+void FilterBoot(const QString &boot);
 void BoExport();
+
+// The sample club and boat-type databases of the program ("Clubs-4_2014.db", "Boote-4_2014.db"
+// in the sample-data folder) copied into the ini folder, where a prepared ini folder's default
+// settings point; an existing file there is never replaced.
+void BeispielDatenbankenKopieren();
 
 } // namespace tmk

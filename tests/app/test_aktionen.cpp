@@ -195,7 +195,7 @@ TEST_F(Commands, TheExportDialogsFileTypeSetsTheDefaultExtension)
     d.FileName = "liste.txt";
     d.FilterIndex = 2;
     ExportDlgStFileTypeChange();
-    EXPECT_EQ(d.DefaultExt, "xls");
+    EXPECT_EQ(d.DefaultExt, "xlsx");
     EXPECT_EQ(d.FileName, "");
     d.FilterIndex = 3;
     ExportDlgStFileTypeChange();

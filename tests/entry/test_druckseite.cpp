@@ -8,6 +8,7 @@
 #include "entry/Bereiche.h"
 #include "entry/DruckSeite.h"
 #include "entry/Seitenwechsel.h"
+#include "entry/Unit4.h"
 #include "lists/DruckWerte.h"
 #include "lists/Rep3Wf1zU.h"
 #include "lists/Rep4Wf2zU.h"
@@ -86,6 +87,14 @@ protected:
         }
         ADD_FAILURE() << "no button of kind " << art;
     }
+    // The main window active again, as after a dialog the user closed.
+    static void Aktiv()
+    {
+        if (QApplication::activeWindow() != MainForm) {
+            QApplication::setActiveWindow(MainForm);
+            QApplication::processEvents();
+        }
+    }
     // The focus leaves the field it is in (for a control that is always enabled).
     static void Weg()
     {
@@ -95,6 +104,7 @@ protected:
     // As the user types into the class field and leaves it.
     static void Klasse(const QString &text)
     {
+        Aktiv();
         QLineEdit &e = *FormA->EdDrKlNr;
         e.setFocus();
         e.selectAll();
@@ -103,8 +113,23 @@ protected:
             QTest::keyClicks(&e, text);
         Weg();
     }
+    // "M" typed and these classes ticked in the class choice dialog.
+    static void Mehrere(std::initializer_list<int> klassen)
+    {
+        BeimDialog([klassen](QWidget *m) {
+            ASSERT_EQ(m, DlgMehrKl);
+            for (int n = 1; n <= 15; ++n)
+                DlgMehrKl->CheckBox(n)->setChecked(false);
+            for (const int n : klassen)
+                DlgMehrKl->CheckBox(n)->setChecked(true);
+            QTest::mouseClick(DlgMehrKl->OKBtn, Qt::LeftButton);
+        });
+        Klasse(QStringLiteral("M"));
+        Aktiv();
+    }
     static void Rennen(const QString &text)
     {
+        Aktiv();
         QLineEdit &e = *FormA->EdDrWfNr;
         e.setFocus();
         e.selectAll();
@@ -173,6 +198,11 @@ TEST_F(Druck, TheClassFieldTakesANumberOrMAndRefusesTheRest)
         if (f.meldung)
             Dlg().Expect({MrOk, QLatin1String(f.meldung) == "ungueltig" ? kUngueltig : QString::fromUtf8(f.meldung),
                           {}, MsgKind::Error, MsgButtons::Ok});
+        if (QString::fromUtf8(f.getippt).toUpper() == "M")
+            BeimDialog([](QWidget *m) {
+                ASSERT_EQ(m, DlgMehrKl);
+                QTest::mouseClick(DlgMehrKl->CancelBtn, Qt::LeftButton);
+            });
         Klasse(QString::fromUtf8(f.getippt));
         EXPECT_EQ(FormA->EdDrKlNr->text(), QString::fromUtf8(f.feld));
         EXPECT_EQ(FormA->EdDrKlName->text(), QString::fromUtf8(f.name));
@@ -480,9 +510,7 @@ TEST_F(Druck, EachKindRunsOnceOrOncePerMarkedClass)
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.art);
         Art(f.art);
-        Klasse("M");
-        for (const int n : {1, 3, 5})
-            tmk::Klasse[size_t(n)].DruckWahl = true;
+        Mehrere({1, 3, 5});
         FormA->SpinEdDrBoote->SetValue(10);
         Zaehler z(*FormA->DruckReport);
         for (int i = 0; i < f.vorschauen; ++i)
@@ -500,9 +528,7 @@ TEST_F(Druck, EachKindRunsOnceOrOncePerMarkedClass)
 TEST_F(Druck, AResultListIsScoredForEachMarkedClassWithResults)
 {
     Art(235);
-    Klasse("M");
-    for (const int n : {1, 3, 5})
-        tmk::Klasse[size_t(n)].DruckWahl = true;
+    Mehrere({1, 3, 5});
     Zaehler z(Rep4Wf2zForm->QuickRep1);
     QStringList titel;
     Dlg().QueuePreview([&](const PreviewRequest &) {
@@ -613,10 +639,10 @@ TEST_F(Druck, APreviewThatFailsShowsItsNumberAndTheOthersGoOn)
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.art);
         Art(f.art);
-        Klasse(QString::fromLatin1(f.klassen));
         if (QLatin1String(f.klassen) == "M")
-            for (const int n : {1, 3})
-                tmk::Klasse[size_t(n)].DruckWahl = true;
+            Mehrere({1, 3});
+        else
+            Klasse(QString::fromLatin1(f.klassen));
         Report &r = *FormA->DruckReport;
         int laeufe = 0;
         const auto eigenes = r.BeforePrint;
@@ -714,9 +740,7 @@ TEST_F(Druck, APdfFileForEachOutputUnderTheProposedName)
 {
     SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(10, 0), Qt::UTC));
     Art(235);
-    Klasse("M");
-    for (const int n : {1, 3})
-        tmk::Klasse[size_t(n)].DruckWahl = true;
+    Mehrere({1, 3});
     const QString ordner = programDir_.path();
     Dlg().QueueFile(ordner + "/Erg_Laser Radial.pdf").QueueFileCancel();
     FormA->BtnDrPdf->click();

@@ -14,6 +14,7 @@ namespace tmtest {
 
 class IniTest : public ProgramTest {
 protected:
+    IniTest() { MitDatenbanken = false; }
     void SetUp() override {}
     void TearDown() override
     {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace tmk {
@@ -93,8 +94,16 @@ void TabbedListBox::ShowBeside(QWidget *edit, QPoint offset)
     setFocus(Qt::OtherFocusReason);
 }
 
+void TabbedListBox::SetPopup(bool popup)
+{
+    popup_ = popup;
+    setVisible(!popup);
+}
+
 void TabbedListBox::Close()
 {
+    if (!popup_)
+        return;
     hide();
     if (edit_)
         edit_->setFocus(Qt::OtherFocusReason);
@@ -119,6 +128,10 @@ void TabbedListBox::keyPressEvent(QKeyEvent *e)
         Take(currentRow());
         return;
     case Qt::Key_Escape:
+        if (!popup_) {
+            e->ignore(); // the dialog's Escape
+            return;
+        }
         e->accept();
         Close();
         RunHandler(OnCancel);
@@ -126,6 +139,18 @@ void TabbedListBox::keyPressEvent(QKeyEvent *e)
     default:
         QListWidget::keyPressEvent(e);
     }
+}
+
+void TabbedListBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    QListWidget::mouseReleaseEvent(e);
+    if (e->button() != Qt::LeftButton || !OnClick)
+        return;
+    if (!indexAt(e->position().toPoint()).isValid()) {
+        setCurrentRow(-1);
+        clearSelection();
+    }
+    RunHandler(OnClick);
 }
 
 TabbedItemDelegate::TabbedItemDelegate(TabbedListBox *list) : QStyledItemDelegate(list), list_(list)

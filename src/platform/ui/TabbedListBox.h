@@ -5,6 +5,10 @@
 // on the edit's parent at the pixel offset the caller gives and takes the focus while shown.
 // Up/Down and a click highlight an entry; Enter or a double click takes it (the list hides, the
 // focus goes back to the edit, OnTake runs); Escape hides it and runs OnCancel.
+//
+// SetPopup(false) makes it a list that stays where a dialog lays it out: it is shown, never hides
+// itself, and leaves Escape to the dialog. OnClick runs for every click on the list, with the
+// clicked entry highlighted, or with none when the click hit no entry.
 #pragma once
 #include <QListWidget>
 #include <QPointer>
@@ -37,17 +41,24 @@ public:
     void Close();
     QWidget *Edit() const { return edit_; }
 
+    // A pop-up list (the default) or one laid out in a dialog.
+    void SetPopup(bool popup);
+    bool Popup() const { return popup_; }
+
     std::function<void(int row, const QString &item)> OnTake;
     std::function<void()> OnCancel;
+    std::function<void()> OnClick;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     void Take(int row);
 
     QList<int> tabStops_;
     QPointer<QWidget> edit_;
+    bool popup_ = true;
 };
 
 // Paints an item's TAB-separated parts at the list's tab stops.

@@ -1,0 +1,149 @@
+#include "store/StammRegeln.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Table.h"
+#include "platform/text/CodePage.h"
+#include "platform/ui/Dialogs.h"
+#include "store/DataMod.h"
+#include "store/Globals.h"
+#include "store/StammOberflaeche.h"
+#include "store/Stammdaten.h"
+
+namespace tmk {
+
+QString AlterClub, AlteDSVNr, AlterBoot;
+int AlterYst = 0;
+
+namespace stammregeln_intern {
+
+void Box(MsgKind art, const QString &text) { Dlg().MessageBox(art, text, MsgButtons::Ok); }
+
+QString Text(Table &t, const char *feld) { return t.FieldByName(QLatin1String(feld)).AsString(); }
+
+void ClubsBeforeEdit(Table &c)
+{
+    AlterClub = UpperCaseCp(Text(c, "Club"));
+    AlteDSVNr = Text(c, "DSVNr");
+}
+
+void ClubsBeforeInsert(Table &)
+{
+    AlterClub = QStringLiteral("XXXX");
+    AlteDSVNr.clear();
+    if (StammOberflaeche().NeueZeileFokussieren)
+        StammOberflaeche().NeueZeileFokussieren(StammArt::Clubs);
+}
+
+void ClubsBeforePost(Table &c)
+{
+    if (!c.Editing())
+        return;
+    const QString club = Text(c, "Club");
+    if (UpperCaseCp(club) == AlterClub && UpperCaseCp(Text(c, "DSVNr")) == AlteDSVNr)
+        return;
+    Table &cl = DataModule2->Cl;
+    AufSuchAnsicht(cl, 505, [&] {
+        if (club.isEmpty()) {
+            Box(MsgKind::Warning,
+                    QStringLiteral("Bitte eine Club-Abkürzung eingeben!\nDies Feld darf nicht leer bleiben!"));
+            Abort();
+        }
+        const QString dsv = UpperCaseCp(Text(c, "DSVNr"));
+        c.FieldByName(QStringLiteral("DSVNr")).SetAsString(dsv);
+        FilterClub(club);
+        for (cl.First(); !cl.Eof(); cl.Next())
+            if (Text(cl, "DSVNr") == dsv) {
+                Box(MsgKind::Warning, QStringLiteral("Die Clubabkürzung \"") + club + QStringLiteral("\" mit der DSV-Nr \"") +
+                                              dsv + QStringLiteral("\"\nexistiert bereits!\nEine doppelte Speicherung ist  "
+                                                                   "n i c h t  möglich."));
+                if (StammOberflaeche().ClubsEditModusNachDoppel)
+                    StammOberflaeche().ClubsEditModusNachDoppel();
+                Abort();
+            }
+        c.FieldByName(QStringLiteral("ClubIndex")).SetAsString(ClubSchluessel(club, FreieLaufNr(cl, QStringLiteral("ClubIndex"))));
+    });
+}
+
+void ClubsAfterPost(Table &)
+{
+    if (StammOberflaeche().AktionenSetzen)
+        StammOberflaeche().AktionenSetzen(StammArt::Clubs);
+}
+
+void BooteBeforeEdit(Table &b)
+{
+    AlterBoot = UpperCaseCp(Text(b, "Boot"));
+    AlterYst = b.FieldByName(QStringLiteral("Yst")).AsInteger();
+}
+
+void BooteBeforeInsert(Table &)
+{
+    AlterBoot = QStringLiteral("xxxxxx");
+    if (StammOberflaeche().NeueZeileFokussieren)
+        StammOberflaeche().NeueZeileFokussieren(StammArt::Boote);
+}
+
+void BooteBeforePost(Table &b)
+{
+    if (!b.Editing())
+        return;
+    Table &bo = DataModule2->Bo;
+    AufSuchAnsicht(bo, 555, [&] {
+        const QString aktiv = Text(b, "Aktiv").toLower();
+        if (!aktiv.isEmpty() && aktiv != QLatin1String("x")) {
+            Box(MsgKind::Error, QStringLiteral("Bitte ein \"x\" eingeben, um diesen Bootstyp zu aktivieren\noder "
+                                                   "Leereingabe, um diesen Bootstyp zu deaktivieren!"));
+            Abort();
+        }
+        const QString boot = Text(b, "Boot");
+        const int yst = b.FieldByName(QStringLiteral("Yst")).AsInteger();
+        if (UpperCaseCp(boot) == AlterBoot && yst == AlterYst)
+            return;
+        if (boot.isEmpty()) {
+            Box(MsgKind::Warning, QStringLiteral("Bitte einen Bootstyp eingeben!\nDies Feld darf nicht leer bleiben!"));
+            Abort();
+        }
+        if (yst == 0) {
+            Box(MsgKind::Warning,
+                    QStringLiteral("Bitte eine Yardstickzahl eingeben.\nOhne diese Angabe macht das Speichern keinen Sinn!"));
+            Abort();
+        }
+        if (yst < 10 || yst > 999) {
+            Box(MsgKind::Error, QStringLiteral("Bitte die Yardstickzahl als zwei- oder dreistelligen Wert eingeben!"));
+            Abort();
+        }
+        b.FieldByName(QStringLiteral("Ystick")).SetAsString(QString::number(yst));
+        FilterBoot(boot);
+        b.FieldByName(QStringLiteral("BootIndex")).SetAsString(BootSchluessel(boot, FreieLaufNr(bo, QStringLiteral("BootIndex"))));
+    });
+}
+
+void StammBeforeEdit(Table &s) { AlterFeldWert = UpperCaseCp(Text(s, "SNr")); }
+
+void StammBeforePost(Table &s)
+{
+    if (s.State() != DataSetState::Edit)
+        return;
+    const QString snr = Text(s, "SNr");
+    if (UpperCaseCp(snr) != AlterFeldWert)
+        s.FieldByName(QStringLiteral("SSNr")).SetAsString(snr.rightJustified(10, QLatin1Char(' ')));
+}
+
+} // namespace stammregeln_intern
+
+void StammRegelnBinden()
+{
+    namespace r = stammregeln_intern;
+    TDataModule2 &dm = *DataModule2;
+    dm.Clubs.BeforeEdit = r::ClubsBeforeEdit;
+    dm.Clubs.BeforeInsert = r::ClubsBeforeInsert;
+    dm.Clubs.BeforePost = r::ClubsBeforePost;
+    dm.Clubs.AfterPost = r::ClubsAfterPost;
+    dm.Boote.BeforeEdit = r::BooteBeforeEdit;
+    dm.Boote.BeforeInsert = r::BooteBeforeInsert;
+    dm.Boote.BeforePost = r::BooteBeforePost;
+    dm.Stamm.BeforeEdit = r::StammBeforeEdit;
+    dm.Stamm.BeforePost = r::StammBeforePost;
+}
+
+} // namespace tmk
