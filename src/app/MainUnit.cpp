@@ -1,6 +1,6 @@
 #include "app/MainUnit.h"
 
-#include "app/Version.h"
+#include "platform/text/Version.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "store/Dateidialoge.h"

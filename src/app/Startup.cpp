@@ -3,7 +3,6 @@
 #include "app/AboutU.h"
 #include "app/Aktionen.h"
 #include "app/MainUnit.h"
-#include "app/Version.h"
 #include "entry/Bindungen.h"
 #include "entry/DialogBootU.h"
 #include "entry/DialogClubU.h"
@@ -13,6 +12,7 @@
 #include "entry/DlgStaColU.h"
 #include "entry/DlgStaSeColU.h"
 #include "entry/DlgStartZtU.h"
+#include "entry/DruckSeite.h"
 #include "entry/FinalSeite.h"
 #include "entry/FormAOberflaeche.h"
 #include "entry/KaenguruhU.h"
@@ -46,6 +46,7 @@
 #include "lists/RepStGeldU.h"
 #include "lists/RepTeamWU.h"
 #include "lists/RepZielEinlU.h"
+#include "platform/text/Version.h"
 #include "store/DataMod.h"
 #include "store/DatensatzRegeln.h"
 #include "store/Globals.h"
@@ -126,6 +127,7 @@ void FormulareErzeugen()
     SeitenwechselVerbinden();
     WertSeiteVerbinden();
     FinalSeiteVerbinden();
+    DruckSeiteVerbinden();
     // Saves that a killed program left unfinished are made whole before any group is opened.
     for (const QString &ordner : {DatenOrdner, MainForm->OpenDialog1.InitialDir, MainForm->SaveDialog1.InitialDir})
         OrdnerReparieren(ordner);

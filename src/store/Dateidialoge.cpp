@@ -20,7 +20,7 @@ const OrdnerSchluessel kOrdnerSchluessel[] = {
     {"MeldeCSVDatei", &TDateidialoge::OpenDlgMeldeDaten}, {"StammLesen", &TDateidialoge::OpenDlgStFile},
     {"StammSpeichern", &TDateidialoge::SaveDlgStFile},    {"StammLoeschen", &TDateidialoge::DeleteDlgStFile},
     {"StammExport", &TDateidialoge::ExportDlgStFile},     {"BackupInput", &TDateidialoge::BackupOpenDialog},
-    {"BackupOutput", &TDateidialoge::BackupSaveDialog}};
+    {"BackupOutput", &TDateidialoge::BackupSaveDialog},   {"PdfDatei", &TDateidialoge::SaveDlgPdfDatei}};
 
 } // namespace
 
@@ -65,6 +65,8 @@ TDateidialoge::TDateidialoge()
         d->PathMustExist = true;
     spec(OpenDlgGrafik, "Öffnen Logo-Grafik", "Logo oben links (*.bmp)|*.bmp", "bmp", false);
     spec(OpenDlgFooter, "Öffnen Werbebanner", "Werbebanner für Fußzeile (*.bmp)|*.bmp", "bmp", false);
+    spec(SaveDlgPdfDatei, "PDF-Datei Speichern unter...", "PDF-Datei (*.pdf)|*.pdf", "pdf", false);
+    SaveDlgPdfDatei.PathMustExist = true;
 }
 
 TDateidialoge &Dateidialoge()

@@ -22,6 +22,8 @@ struct TDateidialoge {
     FileDialogSpec OpenDlgStFile, SaveDlgStFile, DeleteDlgStFile, ExportDlgStFile, OpenDlgClub, SaveDlgClub,
         OpenDlgBoot, SaveDlgBoot, OpenDlgMeldeDaten, OpenDlgCSVDatei, SaveDlgCSVDatei, SaveDlgTextDatei,
         SaveDlgHtmlDatei, OpenDlgGrafik, OpenDlgFooter;
+    // The PDF files of the print page.
+    FileDialogSpec SaveDlgPdfDatei;
     // The folder the ini-folder choice last showed.
     QString BrowserDialogOrdner;
 };

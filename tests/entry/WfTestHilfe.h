@@ -10,9 +10,6 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace tmtest {
 
@@ -72,26 +69,6 @@ protected:
         QTest::keyClick(F().EdWfKlNr, Qt::Key_Delete);
         QTest::keyClicks(F().EdWfKlNr, text);
         Verlassen();
-    }
-
-    // Runs what on the next modal dialog once it is up (what must close it); waits for it at
-    // most five seconds.
-    static void BeimDialog(std::function<void(QWidget *)> was)
-    {
-        auto *timer = new QTimer(qApp);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, was, versuche = 0]() mutable {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal && ++versuche < 500)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            if (modal)
-                was(modal);
-            else
-                ADD_FAILURE() << "no modal dialog";
-        });
-        timer->start();
     }
 
     static void Screenshot(QWidget *w, const char *name)

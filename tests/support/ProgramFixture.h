@@ -6,12 +6,19 @@
 #pragma once
 #include "support/StoreFixture.h"
 
+#include <functional>
+
+class QWidget;
+
 namespace tmtest {
 
 class ProgramTest : public ProgrammOrdnerTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Runs what on the next modal dialog once it is up (what must close it); waits for it at
+    // most five seconds.
+    static void BeimDialog(std::function<void(QWidget *)> was);
 };
 
 } // namespace tmtest
