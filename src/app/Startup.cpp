@@ -9,6 +9,7 @@
 #include "entry/Bindungen.h"
 #include "entry/KlassenTabelle.h"
 #include "entry/FinalSeite.h"
+#include "entry/ErgebnisEingabe.h"
 #include "entry/Seitenwechsel.h"
 #include "entry/WertSeite.h"
 #include "entry/UnitA.h"
@@ -113,6 +114,7 @@ void FormulareErzeugen()
     StammOberflaecheAnbinden();
     KlassenSeiteVerbinden();
     WfProtokollSeiteVerbinden();
+    ErgebnisSeiteVerbinden();
     SeitenwechselVerbinden();
     WertSeiteVerbinden();
     FinalSeiteVerbinden();

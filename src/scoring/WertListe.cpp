@@ -38,10 +38,6 @@ std::vector<std::unique_ptr<TWertSatz>> &Speicher()
     return records;
 }
 
-const std::array<const char *, 15> KuerzelFolge = {"RDG", "ZFP", "SCP", "DNF", "RET",
-                                                   "OCS", "DSQ", "DNE", "BFD", "SRS",
-                                                   "DNS", "DNC", "DNA", "DGM", "DPI"};
-
 // Copies the boat part of a template, leaving links, races and sort key alone.
 void BootsteilKopieren(TWertSatz &ziel, const TWertSatz &quelle)
 {
@@ -178,14 +174,6 @@ void WertVorlagenLeeren()
     BootsteilKopieren(WertSatzPuffer, WertSatzVorlage);
     WertSatzPuffer.WfErg = WfErgebnisVorlage;
     WertSatzPuffer.SortWert = 0;
-}
-
-int KuerzelNr(const QString &kuerzel)
-{
-    for (int i = 0; i < static_cast<int>(KuerzelFolge.size()); ++i)
-        if (kuerzel == QLatin1String(KuerzelFolge[static_cast<size_t>(i)]))
-            return i;
-    return -1;
 }
 
 bool IstZielKuerzel(const QString &kuerzel)

@@ -19,6 +19,7 @@ bool RegattaAenderungOffen;
 bool NachwertungAktiv;
 bool SpeichernLaeuft;
 bool ImportLaeuft;
+bool RoutinePostet;
 
 QString ProgrammOrdner;
 QString DatenOrdner;
@@ -85,6 +86,9 @@ bool SuchFeldFokus;
 bool ZeitEingabeFehler;
 bool StartZtMelden;
 int16_t ErgZeilenZaehler;
+int ErgKlNr;
+bool MehrereKlassen;
+bool ErgKlasseNeu;
 QString ErgSortSpalte;
 
 bool LandAnzeigen;
@@ -120,7 +124,7 @@ struct Init {
 void GlobalsInitialisieren()
 {
     FehlerNr = 0;
-    RegattaAenderungOffen = NachwertungAktiv = SpeichernLaeuft = ImportLaeuft = false;
+    RegattaAenderungOffen = NachwertungAktiv = SpeichernLaeuft = ImportLaeuft = RoutinePostet = false;
     ProgrammOrdner = DatenOrdner = BeispielOrdner = IniOrdner = ProgrammIniDatei = QString();
     DateiName = DateiNameAlt = DateiBasis = QString();
     RegattaDatei = KlassenDatei = SeglerDatei = ErgebDatei = WfDatei = CrewDatei = QString();
@@ -156,6 +160,8 @@ void GlobalsInitialisieren()
     AlterFeldWert = QString();
     SuchFeldFokus = ZeitEingabeFehler = StartZtMelden = false;
     ErgZeilenZaehler = 0;
+    ErgKlNr = 0;
+    MehrereKlassen = ErgKlasseNeu = false;
     ErgSortSpalte = QString();
     LandAnzeigen = true;
     HTMLSchriftGroessen = QStringLiteral("111111111");

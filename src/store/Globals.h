@@ -104,6 +104,10 @@ extern bool RegattaAenderungOffen;
 extern bool NachwertungAktiv;
 extern bool SpeichernLaeuft;
 extern bool ImportLaeuft;
+// A routine of the program edits and posts records itself (the boat count, the write-back of a
+// scoring run): the dataset rules then check no typed input. Like the flags above it is set for
+// a scope only, with QScopedValueRollback, never inferred from a table's or a control's state.
+extern bool RoutinePostet;
 
 // ---------------------------------------------------------------- folders and file names
 
@@ -179,6 +183,9 @@ extern bool SuchFeldFokus;
 extern bool ZeitEingabeFehler;
 extern bool StartZtMelden;
 extern int16_t ErgZeilenZaehler;
+extern int ErgKlNr;           // the class of the boat the loading and numbering walks are at
+extern bool MehrereKlassen;   // "M" was chosen in the results page's class edit
+extern bool ErgKlasseNeu;     // a class was just chosen: the race edit's exit takes the race
 extern QString ErgSortSpalte; // "Segel-Nr" or "Rangplatz"
 
 // ---------------------------------------------------------------- lists, options, scoring

@@ -783,6 +783,7 @@ void TOption::BtnOptionOKClick()
     OptionenSchreiben();
     SuchBeschriftungSetzen();
     ErgGridLeeren();
+    ErgEingabeSpaltenEinrichten();
     WindFelderEinrichten();
 }
 

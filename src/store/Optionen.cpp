@@ -423,6 +423,7 @@ void RegattaOptionenLaden()
     }
 
     OptionenSchreiben();
+    ErgEingabeSpaltenEinrichten();
     BereichSperren(10);
     WindFelderEinrichten();
 }
