@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,25 @@ public:
 private:
     TabellenRundgang walk_;
     std::optional<Angehalten> halt_;
+};
+
+// While a check moves the ranks of many boats, the other views of the sailors file and the
+// results views hold their controls still (the pages' grids read them once afterwards). Seg stays
+// live: its entry edits keep the marks of what the user changed.
+class PrAnsichtenAngehalten {
+public:
+    PrAnsichtenAngehalten()
+    {
+        TDataModule2 &dm = *DataModule2;
+        for (Table *t : dm.SeglerViews())
+            if (t != &dm.Seg)
+                halt_.emplace_back(std::make_unique<Angehalten>(*t));
+        for (Table *t : dm.ErgebViews())
+            halt_.emplace_back(std::make_unique<Angehalten>(*t));
+    }
+
+private:
+    std::vector<std::unique_ptr<Angehalten>> halt_;
 };
 
 void PrPunkteAnzeigen(bool an)
@@ -380,6 +400,7 @@ void GesegRangPruefen(int art)
                 break;
             }
         WriteBatch stapel;
+        PrAnsichtenAngehalten halt;
         for (ze.First(); !ze.Eof(); ze.Next()) {
             const int r = RangZahl(PrWert(ze, "GesegRg"));
             if (PrWert(ze, "SSNr").compare(ssnr, Qt::CaseInsensitive) == 0 || PrWert(ze, "PKl") != pkl || r < n ||
