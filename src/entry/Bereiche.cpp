@@ -162,7 +162,7 @@ void Freigeben31(TFormA &f)
     if (std::find(std::begin(ohneHtml), std::end(ohneHtml), Listenart) != std::end(ohneHtml))
         f.BtnDrHTML->setEnabled(false);
     if (Listenart == 248)
-        Setzen({f.BtnDrPrev, f.BtnDrDruck}, false);
+        Setzen({f.BtnDrPrev, f.BtnDrDruck, f.BtnDrPdf}, false);
     else
         Setzen({f.SpinEdDrKop, f.CbDrWind, f.CbDrRegHinweis}, true);
     if (Listenart == 240) {

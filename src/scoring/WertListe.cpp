@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace tmk {
 
@@ -36,6 +35,19 @@ std::vector<std::unique_ptr<TWertSatz>> &Speicher()
 {
     static std::vector<std::unique_ptr<TWertSatz>> records;
     return records;
+}
+
+struct SortEintrag {
+    std::int32_t Wert;
+    std::int32_t Pos;
+    TWertSatz *Satz;
+};
+
+// Kept between sorts: a run sorts the list 16 times and should not allocate each time.
+std::vector<SortEintrag> &SortPuffer()
+{
+    static std::vector<SortEintrag> puffer;
+    return puffer;
 }
 
 // Copies the boat part of a template, leaving links, races and sort key alone.
@@ -147,24 +159,49 @@ void WertSatzMitNachfTauschen(TWertSatz *x)
         WertListeEnde = x;
 }
 
+void WertListeNeuVerketten(const std::vector<TWertSatz *> &folge)
+{
+    WertListeKopf = folge.empty() ? nullptr : folge.front();
+    WertListeEnde = folge.empty() ? nullptr : folge.back();
+    const size_t n = folge.size();
+    for (size_t i = 0; i < n; ++i) {
+        folge[i]->Vorg = i > 0 ? folge[i - 1] : nullptr;
+        folge[i]->Nachf = i + 1 < n ? folge[i + 1] : nullptr;
+    }
+}
+
 void WertListeSortieren()
 {
-    if (WertListeKopf == nullptr)
-        return;
-    bool getauscht;
-    do {
-        getauscht = false;
-        TWertSatz *satz = WertListeKopf;
-        while (satz->Nachf != nullptr) {
-            if (satz->SortWert > satz->Nachf->SortWert) {
-                // satz moves one place back and is compared with its new successor
-                WertSatzMitNachfTauschen(satz);
-                getauscht = true;
-            } else {
-                satz = satz->Nachf;
-            }
+    // An exchange of neighbours only when the first is strictly greater never lets equal keys
+    // pass each other: the result is the one stable order, which a sort by (key, position) gives
+    // in n log n instead of n squared.
+    bool geordnet = true;
+    for (const TWertSatz *satz = WertListeKopf; satz != nullptr && satz->Nachf != nullptr; satz = satz->Nachf)
+        if (satz->SortWert > satz->Nachf->SortWert) {
+            geordnet = false;
+            break;
         }
-    } while (getauscht);
+    if (geordnet)
+        return;
+    std::vector<SortEintrag> &eintraege = SortPuffer();
+    eintraege.clear();
+    std::int32_t pos = 0;
+    for (TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf)
+        eintraege.push_back(SortEintrag{satz->SortWert, pos++, satz});
+    std::sort(eintraege.begin(), eintraege.end(), [](const SortEintrag &a, const SortEintrag &b) {
+        return a.Wert != b.Wert ? a.Wert < b.Wert : a.Pos < b.Pos;
+    });
+    std::vector<TWertSatz *> &folge = FolgePuffer();
+    folge.clear();
+    for (const SortEintrag &e : eintraege)
+        folge.push_back(e.Satz);
+    WertListeNeuVerketten(folge);
+}
+
+std::vector<TWertSatz *> &FolgePuffer()
+{
+    static std::vector<TWertSatz *> puffer;
+    return puffer;
 }
 
 void WertVorlagenLeeren()

@@ -340,6 +340,10 @@ void DatensatzRegelnBinden()
         t->AfterPost = [](Table &) { Geaendert(); };
     ErgRegelnBinden();
     WfRegelnBinden();
+    // Every other delete that reaches a file of the regatta marks it too.
+    for (Table *t : dm.GroupTables())
+        if (!t->AfterDelete)
+            t->AfterDelete = [](Table &) { Geaendert(); };
     StammRegelnBinden();
 }
 

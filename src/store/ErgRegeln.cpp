@@ -7,6 +7,8 @@
 #include "store/Globals.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace tmk {
 
@@ -140,7 +142,40 @@ const QStringList &ErgKuerzel()
     return liste;
 }
 
-int KuerzelNr(const QString &code) { return int(ErgKuerzel().indexOf(code)); }
+namespace {
+
+// A three-letter code as one number: scoring looks codes up for every result of a run.
+constexpr std::uint64_t KuerzelZahl(char16_t a, char16_t b, char16_t c)
+{
+    return (std::uint64_t(a) << 32) | (std::uint64_t(b) << 16) | std::uint64_t(c);
+}
+
+const std::array<std::uint64_t, 15> &KuerzelZahlen()
+{
+    static const std::array<std::uint64_t, 15> zahlen = [] {
+        std::array<std::uint64_t, 15> z{};
+        const QStringList &liste = ErgKuerzel();
+        for (size_t i = 0; i < z.size(); ++i)
+            z[i] = KuerzelZahl(liste[qsizetype(i)][0].unicode(), liste[qsizetype(i)][1].unicode(),
+                               liste[qsizetype(i)][2].unicode());
+        return z;
+    }();
+    return zahlen;
+}
+
+} // namespace
+
+int KuerzelNr(const QString &code)
+{
+    if (code.size() != 3)
+        return -1;
+    const std::uint64_t zahl = KuerzelZahl(code[0].unicode(), code[1].unicode(), code[2].unicode());
+    const std::array<std::uint64_t, 15> &zahlen = KuerzelZahlen();
+    for (size_t i = 0; i < zahlen.size(); ++i)
+        if (zahlen[i] == zahl)
+            return int(i);
+    return -1;
+}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "store/Globals.h"
 
 #include "platform/text/FormatSettings.h"
+#include "platform/text/ProgramClock.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QAction>
@@ -97,6 +98,7 @@ int Listenart;
 TGrupParameter GrupParameter;
 TMOFParameter MOFParameter;
 bool TeamsVorhanden;
+std::array<int, 9> TeamBootZahl;
 std::array<QChar, 4> GrupFarben;
 QString ListenDatei;
 int HilfsZaehler;
@@ -169,6 +171,7 @@ void GlobalsInitialisieren()
     GrupParameter = TGrupParameter();
     MOFParameter = TMOFParameter();
     TeamsVorhanden = false;
+    TeamBootZahl.fill(0);
     GrupFarben = {QChar(), QChar(), QChar(), QChar()};
     ListenDatei = QString();
     HilfsZaehler = 0;
@@ -410,7 +413,7 @@ void FehlerMeldung(int nr)
 
 QString DatumZeitText()
 {
-    QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = ProgramNow();
     QString datum = now.date().toString(Fmt().ShortDateFormat);
     QString zeit = now.time().toString(Fmt().LongTimeFormat);
     if (zeit.size() >= 6 && zeit[zeit.size() - 6] == QLatin1Char(':'))

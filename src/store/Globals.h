@@ -196,6 +196,8 @@ extern int Listenart;
 extern TGrupParameter GrupParameter;
 extern TMOFParameter MOFParameter;
 extern bool TeamsVorhanden;
+// Boats per team number 1 to 8 of the team list's class, less the team discards (index 0 unused).
+extern std::array<int, 9> TeamBootZahl;
 extern std::array<QChar, 4> GrupFarben;
 extern QString ListenDatei; // name of the text file the text lists and the CSV export write
 extern int HilfsZaehler;

@@ -9,6 +9,7 @@
 #include "entry/DlgStaColU.h"
 #include "entry/DlgStaSeColU.h"
 #include "entry/DlgStartZtU.h"
+#include "entry/DruckSeite.h"
 #include "entry/StmAdr.h"
 #include "entry/Unit2.h"
 #include "entry/Unit4.h"
@@ -247,7 +248,8 @@ TEST_F(ProgrammIni, TheSettingsReadAtStartReachTheirDialogsAndControls)
                              "TextDatei=/d/text/", "HtmlDatei=/d/html/", "CSVImportDatei=/d/csvein/",
                              "CSVExportDatei=/d/csvaus/", "MeldeCSVDatei=/d/melde/", "StammLesen=/s/lesen/",
                              "StammSpeichern=/s/speichern/", "StammLoeschen=/s/loeschen/", "StammExport=/s/export/",
-                             "BackupInput=/b/ein/", "BackupOutput=/b/aus/", "ClubLesen=/daten/clubs/Clubs.db",
+                             "BackupInput=/b/ein/", "BackupOutput=/b/aus/", "PdfDatei=/p/pdf/",
+                             "ClubLesen=/daten/clubs/Clubs.db",
                              "BootLesen=Boote.db", "", "[HTML]", "FontGroesse=123412341", "", "[drucken]",
                              "SIEGEREHRUNG=2", "TeamStreicher=2"}));
     Starten();
@@ -261,7 +263,7 @@ TEST_F(ProgrammIni, TheSettingsReadAtStartReachTheirDialogsAndControls)
         {&mf.ExportDlgStFile, "/s/export/"},  {&mf.BackupOpenDialog, "/b/ein/"},
         {&mf.BackupSaveDialog, "/b/aus/"},    {&mf.OpenDlgClub, "/daten/clubs/"},
         {&mf.SaveDlgClub, "/daten/clubs/"},   {&mf.OpenDlgBoot, ""},
-        {&mf.SaveDlgBoot, ""}};
+        {&mf.SaveDlgBoot, ""},                {&SaveDlgPdfDatei(), "/p/pdf/"}};
     for (const auto &[dialog, erwartet] : ordner)
         EXPECT_EQ(dialog->InitialDir, erwartet) << dialog->Title.toStdString();
     EXPECT_EQ(ClubsDatei, "/daten/clubs/Clubs.db");
@@ -317,6 +319,7 @@ TEST_F(ProgrammIni, ANormalEndWritesThePlacementsFoldersAndChoices)
                               &mf.SaveDlgStFile, &mf.DeleteDlgStFile, &mf.ExportDlgStFile, &mf.BackupOpenDialog,
                               &mf.BackupSaveDialog})
         d->InitialDir = QString("/ordner%1/").arg(++n);
+    SaveDlgPdfDatei().InitialDir = "/pdf/";
     ClubsDatei = "/db/Clubs-4_2014.db";
     BooteDatei = "/db/Boote-4_2014.db";
     HTMLSchriftGroessen = "123412341";
@@ -339,7 +342,7 @@ TEST_F(ProgrammIni, ANormalEndWritesThePlacementsFoldersAndChoices)
                                 "TextDatei=/ordner3/", "HtmlDatei=/ordner4/", "CSVImportDatei=/ordner5/",
                                 "CSVExportDatei=/ordner6/", "MeldeCSVDatei=/ordner7/", "StammLesen=/ordner8/",
                                 "StammSpeichern=/ordner9/", "StammLoeschen=/ordner10/", "StammExport=/ordner11/",
-                                "BackupInput=/ordner12/", "BackupOutput=/ordner13/",
+                                "BackupInput=/ordner12/", "BackupOutput=/ordner13/", "PdfDatei=/pdf/",
                                 "ClubLesen=/db/Clubs-4_2014.db", "BootLesen=/db/Boote-4_2014.db", "", "[HTML]",
                                 "FontGroesse=123412341", "", "[Drucken]", "Siegerehrung=3", "TeamStreicher=2", "",
                                 "[Daten]", "UTF8CSV=1"}));
@@ -372,6 +375,39 @@ TEST_F(ProgrammIni, AFailedWriteAtTheEndIsReportedAndTheProgramStillEnds)
     Dlg().Expect({MrOk, "Die Datei " + Ini() + " kann nicht geschrieben werden.", {}, MsgKind::Error,
                   MsgButtons::Ok});
     EXPECT_TRUE(Beenden());
+}
+
+TEST_F(ProgrammIni, AQuitWithTheIniFolderGoneReportsEveryFileOnceAndEnds)
+{
+    tmtest::TempDir andererDir;
+    const QString A = andererDir.path() + "/inis/";
+    ASSERT_TRUE(QDir().mkpath(A));
+    Schreiben(P() + "IniDateiOrdner.ini", Zeilen({"[Gemeinsamer]", "Ordner=" + A, "ErsterStart=0"}));
+    Starten();
+    ASSERT_EQ(IniOrdner, A);
+    ASSERT_TRUE(QDir(A).removeRecursively()); // the folder goes while the program runs
+    MainForm->show();
+    Dlg().Expect({MrYes, kQuit, {}, {}, {}});
+    Dlg().Expect({MrOk,
+                  "Die Datei " + A + "test_store.ini kann nicht geschrieben werden.\nDie Datei " + A +
+                      "GridView.ini kann nicht geschrieben werden.",
+                  {}, MsgKind::Error, MsgButtons::Ok});
+    EXPECT_TRUE(MainForm->close()) << "the program ends";
+}
+
+TEST_F(ProgrammIni, FoldersTheCodePageCannotHoldComeBackAtTheNextStart)
+{
+    tmtest::TempDir andererDir;
+    const QString daten = andererDir.path() + "/Regatten 日本/";
+    Starten();
+    MainForm->OpenDialog1.InitialDir = daten;
+    ClubsDatei = daten + "Clubs Ω.db";
+    EinstellungenSchreiben();
+    MainForm->OpenDialog1.InitialDir.clear();
+    ClubsDatei.clear();
+    EinstellungenLesen();
+    EXPECT_EQ(MainForm->OpenDialog1.InitialDir, daten);
+    EXPECT_EQ(ClubsDatei, daten + "Clubs Ω.db");
 }
 
 TEST_F(ProgrammIni, TheKangarooSettingsGoAndComeBack)

@@ -155,26 +155,6 @@ protected:
         Verlassen();
     }
 
-    // Runs what on the next modal dialog once it is up (what must close it); waits for it at
-    // most five seconds.
-    static void BeimDialog(std::function<void(QWidget *)> was)
-    {
-        auto *timer = new QTimer(qApp);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, was, versuche = 0]() mutable {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal && ++versuche < 500)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            if (modal)
-                was(modal);
-            else
-                ADD_FAILURE() << "no modal dialog";
-        });
-        timer->start();
-    }
-
     static void Screenshot(QWidget *w, const char *name)
     {
         const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
