@@ -25,32 +25,10 @@ namespace {
 
 Table &PrSeg() { return DataModule2->Seg; }
 
-QString PrWert(Table &t, const char *feld) { return t.FieldByName(QLatin1String(feld)).AsString(); }
-void PrSetzen(Table &t, const char *feld, const QString &wert)
-{
-    Field &f = t.FieldByName(QLatin1String(feld));
-    if (f.AsString() != wert)
-        f.SetAsString(wert);
-}
-
-// The class of the row as an index of Klasse (0: none).
-int PrKlasse(Table &t)
-{
-    bool ok = false;
-    const int k = PrWert(t, "PKl").trimmed().toInt(&ok);
-    return ok && k >= 1 && k <= 15 ? k : 0;
-}
-
 bool PrKannFokus(QWidget *w) { return w && w->isVisible() && w->isEnabled(); }
 
 void PrFehler(const QString &text) { Dlg().MessageBox(MsgKind::Error, text, MsgButtons::Ok); }
 bool PrFrage(const QString &text) { return Dlg().MessageBox(MsgKind::Warning, text, MsgButtons::YesNo) == MrYes; }
-
-QString PrCodeSchonDa(const QString &code, const QString &zweiteZeile)
-{
-    return QStringLiteral("Für diese Wettfahrt wurde bereits  \"") + code +
-           QStringLiteral("\"  als Ergebnis eingegeben!\n") + zweiteZeile;
-}
 
 // Holds SegZE filtered to the entry list (Count 1 to 1998) while a check walks it, and gives it
 // back as it was however the check ends.
@@ -104,6 +82,12 @@ void PrZfpAnzeigen(bool an)
 
 } // namespace
 
+QString CodeSchonDaText(const QString &code, const QString &zweiteZeile)
+{
+    return QStringLiteral("Für diese Wettfahrt wurde bereits  \"") + code +
+           QStringLiteral("\"  als Ergebnis eingegeben!\n") + zweiteZeile;
+}
+
 void ErgEintragPruefen()
 {
     if (!FormA)
@@ -131,10 +115,10 @@ void DNFPruefen(int art)
     ErgebPuffer.SegGeaendert = true;
     if (!seg.Editing())
         return;
-    const QString c = PrWert(seg, "DNF");
+    const QString c = ZeilenWert(seg, "DNF");
     if (c.isEmpty()) {
         // No code: no points and no Z-flag count go with the result.
-        PrSetzen(seg, "WiedGutPk", QString());
+        ZeilenWertSetzen(seg, "WiedGutPk", QString());
         PrPunkteAnzeigen(false);
         seg.FieldByName(QStringLiteral("AnzZFP")).SetAsInteger(0);
         PrZfpAnzeigen(false);
@@ -159,8 +143,8 @@ void DNFPruefen(int art)
                                 "BFD, DGM, DPI, DNA, DNC, DNE, DNF, DNS, DSQ, OCS, RET, RDG, SCP, SRS, ZFP oder Leereingabe.\n\n"
                                 "Mit Doppelklick auf das Feld \"DNF..\" erhalten Sie eine Auswahlliste."));
         // The refused code and the points that came with it leave the row.
-        PrSetzen(seg, "DNF", QString());
-        PrSetzen(seg, "WiedGutPk", QString());
+        ZeilenWertSetzen(seg, "DNF", QString());
+        ZeilenWertSetzen(seg, "WiedGutPk", QString());
         PrPunkteAnzeigen(false);
         Abort();
     }
@@ -176,7 +160,7 @@ void DNFPruefen(int art)
     if (KuerzelMitPunkten(c)) {
         PrPunkteAnzeigen(true);
     } else {
-        PrSetzen(seg, "WiedGutPk", QString());
+        ZeilenWertSetzen(seg, "WiedGutPk", QString());
         PrPunkteAnzeigen(false);
     }
     Field &zfp = seg.FieldByName(QStringLiteral("AnzZFP"));
@@ -188,18 +172,18 @@ void DNFPruefen(int art)
         zfp.SetAsInteger(0);
         PrZfpAnzeigen(false);
     }
-    const int k = PrKlasse(seg);
+    const int k = ZeilenKlasse(seg);
     if (Klasse[size_t(k)].Erg_Art == QLatin1String("S") && k > 0) {
         if (KuerzelOhneStart(c)) {
-            PrSetzen(seg, "StartZt", QString());
-            PrSetzen(seg, "GesegZt", QString());
+            ZeilenWertSetzen(seg, "StartZt", QString());
+            ZeilenWertSetzen(seg, "GesegZt", QString());
         }
     } else if (KuerzelOhneZiel(c)) {
-        PrSetzen(seg, "GestopZt", QString());
-        PrSetzen(seg, "GesegZt", QString());
-        const QString rang = PrWert(seg, "GesegRg");
+        ZeilenWertSetzen(seg, "GestopZt", QString());
+        ZeilenWertSetzen(seg, "GesegZt", QString());
+        const QString rang = ZeilenWert(seg, "GesegRg");
         if (!rang.isEmpty()) {
-            PrSetzen(seg, "GesegRg", QString());
+            ZeilenWertSetzen(seg, "GesegRg", QString());
             const int r = RangZahl(rang);
             if (r >= 0)
                 RaengeVerschieben(r, art); // the boats behind move up
@@ -226,18 +210,18 @@ void EdEWiedGutExit()
     Table &seg = PrSeg();
     if (!seg.Active() || !seg.Editing())
         return;
-    const int k = PrKlasse(seg);
+    const int k = ZeilenKlasse(seg);
     ErgebPuffer.SegGeaendert = true;
     const QString t = e->Text();
     // A refused value leaves the edit and the field: from the post the row is written as it
     // stands, so an edit emptied alone would still store the refused points.
     auto ablehnen = [&] {
-        PrSetzen(seg, "WiedGutPk", QString());
+        ZeilenWertSetzen(seg, "WiedGutPk", QString());
         FokusNachher(e);
     };
     bool abgelehnt = false;
     if (t.isEmpty()) {
-        PrSetzen(seg, "WiedGutPk", QString());
+        ZeilenWertSetzen(seg, "WiedGutPk", QString());
     } else {
         const float v = WertPruefen(t, 3);
         const QString zahl = ZahlText(5, 1, v);
@@ -245,8 +229,8 @@ void EdEWiedGutExit()
             abgelehnt = true;
             ablehnen();
         } else {
-            PrSetzen(seg, "WiedGutPk", zahl);
-            const QString code = PrWert(seg, "DNF");
+            ZeilenWertSetzen(seg, "WiedGutPk", zahl);
+            const QString code = ZeilenWert(seg, "DNF");
             const TKlassenDaten &kl = Klasse[size_t(k)];
             if (KuerzelMitPunkten(code)) {
                 if (int(v) > kl.Anz_Segler) {
@@ -288,7 +272,7 @@ void GesegRangPruefen(int art)
         return;
     ErgebPuffer.SegGeaendert = true;
     f.EdERang->SetModified(false);
-    const QString t = PrWert(seg, "GesegRg");
+    const QString t = ZeilenWert(seg, "GesegRg");
     bool abgelehnt = false;
     int fehlerNr = 0;
     const auto fokus = qScopeGuard([&] {
@@ -311,18 +295,18 @@ void GesegRangPruefen(int art)
                 return;
             fehlerNr = 201;
             const int alt = RangZahl(AlterGesegRang);
-            const int k = PrKlasse(seg);
+            const int k = ZeilenKlasse(seg);
             bool andere = false;
             Table &dr = DataModule2->SegDr;
             if (k > 0 && alt >= 0 && dr.Active()) {
-                const QString ssnr = PrWert(seg, "SSNr");
-                const QString pkl = PrWert(seg, "PKl");
+                const QString ssnr = ZeilenWert(seg, "SSNr");
+                const QString pkl = ZeilenWert(seg, "PKl");
                 const auto filterAus = qScopeGuard([] { FilterSegDrKlasse(0); });
                 Angehalten halt(dr);
                 FilterSegDrKlasse(k);
                 for (dr.First(); !dr.Eof() && !andere; dr.Next())
-                    andere = PrWert(dr, "SSNr").compare(ssnr, Qt::CaseInsensitive) != 0 && PrWert(dr, "PKl") == pkl &&
-                             RangZahl(PrWert(dr, "GesegRg")) == alt;
+                    andere = ZeilenWert(dr, "SSNr").compare(ssnr, Qt::CaseInsensitive) != 0 && ZeilenWert(dr, "PKl") == pkl &&
+                             RangZahl(ZeilenWert(dr, "GesegRg")) == alt;
             }
             if (!andere && alt >= 0 &&
                 PrFrage(QStringLiteral("Sie haben den Rang gelöscht!\n"
@@ -333,9 +317,9 @@ void GesegRangPruefen(int art)
         }
 
         fehlerNr = 202;
-        const QString ssnr = PrWert(seg, "SSNr");
-        const QString pkl = PrWert(seg, "PKl");
-        const int k = PrKlasse(seg);
+        const QString ssnr = ZeilenWert(seg, "SSNr");
+        const QString pkl = ZeilenWert(seg, "PKl");
+        const int k = ZeilenKlasse(seg);
         RangEinfuegen = false;
         const auto einfuegenAus = qScopeGuard([] { RangEinfuegen = false; });
         if (!NurZiffern(t, 0)) {
@@ -344,9 +328,9 @@ void GesegRangPruefen(int art)
             ablehnen();
         }
         fehlerNr = 203;
-        const QString code = PrWert(seg, "DNF");
+        const QString code = ZeilenWert(seg, "DNF");
         if (KuerzelOhneRang(code)) {
-            PrFehler(PrCodeSchonDa(code, QStringLiteral(
+            PrFehler(CodeSchonDaText(code, QStringLiteral(
                                              "Ein Rang kann nicht eingegeben werden, da kein Zieldurchgang vorliegt!")));
             ablehnen();
         }
@@ -362,8 +346,8 @@ void GesegRangPruefen(int art)
             ablehnen();
         // Ranks compare as numbers: "03" is rank 3.
         for (ze.First(); !ze.Eof(); ze.Next()) {
-            if (PrWert(ze, "SSNr").compare(ssnr, Qt::CaseInsensitive) == 0 || PrWert(ze, "PKl") != pkl ||
-                RangZahl(PrWert(ze, "GesegRg")) != n)
+            if (ZeilenWert(ze, "SSNr").compare(ssnr, Qt::CaseInsensitive) == 0 || ZeilenWert(ze, "PKl") != pkl ||
+                RangZahl(ZeilenWert(ze, "GesegRg")) != n)
                 continue;
             if (PrFrage(QStringLiteral("Der eingegebene Rangplatz existiert in dieser Klasse schon! \n"
                                        "Soll dies als Totes Rennen gewertet werden? ")))
@@ -384,9 +368,9 @@ void GesegRangPruefen(int art)
         std::vector<int> belegt;
         int m = 0;
         for (ze.First(); !ze.Eof(); ze.Next()) {
-            if (PrWert(ze, "PKl") != pkl)
+            if (ZeilenWert(ze, "PKl") != pkl)
                 continue;
-            const int r = RangZahl(PrWert(ze, "GesegRg"));
+            const int r = RangZahl(ZeilenWert(ze, "GesegRg"));
             if (r < 0)
                 continue;
             m = std::max(m, r);
@@ -402,8 +386,8 @@ void GesegRangPruefen(int art)
         WriteBatch stapel;
         PrAnsichtenAngehalten halt;
         for (ze.First(); !ze.Eof(); ze.Next()) {
-            const int r = RangZahl(PrWert(ze, "GesegRg"));
-            if (PrWert(ze, "SSNr").compare(ssnr, Qt::CaseInsensitive) == 0 || PrWert(ze, "PKl") != pkl || r < n ||
+            const int r = RangZahl(ZeilenWert(ze, "GesegRg"));
+            if (ZeilenWert(ze, "SSNr").compare(ssnr, Qt::CaseInsensitive) == 0 || ZeilenWert(ze, "PKl") != pkl || r < n ||
                 r >= g)
                 continue;
             ze.Edit();
@@ -430,9 +414,9 @@ void RaengeVerschieben(int rang, int art)
     if (!seg.Active() || seg.State() != DataSetState::Edit)
         return;
     f.EdERang->SetModified(false);
-    const QString ssnr = PrWert(seg, "SSNr");
-    const QString pkl = PrWert(seg, "PKl");
-    const int k = PrKlasse(seg);
+    const QString ssnr = ZeilenWert(seg, "SSNr");
+    const QString pkl = ZeilenWert(seg, "PKl");
+    const int k = ZeilenKlasse(seg);
     Table &dr = DataModule2->SegDr;
     {
         const auto filterAus = qScopeGuard([] { FilterSegDrKlasse(0); });
@@ -443,9 +427,9 @@ void RaengeVerschieben(int rang, int art)
             WriteBatch stapel;
             for (dr.First(); !dr.Eof(); dr.Next()) {
                 // A boat that has the class only as a further class sails in its own.
-                if (PrWert(dr, "SSNr").compare(ssnr, Qt::CaseInsensitive) == 0 || PrWert(dr, "PKl") != pkl)
+                if (ZeilenWert(dr, "SSNr").compare(ssnr, Qt::CaseInsensitive) == 0 || ZeilenWert(dr, "PKl") != pkl)
                     continue;
-                const int r = RangZahl(PrWert(dr, "GesegRg"));
+                const int r = RangZahl(ZeilenWert(dr, "GesegRg"));
                 if (r <= rang)
                     continue;
                 dr.Edit();

@@ -7,8 +7,12 @@
 // change other fields of the row and other boats' rows; every row it changes is marked in
 // ErgebPuffer, so that the posts write the change into Ergeb.
 #pragma once
+#include <QString>
 
 namespace tmk {
+
+// The refusal of an entry beside a code that excludes it: the code named, then the reason line.
+QString CodeSchonDaText(const QString &code, const QString &zweiteZeile);
 
 // The checks of the entry edits that are marked as changed, in their order (the before-post of
 // Seg runs this through the page).

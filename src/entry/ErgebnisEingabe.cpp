@@ -39,14 +39,6 @@ QString EeOhneLeerzeichen(const QString &text)
     return t.isEmpty() ? QStringLiteral(" ") : t;
 }
 
-// A class number stored as text ("3", "12"); 0 for none or one outside the class table.
-int EeKlasse(const QString &text)
-{
-    bool ok = false;
-    const int k = text.trimmed().toInt(&ok);
-    return ok && k >= 1 && k <= 15 ? k : 0;
-}
-
 bool EeGewaehlt(int k) { return k >= 1 && k <= 15 && Klasse[size_t(k)].ErgWahl; }
 
 // The main window's commands of result entry that the page enables (tool buttons and menu items
@@ -450,7 +442,7 @@ void ErgebnisseUebernehmen()
                 int neuZfp = 0;
                 const auto it = rennen.constFind(ssnr.AsString().toUpper());
                 if (it != rennen.constEnd()) {
-                    ErgKlNr = EeKlasse(GrupNachwertungFaellig ? it->pklGr : pkl.AsString());
+                    ErgKlNr = KlassenIndex(GrupNachwertungFaellig ? it->pklGr : pkl.AsString());
                     if (ErgKlNr > 0) {
                         const TKlassenDaten &kl = Klasse[size_t(ErgKlNr)];
                         if (kl.ErgWahl) {
@@ -477,7 +469,7 @@ void ErgebnisseUebernehmen()
                         }
                     }
                 } else {
-                    ErgKlNr = EeKlasse(pkl.AsString());
+                    ErgKlNr = KlassenIndex(pkl.AsString());
                     if (ErgKlNr > 0 && Klasse[size_t(ErgKlNr)].ErgWahl &&
                         (Klasse[size_t(ErgKlNr)].Erg_Art == QLatin1String("Z") ||
                          Klasse[size_t(ErgKlNr)].Erg_Art == QLatin1String("U")))
@@ -527,7 +519,7 @@ void ErgEingabeSortieren()
             Field &count = seg.FieldByName(QStringLiteral("Count"));
             FilterSegCount(0, 0);
             for (seg.First(); !seg.Eof(); seg.Next()) {
-                ErgKlNr = EeKlasse(pkl.AsString());
+                ErgKlNr = KlassenIndex(pkl.AsString());
                 if (EeGewaehlt(ErgKlNr))
                     zeile.Setzen(sort, ErgSortSchluessel(dnf.AsString(), Klasse[size_t(ErgKlNr)].Erg_Art,
                                                          rg.AsString(), stopZt.AsString()));
@@ -542,7 +534,7 @@ void ErgEingabeSortieren()
                 Klasse[size_t(k)].HoechsterRang = 0;
             ErgZeilenZaehler = 1;
             for (seg.First(); !seg.Eof(); seg.Next()) {
-                ErgKlNr = EeKlasse(pkl.AsString());
+                ErgKlNr = KlassenIndex(pkl.AsString());
                 if (!EeGewaehlt(ErgKlNr))
                     continue;
                 TKlassenDaten &kl = Klasse[size_t(ErgKlNr)];
@@ -660,7 +652,7 @@ void ErgEingabeEinrichten()
     Table &seg = EeSeg();
     if (!seg.Active() || seg.IsEmpty())
         return;
-    const int k = EeKlasse(seg.FieldByName(QStringLiteral("PKl")).AsString());
+    const int k = KlassenIndex(seg.FieldByName(QStringLiteral("PKl")).AsString());
     const QString code = seg.FieldByName(QStringLiteral("DNF")).AsString();
     if (!ZieleinlaufModus) {
         DbGridColumn *punkte = f.cxGridE->ColumnByName(QStringLiteral("tvGridEWiedGutPk"));

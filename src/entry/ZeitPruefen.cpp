@@ -1,5 +1,6 @@
 #include "entry/ZeitPruefen.h"
 
+#include "entry/ErgPruefen.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
 #include "platform/db/DbError.h"
@@ -54,21 +55,6 @@ namespace {
 
 Table &ZpSeg() { return DataModule2->Seg; }
 
-QString ZpWert(Table &t, const char *feld) { return t.FieldByName(QLatin1String(feld)).AsString(); }
-void ZpSetzen(Table &t, const char *feld, const QString &wert)
-{
-    Field &f = t.FieldByName(QLatin1String(feld));
-    if (f.AsString() != wert)
-        f.SetAsString(wert);
-}
-
-int ZpKlasse(Table &t)
-{
-    bool ok = false;
-    const int k = ZpWert(t, "PKl").trimmed().toInt(&ok);
-    return ok && k >= 1 && k <= 15 ? k : 0;
-}
-
 QString ZpKeineZeit(const QString &s, const QString &art)
 {
     return QStringLiteral("Der eingegebene Wert \"") + s + QStringLiteral("\" stellt keine gültige ") + art +
@@ -89,12 +75,6 @@ bool ZpFormFehler(ZeitFehler fehler, const QString &s)
     return true;
 }
 
-QString ZpCodeSchonDa(const QString &code, const QString &zeile)
-{
-    return QStringLiteral("Für diese Wettfahrt wurde bereits  \"") + code +
-           QStringLiteral("\"  als Ergebnis eingegeben!\n") + zeile;
-}
-
 // What the two checks share: the row in edit state, the mark for Ergeb, an emptied mask cleared;
 // the value to check, or none when there is nothing to check.
 std::optional<QString> ZpVorbereiten(DbControl *edit, const char *feld)
@@ -105,10 +85,10 @@ std::optional<QString> ZpVorbereiten(DbControl *edit, const char *feld)
         return std::nullopt;
     ErgebPuffer.SegGeaendert = true;
     edit->SetModified(false);
-    const QString s = ZpWert(seg, feld);
+    const QString s = ZeilenWert(seg, feld);
     if (ZeitLeer(s) && !s.isEmpty()) {
-        ZpSetzen(seg, feld, QString());
-        ZpSetzen(seg, "GesegZt", QString());
+        ZeilenWertSetzen(seg, feld, QString());
+        ZeilenWertSetzen(seg, "GesegZt", QString());
     }
     if (ZeitLeer(s) || !ErgEingabeAktiv)
         return std::nullopt;
@@ -120,8 +100,8 @@ std::optional<QString> ZpVorbereiten(DbControl *edit, const char *feld)
 [[noreturn]] void ZpAblehnen(const char *feld, QWidget *edit)
 {
     Table &seg = ZpSeg();
-    ZpSetzen(seg, feld, QString());
-    ZpSetzen(seg, "GesegZt", QString());
+    ZeilenWertSetzen(seg, feld, QString());
+    ZeilenWertSetzen(seg, "GesegZt", QString());
     ZeitEingabeFehler = true;
     FokusNachher(edit);
     Abort();
@@ -134,8 +114,8 @@ void ZpFehlgeschlagen(int nr, const char *feld)
     try {
         Table &seg = ZpSeg();
         if (seg.Editing()) {
-            ZpSetzen(seg, feld, QString());
-            ZpSetzen(seg, "GesegZt", QString());
+            ZeilenWertSetzen(seg, feld, QString());
+            ZeilenWertSetzen(seg, "GesegZt", QString());
         }
     } catch (...) {
         // Clearing must not hide the failure itself.
@@ -163,10 +143,10 @@ void StartZtPruefen()
     const QString s = *wert;
     Table &seg = ZpSeg();
     try {
-        const QString code = ZpWert(seg, "DNF");
+        const QString code = ZeilenWert(seg, "DNF");
         if (KuerzelOhneStart(code)) {
             Dlg().MessageBox(MsgKind::Error,
-                             ZpCodeSchonDa(code, QStringLiteral("Eine Startzeit kann nicht eingegeben werden, da dies "
+                             CodeSchonDaText(code, QStringLiteral("Eine Startzeit kann nicht eingegeben werden, da dies "
                                                                 "Boot nicht gestartet ist!")),
                              MsgButtons::Ok);
             ZpAblehnen("StartZt", f.EdEIndStartZt);
@@ -181,12 +161,12 @@ void StartZtPruefen()
         }
         if (ZpFormFehler(fehler, s))
             ZpAblehnen("StartZt", f.EdEIndStartZt);
-        const QString stop = ZpWert(seg, "GestopZt");
+        const QString stop = ZeilenWert(seg, "GestopZt");
         if (!ZeitLeer(stop)) {
             NegZeitMelden = true;
-            ZpSetzen(seg, "GesegZt", GesegZeitBerechnen(s, stop));
+            ZeilenWertSetzen(seg, "GesegZt", GesegZeitBerechnen(s, stop));
         } else {
-            ZpSetzen(seg, "GesegZt", QString());
+            ZeilenWertSetzen(seg, "GesegZt", QString());
         }
     } catch (const EAbort &) {
         throw;
@@ -208,12 +188,12 @@ void GestopZtPruefen(int art)
     Table &seg = ZpSeg();
     int fehlerNr = 206;
     try {
-        const int k = ZpKlasse(seg);
+        const int k = ZeilenKlasse(seg);
         const QString ergArt = Klasse[size_t(k)].Erg_Art;
-        const QString code = ZpWert(seg, "DNF");
+        const QString code = ZeilenWert(seg, "DNF");
         if (KuerzelOhneZiel(code)) {
             Dlg().MessageBox(MsgKind::Error,
-                             ZpCodeSchonDa(code, QStringLiteral("Eine Gestoppte Zeit kann nicht eingegeben werden, da "
+                             CodeSchonDaText(code, QStringLiteral("Eine Gestoppte Zeit kann nicht eingegeben werden, da "
                                                                 "kein Zieldurchgang vorliegt!")),
                              MsgButtons::Ok);
             ZpAblehnen("GestopZt", f.EdEGestZt);
@@ -237,7 +217,7 @@ void GestopZtPruefen(int art)
 
         QString start;
         if (ergArt == QLatin1String("S")) {
-            const QString ind = ZpWert(seg, "StartZt");
+            const QString ind = ZeilenWert(seg, "StartZt");
             start = ZeitLeer(ind) ? QString() : ind;
         } else {
             // The class start of the race; a short StartZeit keeps its stored slots.
@@ -255,22 +235,22 @@ void GestopZtPruefen(int art)
             }
         }
         NegZeitMelden = true;
-        ZpSetzen(seg, "GesegZt", GesegZeitBerechnen(start, s));
+        ZeilenWertSetzen(seg, "GesegZt", GesegZeitBerechnen(start, s));
 
         if (ergArt == QLatin1String("Z") || ergArt == QLatin1String("U")) {
             fehlerNr = 207;
             Table &ze = DataModule2->SegZE;
             if (ze.Active()) {
-                const QString ssnr = ZpWert(seg, "SSNr");
-                const QString pkl = ZpWert(seg, "PKl");
+                const QString ssnr = ZeilenWert(seg, "SSNr");
+                const QString pkl = ZeilenWert(seg, "PKl");
                 bool abgelehnt = false;
                 {
                     TabellenRundgang walk(ze);
                     FilterSegZECount(1, ErgZeilenMax + 1);
                     Angehalten halt(ze);
                     for (ze.First(); !ze.Eof(); ze.Next()) {
-                        if (ZpWert(ze, "SSNr").compare(ssnr, Qt::CaseInsensitive) == 0 || ZpWert(ze, "PKl") != pkl ||
-                            ZpWert(ze, "GestopZt") != s)
+                        if (ZeilenWert(ze, "SSNr").compare(ssnr, Qt::CaseInsensitive) == 0 || ZeilenWert(ze, "PKl") != pkl ||
+                            ZeilenWert(ze, "GestopZt") != s)
                             continue;
                         abgelehnt = Dlg().MessageBox(MsgKind::Warning,
                                                      QStringLiteral("Die eingegebene Zeit existiert in dieser Klasse "

@@ -192,6 +192,26 @@ bool KuerzelOhneStart(const QString &code) { return KuerzelIn(code, {5, 8, 10, 1
 bool KuerzelOhneZiel(const QString &code) { return KuerzelIn(code, {3, 5, 8, 10, 11, 12}); }
 bool KuerzelMitPunkten(const QString &code) { return KuerzelIn(code, {0, 2, 14}); }
 
+// ---------------------------------------------------------------- the row of an entry view
+
+QString ZeilenWert(Table &t, const char *feld) { return t.FieldByName(QLatin1String(feld)).AsString(); }
+
+void ZeilenWertSetzen(Table &t, const char *feld, const QString &wert)
+{
+    Field &f = t.FieldByName(QLatin1String(feld));
+    if (f.AsString() != wert)
+        f.SetAsString(wert);
+}
+
+int KlassenIndex(const QString &pkl)
+{
+    bool ok = false;
+    const int k = pkl.trimmed().toInt(&ok);
+    return ok && k >= 1 && k <= 15 ? k : 0;
+}
+
+int ZeilenKlasse(Table &t) { return KlassenIndex(ZeilenWert(t, "PKl")); }
+
 // ---------------------------------------------------------------- ranks, times, sort keys
 
 int RangZahl(const QString &rang)

@@ -68,6 +68,17 @@ bool KuerzelOhneZiel(const QString &code);
 // Redress points or a penalty go with the code ("RDG", "SCP", "DPI").
 bool KuerzelMitPunkten(const QString &code);
 
+// ---------------------------------------------------------------- the row of an entry view
+
+// A field of the view's current row as text.
+QString ZeilenWert(Table &t, const char *feld);
+// Sets a field of the view's current row; an unchanged value is not written again.
+void ZeilenWertSetzen(Table &t, const char *feld, const QString &wert);
+// A class number stored as text ("3", "12") as an index of Klasse; 0 for none or one outside it.
+int KlassenIndex(const QString &pkl);
+// The class of the view's current row (PKl) as an index of Klasse; 0 for none.
+int ZeilenKlasse(Table &t);
+
 // ---------------------------------------------------------------- ranks, times, sort keys
 
 // A sailed rank as a number ("03" is 3); -1 for an empty text or one that is not all digits.
