@@ -379,6 +379,24 @@ void TErgebnisForm::HeaderBandBeforePrint(bool &)
     ErsteSeite = false;
 }
 
+const TKlassenDaten &TErgebnisForm::AktKlasse() { return KlasseAkt(); }
+
+QFont TErgebnisForm::ListenSchrift(const QString &familie, double punkte, bool fett)
+{
+    return Schrift(familie, punkte, fett);
+}
+
+Table *TErgebnisForm::RegattaSatz()
+{
+    Table *regatta = Sicht(&TDataModule2::Regatta);
+    if (!regatta || !regatta->Active() || regatta->IsEmpty())
+        return nullptr;
+    regatta->First();
+    return regatta;
+}
+
+QString TErgebnisForm::FeldText(Table &t, const char *feld) { return Feld(t, QLatin1String(feld)); }
+
 void TErgebnisForm::CrewSuchen()
 {
     const TKlassenDaten &k = KlasseAkt();
