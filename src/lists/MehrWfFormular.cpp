@@ -59,7 +59,9 @@ void TMehrWfForm::SummaryZeilen(double kopfLinks, double wertLinks, double wertB
     for (int r = 0; r < PzAnzahl; ++r) {
         if (kopfTag[size_t(r)] == 0)
             continue;
-        const double oben = 8 + 16 * (r < PzDnf ? r + 1 : r - PzDnf);
+        // The nine-row summaries start at the top; the others leave the top row to the race
+        // numbers. Rows that move are placed again by the handlers.
+        const double oben = r < PzDnf ? (kopfTag[0] == 1 ? 8 : 24) + 16 * r : 8 + 16 * (r - PzDnf);
         ReportLabel *k = SummaryBand->AddLabel(QString::fromLatin1(kopfNamen[r]), kopfLinks,
                                                oben, wertLinks - kopfLinks - 4, 14);
         k->SetFont(ListenSchrift(QStringLiteral("Arial"), 8));
@@ -309,12 +311,20 @@ int TMehrWfForm::LegendeSetzen(double)
         suLaFootNote->SetCaption(QString());
         suLaFootNote->Enabled = false;
         SummaryBand->Height = 7;
+        legendenZusatz_ = 0;
         return 0;
     }
     suLaFootNote->SetCaption(LegendenText);
     suLaFootNote->Enabled = true;
     SummaryBand->Height = 33;
-    return (n - 1) * 15;
+    legendenZusatz_ = (n - 1) * 15;
+    return legendenZusatz_;
+}
+
+void TMehrWfForm::SummaryHoeheAbschliessen()
+{
+    SummaryHoehe = SummaryBand->Height;
+    SummaryBand->Height += legendenZusatz_;
 }
 
 void TMehrWfForm::ProtokollAnhaengen(int w, int breite, bool mitPunkten)
@@ -366,6 +376,7 @@ void TMehrWfForm::SummaryNeunZeilen(const std::vector<int> &breiten, int einzelW
     const int oben[] = {8, 24, 40};
     for (int i = 0; i < 3; ++i)
         suKopf[size_t(PzWindRichtung + i)]->Top = suWert[size_t(PzWindRichtung + i)]->Top = t + oben[i];
+    SummaryHoeheAbschliessen();
     if (!DataModule2 || !DataModule2->WfDr.Active())
         return;
     if (einzelWf > 0) {

@@ -54,6 +54,9 @@ public:
     int NatVersatz = 0;         // left edge of the place column: 0, or 30 without nation column
     int JGBreite = 0;
     int DSVBreite = 0;
+    // The summary's height as the rows and the legend ask for it; the band prints that much plus
+    // 15 pixels for each further legend line (the legend stretches the band by its lines).
+    double SummaryHoehe = 0;
 
 protected:
     TMehrWfForm(QWidget *parent, const QString &name, const QString &titel, const TErgebnisVariante &variante,
@@ -85,6 +88,8 @@ protected:
     // Legend: how many of the first four markers are set; sets the legend label and the band
     // height 7 or 33 and returns the shift (n - 1) x 15.
     int LegendeSetzen(double linksBeiEinem);
+    // The band's printed height: the height the summary set plus the further legend lines.
+    void SummaryHoeheAbschliessen();
     // Appends race w's protocol values (or blanks) to the value rows, each `breite` wide.
     void ProtokollAnhaengen(int w, int breite, bool mitPunkten);
     // Summary of the 4- and 3-race forms, the handicap form and the single-race form: nine rows;
@@ -96,6 +101,9 @@ protected:
     void DetailBandBeforePrint(bool &drucken) override;
 
     const TMehrWfMasse masse_;
+
+private:
+    int legendenZusatz_ = 0;
 };
 
 } // namespace tmk

@@ -179,6 +179,7 @@ void TRep12Wf2zForm::SummaryBandBeforePrint(bool &)
     suLaWf->Enabled = suLaWfn->Enabled = s.WfZeit || s.Wind;
     for (int r = PzWindRichtung; r <= PzStrom; ++r)
         suKopf[size_t(r)]->Top = suWert[size_t(r)]->Top = t + 24 + 16 * (r - PzWindRichtung);
+    SummaryHoeheAbschliessen();
     if (!DataModule2 || !DataModule2->WfDr.Active())
         return;
     QString nummern;

@@ -118,6 +118,7 @@ void TRep6Wf2zForm::SummaryBandBeforePrint(bool &)
         suKopf[size_t(r)]->Top = suWert[size_t(r)]->Top = e + 8 + 16 * r;
     for (int r = PzWindRichtung; r <= PzStrom; ++r)
         suKopf[size_t(r)]->Top = suWert[size_t(r)]->Top = e + t + 8 + 16 * (r - PzWindRichtung);
+    SummaryHoeheAbschliessen();
     if (!DataModule2 || !DataModule2->WfDr.Active())
         return;
     for (int w = 1; w <= 6; ++w)

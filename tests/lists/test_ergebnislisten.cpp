@@ -321,7 +321,15 @@ TEST_F(Listen, FifteenRacesSummaryHeightsAndLegend)
         Klasse[1].Wert_Art = QString::fromLatin1(f.art);
         Legende(f.kennz, f.kennz.size() == 2 ? "( ) = Streicher\rw = Wiedergutmachung" : "( ) = Streicher");
         const ModelPage &p = Lauf(*Rep12Wf2zForm).Pages[0];
-        EXPECT_DOUBLE_EQ(Rep12Wf2zForm->SummaryBand->Height, f.hoehe);
+        EXPECT_DOUBLE_EQ(Rep12Wf2zForm->SummaryHoehe, f.hoehe);
+        // The band prints 15 pixels more for the legend's second line: nothing runs into the
+        // credit line below it.
+        const double zusatz = f.kennz.size() > 1 ? 15 : 0;
+        EXPECT_DOUBLE_EQ(Rep12Wf2zForm->SummaryBand->Height, f.hoehe + zusatz);
+        if (f.zeit || f.wind) {
+            const double oben = p.Find("suLaWf")->Rect.top() - 8;
+            EXPECT_NEAR(p.Find("suLaProgramm")->Rect.top() - oben, f.hoehe + zusatz + 7, kEps);
+        }
         EXPECT_EQ(p.Find("suLaFootNote") != nullptr, f.kennz.size() > 0);
         EXPECT_EQ(p.Find("suLaDatum") != nullptr, f.zeit);
         EXPECT_EQ(p.Find("suLaWindRicht") != nullptr, f.wind);
@@ -472,7 +480,7 @@ TEST_F(Listen, SixRacesPointsForDnfAndDnaPushTheRaceDataDown)
         DruckWerte.Seite.WfZeit = f.zeit;
         DruckWerte.Seite.Wind = f.wind;
         const ModelPage &p = Lauf(*Rep6Wf2zForm).Pages[0];
-        EXPECT_DOUBLE_EQ(Rep6Wf2zForm->SummaryBand->Height, f.hoehe);
+        EXPECT_DOUBLE_EQ(Rep6Wf2zForm->SummaryHoehe, f.hoehe);
         EXPECT_EQ(p.Find("suLaDnf1") != nullptr, f.dnf);
         EXPECT_EQ(p.Find("suLaDna1") != nullptr, f.dna);
         EXPECT_DOUBLE_EQ(Rep6Wf2zForm->suKopf[PzDna]->Top, f.dnaOben ? f.dnaOben : 8);
@@ -919,11 +927,14 @@ TEST_F(EinzelListe, SummaryHeightsAndRows)
         DruckWerte.Seite.Wind = f.wind;
         Legende(f.kennz, "( ) = Streicher");
         const ModelPage &p = Lauf(*Rep1Wf1zForm).Pages[0];
-        EXPECT_DOUBLE_EQ(Rep1Wf1zForm->SummaryBand->Height, f.hoehe);
+        EXPECT_DOUBLE_EQ(Rep1Wf1zForm->SummaryHoehe, f.hoehe);
+        EXPECT_DOUBLE_EQ(Rep1Wf1zForm->SummaryBand->Height, f.hoehe + (f.kennz.size() > 1 ? 15 * (f.kennz.size() - 1) : 0));
         EXPECT_DOUBLE_EQ(Rep1Wf1zForm->suKopf[PzWindRichtung]->Top, f.windOben);
         EXPECT_DOUBLE_EQ(Rep1Wf1zForm->suKopf[PzWindStaerke]->Top, f.windOben + 16);
         EXPECT_DOUBLE_EQ(Rep1Wf1zForm->suKopf[PzBahn]->Top, f.windOben + 32);
         if (f.zeit) {
+            EXPECT_DOUBLE_EQ(Rep1Wf1zForm->suKopf[PzDatum]->Top, 8);
+            EXPECT_DOUBLE_EQ(Rep1Wf1zForm->suKopf[PzEnde]->Top, 56);
             EXPECT_EQ(p.Find("suLaDatum")->Text, "15.06.");
             EXPECT_EQ(p.Find("suLaStart")->Text, "10:00");
         }
@@ -964,6 +975,13 @@ TEST_F(Listen, Screenshots)
         {Rep3Wf1zForm, "liste_233"},  {Rep4WfYstForm, "liste_238"}, {Rep1Wf1zForm, "liste_131"}};
     for (const auto &[form, name] : formen) {
         Klasse[1].Wert_Art = form == Rep4WfYstForm ? "Y" : "K";
+        if (form == Rep1Wf1zForm) {
+            // Scored for the list of race 1 alone, as the print page does.
+            Listenart = 131;
+            FormA->EdDrWfNr->setText("1");
+            KlasseFuerListeWerten(1);
+            FilterSegDrKlasse(0);
+        }
         const QString pdf = ziel + "/" + name + ".pdf";
         form->QuickRep1.ExportPdf(pdf);
         QProcess png;
