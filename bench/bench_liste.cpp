@@ -8,7 +8,7 @@
 
 #include "app/MainUnit.h"
 #include "app/Startup.h"
-#include "entry/KlassenTabelle.h"
+#include "store/KlassenTabelle.h"
 #include "lists/DruckWerte.h"
 #include "lists/Rep12Wf2zU.h"
 #include "platform/db/TableFile.h"

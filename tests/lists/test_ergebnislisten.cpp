@@ -2,7 +2,6 @@
 // page models: the cells of each race, the column set-up, the headers, the race-data summaries
 // and their heights, in German and in English. Expected figures are worked out by hand from the
 // results the tests enter.
-#include "entry/UnitA.h"
 #include "lists/DruckWerte.h"
 #include "lists/ErgebnisZellen.h"
 #include "lists/Rep12Wf2zU.h"
@@ -14,6 +13,7 @@
 #include "platform/text/ProgramClock.h"
 #include "scoring/LaufTestHilfe.h"
 #include "scoring/Nachwertung.h"
+#include "scoring/WertungOberflaeche.h"
 #include "scoring/WertListe.h"
 #include "store/Filter.h"
 
@@ -38,11 +38,25 @@ TWfErgebnis Erg(const char *code, float pkt, float wiedGut = -1, int rang = 0, i
     return e;
 }
 
+// The print page's race field, as the scoring reads it for the single-race list.
+struct DruckSeiteVertretung : TWertungOberflaeche {
+    int Wf = -1;
+    int DruckWfNr() const override { return Wf; }
+};
+
 class Listen : public tmtest::LaufTest {
 protected:
     void SetUp() override
     {
-        LaufTest::SetUp();
+        tmtest::LaufTest::SetUp();
+        WertungOberflaecheSetzen(&seite_);
+        // The report forms, made as start-up makes them (no work form here).
+        Rep12Wf2zForm = new TRep12Wf2zForm;
+        Rep6Wf2zForm = new TRep6Wf2zForm;
+        Rep4Wf2zForm = new TRep4Wf2zForm;
+        Rep3Wf1zForm = new TRep3Wf1zForm;
+        Rep4WfYstForm = new TRep4WfYstForm;
+        Rep1Wf1zForm = new TRep1Wf1zForm;
         SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(14, 30, 5)));
         DruckWerte = TDruckWerte{};
         DruckWerte.Optionen.EinstCl = "SVH";
@@ -63,8 +77,38 @@ protected:
     void TearDown() override
     {
         SetProgramNow({});
-        LaufTest::TearDown();
+        delete Rep12Wf2zForm;
+        delete Rep6Wf2zForm;
+        delete Rep4Wf2zForm;
+        delete Rep3Wf1zForm;
+        delete Rep4WfYstForm;
+        delete Rep1Wf1zForm;
+        Rep12Wf2zForm = nullptr;
+        Rep6Wf2zForm = nullptr;
+        Rep4Wf2zForm = nullptr;
+        Rep3Wf1zForm = nullptr;
+        Rep4WfYstForm = nullptr;
+        Rep1Wf1zForm = nullptr;
+        WertungOberflaecheSetzen(nullptr);
+        tmtest::LaufTest::TearDown();
     }
+
+    // The single-race list of race w: the class scored for it as the print page does.
+    void FuerListeWerten(int w)
+    {
+        KlassenLaden();
+        Listenart = 131;
+        seite_.Wf = w;
+        DruckWerte.Seite.WfNr = QString::number(w);
+        KlasseFuerListeWerten(1);
+        Table &seg = DataModule2->SegDr;
+        if (!seg.Active())
+            seg.Open();
+        FilterSegDrKlasse(0);
+        DataModule2->WfDr.Open();
+    }
+
+    DruckSeiteVertretung seite_;
 
     // Class 1 "Laser" with the worked example's boats A to E (races 1 to 3, one discard), scored
     // as the print page leaves it: A 1 2 (3), B 2 1 (4), C 3 (4) 1, D (4) 3 2, E (DNF 6) DNS 6
@@ -680,20 +724,6 @@ namespace {
 
 class EinzelListe : public Listen {
 protected:
-    // Class 1 with boats scored for the single-race list of race w, as the print page does.
-    void FuerListeWerten(int w)
-    {
-        KlassenLaden();
-        Listenart = 131;
-        FormA->EdDrWfNr->setText(QString::number(w));
-        DruckWerte.Seite.WfNr = QString::number(w);
-        KlasseFuerListeWerten(1);
-        Table &seg = DataModule2->SegDr;
-        if (!seg.Active())
-            seg.Open();
-        FilterSegDrKlasse(0);
-        DataModule2->WfDr.Open();
-    }
     void Klasse1(tmtest::Felder felder = {})
     {
         KlasseAnlegen(1, {{"KlName", "Laser"}, {"Msch_St", "1"}, {"Gewert_Wf", "111000000000000"}});
@@ -977,10 +1007,7 @@ TEST_F(Listen, Screenshots)
         Klasse[1].Wert_Art = form == Rep4WfYstForm ? "Y" : "K";
         if (form == Rep1Wf1zForm) {
             // Scored for the list of race 1 alone, as the print page does.
-            Listenart = 131;
-            FormA->EdDrWfNr->setText("1");
-            KlasseFuerListeWerten(1);
-            FilterSegDrKlasse(0);
+            FuerListeWerten(1);
         }
         const QString pdf = ziel + "/" + name + ".pdf";
         form->QuickRep1.ExportPdf(pdf);
