@@ -139,6 +139,9 @@ protected:
     static Table *RegattaSatz();
     // The text of a field of the current record of a table (empty without such a field).
     static QString FeldText(Table &t, const char *feld);
+    // The logo of the options at the top left, sized by its shape; false (and tiLogo off) without
+    // one.
+    bool LogoSetzen();
     // The scoring kind's text (36 group scoring, 105 kangaroo start, 31 to 35 by Wert_Art).
     QString WertungsText() const;
 

@@ -6,6 +6,26 @@
 
 namespace tmk {
 
+TMehrWfMasse HochformatMasse()
+{
+    TMehrWfMasse m;
+    m.SNrKopfLinks = 60;
+    m.SNrKopfBreite = 61;
+    m.SNrLinks = 60;
+    m.SNrBreite = 65;
+    m.SNrOhneNatLinks = 27;
+    m.SNrOhneNatKopfBreite = 98;
+    m.SNrOhneNatBreite = 98;
+    m.JGBreite = 17;
+    m.DSVBreite = 40;
+    m.ClubLinks = 258;
+    m.JGKopfLinks = 237;
+    m.JGLinks = 238;
+    m.VschKopfBreite = 124;
+    m.NamenBreite = 127;
+    return m;
+}
+
 TMehrWfForm::TMehrWfForm(QWidget *parent, const QString &name, const QString &titel, const TErgebnisVariante &variante,
                          const TMehrWfMasse &masse)
     : TErgebnisForm(parent, name, titel, variante), masse_(masse)
@@ -174,28 +194,20 @@ void TMehrWfForm::QuickRep1BeforePrint(bool &drucken)
     SpaltenEinrichten();
 }
 
-void TMehrWfForm::SpaltenEinrichten()
+void TMehrWfForm::CrewKoepfeSetzen(bool mitVschDSV)
 {
     const TListenOptionen &o = DruckWerte.Optionen;
-    const TKlassenDaten &k = AktKlasse();
-    const int crew = k.MschSt;
-    const bool yacht = o.YachtName || o.BugNr;
-    const bool alleinInZeile1 = o.YachtNameDr || o.BugNrDr;
-    const TMehrWfMasse &m = masse_;
-
-    if (yacht) {
-        chLaYachtN->SetCaption(o.BugNr ? QStringLiteral("Bug-Nr") : QStringLiteral("Yachtname"));
-        const QString feld = o.BugNr ? QStringLiteral("BugNr") : QStringLiteral("YachtName");
-        dtDBYachtN->DataField = feld;
-        dtDBYachtN2->DataField = feld;
-    }
+    const int crew = AktKlasse().MschSt;
+    std::vector<ReportControl *> zeile2{dtLaVsch, dtDBVschJG, dtDBVschClub};
     if (crew <= 1) {
         chLaStm->Enabled = false;
         chLaVsch->SetCaption(Text(79));
-        if (yacht && !alleinInZeile1) {
+        if ((o.YachtName || o.BugNr) && !(o.YachtNameDr || o.BugNrDr)) {
+            // Line 2 carries the yacht name alone.
             DetailBand->Height = 14;
             ChildVorsch->Height = 18;
-            for (ReportControl *c : std::initializer_list<ReportControl *>{dtLaVsch, dtDBVschJG, dtDBVschClub, dtDBVschDSV})
+            zeile2.push_back(dtDBVschDSV);
+            for (ReportControl *c : zeile2)
                 c->Enabled = false;
         } else {
             DetailBand->Height = 18;
@@ -204,23 +216,34 @@ void TMehrWfForm::SpaltenEinrichten()
         chLaVsch->SetCaption(crew == 2 ? Text(9) : QStringLiteral("Crew"));
         chLaStm->Enabled = true;
         DetailBand->Height = 14;
-        for (ReportControl *c : std::initializer_list<ReportControl *>{dtLaVsch, dtDBVschJG, dtDBVschClub, dtDBVschDSV})
+        if (mitVschDSV)
+            zeile2.push_back(dtDBVschDSV);
+        for (ReportControl *c : zeile2)
             c->Enabled = true;
     }
+}
 
+int TMehrWfForm::SNrUndYachtSetzen()
+{
+    const TListenOptionen &o = DruckWerte.Optionen;
+    const TMehrWfMasse &m = masse_;
+    if (o.YachtName || o.BugNr) {
+        chLaYachtN->SetCaption(o.BugNr ? QStringLiteral("Bug-Nr") : QString::fromLatin1(m.YachtKopf));
+        dtDBYachtN->DataField = dtDBYachtN2->DataField = o.BugNr ? QStringLiteral("BugNr") : QStringLiteral("YachtName");
+    }
     chLaSNr->Left = m.SNrKopfLinks;
     chLaSNr->Width = m.SNrKopfBreite;
     dtDBSNr->Left = m.SNrLinks;
     dtDBSNr->Width = m.SNrBreite;
     chLaSNr->Enabled = dtDBSNr->Enabled = true;
 
-    NatVersatz = LandAnzeigen ? 0 : 30;
+    int versatz = LandAnzeigen ? 0 : 30;
     chLaNat->Enabled = dtDBNat->Enabled = LandAnzeigen;
-
-    if (yacht) {
-        NatVersatz = 0;
+    if (o.YachtName || o.BugNr) {
+        versatz = 0;
         chLaYachtN->Enabled = true;
-        if (alleinInZeile1) {
+        if (o.YachtNameDr || o.BugNrDr) {
+            // The name or number stands in line 1 where nation and sail number stood.
             for (ReportControl *c : std::initializer_list<ReportControl *>{dtDBNat, chLaNat, dtDBSNr, chLaSNr, dtDBYachtN})
                 c->Enabled = false;
             dtDBYachtN2->Enabled = true;
@@ -232,7 +255,7 @@ void TMehrWfForm::SpaltenEinrichten()
                 dtDBSNr->Width = m.SNrOhneNatBreite;
             }
             for (ReportLabel *l : {chLaNat, chLaSNr}) {
-                l->Top = 0;
+                l->Top = m.NatKopfObenMitYacht;
                 l->Frame.DrawBottom = false;
             }
             dtDBYachtN2->Enabled = false;
@@ -245,6 +268,17 @@ void TMehrWfForm::SpaltenEinrichten()
         }
         chLaYachtN->Enabled = dtDBYachtN->Enabled = dtDBYachtN2->Enabled = false;
     }
+    return versatz;
+}
+
+void TMehrWfForm::SpaltenEinrichten()
+{
+    const TListenOptionen &o = DruckWerte.Optionen;
+    const TKlassenDaten &k = AktKlasse();
+    const int crew = k.MschSt;
+    const TMehrWfMasse &m = masse_;
+    CrewKoepfeSetzen(true);
+    NatVersatz = SNrUndYachtSetzen();
     chLaGes->Left = chLaPl->Left = dtDBGes->Left = NatVersatz;
 
     JGBreite = k.Jahrgang ? m.JGBreite : 0;
@@ -401,16 +435,7 @@ void TMehrWfForm::HeaderBandBeforePrint(bool &drucken)
     const TKlassenDaten &k = AktKlasse();
     tiSysTime->SetCaption(DatumZeitText());
     tiSysSeite->Prefix = Text(39);
-    if (o.Grafik && o.LogoGeladen) {
-        tiLogo->Width = o.LogoForm == 2 ? 90 : 74;
-        tiLogo->Height = o.LogoForm == 1 ? 74 : o.LogoForm == 2 ? 55 : 90;
-        tiLogo->Picture = o.Logo;
-        tiLogo->Enabled = true;
-        tiKlein->SetFontSize(10);
-    } else {
-        tiLogo->Enabled = false;
-        tiKlein->SetFontSize(11);
-    }
+    tiKlein->SetFontSize(LogoSetzen() ? 10 : 11);
     const QString wertung = k.GR_Wert ? Text(36)
                             : k.MOF && masse_.MOFinale ? QStringLiteral("MO-Finale")
                                                        : WertungsText();

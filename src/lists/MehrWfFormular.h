@@ -24,12 +24,17 @@ struct TMehrWfMasse {
     bool LeerNachWfLtr = true;    // the compact line has a blank between "Wf-Ltr: " and the name
     double KopfZeile2 = 15;       // top of the second head row
     double NatKopfOben = 15;      // nation and sail-number heads without yacht name
+    double NatKopfObenMitYacht = 0; // the same when the yacht name goes into line 2
+    const char *YachtKopf = "Yachtname";
     double SNrKopfLinks = 63, SNrKopfBreite = 65, SNrLinks = 63, SNrBreite = 69;
     double SNrOhneNatLinks = 30, SNrOhneNatKopfBreite = 98, SNrOhneNatBreite = 102;
     int JGBreite = 18, DSVBreite = 42;
     double ClubLinks = 275, JGKopfLinks = 254, JGLinks = 254;
     double VschKopfBreite = 133, NamenBreite = 137;
 };
+
+// The places of the 6- and 4-race portrait forms.
+TMehrWfMasse HochformatMasse();
 
 class TMehrWfForm : public TErgebnisForm {
 public:
@@ -83,6 +88,13 @@ protected:
     bool WfGefuellt(int w) const;
     // Column set-up of the 15-, 6- and 4-race forms (after the common steps).
     void SpaltenEinrichten();
+    // The heads over the names by the crew size and the lines a boat takes (the crew columns of
+    // line 2 shown or not; with or without the crew's federation number).
+    void CrewKoepfeSetzen(bool mitVschDSV);
+    // Sail number, nation and yacht name or bow number (in line 1 instead of the sail number, or
+    // in line 2 under it); returns the left edge of the place column: 0, or 30 when the nation
+    // column is free.
+    int SNrUndYachtSetzen();
     // The race cells of the boat WertSatzAkt into the cells of races von to bis.
     void RennZellenSetzen(int von, int bis);
     // Legend: how many of the first four markers are set; sets the legend label and the band

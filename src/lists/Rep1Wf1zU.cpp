@@ -24,6 +24,15 @@ TMehrWfMasse Rep1Wf1zMasse()
     TMehrWfMasse m;
     m.Rennen = 0;
     m.Hochformat = false;
+    m.NatKopfOben = 14;
+    m.YachtKopf = "YachtName";
+    m.SNrKopfLinks = 60;
+    m.SNrKopfBreite = 61;
+    m.SNrLinks = 60;
+    m.SNrBreite = 65;
+    m.SNrOhneNatLinks = 27;
+    m.SNrOhneNatKopfBreite = 98;
+    m.SNrOhneNatBreite = 98;
     return m;
 }
 
@@ -175,68 +184,13 @@ void TRep1Wf1zForm::QuickRep1BeforePrint(bool &drucken)
     TErgebnisForm::QuickRep1BeforePrint(drucken);
     const TListenOptionen &o = DruckWerte.Optionen;
     const TKlassenDaten &k = AktKlasse();
-    const int crew = k.MschSt;
-    const bool yacht = o.YachtName || o.BugNr;
     HoechsterPlatz = 0;
     PunkteGerundet = 0;
     StrafeDa = false;
     RechtsVersatz = 0;
 
-    if (yacht) {
-        chLaYachtN->SetCaption(o.BugNr ? QStringLiteral("Bug-Nr") : QStringLiteral("YachtName"));
-        dtDBYachtN->DataField = dtDBYachtN2->DataField = o.BugNr ? QStringLiteral("BugNr") : QStringLiteral("YachtName");
-    }
-    if (crew <= 1) {
-        chLaStm->Enabled = false;
-        chLaVsch->SetCaption(Text(79));
-        if (yacht && !(o.YachtNameDr || o.BugNrDr)) {
-            DetailBand->Height = 14;
-            ChildVorsch->Height = 18;
-            for (ReportControl *c : std::initializer_list<ReportControl *>{dtLaVsch, dtDBVschJG, dtDBVschClub, dtDBVschDSV})
-                c->Enabled = false;
-        } else {
-            DetailBand->Height = 18;
-        }
-    } else {
-        chLaVsch->SetCaption(crew == 2 ? Text(9) : QStringLiteral("Crew"));
-        chLaStm->Enabled = true;
-        DetailBand->Height = 14;
-        for (ReportControl *c : std::initializer_list<ReportControl *>{dtLaVsch, dtDBVschJG, dtDBVschClub})
-            c->Enabled = true;
-    }
-
-    chLaSNr->Left = dtDBSNr->Left = 60;
-    chLaSNr->Width = 61;
-    dtDBSNr->Width = 65;
-    chLaSNr->Enabled = dtDBSNr->Enabled = true;
-    PlatzVersatz = LandAnzeigen ? 0 : 30;
-    chLaNat->Enabled = dtDBNat->Enabled = LandAnzeigen;
-    if (yacht) {
-        PlatzVersatz = 0;
-        chLaYachtN->Enabled = true;
-        if (o.YachtNameDr || o.BugNrDr) {
-            for (ReportControl *c : std::initializer_list<ReportControl *>{chLaNat, dtDBNat, chLaSNr, dtDBSNr, dtDBYachtN})
-                c->Enabled = false;
-            dtDBYachtN2->Enabled = true;
-        } else {
-            if (!LandAnzeigen) {
-                chLaSNr->Left = dtDBSNr->Left = 27;
-                chLaSNr->Width = dtDBSNr->Width = 98;
-            }
-            for (ReportLabel *l : {chLaNat, chLaSNr}) {
-                l->Top = 0;
-                l->Frame.DrawBottom = false;
-            }
-            dtDBYachtN2->Enabled = false;
-            dtDBYachtN->Enabled = true;
-        }
-    } else {
-        for (ReportLabel *l : {chLaNat, chLaSNr}) {
-            l->Top = 14;
-            l->Frame.DrawBottom = true;
-        }
-        chLaYachtN->Enabled = dtDBYachtN->Enabled = dtDBYachtN2->Enabled = false;
-    }
+    CrewKoepfeSetzen(false);
+    PlatzVersatz = SNrUndYachtSetzen();
     chLaPl->Left = dtLaPlatz->Left = PlatzVersatz;
 
     JGLuecke = k.Jahrgang ? 0 : 20;
@@ -338,15 +292,7 @@ void TRep1Wf1zForm::HeaderBandBeforePrint(bool &)
     const TKlassenDaten &k = AktKlasse();
     tiSysTime->SetCaption(DatumZeitText());
     tiSysSeite->Prefix = Text(39);
-    if (o.Grafik && o.LogoGeladen) {
-        tiLogo->Width = o.LogoForm == 2 ? 90 : 74;
-        tiLogo->Height = o.LogoForm == 1 ? 74 : o.LogoForm == 2 ? 55 : 90;
-        tiLogo->Picture = o.Logo;
-        tiLogo->Enabled = true;
-    } else {
-        tiLogo->Enabled = false;
-    }
-    tiKlein->SetFontSize(tiLogo->Enabled ? 10 : 11);
+    tiKlein->SetFontSize(LogoSetzen() ? 10 : 11);
     LogoVersatz = tiLogo->Enabled ? 10 : 0;
 
     for (ReportLabel *l : {tiLaDat, tiLaPktS, tiLaWertung})

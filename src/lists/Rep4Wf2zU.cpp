@@ -7,25 +7,11 @@ TRep4Wf2zForm *Rep4Wf2zForm = nullptr;
 namespace {
 TMehrWfMasse Rep4Wf2zMasse()
 {
-    TMehrWfMasse m;
+    TMehrWfMasse m = HochformatMasse();
     m.Rennen = 4;
     m.PlatzUndPunkte = true;
     m.KopfZeile2 = 14;
     m.NatKopfOben = 14;
-    m.SNrKopfLinks = 60;
-    m.SNrKopfBreite = 61;
-    m.SNrLinks = 60;
-    m.SNrBreite = 65;
-    m.SNrOhneNatLinks = 27;
-    m.SNrOhneNatKopfBreite = 98;
-    m.SNrOhneNatBreite = 98;
-    m.JGBreite = 17;
-    m.DSVBreite = 40;
-    m.ClubLinks = 258;
-    m.JGKopfLinks = 237;
-    m.JGLinks = 238;
-    m.VschKopfBreite = 124;
-    m.NamenBreite = 127;
     return m;
 }
 } // namespace

@@ -30,6 +30,15 @@ TMehrWfMasse Rep4WfYstMasse()
     m.NurSerie = true;
     m.PlatzUndPunkte = true;
     m.Hochformat = false;
+    m.NatKopfOben = 28;
+    m.NatKopfObenMitYacht = 14;
+    m.SNrKopfLinks = 60;
+    m.SNrKopfBreite = 61;
+    m.SNrLinks = 60;
+    m.SNrBreite = 65;
+    m.SNrOhneNatLinks = 27;
+    m.SNrOhneNatKopfBreite = 98;
+    m.SNrOhneNatBreite = 98;
     return m;
 }
 
@@ -138,40 +147,7 @@ void TRep4WfYstForm::QuickRep1BeforePrint(bool &drucken)
         chLaVsch->SetCaption(crew == 2 ? Text(9) : QStringLiteral("Crew"));
         chLaStmann->Enabled = chLaStm->Enabled = true;
     }
-    chLaSNr->Left = dtDBSNr->Left = 60;
-    chLaSNr->Width = 61;
-    dtDBSNr->Width = 65;
-    chLaSNr->Enabled = dtDBSNr->Enabled = true;
-    NatVersatz = LandAnzeigen ? 0 : 30;
-    chLaNat->Enabled = dtDBNat->Enabled = LandAnzeigen;
-    if (o.YachtName || o.BugNr) {
-        NatVersatz = 0;
-        chLaYachtN->Enabled = true;
-        chLaYachtN->SetCaption(o.BugNr ? QStringLiteral("Bug-Nr") : QStringLiteral("Yachtname"));
-        dtDBYachtN->DataField = dtDBYachtN2->DataField = o.BugNr ? QStringLiteral("BugNr") : QStringLiteral("YachtName");
-        if (o.YachtNameDr || o.BugNrDr) {
-            for (ReportControl *c : std::initializer_list<ReportControl *>{dtDBNat, chLaNat, dtDBSNr, chLaSNr, dtDBYachtN})
-                c->Enabled = false;
-            dtDBYachtN2->Enabled = true;
-        } else {
-            if (!LandAnzeigen) {
-                chLaSNr->Left = dtDBSNr->Left = 27;
-                chLaSNr->Width = dtDBSNr->Width = 98;
-            }
-            for (ReportLabel *l : {chLaNat, chLaSNr}) {
-                l->Top = 14;
-                l->Frame.DrawBottom = false;
-            }
-            dtDBYachtN2->Enabled = false;
-            dtDBYachtN->Enabled = true;
-        }
-    } else {
-        for (ReportLabel *l : {chLaNat, chLaSNr}) {
-            l->Top = 28;
-            l->Frame.DrawBottom = true;
-        }
-        chLaYachtN->Enabled = dtDBYachtN->Enabled = dtDBYachtN2->Enabled = false;
-    }
+    NatVersatz = SNrUndYachtSetzen();
     chLaGes->Left = chLaPl->Left = dtDBGes->Left = NatVersatz;
     chLaJG->Enabled = dtDBStmJG->Enabled = dtDBVschJG->Enabled = dtLaCrewJG->Enabled = k.Jahrgang;
     chLaVsch->Width = k.Jahrgang ? 107 : 127;

@@ -22,22 +22,8 @@ TErgebnisVariante Rep6Wf2zVariante()
 
 TMehrWfMasse Rep6Wf2zMasse()
 {
-    TMehrWfMasse m;
+    TMehrWfMasse m = HochformatMasse();
     m.Rennen = 6;
-    m.SNrKopfLinks = 60;
-    m.SNrKopfBreite = 61;
-    m.SNrLinks = 60;
-    m.SNrBreite = 65;
-    m.SNrOhneNatLinks = 27;
-    m.SNrOhneNatKopfBreite = 98;
-    m.SNrOhneNatBreite = 98;
-    m.JGBreite = 17;
-    m.DSVBreite = 40;
-    m.ClubLinks = 258;
-    m.JGKopfLinks = 237;
-    m.JGLinks = 238;
-    m.VschKopfBreite = 124;
-    m.NamenBreite = 127;
     return m;
 }
 } // namespace

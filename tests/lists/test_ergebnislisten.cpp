@@ -1017,3 +1017,36 @@ TEST_F(Listen, Screenshots)
         EXPECT_EQ(png.exitCode(), 0);
     }
 }
+
+TEST_F(Listen, YachtNameInLineTwoOrInsteadOfTheSailNumber)
+{
+    Beispiel(2);
+    DruckWerte.Seite.WfNr = "1";
+    LandAnzeigen = false;
+    struct Fall {
+        TErgebnisForm *form;
+        const char *kopf;
+    } const faelle[] = {{Rep12Wf2zForm, "Yachtname"}, {Rep6Wf2zForm, "Yachtname"}, {Rep4Wf2zForm, "Yachtname"},
+                        {Rep4WfYstForm, "Yachtname"}, {Rep1Wf1zForm, "YachtName"}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.form->objectName().toStdString());
+        DruckWerte.Optionen.YachtName = true;
+        DruckWerte.Optionen.YachtNameDr = false;
+        const ModelPage &p = Lauf(*f.form).Pages[0];
+        EXPECT_EQ(p.Find("chLaYachtN")->Text, f.kopf);
+        ASSERT_NE(Item(p, "dtDBYachtN"), nullptr);
+        EXPECT_EQ(Item(p, "dtDBYachtN")->Text, "Yacht A");
+        EXPECT_NEAR(Item(p, "dtDBYachtN")->Rect.top(), Item(p, "dtLaVsch")->Rect.top(), kEps) << "line 2";
+        EXPECT_EQ(Item(p, "dtDBSNr")->Text, "A");
+        EXPECT_EQ(p.Find("dtDBNat"), nullptr) << "nations not shown";
+        // Without nations the sail number takes their room.
+        EXPECT_NEAR(Item(p, "dtDBSNr")->Rect.left(), Links(*f.form) + (f.form == Rep12Wf2zForm ? 30 : 27), kEps);
+
+        DruckWerte.Optionen.YachtNameDr = true;
+        const ModelPage &q = Lauf(*f.form).Pages[0];
+        ASSERT_NE(Item(q, "dtDBYachtN2"), nullptr);
+        EXPECT_NEAR(Item(q, "dtDBYachtN2")->Rect.top(), Item(q, "dtLaStm")->Rect.top(), kEps) << "line 1";
+        EXPECT_EQ(q.Find("dtDBSNr"), nullptr);
+        EXPECT_EQ(q.Find("dtDBYachtN"), nullptr);
+    }
+}
