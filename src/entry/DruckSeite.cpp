@@ -187,6 +187,10 @@ void DruckWerteLesen()
         l.BugNrDr = o.CBBugNrDr->isChecked();
         l.DSV = o.CBDSV->isChecked();
         l.CheckIn = o.CBCheckIn->isChecked();
+        l.Schiedsrichter = o.CBSchiedsrichter->isChecked();
+        l.YstKorr = o.CBYstKorr->isChecked();
+        l.WindEinheit = o.RBtnWind1->isChecked() ? 1 : o.RBtnWind2->isChecked() ? 2 : 3;
+        l.BahnEinheit = o.RBtnBahn1->isChecked() ? 1 : 2;
         l.EinstCl = o.EdEinstCl->text();
         l.EinstClub = o.EdEinstClub->text();
         l.EinstStrasse = o.EdEinstStrasse->text();
@@ -207,6 +211,7 @@ void DruckWerteLesen()
         s.SeglerWahl = std::max(0, f.CbDrSeg->currentIndex());
         s.MaxBoote = qRound(f.SpinEdDrBoote->Value());
         s.TeamStreicher = qRound(f.SpinEdTeamStreich->Value());
+        s.SekEigenstaendig = f.RBtnWe1 && f.RBtnWe1->isChecked();
     }
     DruckWerte = w;
 }

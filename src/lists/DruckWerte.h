@@ -23,6 +23,10 @@ struct TListenOptionen {
     bool BugNr = false, BugNrDr = false;         // CBBugNr, CBBugNrDr
     bool DSV = false;                            // CBDSV: federation numbers suppressed
     bool CheckIn = false;                        // CBCheckIn
+    bool Schiedsrichter = false;                 // CBSchiedsrichter: the umpire is entered
+    bool YstKorr = false;                        // CBYstKorr: individual yardstick corrections
+    int WindEinheit = 3;                         // RBtnWind1 m/s, 2 Beaufort, 3 knots
+    int BahnEinheit = 2;                         // RBtnBahn1 km, 2 sea miles
     // The organiser (EdEinstCl, EdEinstClub, EdEinstStrasse, EdEinstOrt, EdEinstTel, EdEinstRevier).
     QString EinstCl, EinstClub, EinstStrasse, EinstOrt, EinstTel, EinstRevier;
 };
@@ -39,6 +43,7 @@ struct TDruckSeitenWerte {
     int SeglerWahl = 0;        // CbDrSeg: 0 all, 1 with check-in, 2 without
     int MaxBoote = 0;          // SpinEdDrBoote
     int TeamStreicher = 0;     // SpinEdTeamStreich
+    bool SekEigenstaendig = false; // the scoring page's RBtnWe1: a secondary class scored on its own
 };
 
 struct TDruckWerte {

@@ -11,6 +11,8 @@
 #include "entry/Seitenwechsel.h"
 #include "entry/Unit4.h"
 #include "lists/DruckWerte.h"
+#include "lists/Rep12Wf2zU.h"
+#include "lists/Rep1Wf1zU.h"
 #include "lists/Rep3Wf1zU.h"
 #include "lists/Rep4Wf2zU.h"
 #include "lists/RepChBoatU.h"
@@ -546,6 +548,47 @@ TEST_F(Druck, AResultListIsScoredForEachMarkedClassWithResults)
     EXPECT_EQ(titel, (QStringList{"Vorläufiges Zwischenergebnis:  Laser Radial", "Vorläufiges Zwischenergebnis:  Pirat"}));
     EXPECT_EQ(z.vorschau, 2);
     EXPECT_EQ(AktKlNr, 5) << "the last class processed";
+    Aufgeraeumt();
+}
+
+TEST_F(Druck, TheResultListsOfRacesFromThePage)
+{
+    // The single-race list of race 2 (B 1, A 2, D 3, C 4, E DNS): scored for that race alone,
+    // E placed behind the four finishers.
+    Art(131);
+    Klasse("1");
+    Rennen("2");
+    // The umpire is entered (the options' box shows the regatta's field).
+    Table &regatta = DataModule2->Regatta;
+    regatta.First();
+    regatta.Edit();
+    regatta.FieldByName("Schiedsrichter").SetAsBoolean(true);
+    regatta.Post();
+    ASSERT_TRUE(Option->CBSchiedsrichter->isChecked());
+    QStringList titel, plaetze, wfLtr;
+    Dlg().QueuePreview([&](const PreviewRequest &) {
+        const ModelPage &p = Rep1Wf1zForm->QuickRep1.Model().Pages[0];
+        titel << p.Find("tiLaTitel")->Text;
+        wfLtr << p.Find("tiLaWfL")->Text;
+        for (const PageItem *it : p.FindAll("dtLaPlatz"))
+            plaetze << it->Text;
+    });
+    FormA->BtnDrPrev->click();
+    EXPECT_EQ(titel, QStringList{"Ergebnis Wettfahrt 2:  Laser Radial"});
+    EXPECT_EQ(wfLtr, QStringList{"Schiedsr: "}) << "the options' umpire box reaches the list";
+    EXPECT_EQ(plaetze, (QStringList{"1", "2", "3", "4", "5"}));
+    Aufgeraeumt();
+
+    // The list of 15 races: the points of every scored race.
+    Art(246);
+    Klasse("1");
+    QStringList rennen1;
+    Dlg().QueuePreview([&](const PreviewRequest &) {
+        for (const PageItem *it : Rep12Wf2zForm->QuickRep1.Model().Pages[0].FindAll("dtLaPk1"))
+            rennen1 << it->Text;
+    });
+    FormA->BtnDrPrev->click();
+    EXPECT_EQ(rennen1, (QStringList{"1,0 ", "2,0 ", "3,0 ", "4,0 ", "DNF"}));
     Aufgeraeumt();
 }
 
