@@ -9,6 +9,7 @@
 #include "entry/Bindungen.h"
 #include "entry/DruckSeite.h"
 #include "lists/DruckWerte.h"
+#include "lists/ListenDateien.h"
 #include "entry/KlassenTabelle.h"
 #include "entry/FinalSeite.h"
 #include "entry/Seitenwechsel.h"
@@ -122,6 +123,7 @@ void FormulareErzeugen()
     FinalSeiteVerbinden();
     DruckSeiteVerbinden();
     ProgrammBezeichnung = ProgramTitle();
+    ListenDateiDialogeSetzen(&MainForm->SaveDlgTextDatei, &MainForm->SaveDlgHtmlDatei);
     // Saves that a killed program left unfinished are made whole before any group is opened.
     for (const QString &ordner : {DatenOrdner, MainForm->OpenDialog1.InitialDir, MainForm->SaveDialog1.InitialDir})
         OrdnerReparieren(ordner);
@@ -134,6 +136,7 @@ void FormulareFreigeben()
         form = nullptr;
     };
     StammOberflaecheLoesen();
+    ListenDateiDialogeSetzen(nullptr, nullptr);
     frei(RepTeamWForm);
     frei(RepChBoatForm);
     frei(RepSiegEhrForm);

@@ -1,0 +1,611 @@
+// The text and HTML list files through the whole program: the print page's buttons, the save
+// dialog with the proposed name, the overwrite question, the files as written (bytes, code page,
+// line ends, cells), the refusals and the write faults with their German messages.
+#include "scoring/LaufTestHilfe.h"
+#include "entry/DruckTestHilfe.h"
+
+#include "entry/DruckSeite.h"
+#include "entry/Seitenwechsel.h"
+#include "entry/Unit4.h"
+#include "lists/DruckWerte.h"
+#include "lists/ListenDateien.h"
+#include "platform/text/ProgramClock.h"
+#include "scoring/Nachwertung.h"
+#include "scoring/WertListe.h"
+#include "store/Filter.h"
+#include "store/OptionU.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <sys/stat.h>
+
+using namespace tmk;
+using namespace tmtest;
+
+namespace {
+
+const QString kUeberschreiben = QStringLiteral("Eine Datei mit diesem Namen existiert bereits!  Überschreiben?");
+
+// Lines joined with CR LF after each, in Latin-1 (which is Windows-1252 for every letter used here).
+QByteArray Zeilen(const QStringList &zeilen)
+{
+    QByteArray b;
+    for (const QString &z : zeilen)
+        b += z.toLatin1() + "\r\n";
+    return b;
+}
+
+class Listendateien : public LaufTest {
+protected:
+    void SetUp() override
+    {
+        LaufTest::SetUp();
+        SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+        Table &r = DataModule2->Regatta;
+        if (r.IsEmpty())
+            r.Append();
+        else
+            r.Edit();
+        Setzen(r, {{"RegName", "Kieler Woche"}, {"RegDatum", "20.06.2024"}, {"WfLeiter", "Max Wind"},
+                   {"SchiedsrName", "Jan Jury"}, {"Sprache", "Deutsch"}, {"NamenNeben", true}, {"DSV", false}});
+        r.Post();
+        LandAnzeigen = true;
+        // Pirat: two-man boats, two races, one discard, the final result.
+        KlasseAnlegen(1, {{"KlName", "Pirat"}, {"Msch_St", "2"}, {"Anz_Strei", 1},
+                          {"Gewert_Wf", "110000000000000"}, {"Erg_Status", 2}});
+        Boot("4711", 1, {{"StmVName", "Hans"}, {"StmName", "Muster"}, {"StmClub", "KYC"}, {"StmDSV", "12345"},
+                         {"VschVName", "Eva"}, {"VschName", "Meier"}, {"VschClub", "SVB"}, {"VschDSV", "23456"}});
+        Boot("4712", 1, {{"StmVName", "Otto"}, {"StmName", "Weiß"}, {"StmClub", "SCW"}, {"StmDSV", "34567"},
+                         {"VschVName", "Jörg"}, {"VschName", "Groß"}, {"VschClub", "SCW"}, {"VschDSV", "45678"}});
+        Boot("4713", 1, {{"StmVName", "Ina"}, {"StmName", "Kurz"}});
+        Rang("4711", 1, 1);
+        Rang("4712", 1, 2);
+        Rang("4713", 1, 3);
+        Rang("4712", 2, 1);
+        Rang("4713", 2, 2);
+        Rang("4711", 2, 3);
+        KlassenLaden();
+        Option->RBtnDrOpt1->setChecked(true);
+        MainForm->resize(1280, 850);
+        MainForm->show();
+        QApplication::setActiveWindow(MainForm);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+        FormA->PageControl1->SetActivePage(FormA->TSheetDrucken);
+        PageControl1Change();
+    }
+    void TearDown() override
+    {
+        SetProgramNow({});
+        LaufTest::TearDown();
+    }
+
+    // Options of the regatta, as the options dialog shows them.
+    static void Regatta(Felder felder)
+    {
+        Table &r = DataModule2->Regatta;
+        r.Edit();
+        Setzen(r, felder);
+        r.Post();
+    }
+
+    QString Pfad(const QString &name) const { return programDir_.file(name); }
+
+    // The kind and class chosen on the page, the file named in the save dialog, the button.
+    void Schreiben(QPushButton *knopf, int art, const QString &klasse, const QString &datei)
+    {
+        DruckArt(art);
+        DruckKlasse(klasse);
+        Dlg().QueueFile(datei);
+        knopf->click();
+        HauptfensterAktiv();
+    }
+    QByteArray Text(int art, const QString &name = QStringLiteral("liste.txt"))
+    {
+        Schreiben(FormA->BtnDrDatei, art, QStringLiteral("1"), Pfad(name));
+        return ReadAll(Pfad(name));
+    }
+    QByteArray Html(int art, const QString &name = QStringLiteral("liste.htm"))
+    {
+        Schreiben(FormA->BtnDrHTML, art, QStringLiteral("1"), Pfad(name));
+        return ReadAll(Pfad(name));
+    }
+    static QStringList HtmlZeilen(const QByteArray &b)
+    {
+        QStringList l = QString::fromLatin1(b).split(QStringLiteral("\r\n"));
+        if (!l.isEmpty() && l.last().isEmpty())
+            l.removeLast();
+        return l;
+    }
+
+    // The state every file output leaves.
+    static void Aufgeraeumt()
+    {
+        Table &seg = DataModule2->SegDr;
+        EXPECT_TRUE(seg.Active());
+        EXPECT_EQ(seg.IndexName(), "");
+        EXPECT_FALSE(seg.Filtered());
+        EXPECT_EQ(DataModule2->Crew.MasterFields(), "SSNr");
+        EXPECT_FALSE(DataModule2->KlassDr.Active());
+        EXPECT_FALSE(DataModule2->WfDr.Active());
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- the text file
+
+TEST_F(Listendateien, TheResultListAsTextCrewSideBySide)
+{
+    const QByteArray datei = Text(235);
+    EXPECT_EQ(datei, Zeilen({
+                         "E N D G Ü L T I G E S   E R G E B N I S",
+                         "Veranstaltung: Kieler Woche",
+                         "Klasse: Pirat",
+                         "Datum: 20.06.2024",
+                         "Wf-Ltr: Max Wind",
+                         "Punktsystem: Low-Point-System",
+                         "Wertung: Klassen-Wertung",
+                         "",
+                         "",
+                         "Rang\tLand\tSegel_Nr\tSteuermann/frau\tClub\tDSV-Nr\tVorschoter\tClub\tDSV-Nr\t"
+                         "W1 Pl\tW1 Pkt\tW2 Pl\tW2 Pkt\tGes.Pkt\t",
+                         "",
+                         "1\tGER\t4712\tOtto Weiß\tSCW\t34567\tJörg Groß\tSCW\t45678\t2\t(2,0)\t1\t1,0\t1,0\t",
+                         "2\tGER\t4711\tHans Muster\tKYC\t12345\tEva Meier\tSVB\t23456\t1\t1,0\t3\t(3,0)\t1,0\t",
+                         "3\tGER\t4713\tIna Kurz\t\t\t\t\t\t3\t(3,0)\t2\t2,0\t2,0\t",
+                         "Erstellt mit Tidemark Pro Version 4.7b",
+                     }));
+    Aufgeraeumt();
+    Dlg().ExpectNoMoreQueued();
+}
+
+TEST_F(Listendateien, CrewOneBelowTheOtherAndTheProposedName)
+{
+    Regatta({{"NamenNeben", false}});
+    const QByteArray datei = Text(235);
+    const QList<QByteArray> zeilen = datei.split('\n');
+    ASSERT_GE(zeilen.size(), 16);
+    EXPECT_EQ(zeilen[9], "Rang\tLand\tSegel_Nr\tSteuermann/Crew\tClub\tDSV-Nr\tW1 Pl\tW1 Pkt\tW2 Pl\tW2 Pkt\tGes.Pkt\t\r");
+    EXPECT_EQ(zeilen[11], "1\tGER\t4712\tOtto Wei\xDF\tSCW\t34567\t2\t(2,0)\t1\t1,0\t1,0\t\r");
+    EXPECT_EQ(zeilen[12], "\t\t\tJ\xF6rg Gro\xDF\tSCW\t45678\t\r") << "the member in the helmsman's column";
+    EXPECT_EQ(zeilen[13], "2\tGER\t4711\tHans Muster\tKYC\t12345\t1\t1,0\t3\t(3,0)\t1,0\t\r");
+    EXPECT_EQ(zeilen[14], "\t\t\tEva Meier\tSVB\t23456\t\r");
+    EXPECT_EQ(zeilen[15], "3\tGER\t4713\tIna Kurz\t\t\t3\t(3,0)\t2\t2,0\t2,0\t\r") << "no line for a member without name";
+    EXPECT_EQ(zeilen[16], "Erstellt mit Tidemark Pro Version 4.7b\r");
+
+    const ShownDialog &anfrage = Dlg().Shown().first();
+    EXPECT_EQ(anfrage.Type, DialogType::SaveFile);
+    EXPECT_EQ(anfrage.File.Title, "Text-Datei Speichern unter...");
+    EXPECT_EQ(anfrage.File.Filter, "Text-Datei (*.txt)|*.txt");
+    EXPECT_EQ(anfrage.File.DefaultExt, "txt");
+    EXPECT_EQ(anfrage.File.FileName, "Erg_Pirat.txt");
+    EXPECT_EQ(MainForm->SaveDlgTextDatei.InitialDir, programDir_.path()) << "the next file starts there";
+    EXPECT_EQ(ListenDatei, Pfad("liste.txt"));
+}
+
+TEST_F(Listendateien, TheProposedNamesAndTheDialogsPerClass)
+{
+    struct Fall {
+        int art;
+        const char *klasse, *text, *html;
+    } const faelle[] = {
+        {235, "J/70: Open?", "Erg_J 70  Open .txt", "Erg_J 70  Open .htm"},
+        {235, "A\"B*C<D>E\\F|G", "Erg_A B C D E F G.txt", "Erg_A B C D E F G.htm"},
+        {12, "Pirat", "Mel_Pirat.txt", "Mel_Pirat.htm"},
+        {248, "Pirat", "Urk_Pirat.txt", nullptr},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.klasse);
+        Table &k = DataModule2->Klassen;
+        ASSERT_TRUE(k.Locate("KlNr", 1));
+        k.Edit();
+        k.FieldByName("KlName").SetAsString(QString::fromUtf8(f.klasse));
+        k.Post();
+        KlassenLaden();
+        DruckArt(f.art);
+        DruckKlasse("1");
+        Dlg().QueueFileCancel();
+        FormA->BtnDrDatei->click();
+        EXPECT_EQ(Dlg().Shown().last().File.FileName, QString::fromUtf8(f.text));
+        if (f.html) {
+            Dlg().QueueFileCancel();
+            FormA->BtnDrHTML->click();
+            EXPECT_EQ(Dlg().Shown().last().File.FileName, QString::fromUtf8(f.html));
+            EXPECT_EQ(Dlg().Shown().last().File.Title, "HTML-Datei Speichern unter...");
+            EXPECT_EQ(Dlg().Shown().last().File.Filter, "HTML-Datei (*.htm)|*.htm");
+        }
+    }
+    EXPECT_EQ(QDir(programDir_.path()).entryList({"*.txt", "*.htm"}, QDir::Files), QStringList())
+        << "a cancelled dialog writes nothing";
+
+    // Two classes marked: a dialog and a file for each, cancelling one skips only that class.
+    KlasseAnlegen(2, {{"KlName", "Finn"}, {"Gewert_Wf", "100000000000000"}});
+    Boot("F1", 2);
+    Rang("F1", 1, 1);
+    KlassenLaden();
+    DruckArt(235);
+    HauptfensterAktiv();
+    BeimDialog([](QWidget *) {
+        for (int n = 1; n <= 15; ++n)
+            if (DlgMehrKl->CheckBox(n))
+                DlgMehrKl->CheckBox(n)->setChecked(n == 1 || n == 2);
+        QTest::mouseClick(DlgMehrKl->OKBtn, Qt::LeftButton);
+    });
+    DruckKlasse("M");
+    Dlg().QueueFileCancel().QueueFile(Pfad("finn.htm"));
+    FormA->BtnDrHTML->click();
+    EXPECT_FALSE(QFileInfo::exists(Pfad("pirat.htm")));
+    EXPECT_TRUE(ReadAll(Pfad("finn.htm")).contains("Finn"));
+    EXPECT_EQ(Dlg().Shown().last().File.FileName, "Erg_Finn.htm");
+    EXPECT_EQ(ListenHTMLDatei, Pfad("finn.htm"));
+    Aufgeraeumt();
+}
+
+TEST_F(Listendateien, AnExistingFileIsReplacedOnlyAfterYes)
+{
+    for (QPushButton *knopf : {FormA->BtnDrDatei, FormA->BtnDrHTML}) {
+        const QString datei = Pfad(knopf == FormA->BtnDrDatei ? "alt.txt" : "alt.htm");
+        WriteAll(datei, "alt");
+        DruckArt(235);
+        DruckKlasse("1");
+        Dlg().QueueFile(datei).Expect({MrNo, kUeberschreiben, {}, MsgKind::Warning, MsgButtons::YesNo});
+        knopf->click();
+        EXPECT_EQ(ReadAll(datei), "alt") << "No: nothing touched";
+        if (knopf == FormA->BtnDrHTML)
+            EXPECT_EQ(ListenHTMLDatei, "") << "the kept name is cleared";
+        Dlg().QueueFile(datei).Expect({MrYes, kUeberschreiben, {}, MsgKind::Warning, MsgButtons::YesNo});
+        knopf->click();
+        EXPECT_TRUE(ReadAll(datei).startsWith(knopf == FormA->BtnDrDatei ? "E N D" : "<HTML>"));
+        if (knopf == FormA->BtnDrHTML)
+            EXPECT_EQ(ListenHTMLDatei, datei);
+    }
+    EXPECT_EQ(QDir(programDir_.path()).entryList({"alt*"}, QDir::Files), QStringList({"alt.htm", "alt.txt"}))
+        << "no temporary file is left";
+}
+
+TEST_F(Listendateien, AKindWithoutAWriterGivesAnEmptyFile)
+{
+    struct Fall {
+        int art;
+        bool html;
+    } const faelle[] = {{11, false}, {11, true}, {21, true}, {12, false}, {248, false}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.art);
+        const QString datei = Pfad(QStringLiteral("leer%1.%2").arg(f.art).arg(f.html ? "htm" : "txt"));
+        WriteAll(datei, "alt");
+        Listenart = f.art;
+        AktKlNr = 1;
+        Dlg().QueueFile(datei).Expect({MrYes, kUeberschreiben, {}, {}, {}});
+        f.html ? ListeAlsHTMLDatei() : ListeAlsTextDatei();
+        EXPECT_TRUE(QFileInfo::exists(datei));
+        EXPECT_EQ(QFileInfo(datei).size(), 0);
+    }
+}
+
+TEST_F(Listendateien, AFolderThatCannotBeWrittenGivesTheMessageWithTheReason)
+{
+    const QString ordner = Pfad("gesperrt");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    {
+        Schreibgeschuetzt gesperrt(ordner);
+        if (!gesperrt.Wirksam())
+            GTEST_SKIP() << "the folder cannot be made read-only here";
+        for (QPushButton *knopf : {FormA->BtnDrDatei, FormA->BtnDrHTML}) {
+            const bool text = knopf == FormA->BtnDrDatei;
+            DruckArt(235);
+            DruckKlasse("1");
+            Dlg().QueueFile(ordner + (text ? "/liste.txt" : "/liste.htm"));
+            Dlg().Expect({MrOk,
+                          {},
+                          QStringLiteral("Fehler beim Öffnen der %1-Datei! Der Zugriff wurde verweigert: keine "
+                                         "Berechtigung. (")
+                              .arg(text ? "Text" : "HTML"),
+                          MsgKind::Error, MsgButtons::Ok});
+            knopf->click();
+            HauptfensterAktiv();
+        }
+    }
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList());
+    Aufgeraeumt();
+}
+
+TEST_F(Listendateien, AReadOnlyFileIsNotReplaced)
+{
+    const QString datei = Pfad("fest.txt");
+    WriteAll(datei, "alt");
+    ASSERT_TRUE(QFile::setPermissions(datei, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    if (QFileInfo(datei).isWritable())
+        GTEST_SKIP() << "permissions do not stop this user";
+    DruckArt(235);
+    DruckKlasse("1");
+    Dlg().QueueFile(datei).Expect({MrYes, kUeberschreiben, {}, {}, {}});
+    Dlg().Expect({MrOk, {}, QStringLiteral("Fehler beim Öffnen der Text-Datei! "), MsgKind::Error, MsgButtons::Ok});
+    FormA->BtnDrDatei->click();
+    EXPECT_EQ(ReadAll(datei), "alt");
+}
+
+TEST_F(Listendateien, AFullDiskLeavesTheOldFileAndTheProgramGoesOn)
+{
+    // The class scored and written once through the page; then the frames alone under the limit
+    // (the scoring's own table writes would meet the limit first).
+    ASSERT_TRUE(Text(235).startsWith("E N D"));
+    DruckWerteLesen();
+    DataModule2->SegDr.Open();
+    for (const bool text : {true, false}) {
+        SCOPED_TRACE(text);
+        const QString datei = Pfad(text ? "voll.txt" : "voll.htm");
+        WriteAll(datei, "alte Liste");
+        Dlg().QueueFile(datei).Expect({MrYes, kUeberschreiben, {}, {}, {}});
+        QString fehler;
+        {
+            Dateigrenze grenze(200);
+            try {
+                text ? ListeAlsTextDatei() : ListeAlsHTMLDatei();
+            } catch (const std::exception &e) {
+                fehler = QString::fromStdString(e.what());
+            }
+        }
+        EXPECT_EQ(fehler, QStringLiteral("Die %1-Datei \"%2\" kann nicht geschrieben werden. Auf dem Datenträger ist "
+                                         "kein Platz mehr frei. (File too large)")
+                              .arg(text ? "Text" : "HTML", datei));
+        EXPECT_EQ(ReadAll(datei), "alte Liste") << "the old file is as it was";
+        EXPECT_EQ(QDir(programDir_.path()).entryList({"voll*"}, QDir::Files | QDir::Hidden).size(), text ? 1 : 2)
+            << "no half file is left";
+        EXPECT_EQ(DataModule2->SegDr.IndexName(), "");
+        EXPECT_EQ(DataModule2->Crew.MasterFields(), "SSNr");
+        // Without the limit the same file is written.
+        Dlg().QueueFile(datei).Expect({MrYes, kUeberschreiben, {}, {}, {}});
+        text ? ListeAlsTextDatei() : ListeAlsHTMLDatei();
+        EXPECT_TRUE(ReadAll(datei).contains("Pirat"));
+    }
+}
+
+TEST_F(Listendateien, TheSingleRaceListChecksItsRaceBeforeAnyFile)
+{
+    KlasseAnlegen(2, {{"KlName", "Finn"}, {"Gewert_Wf", "110000000000000"}});
+    Boot("F1", 2);
+    Rang("F1", 1, 1);
+    KlassenLaden();
+    DruckArt(131);
+    DruckKlasse("1");
+    // A race typed but not yet checked by leaving the field.
+    FormA->EdDrWfNr->setText("99");
+    for (QPushButton *knopf : {FormA->BtnDrDatei, FormA->BtnDrHTML}) {
+        Dlg().Expect({MrOk,
+                      QStringLiteral("Eine ungültige Wettfahrt-Nr. wurde eingegeben! \rGültige Wettfahrt-Nrn. sind 1 bis 15 !"),
+                      {}, MsgKind::Error, {}});
+        knopf->click();
+        HauptfensterAktiv();
+        Dlg().ExpectNoMoreQueued();
+        Aufgeraeumt();
+    }
+    EXPECT_EQ(QDir(programDir_.path()).entryList({"*.txt", "*.htm"}, QDir::Files), QStringList());
+}
+
+// ---------------------------------------------------------------- the text file's lines and cells
+
+namespace {
+
+// The lines a writer gives for the list the page scored last, with the page's values of now.
+QStringList Neu(void (*schreiber)(QStringList &))
+{
+    DruckWerteLesen();
+    if (!DataModule2->SegDr.Active())
+        DataModule2->SegDr.Open();
+    QStringList z;
+    schreiber(z);
+    return z;
+}
+
+TWertSatz &ImListe(const QString &snr)
+{
+    for (TWertSatz *s = WertListeKopf; s != nullptr; s = s->Nachf)
+        if (s->SNr == snr)
+            return *s;
+    ADD_FAILURE() << "no boat " << snr.toStdString();
+    static TWertSatz leer;
+    return leer;
+}
+
+QString ZeileMit(const QStringList &zeilen, const QString &teil)
+{
+    for (const QString &z : zeilen)
+        if (z.contains(teil))
+            return z;
+    return QStringLiteral("<keine Zeile mit %1>").arg(teil);
+}
+
+} // namespace
+
+TEST_F(Listendateien, TitlesByStateAndLanguage)
+{
+    ASSERT_FALSE(Text(235).isEmpty());
+    struct Fall {
+        int status;
+        const char *sprache;
+        const char *titel;
+    } const faelle[] = {
+        {2, "Deutsch", "E N D G Ü L T I G E S   E R G E B N I S"},
+        {1, "Deutsch", "Z W I S C H E N - E R G E B N I S"},
+        {0, "Deutsch", "V O R L Ä U F I G E S   Z W I S C H E N - E R G E B N I S"},
+        {2, "Englisch", "R E S U L T S"},
+        {1, "Englisch", "P R E L I M I N A R Y   R E S U L T S"},
+        {0, "Englisch", "P R E L I M I N A R Y   R E S U L T S"},
+        // No language chosen: German, never a failed look-up.
+        {2, "", "E N D G Ü L T I G E S   E R G E B N I S"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        Regatta({{"Sprache", f.sprache}});
+        FormA->CbDrErg->setCurrentIndex(f.status);
+        const QStringList z = Neu(ErgListeText);
+        ASSERT_GE(z.size(), 10);
+        EXPECT_EQ(z[0], QString::fromUtf8(f.titel));
+        const bool en = QLatin1String(f.sprache) == QLatin1String("Englisch");
+        EXPECT_EQ(z[1], en ? "Event: Kieler Woche" : "Veranstaltung: Kieler Woche");
+        EXPECT_TRUE(z[9].startsWith(en ? "Pos\tCtry\tSail_No\t" : "Rang\tLand\tSegel_Nr\t")) << z[9].toStdString();
+        EXPECT_EQ(z.last(), en ? "Created with Tidemark Pro Version 4.7b" : "Erstellt mit Tidemark Pro Version 4.7b");
+    }
+}
+
+TEST_F(Listendateien, TheUmpireRankingListAndTheLegend)
+{
+    Table &k = DataModule2->Klassen;
+    ASSERT_TRUE(k.Locate("KlNr", 1));
+    k.Edit();
+    Setzen(k, {{"RL_Wert", true}, {"Q_Fakt", 1.2}});
+    k.Post();
+    KlassenLaden();
+    Regatta({{"Schiedsrichter", true}});
+    const QList<QByteArray> datei = Text(235).split('\n');
+    ASSERT_GE(datei.size(), 14);
+    EXPECT_EQ(datei[5], "Schiedsr: Jan Jury\r");
+    EXPECT_EQ(datei[7], "Wertung / RL-F: Klassen-Wertung / 1,20\r");
+    EXPECT_TRUE(datei[10].endsWith("Ges.Pkt\tRL-Pkt\t\r")) << datei[10].toStdString();
+    const QString rl = SegText("4712", "RLPk");
+    EXPECT_FALSE(rl.isEmpty());
+    EXPECT_TRUE(datei[12].endsWith(("\t1,0\t" + rl + "\t\r").toLatin1())) << datei[12].toStdString();
+
+    struct Fall {
+        std::initializer_list<int> kennz;
+        QStringList zeilen; // after the last boat, before the credit line
+    } const faelle[] = {
+        {{}, {}},
+        {{6}, {"", ""}},
+        {{1}, {"", "\tw = Wiedergutmachung (RDG)", ""}},
+        {{2}, {"", "\ts = Wertungsstrafe (SCP)", ""}},
+        {{2, 6}, {"", "\td = Discretionary Penalty (DPI)", ""}},
+        {{1, 2, 3}, {"", "\tw = Wiedergutmachung (RDG)", "\ts = Wertungsstrafe (SCP)", "\tz = Z-Flaggenstrafe (ZFP)", ""}},
+    };
+    for (const Fall &f : faelle) {
+        LegendenKennz.fill(false);
+        for (const int n : f.kennz)
+            LegendenKennz[size_t(n)] = true;
+        QStringList z = Neu(ErgListeText);
+        z.removeLast();
+        const int boote = 3;
+        EXPECT_EQ(z.mid(11 + 1 + boote), f.zeilen);
+    }
+}
+
+TEST_F(Listendateien, RaceCellsOfTheTextFile)
+{
+    ASSERT_FALSE(Text(235).isEmpty());
+    struct Fall {
+        const char *code;
+        float wiedGut, pkt;
+        int rang;
+        const char *pl235, *pkt235, *pkt245;
+    } const faelle[] = {
+        {"", -1, -3, 3, "3", "(3,0)", "(3,0)"},
+        {"DNF", -1, -4, 0, "DNF", "(4,0)", "(DNF)"},
+        {"DNF", -1, 4, 0, "DNF", "4,0", "DNF"},
+        {"RDG", 12, -12, 0, "RDG", "(12,0)w", "(12,0)w"},
+        {"RDG", 12, 12, 0, "RDG", "12,0w", "12,0w"},
+        {"ZFP", -1, 4, 3, "ZFP", "4,0z", "4,0z"},
+        {"SCP", -1, 4, 3, "SCP", "4,0", "4,0"},
+        {"SCP", 1, 4, 3, "SCP", "4,0s", "4,0s"},
+        {"DPI", 2, 5, 3, "DPI", "5,0d", "5,0d"},
+        // Redress points beside no code of their own: the cell is closed all the same.
+        {"", 2, 5, 3, "3", "5,0", "5,0"},
+        {"XYZ", -1, 4, 0, "XYZ", "4,0", ""},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.code) + " " + std::to_string(f.pkt));
+        TWfErgebnis &e = ImListe("4711").WfErg[2];
+        e.Kuerzel = QString::fromLatin1(f.code);
+        e.WiedGutPkt = f.wiedGut;
+        e.WfPkt = f.pkt;
+        e.BerechRang = std::int16_t(f.rang);
+        Listenart = 235;
+        QStringList zellen = ZeileMit(Neu(ErgListeText), "\t4711\t").split('\t');
+        ASSERT_EQ(zellen.size(), 15) << "every cell closed, none shifted";
+        EXPECT_EQ(zellen[11], f.pl235);
+        EXPECT_EQ(zellen[12], f.pkt235);
+        EXPECT_EQ(zellen[13], "1,0") << "the total stays in its column";
+        Listenart = 245;
+        zellen = ZeileMit(Neu(ErgListeText), "\t4711\t").split('\t');
+        ASSERT_EQ(zellen.size(), 13);
+        EXPECT_EQ(zellen[10], f.pkt245);
+        EXPECT_EQ(zellen[11], "1,0");
+    }
+}
+
+TEST_F(Listendateien, TheFinalRaceOfAFinalSeriesClass)
+{
+    ASSERT_FALSE(Text(235).isEmpty());
+    Klasse[1].MOF = true;
+    MOFParameter.FinalWf = 2;
+    struct Fall {
+        int art;
+        const char *kopf, *zeile;
+    } const faelle[] = {
+        {235, "W1 Pl\tW1 Pkt\tFin.Pl\tFin.Pkt\tGes.Pkt\t", "\t1\t1,0\t3\t(3,0)\t1,0\t"},
+        // Kind 240 has the place of the final race in its head and in its lines.
+        {240, "W1 Pkt\tFin.Pl\tFin.Pkt\tGes.Pkt\t", "\t1,0\t3\t(3,0)\t1,0\t"},
+        {245, "W1 Pkt\tFin.Pl\tFin.Pkt\tGes.Pkt\t", "\t1,0\t3\t(3,0)\t1,0\t"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.art);
+        Listenart = f.art;
+        const QStringList z = Neu(ErgListeText);
+        EXPECT_EQ(z[6], "Wertung: MO-Finale");
+        EXPECT_TRUE(z[9].endsWith(QLatin1String(f.kopf))) << z[9].toStdString();
+        EXPECT_TRUE(ZeileMit(z, "\t4711\t").endsWith(QLatin1String(f.zeile))) << ZeileMit(z, "\t4711\t").toStdString();
+    }
+}
+
+TEST_F(Listendateien, TheSingleRaceListAsText)
+{
+    DruckArt(131);
+    DruckKlasse("1");
+    DruckRennen("2");
+    Dlg().QueueFile(Pfad("wf2.txt"));
+    FormA->BtnDrDatei->click();
+    HauptfensterAktiv();
+    const QList<QByteArray> z = ReadAll(Pfad("wf2.txt")).split('\n');
+    ASSERT_GE(z.size(), 15);
+    EXPECT_EQ(z[0], "Ergebnis Wettfahrt 2\r");
+    EXPECT_EQ(z[6], "Wertung: Klassen-Wertung\r");
+    EXPECT_EQ(z[9], "Rang\tLand\tSegel_Nr\tSteuermann/frau\tClub\tDSV-Nr\tVorschoter\tClub\tDSV-Nr\tW2 Pkt\t\r");
+    EXPECT_EQ(z[11], "1\tGER\t4712\tOtto Wei\xDF\tSCW\t34567\tJ\xF6rg Gro\xDF\tSCW\t45678\t1,0\t\r");
+    EXPECT_EQ(z[13], "3\tGER\t4711\tHans Muster\tKYC\t12345\tEva Meier\tSVB\t23456\t3,0\t\r")
+        << "the place in the race first, no total";
+
+    // Time on distance: the course length of the race, the factors, the times.
+    Klasse[1].Wert_Art = QStringLiteral("G");
+    Klasse[1].Erg_Art = QStringLiteral("Z");
+    Protokoll("0102G1", {{"BahnLaenge", "5,2"}});
+    DataModule2->WfDr.Open();
+    Table &s = DataModule2->Segler;
+    ASSERT_TRUE(s.Locate("SSNr", SSNr("4711")));
+    s.Edit();
+    Setzen(s, {{"Boot", "Dehler 34"}, {"GPH", 612.5}, {"PLT", 1.123}, {"PLD", 598.4}});
+    s.Post();
+    TWfErgebnis &e = ImListe("4711").WfErg[2];
+    e.GesegZeit = 3723;
+    e.BerechZeit = 3600;
+    const QStringList g = Neu(ErgListeText);
+    EXPECT_EQ(g[6], "Wertung: ORC Club  Zeit/Distanz / 5,2 sm");
+    EXPECT_EQ(g[9], "Rang\tLand\tSegel_Nr\tSteuermann/frau\tClub\tDSV-Nr\tVorschoter\tClub\tDSV-Nr\tBootstyp\tGPH\tPLT\tPLD\t"
+                    "Gesegelt\tBerechnet\tW2 Pkt\t");
+    EXPECT_EQ(ZeileMit(g, "\t4711\t"),
+              "3\tGER\t4711\tHans Muster\tKYC\t12345\tEva Meier\tSVB\t23456\tDehler 34\t612,5\t1,123\t598,4\t01:02:03\t"
+              "01:00:00\t3,0\t");
+}
+
+TEST_F(Listendateien, ValuesThatWouldBreakTheFileAndTheCodePage)
+{
+    Table &s = DataModule2->Segler;
+    ASSERT_TRUE(s.Locate("SSNr", SSNr("4713")));
+    s.Edit();
+    Setzen(s, {{"StmVName", "Łukasz"}, {"StmName", "Ta\tb\r\nx"}, {"StmClub", "Ü&<>"}});
+    s.Post();
+    const QByteArray datei = Text(235);
+    EXPECT_TRUE(datei.contains("3\tGER\t4713\t?ukasz Ta b  x\t\xDC&<>\t\t\t\t\t3\t")) << datei.toStdString();
+    EXPECT_EQ(datei.count("\r\n"), datei.count('\n')) << "every line ends with CR LF";
+    EXPECT_FALSE(datei.startsWith("\xEF\xBB\xBF")) << "no byte-order mark";
+}
