@@ -609,3 +609,212 @@ TEST_F(Listendateien, ValuesThatWouldBreakTheFileAndTheCodePage)
     EXPECT_EQ(datei.count("\r\n"), datei.count('\n')) << "every line ends with CR LF";
     EXPECT_FALSE(datei.startsWith("\xEF\xBB\xBF")) << "no byte-order mark";
 }
+
+// ---------------------------------------------------------------- the HTML file
+
+namespace {
+
+// The cells of the rows of a page as Python's HTML parser reads them: one list per row, the text
+// of each TD cell ("<BR>" as "|"); the rows of the list table only.
+QList<QStringList> HtmlZellen(const QString &datei)
+{
+    QProcess py;
+    py.start("python3", {"-c", R"(
+import sys, html.parser
+class P(html.parser.HTMLParser):
+    def __init__(s):
+        super().__init__(convert_charrefs=True); s.rows=[]; s.cell=None
+    def handle_starttag(s, tag, attrs):
+        if tag == 'tr': s.rows.append([])
+        elif tag == 'td':
+            if s.cell is not None: s.rows[-1].append(s.cell)
+            s.cell = ''
+        elif tag == 'br' and s.cell is not None: s.cell += '|'
+    def handle_endtag(s, tag):
+        if tag == 'td' and s.cell is not None: s.rows[-1].append(s.cell); s.cell = None
+        if tag == 'tr' and s.cell is not None: s.rows[-1].append(s.cell); s.cell = None
+    def handle_data(s, d):
+        if s.cell is not None: s.cell += d
+p = P(); p.feed(open(sys.argv[1], encoding='cp1252').read())
+for r in p.rows:
+    if r: print('\t'.join(c.replace('\xa0', '') for c in r))
+)", datei});
+    if (!py.waitForFinished(30000) || py.exitCode() != 0) {
+        ADD_FAILURE() << "python3: " << py.readAllStandardError().toStdString();
+        return {};
+    }
+    QList<QStringList> zeilen;
+    for (const QString &z : QString::fromUtf8(py.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        zeilen << z.split('\t');
+    return zeilen;
+}
+
+QStringList Seite(const QByteArray &b)
+{
+    QStringList l = QString::fromLatin1(b).split(QStringLiteral("\r\n"));
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+} // namespace
+
+TEST_F(Listendateien, TheResultListAsHtmlPage)
+{
+    Option->EdEinstClub->setText("Segel-Club München e.V.");
+    Option->RBtnWind2->setChecked(true);
+    Table &k = DataModule2->Klassen;
+    ASSERT_TRUE(k.Locate("KlNr", 1));
+    k.Edit();
+    Setzen(k, {{"DrProtokoll", 7}, {"KlHinweis", "Start 2 verschoben"}});
+    k.Post();
+    Protokoll("0101G1", {{"StartDatum", "20.06.24"}, {"WfStart", "10:00"}, {"WindRichtung", "SW"}, {"WindStaerke", "4"},
+                         {"BahnLaenge", "3,5"}, {"MGeschw", "5,2"}, {"ZielErster", "11:02"}, {"WfEnde", "11:30"}});
+    Protokoll("0102G1", {{"StartDatum", "21.06.24"}, {"WfStart", "14:00"}});
+    const QByteArray datei = Html(235);
+    EXPECT_EQ(Dlg().Shown().last().File.FileName, "Erg_Pirat.htm");
+    EXPECT_EQ(datei, Zeilen({
+        "<HTML><HEAD><TITLE>Segel-Club M&uuml;nchen e.V.</TITLE>",
+        "<STYLE type=text/css>",
+        "<!--",
+        "H3 {FONT-SIZE: 16pt; Font-Family: Arial, Helvetica; MARGIN-TOP: 1mm; MARGIN-BOTTOM: 0mm;}",
+        "H4 {FONT-SIZE: 14pt; Font-Family: Arial, Helvetica; MARGIN-TOP: 4mm; MARGIN-BOTTOM: 0mm;}",
+        "H5 {FONT-SIZE: 8pt; Font-Family: Arial, Helvetica; MARGIN-TOP: 0mm; MARGIN-BOTTOM: 0mm;}",
+        "H6 {FONT-SIZE: 8pt; Font-Family: Arial, Helvetica; Font-Weight:Lighter; MARGIN-TOP: 0mm; MARGIN-BOTTOM: 0mm;}",
+        "TD {FONT-SIZE: 10pt; Font-Family: Arial, Helvetica; MARGIN-TOP: 1mm;}",
+        "TH {FONT-SIZE: 10pt; Font-Family: Arial, Helvetica; MARGIN-TOP: 1mm;}",
+        "-->",
+        "</STYLE>",
+        "</HEAD>",
+        "<BODY>",
+        "<TABLE align=center border=0 cellpadding=3 width=100%>",
+        "<TR>",
+        "  <TH><H3>Kieler Woche</H3></TH></TR>",
+        "<TR>",
+        "  <TH><font size=2>20.06.2024</font></TH></TR>",
+        "<TR>",
+        "  <TH><H3>Ergebnis:  Pirat</H3></TH></TR>",
+        "<TR>",
+        "  <TH><font size=2>Stand:  15.06.2024  10:00</font></TH></TR>",
+        "<TABLE align=center border=0 cellspacing=1 cellpadding=2 width=100%>",
+        "<TR valign=Bottom align=left>",
+        "  <TH width=30 align=center RowSpan=2>Rang</TH>",
+        "  <TH width=27 RowSpan=2>Land</TH>",
+        "  <TH width=80 RowSpan=2>Segel_Nr</TH>",
+        "  <TH width=160 RowSpan=2>Steuermann/Vorsch.</TH>",
+        "  <TH width=60 RowSpan=2>Club</TH>",
+        "  <TH width=50 RowSpan=2>DSVNr</TH>",
+        "  <TH align=center colspan=2>1.Wettf</TH>",
+        "  <TH align=center colspan=2>2.Wettf</TH>",
+        "  <TH width=45 align=center RowSpan=2>Ges Pk</TH>",
+        "</TR>",
+        "<TR valign=Bottom>",
+        "  <TH width=37 align=center>Pl</TH>",
+        "  <TH width=37 align=center>Pkt</TH>",
+        "  <TH width=37 align=center>Pl</TH>",
+        "  <TH width=37 align=center>Pkt</TH>",
+        "</TR>",
+        "<TR valign=Top>",
+        "  <TD align=center>1</TD>",
+        "  <TD>GER</TD>",
+        "  <TD>4712</TD>",
+        "  <TD>Otto Wei&szlig;<BR>J&ouml;rg Gro&szlig;</TD>",
+        "  <TD>SCW<BR>SCW</TD>",
+        "  <TD>34567<BR>45678</TD>",
+        "  <TD align=center>2</TD>",
+        "  <TD align=center>(2,0)</TD>",
+        "  <TD align=center>1</TD>",
+        "  <TD align=center>1,0</TD>",
+        "  <TD align=center>1,0</TD>",
+        "</TR>",
+        "<TR valign=Top>",
+        "  <TD align=center>2</TD>",
+        "  <TD>GER</TD>",
+        "  <TD>4711</TD>",
+        "  <TD>Hans Muster<BR>Eva Meier</TD>",
+        "  <TD>KYC<BR>SVB</TD>",
+        "  <TD>12345<BR>23456</TD>",
+        "  <TD align=center>1</TD>",
+        "  <TD align=center>1,0</TD>",
+        "  <TD align=center>3</TD>",
+        "  <TD align=center>(3,0)</TD>",
+        "  <TD align=center>1,0</TD>",
+        "</TR>",
+        "<TR valign=Top>",
+        "  <TD align=center>3</TD>",
+        "  <TD>GER</TD>",
+        "  <TD>4713</TD>",
+        "  <TD>Ina Kurz</TD>",
+        "  <TD></TD>",
+        "  <TD></TD>",
+        "  <TD align=center>3</TD>",
+        "  <TD align=center>(3,0)</TD>",
+        "  <TD align=center>2</TD>",
+        "  <TD align=center>2,0</TD>",
+        "  <TD align=center>2,0</TD>",
+        "</TR>",
+        "</Table>",
+        "<HR>",
+        "<TABLE align=center border=0 cellspacing=1 cellpadding=1 width=50%>",
+        "<TR align=center>",
+        "  <TH width=100 align=left><H5>Wettfahrt</H5></TH>",
+        "  <TH><H5>W 1</H5></TH>",
+        "  <TH><H5>W 2</H5></TH>",
+        "</TR>",
+        "<TR align=center>",
+        "  <TD align=left><H6>Wettfahrtdatum</H6></TD>",
+        "  <TD><H6>20.06.</H6></TD>",
+        "  <TD><H6>21.06.</H6></TD>",
+        "</TR>",
+        "<TR align=center>",
+        "  <TD align=left><H6>Wettfahrtstart</H6></TD>",
+        "  <TD><H6>10:00</H6></TD>",
+        "  <TD><H6>14:00</H6></TD>",
+        "</TR>",
+        "<TR align=center>",
+        "  <TD align=left><H6>Zieleinlauf des Ersten</H6></TD>",
+        "  <TD><H6>11:02</H6></TD>",
+        "  <TD><H6></H6></TD>",
+        "</TR>",
+        "<TR align=center>",
+        "  <TD align=left><H6>Wettfahrtende</H6></TD>",
+        "  <TD><H6>11:30</H6></TD>",
+        "  <TD><H6></H6></TD>",
+        "</TR>",
+        "<TR align=center>",
+        "  <TD align=left><H6>Windrichtung</H6></TD>",
+        "  <TD><H6>SW</H6></TD>",
+        "  <TD><H6></H6></TD>",
+        "</TR>",
+        "<TR align=center>",
+        "  <TD align=left><H6>Windstärke (Bft)</H6></TD>",
+        "  <TD><H6>4</H6></TD>",
+        "  <TD><H6></H6></TD>",
+        "</TR>",
+        "<TR align=center>",
+        "  <TD align=left><H6>Bahnlänge (sm)</H6></TD>",
+        "  <TD><H6>3,5</H6></TD>",
+        "  <TD><H6></H6></TD>",
+        "</TR>",
+        "<TR align=center>",
+        "  <TD align=left><H6>Mittl. Geschwindigkeit (kn)</H6></TD>",
+        "  <TD><H6>5,2</H6></TD>",
+        "  <TD><H6></H6></TD>",
+        "</TR>",
+        "</TABLE>",
+        "<TABLE align=center border=0 width=80%>",
+        "<TR align=center>",
+        "<TD align=left><font size=2>Start 2 verschoben</font></TD></TR>",
+        "</TABLE>",
+        "<TR>",
+        "  <TD align=left colspan=11><font size=1>Erstellt mit Tidemark Pro Version 4.7b</font></TD></TR>",
+        "</TD></TR></TABLE></TBODY></BODY></HTML>",
+    }));
+    Aufgeraeumt();
+    // What a browser reads: the cells of each boat's row.
+    const QList<QStringList> zellen = HtmlZellen(Pfad("liste.htm"));
+    ASSERT_GE(zellen.size(), 3);
+    EXPECT_EQ(zellen[0], QStringList({"1", "GER", "4712", "Otto Weiß|Jörg Groß", "SCW|SCW", "34567|45678", "2", "(2,0)", "1",
+                                      "1,0", "1,0"}));
+    EXPECT_EQ(zellen[2], QStringList({"3", "GER", "4713", "Ina Kurz", "", "", "3", "(3,0)", "2", "2,0", "2,0"}));
+}
