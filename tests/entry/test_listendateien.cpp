@@ -67,6 +67,7 @@ protected:
         Rang("4712", 2, 1);
         Rang("4713", 2, 2);
         Rang("4711", 2, 3);
+        KlassenSeglerZaehlen();
         KlassenLaden();
         Option->RBtnDrOpt1->setChecked(true);
         MainForm->resize(1280, 850);
@@ -817,4 +818,337 @@ TEST_F(Listendateien, TheResultListAsHtmlPage)
     EXPECT_EQ(zellen[0], QStringList({"1", "GER", "4712", "Otto Weiß|Jörg Groß", "SCW|SCW", "34567|45678", "2", "(2,0)", "1",
                                       "1,0", "1,0"}));
     EXPECT_EQ(zellen[2], QStringList({"3", "GER", "4713", "Ina Kurz", "", "", "3", "(3,0)", "2", "2,0", "2,0"}));
+}
+
+TEST_F(Listendateien, TheExtendedHeader)
+{
+    Option->EdEinstClub->setText("Segel-Club München e.V.");
+    Option->EdEinstRevier->setText("Kieler Förde");
+    Option->RBtnHTMLErweit->setChecked(true);
+    Regatta({{"HTM_Club", true}, {"HTM_Veranst", true}, {"HTM_ErgKl", true}, {"HTM_Datum", true}, {"HTM_PktSyst", true},
+             {"HTM_WertArt", true}, {"HTM_WFLTR", true}, {"HTM_Jury", true}, {"HTM_Revier", true}});
+    SpinEdit *spins[] = {Option->SpinEdOptClub,    Option->SpinEdOptVeranst, Option->SpinEdOptKlasse,
+                         Option->SpinEdOptDatum,   Option->SpinEdOptPktSyst, Option->SpinEdOptWertArt,
+                         Option->SpinEdOptWFL,     Option->SpinEdOptJury,    Option->SpinEdOptRevier};
+    const int groessen[] = {1, 3, 2, 4, 1, 1, 2, 3, 4};
+    for (int i = 0; i < 9; ++i)
+        spins[i]->SetValue(groessen[i]);
+    QStringList z = Seite(Html(235));
+    const qsizetype anfang = z.indexOf("<BODY>") + 1;
+    ASSERT_GT(anfang, 0);
+    EXPECT_EQ(z[3], "H3 {FONT-SIZE: 14pt; Font-Family: Arial, Helvetica; MARGIN-TOP: 1mm; MARGIN-BOTTOM: 0mm;}");
+    EXPECT_EQ(z[4], "H4 {FONT-SIZE: 12pt; Font-Family: Arial, Helvetica; MARGIN-TOP: 1mm; MARGIN-BOTTOM: 0mm;}");
+    EXPECT_EQ(z.mid(anfang, 22), QStringList({
+                                     "<TABLE align=center border=0 cellpadding=0 width=100%>",
+                                     "<TR>",
+                                     "  <TH><H5  align=left>Segel-Club M&uuml;nchen e.V.</H5></TH></TR>",
+                                     "<TR>",
+                                     "  <TH  align=left><font size=3>Kieler Woche</Font></TH></TR>",
+                                     "<TR>",
+                                     "  <TH  align=left><font size=2>Ergebnis:  Pirat</Font></TH></TR>",
+                                     "<TR>",
+                                     "  <TH  align=left><font size=4>Datum: 20.06.2024</Font></TH></TR>",
+                                     "<TR>",
+                                     "  <TH><H5  align=left>Punktsystem: Low-Point-System</H5></TH></TR>",
+                                     "<TR>",
+                                     "  <TH><H5  align=left>Wertung: Klassen-Wertung</H5></TH></TR>",
+                                     "<TR>",
+                                     "  <TH  align=left><font size=2>Wf-Ltr:  Max Wind</Font></TH></TR>",
+                                     "<TR>",
+                                     "  <TH  align=left><font size=3>Jury:  Jan Jury</Font></TH></TR>",
+                                     "<TR>",
+                                     "  <TH  align=left><font size=4>Revier: Kieler F&ouml;rde</Font></TH></TR>",
+                                     "<TR>",
+                                     "  <TH><H5  align=left>Stand:  15.06.2024  10:00</H5></TH></TR>",
+                                     "<TABLE align=center border=0 cellspacing=1 cellpadding=2 width=100%>",
+                                 }));
+    // Every line switched off: the table line and the stamp.
+    Regatta({{"HTM_Club", false}, {"HTM_Veranst", false}, {"HTM_ErgKl", false}, {"HTM_Datum", false},
+             {"HTM_PktSyst", false}, {"HTM_WertArt", false}, {"HTM_WFLTR", false}, {"HTM_Jury", false},
+             {"HTM_Revier", false}});
+    z = Seite(Html(235, "aus.htm"));
+    EXPECT_EQ(z.mid(z.indexOf("<BODY>") + 1, 4),
+              QStringList({"<TABLE align=center border=0 cellpadding=0 width=100%>", "<TR>",
+                           "  <TH><H5  align=left>Stand:  15.06.2024  10:00</H5></TH></TR>",
+                           "<TABLE align=center border=0 cellspacing=1 cellpadding=2 width=100%>"}));
+}
+
+TEST_F(Listendateien, FontSizeScoringLineAndColumnCount)
+{
+    ASSERT_FALSE(Html(235).isEmpty());
+    auto seite = [] { return Neu(ListeHTML); };
+    auto td = [](const QStringList &z) { return z[7].mid(15, 4); };
+    struct Fall {
+        int art;
+        const char *wf;
+        const char *groesse;
+    } const faelle[] = {
+        {235, "111111000000000", "10pt"}, {235, "111111100000000", "8pt;"}, {249, "111111111111111", "10pt"},
+        // The entry list is not scored: the races of the class scored before do not count.
+        {12, "111111111111111", "10pt"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.art);
+        Listenart = f.art;
+        GewerteteWf = QString::fromLatin1(f.wf);
+        const QStringList z = seite();
+        EXPECT_EQ(td(z), QLatin1String(f.groesse));
+        EXPECT_EQ(z[8].mid(15, 4), QLatin1String(f.groesse));
+    }
+
+    // The scoring line with the ranking-list factor, the handicap columns, the column count.
+    Listenart = 235;
+    GewerteteWf = QStringLiteral("110000000000000");
+    TKlassenDaten &k = Klasse[1];
+    k.Wert_Art = QStringLiteral("Y");
+    k.Erg_Art = QStringLiteral("Z");
+    k.RL_Wert = true;
+    k.Q_Fakt = 1.2f;
+    FormA->CbDrErg->setCurrentIndex(2);
+    QStringList z = seite();
+    EXPECT_TRUE(z.contains("  <TH><font size=2>Wertung / RL-F: Yardstick / 1,20</font></TH></TR>"));
+    EXPECT_TRUE(z.contains("  <TH width=110 RowSpan=2>Bootstyp</TH>"));
+    EXPECT_TRUE(z.contains("  <TH width=30 align=center RowSpan=2>Yst</TH>"));
+    EXPECT_TRUE(z.contains("  <TH width=50 align=center RowSpan=2>RL-Pkt</TH>"));
+    EXPECT_EQ(z[z.size() - 2].left(32), "  <TD align=left colspan=14><fon") << "11, boat type and yardstick, RL-Pkt";
+    k.Wert_Art = QStringLiteral("K");
+    k.Erg_Art = QStringLiteral("R");
+    k.RL_Wert = false;
+    struct Spalten {
+        int art;
+        const char *colspan;
+    } const spalten[] = {{235, "11"}, {131, "7"}, {12, "7"}, {245, "9"}};
+    FormA->EdDrWfNr->setText("2");
+    for (const Spalten &s : spalten) {
+        SCOPED_TRACE(s.art);
+        Listenart = s.art;
+        z = seite();
+        EXPECT_EQ(z[z.size() - 2], QStringLiteral("  <TD align=left colspan=%1><font size=1>Erstellt mit Tidemark Pro "
+                                                  "Version 4.7b</font></TD></TR>")
+                                       .arg(QLatin1String(s.colspan)));
+    }
+}
+
+TEST_F(Listendateien, PrizeGivingListCountsItsBoats)
+{
+    ASSERT_FALSE(Html(235).isEmpty());
+    auto zeilen = [](const QStringList &z) { return z.count("<TR valign=Top>"); };
+    Listenart = 249;
+    FormA->RBtnDrErsteBoote->setChecked(true);
+    FormA->SpinEdDrAnzahl->SetMaxValue(500);
+    FormA->SpinEdDrAnzahl->SetValue(12);
+    QStringList z = Neu(ListeHTML);
+    EXPECT_TRUE(z.contains("  <TH><H3>Ergebnisliste f&uuml;r Siegerehrung: Pirat - die ersten 12 von 3 Booten</H3></TH></TR>"));
+    EXPECT_EQ(zeilen(z), 3) << "no more boats than the class has";
+    EXPECT_EQ(DruckWerte.Seite.AnzahlBooteGekappt, 3);
+    FormA->RBtnDrErstesDrittel->setChecked(true);
+    z = Neu(ListeHTML);
+    EXPECT_TRUE(z.contains("  <TH><H3>Ergebnisliste f&uuml;r Siegerehrung: Pirat - das erste Drittel der Boote</H3></TH></TR>"));
+    EXPECT_EQ(zeilen(z), 1);
+    EXPECT_TRUE(z.contains("  <TH width=350>Segel-Club</TH>"));
+    EXPECT_FALSE(z.contains("<HR>")) << "no race data on the prize-giving list";
+
+    // Through the page: the count it was given back.
+    FormA->RBtnDrErsteBoote->setChecked(true);
+    FormA->SpinEdDrAnzahl->SetValue(12);
+    Listenart = 249;
+    Klasse[1].DruckWahl = true;
+    Dlg().QueueFile(Pfad("sieg.htm"));
+    BtnDrHTMLClick();
+    EXPECT_EQ(FormA->SpinEdDrAnzahl->Value(), 3);
+    EXPECT_EQ(FormA->SpinEdDrAnzahl->MaxValue(), 3);
+    EXPECT_TRUE(ReadAll(Pfad("sieg.htm")).contains("die ersten 12 von 3 Booten"));
+}
+
+TEST_F(Listendateien, NamesAndClubsFromTheDataComeBackAsText)
+{
+    Table &s = DataModule2->Segler;
+    ASSERT_TRUE(s.Locate("SSNr", SSNr("4713")));
+    s.Edit();
+    Setzen(s, {{"StmVName", "& Co"}, {"StmName", "<script>x</script>"}, {"StmClub", "A&B"}, {"StmDSV", "<i>"}});
+    s.Post();
+    Option->RBtnDrOpt2->setChecked(true);
+    Option->EdEinstClub->setText("<b>Club</b> & Co");
+    ASSERT_TRUE(DataModule2->Regatta.Active());
+    Regatta({{"RegName", "Woche <hr>"}, {"RegDatum", "1.<2>"}});
+    const QByteArray datei = Html(235);
+    EXPECT_FALSE(datei.contains("<script>")) << "no markup from the data";
+    EXPECT_FALSE(datei.contains("<b>"));
+    EXPECT_FALSE(datei.contains("<hr>"));
+    EXPECT_TRUE(datei.contains("  <TD>&lt;script&gt;x&lt;/script&gt; &amp; Co</TD>\r\n  <TD>A&amp;B</TD>\r\n  <TD>&lt;i&gt;</TD>"));
+    EXPECT_TRUE(datei.contains("<TITLE>&lt;b&gt;Club&lt;/b&gt; &amp; Co</TITLE>"));
+    const QList<QStringList> zellen = HtmlZellen(Pfad("liste.htm"));
+    ASSERT_EQ(zellen.size(), 4) << "three boats and the footer";
+    EXPECT_EQ(zellen[2].mid(3, 3), QStringList({"<script>x</script> & Co", "A&B", "<i>"}));
+
+    // The same values in the text file stay as they are.
+    EXPECT_TRUE(Text(235).contains("\t4713\t<script>x</script> & Co\tA&B\t<i>\t"));
+}
+
+TEST_F(Listendateien, RaceCellsOfTheHtmlPage)
+{
+    ASSERT_FALSE(Html(235).isEmpty());
+    LegendenKennz.fill(false);
+    struct Fall {
+        const char *code;
+        float wiedGut, pkt;
+        int rang;
+        QStringList zellen235; // place and points
+        const char *zelle245;
+    } const faelle[] = {
+        {"", -1, -3, 3, {"3", "(3,0)"}, "(3)"},
+        {"DNF", -1, -4, 0, {"DNF", "(4,0)"}, "(DNF)"},
+        {"RDG", 12, -12, 0, {"RDG", "(12,0)w"}, "(12,0)w"},
+        {"ZFP", -1, 4, 3, {"ZFP", "4,0z"}, "4,0z"},
+        {"SCP", -1, 4, 3, {"SCP", "4,0"}, "4,0"},
+        {"DPI", 2, 5, 3, {"DPI", "5,0d"}, "5,0d"},
+        {"", -1, 0, 0, {"&nbsp;", "0,0"}, "&nbsp;"},
+    };
+    auto zellen = [](const QStringList &seite) {
+        const qsizetype i = seite.indexOf("  <TD>4711</TD>");
+        QStringList z;
+        for (qsizetype n = i + 4; n < seite.size() && seite[n] != "</TR>"; ++n)
+            z << seite[n].mid(seite[n].indexOf('>') + 1).chopped(5);
+        return z;
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.code) + " " + std::to_string(f.pkt));
+        TWfErgebnis &e = ImListe("4711").WfErg[2];
+        e.Kuerzel = QString::fromLatin1(f.code);
+        e.WiedGutPkt = f.wiedGut;
+        e.WfPkt = f.pkt;
+        e.BerechRang = std::int16_t(f.rang);
+        Listenart = 235;
+        EXPECT_EQ(zellen(Neu(ListeHTML)), QStringList({"1", "1,0"}) + f.zellen235 + QStringList{"1,0"});
+        Listenart = 245;
+        EXPECT_EQ(zellen(Neu(ListeHTML)), QStringList({"1", QString::fromLatin1(f.zelle245), "1,0"}));
+    }
+
+    // The legend row spans the table.
+    struct Legende {
+        std::initializer_list<int> kennz;
+        const char *zeile;
+    } const legenden[] = {
+        {{}, nullptr},
+        {{6}, nullptr},
+        {{1}, "  <TD align=left colspan=11>w = Wiedergutmachung</TD></TR>"},
+        {{2, 6}, "  <TD align=left colspan=11>d = Discretionary Penalty (DPI)</TD></TR>"},
+        {{1, 2, 3},
+         "  <TD align=left colspan=11>w = Wiedergutmachung<BR>s = Wertungsstrafe (SCP)<BR>z = Z-Flaggenstrafe (ZFP)</TD></TR>"},
+    };
+    Listenart = 235;
+    for (const Legende &l : legenden) {
+        LegendenKennz.fill(false);
+        for (const int n : l.kennz)
+            LegendenKennz[size_t(n)] = true;
+        const QStringList z = Neu(ListeHTML);
+        const qsizetype ende = z.indexOf("</Table>");
+        if (l.zeile) {
+            EXPECT_EQ(z[ende - 2], "<TR>");
+            EXPECT_EQ(z[ende - 1], QLatin1String(l.zeile));
+        } else {
+            EXPECT_EQ(z[ende - 1], "</TR>") << "no legend row";
+        }
+    }
+}
+
+TEST_F(Listendateien, TheSingleRaceListAsHtml)
+{
+    DruckArt(131);
+    DruckKlasse("1");
+    DruckRennen("2");
+    const QStringList z = Seite([this] {
+        Dlg().QueueFile(Pfad("wf2.htm"));
+        FormA->BtnDrHTML->click();
+        HauptfensterAktiv();
+        return ReadAll(Pfad("wf2.htm"));
+    }());
+    EXPECT_TRUE(z.contains("  <TH><H3>Ergebnis Wettfahrt 2:  Pirat</H3></TH></TR>"));
+    const qsizetype kopf = z.indexOf("<TR valign=Bottom align=left>");
+    ASSERT_GT(kopf, 0);
+    EXPECT_EQ(z.mid(kopf + 7, 6), QStringList({"  <TH align=center>2.Wettf</TH>", "</TR>", "<TR valign=Bottom>",
+                                               "  <TH width=37 align=center>Pkt</TH>", "</TR>", "<TR valign=Top>"}));
+    // Rows of the single race are not closed; the place in the race first, no total.
+    const qsizetype boot = z.indexOf("  <TD>4711</TD>");
+    EXPECT_EQ(z.mid(boot - 4, 10), QStringList({"  <TD align=center>2,0</TD>", "<TR valign=Top>",
+                                                "  <TD align=center>3</TD>", "  <TD>GER</TD>", "  <TD>4711</TD>",
+                                                "  <TD>Hans Muster<BR>Eva Meier</TD>", "  <TD>KYC<BR>SVB</TD>",
+                                                "  <TD>12345<BR>23456</TD>", "  <TD align=center>3,0</TD>",
+                                                "</Table>"}));
+    EXPECT_EQ(z[z.size() - 2].left(32), "  <TD align=left colspan=7><font");
+}
+
+TEST_F(Listendateien, TheEntryListAsHtml)
+{
+    Regatta({{"NamenNeben", false}, {"IndYstK", true}});
+    Table &k = DataModule2->Klassen;
+    ASSERT_TRUE(k.Locate("KlNr", 1));
+    k.Edit();
+    Setzen(k, {{"Msch_St", "5"}, {"Wert_Art", "Y"}, {"Erg_Art", "Z"}});
+    k.Post();
+    KlassenLaden();
+    Table &s = DataModule2->Segler;
+    ASSERT_TRUE(s.Locate("SSNr", SSNr("4711")));
+    s.Edit();
+    Setzen(s, {{"StmClub", "scmw"}, {"StmDSV", "n 101"}, {"VschName", ""}, {"Vsch2VName", "Uwe"}, {"Vsch2Name", "Dritt"},
+               {"Vsch2Club", "SCMW"}, {"Vsch2DSV", "N 101"}, {"Boot", "Pirat"}, {"Ystck", "112"}, {"YstckK", "+2"},
+               {"YKGrund", "Segel älter"}});
+    s.Post();
+    Table &c = DataModule2->Crew;
+    {
+        const OhneMasterLink frei(c);
+        c.Append();
+        Setzen(c, {{"SSNr", SSNr("4711")}, {"Crew4VName", "Vera"}, {"Crew4Name", "Vier"}, {"Crew4Club", "KYC"},
+                   {"Crew5Name", "Fünf"}});
+        c.Post();
+    }
+    DruckArt(12);
+    DruckKlasse("1");
+    FormA->RbDrClubName->setChecked(true);
+    Dlg().QueueFile(Pfad("mel.htm"));
+    FormA->BtnDrHTML->click();
+    HauptfensterAktiv();
+    QStringList z = Seite(ReadAll(Pfad("mel.htm")));
+    EXPECT_TRUE(z.contains("  <TH><H3>Meldeliste:  Pirat</H3></TH></TR>"));
+    EXPECT_TRUE(z.contains("  <TH width=130>Steuermann/Crew</TH>"));
+    qsizetype i = z.indexOf("  <TD>4711</TD>");
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(z.mid(i - 3, 9),
+              QStringList({"<TR valign=Top>", "  <TD align=center>1</TD>", "  <TD>GER</TD>", "  <TD>4711</TD>",
+                           "  <TD>Hans Muster<BR>Uwe Dritt<BR>Vera Vier<BR> F&uuml;nf</TD>",
+                           "  <TD>scmw<BR>SCMW<BR>KYC<BR></TD>", "  <TD>n 101<BR>N 101<BR><BR></TD>",
+                           "  <TD>Segel-Club M&ouml;wenwerder e.V.<BR>Segel-Club M&ouml;wenwerder e.V.<BR><BR></TD>",
+                           "<TR valign=Top>"}))
+        << "a row without </TR>, the crew joined by <BR>, the club names";
+    Aufgeraeumt();
+
+    // Boat type, yardstick with its correction and the reason for it.
+    FormA->RbDrYstK->setChecked(true);
+    Dlg().QueueFile(Pfad("mel2.htm"));
+    FormA->BtnDrHTML->click();
+    HauptfensterAktiv();
+    z = Seite(ReadAll(Pfad("mel2.htm")));
+    EXPECT_TRUE(z.contains("  <TH width=85 align=center>Ystick</TH>"));
+    EXPECT_TRUE(z.contains("  <TH width=110>YK-Grund</TH>"));
+    i = z.indexOf("  <TD>4711</TD>");
+    EXPECT_EQ(z.mid(i + 4, 5), QStringList({"  <TD>Pirat</TD>", "  <TD align=center>112</TD>",
+                                            "  <TD align=center>+2</TD>", "  <TD>Segel &auml;lter</TD>",
+                                            "<TR valign=Top>"}));
+    FormA->RbDrBoot->setChecked(true);
+    z = Neu(ListeHTML);
+    i = z.indexOf("  <TD>4711</TD>");
+    EXPECT_EQ(z.mid(i + 4, 3), QStringList({"  <TD>Pirat</TD>", "  <TD align=center>112+2</TD>", "<TR valign=Top>"}));
+    EXPECT_EQ(z[z.size() - 2].left(32), "  <TD align=left colspan=8><font") << "3, nation, sail number, DSV, boat type, yardstick";
+
+    // Factors of time on distance; a factor 0 is the empty cell.
+    Klasse[1].Wert_Art = QStringLiteral("G");
+    s.Edit();
+    Setzen(s, {{"GPH", 612.5}, {"PLT", 1.123}, {"PLD", 0.0}});
+    s.Post();
+    FormA->RbDrORC->setChecked(true);
+    z = Neu(ListeHTML);
+    i = z.indexOf("  <TD>4711</TD>");
+    EXPECT_EQ(z.mid(i + 4, 5), QStringList({"  <TD>Pirat</TD>", "  <TD align=center>612,5", "  <TD align=center>1,123",
+                                            "  <TD>&nbsp;</TD>", "<TR valign=Top>"}));
+    Aufgeraeumt();
 }
