@@ -7,6 +7,7 @@
 #include "platform/text/SystemFehler.h"
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
+#include "store/Dateidialoge.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
 
@@ -21,31 +22,6 @@ namespace tmk {
 QString ListenHTMLDatei;
 
 namespace {
-
-FileDialogSpec *textDialog_ = nullptr;
-FileDialogSpec *htmlDialog_ = nullptr;
-
-FileDialogSpec EigenerDialog(const char *titel, const char *filter, const char *endung)
-{
-    FileDialogSpec d;
-    d.Title = QString::fromUtf8(titel);
-    d.Filter = QString::fromUtf8(filter);
-    d.DefaultExt = QString::fromUtf8(endung);
-    d.PathMustExist = true;
-    return d;
-}
-
-FileDialogSpec &TextDialog()
-{
-    static FileDialogSpec eigener = EigenerDialog("Text-Datei Speichern unter...", "Text-Datei (*.txt)|*.txt", "txt");
-    return textDialog_ ? *textDialog_ : eigener;
-}
-
-FileDialogSpec &HtmlDialog()
-{
-    static FileDialogSpec eigener = EigenerDialog("HTML-Datei Speichern unter...", "HTML-Datei (*.htm)|*.htm", "htm");
-    return htmlDialog_ ? *htmlDialog_ : eigener;
-}
 
 // The single-race list needs a race 1 to 15; checked before any file is asked for or made.
 void WfNrPruefen()
@@ -126,16 +102,10 @@ QString ListenDateiErfragen(FileDialogSpec &d, const QString &endung, QString *g
     return datei;
 }
 
-void ListenDateiDialogeSetzen(FileDialogSpec *text, FileDialogSpec *html)
-{
-    textDialog_ = text;
-    htmlDialog_ = html;
-}
-
 void ListeAlsTextDatei()
 {
     WfNrPruefen();
-    const QString datei = ListenDateiErfragen(TextDialog(), QStringLiteral(".txt"));
+    const QString datei = ListenDateiErfragen(Dateidialoge().SaveDlgTextDatei, QStringLiteral(".txt"));
     if (datei.isEmpty())
         return;
     ListenDatei = datei;
@@ -150,7 +120,7 @@ void ListeAlsTextDatei()
 void ListeAlsHTMLDatei()
 {
     WfNrPruefen();
-    const QString datei = ListenDateiErfragen(HtmlDialog(), QStringLiteral(".htm"), &ListenHTMLDatei);
+    const QString datei = ListenDateiErfragen(Dateidialoge().SaveDlgHtmlDatei, QStringLiteral(".htm"), &ListenHTMLDatei);
     if (datei.isEmpty())
         return;
     const int art = Listenart;

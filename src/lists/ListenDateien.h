@@ -32,11 +32,6 @@ QString HTMLEscape(const QString &text);
 // keeps the name chosen, emptied again on No.
 QString ListenDateiErfragen(FileDialogSpec &d, const QString &endung, QString *gemerkt = nullptr);
 
-// The save dialogs of the two files (the main window's SaveDlgTextDatei and SaveDlgHtmlDatei,
-// whose folders the program ini keeps); start-up installs them. Without them each frame uses
-// one of its own.
-void ListenDateiDialogeSetzen(FileDialogSpec *text, FileDialogSpec *html);
-
 // The HTML file last chosen; emptied when the user will not overwrite it.
 extern QString ListenHTMLDatei;
 

@@ -1,7 +1,7 @@
 #include "lists/ListenSchreiber.h"
 
 #include "lists/DruckWerte.h"
-#include "lists/Sprachtexte.h"
+#include "store/Sprachtexte.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
 

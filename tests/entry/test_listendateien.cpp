@@ -1,7 +1,7 @@
 // The text and HTML list files through the whole program: the print page's buttons, the save
 // dialog with the proposed name, the overwrite question, the files as written (bytes, code page,
 // line ends, cells), the refusals and the write faults with their German messages.
-#include "scoring/LaufTestHilfe.h"
+#include "LaufTestHilfe.h"
 #include "entry/DruckTestHilfe.h"
 
 #include "entry/DruckSeite.h"
@@ -13,7 +13,7 @@
 #include "scoring/Nachwertung.h"
 #include "scoring/WertListe.h"
 #include "store/Filter.h"
-#include "store/OptionU.h"
+#include "entry/OptionU.h"
 
 #include <QDir>
 #include <QFile>
