@@ -812,6 +812,9 @@ TEST_F(Listendateien, TheResultListAsHtmlPage)
         "</TD></TR></TABLE></TBODY></BODY></HTML>",
     }));
     Aufgeraeumt();
+    // For a look in a browser: TM_SCREENSHOTS names a folder for the page.
+    if (const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS"); !ziel.isEmpty())
+        QFile::copy(Pfad("liste.htm"), ziel + "/Erg_Pirat.htm");
     // What a browser reads: the cells of each boat's row.
     const QList<QStringList> zellen = HtmlZellen(Pfad("liste.htm"));
     ASSERT_GE(zellen.size(), 3);
@@ -977,6 +980,8 @@ TEST_F(Listendateien, NamesAndClubsFromTheDataComeBackAsText)
     EXPECT_FALSE(datei.contains("<hr>"));
     EXPECT_TRUE(datei.contains("  <TD>&lt;script&gt;x&lt;/script&gt; &amp; Co</TD>\r\n  <TD>A&amp;B</TD>\r\n  <TD>&lt;i&gt;</TD>"));
     EXPECT_TRUE(datei.contains("<TITLE>&lt;b&gt;Club&lt;/b&gt; &amp; Co</TITLE>"));
+    if (const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS"); !ziel.isEmpty())
+        QFile::copy(Pfad("liste.htm"), ziel + "/Erg_Pirat_Zeichen.htm");
     const QList<QStringList> zellen = HtmlZellen(Pfad("liste.htm"));
     ASSERT_EQ(zellen.size(), 4) << "three boats and the footer";
     EXPECT_EQ(zellen[2].mid(3, 3), QStringList({"<script>x</script> & Co", "A&B", "<i>"}));
