@@ -35,7 +35,6 @@ public:
         text_ += QLatin1Char('\t');
         return *this;
     }
-    // Cells of our own that must not be cleaned (none of them holds a TAB).
     const QString &Text() const { return text_; }
 
 private:

@@ -18,10 +18,14 @@
 #include "store/Filter.h"
 #include "store/Stammdaten.h"
 
-#include <stdexcept>
 
 namespace tmk {
 
+namespace {
+
+using namespace listendatei;
+
+// "&", "<" and ">" as entities, so that a value from the data is text on the page.
 QString HTMLEscape(const QString &text)
 {
     QString r;
@@ -36,10 +40,6 @@ QString HTMLEscape(const QString &text)
     }
     return r;
 }
-
-namespace {
-
-using namespace listendatei;
 
 // A value from the data as text of the page, without and with the German letters as entities.
 QString Html(const QString &wert) { return HTMLEscape(wert); }
@@ -150,10 +150,10 @@ void THtmlSeite::Einstellungen()
         wfNr = TextZahl(seite.WfNr.trimmed());
         rennen = 1;
     } else if (art > 99) {
+        // The entry list is not scored: the races of a class scored before do not count for it.
         for (int w = 1; w <= MaxWettfahrten; ++w)
             rennen += Gewertet(w) ? 1 : 0;
     }
-    // The entry list is not scored: the races of a class scored before do not count for it.
     if (sieg || presse) {
         switch (seite.BooteWahl) {
         case 1:

@@ -23,9 +23,6 @@ void MeldeListeText(QStringList &datei);     // entry list (kind 12)
 void UrkundenListeText(QStringList &datei);  // certificate data (kind 248)
 void ListeHTML(QStringList &datei);          // the HTML page of kind 12 or a kind above 99
 
-// "&", "<" and ">" as entities, so that a value from the data is text on the page.
-QString HTMLEscape(const QString &text);
-
 // Asks for the file of the class AktKlNr under the name the list files are proposed under (the
 // extension `endung`), then, for an existing file, whether to overwrite it; the dialog then
 // starts in that folder next time. Empty when the user cancels or will not overwrite. `gemerkt`

@@ -255,13 +255,15 @@ TEST_F(Listendateien, AnExistingFileIsReplacedOnlyAfterYes)
         Dlg().QueueFile(datei).Expect({MrNo, kUeberschreiben, {}, MsgKind::Warning, MsgButtons::YesNo});
         knopf->click();
         EXPECT_EQ(ReadAll(datei), "alt") << "No: nothing touched";
-        if (knopf == FormA->BtnDrHTML)
+        if (knopf == FormA->BtnDrHTML) {
             EXPECT_EQ(ListenHTMLDatei, "") << "the kept name is cleared";
+        }
         Dlg().QueueFile(datei).Expect({MrYes, kUeberschreiben, {}, MsgKind::Warning, MsgButtons::YesNo});
         knopf->click();
         EXPECT_TRUE(ReadAll(datei).startsWith(knopf == FormA->BtnDrDatei ? "E N D" : "<HTML>"));
-        if (knopf == FormA->BtnDrHTML)
+        if (knopf == FormA->BtnDrHTML) {
             EXPECT_EQ(ListenHTMLDatei, datei);
+        }
     }
     EXPECT_EQ(QDir(programDir_.path()).entryList({"alt*"}, QDir::Files), QStringList({"alt.htm", "alt.txt"}))
         << "no temporary file is left";
@@ -411,6 +413,16 @@ TWertSatz &ImListe(const QString &snr)
     return leer;
 }
 
+// Race 2 of boat 4711 in the scoring list.
+void Rennen2Setzen(const char *code, float wiedGut, float pkt, int rang)
+{
+    TWfErgebnis &e = ImListe("4711").WfErg[2];
+    e.Kuerzel = QString::fromLatin1(code);
+    e.WiedGutPkt = wiedGut;
+    e.WfPkt = pkt;
+    e.BerechRang = std::int16_t(rang);
+}
+
 QString ZeileMit(const QStringList &zeilen, const QString &teil)
 {
     for (const QString &z : zeilen)
@@ -516,11 +528,7 @@ TEST_F(Listendateien, RaceCellsOfTheTextFile)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(std::string(f.code) + " " + std::to_string(f.pkt));
-        TWfErgebnis &e = ImListe("4711").WfErg[2];
-        e.Kuerzel = QString::fromLatin1(f.code);
-        e.WiedGutPkt = f.wiedGut;
-        e.WfPkt = f.pkt;
-        e.BerechRang = std::int16_t(f.rang);
+        Rennen2Setzen(f.code, f.wiedGut, f.pkt, f.rang);
         Listenart = 235;
         QStringList zellen = ZeileMit(Neu(ErgListeText), "\t4711\t").split('\t');
         ASSERT_EQ(zellen.size(), 15) << "every cell closed, none shifted";
@@ -1018,11 +1026,7 @@ TEST_F(Listendateien, RaceCellsOfTheHtmlPage)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(std::string(f.code) + " " + std::to_string(f.pkt));
-        TWfErgebnis &e = ImListe("4711").WfErg[2];
-        e.Kuerzel = QString::fromLatin1(f.code);
-        e.WiedGutPkt = f.wiedGut;
-        e.WfPkt = f.pkt;
-        e.BerechRang = std::int16_t(f.rang);
+        Rennen2Setzen(f.code, f.wiedGut, f.pkt, f.rang);
         Listenart = 235;
         EXPECT_EQ(zellen(Neu(ListeHTML)), QStringList({"1", "1,0"}) + f.zellen235 + QStringList{"1,0"});
         Listenart = 245;
