@@ -3,6 +3,7 @@
 // outputs (how many runs, which checks, the clean-up after each, also after a failure) and the
 // PDF file.
 #include "LaufTestHilfe.h"
+#include "entry/DruckTestHilfe.h"
 
 #include "app/MainUnit.h"
 #include "entry/Bereiche.h"
@@ -73,48 +74,10 @@ protected:
         LaufTest::TearDown();
     }
 
-    // The list button of a kind (its group chosen first), clicked as the user does.
-    static void Art(int art)
-    {
-        TFormA &f = *FormA;
-        for (auto it = f.ListenKnoepfe.cbegin(); it != f.ListenKnoepfe.cend(); ++it) {
-            if (Tag(it.value()) != art)
-                continue;
-            const int gruppe = it.key().mid(7, 1).toInt(); // "RBtnRep3_2": group 3
-            QRadioButton *gruppen[] = {f.RBtnRep1, f.RBtnRep2, f.RBtnRep3, f.RBtnRep4};
-            gruppen[gruppe - 1]->click();
-            it.value()->click();
-            QApplication::processEvents();
-            return;
-        }
-        ADD_FAILURE() << "no button of kind " << art;
-    }
-    // The main window active again, as after a dialog the user closed.
-    static void Aktiv()
-    {
-        if (QApplication::activeWindow() != MainForm) {
-            QApplication::setActiveWindow(MainForm);
-            QApplication::processEvents();
-        }
-    }
-    // The focus leaves the field it is in (for a control that is always enabled).
-    static void Weg()
-    {
-        FormA->Description->setFocus();
-        QApplication::processEvents();
-    }
-    // As the user types into the class field and leaves it.
-    static void Klasse(const QString &text)
-    {
-        Aktiv();
-        QLineEdit &e = *FormA->EdDrKlNr;
-        e.setFocus();
-        e.selectAll();
-        QTest::keyClick(&e, Qt::Key_Backspace);
-        if (!text.isEmpty())
-            QTest::keyClicks(&e, text);
-        Weg();
-    }
+    static void Art(int art) { DruckArt(art); }
+    static void Aktiv() { HauptfensterAktiv(); }
+    static void Weg() { FokusWeg(); }
+    static void Klasse(const QString &text) { DruckKlasse(text); }
     // "M" typed and these classes ticked in the class choice dialog.
     static void Mehrere(std::initializer_list<int> klassen)
     {
@@ -129,16 +92,7 @@ protected:
         Klasse(QStringLiteral("M"));
         Aktiv();
     }
-    static void Rennen(const QString &text)
-    {
-        Aktiv();
-        QLineEdit &e = *FormA->EdDrWfNr;
-        e.setFocus();
-        e.selectAll();
-        QTest::keyClick(&e, Qt::Key_Backspace);
-        QTest::keyClicks(&e, text);
-        Weg();
-    }
+    static void Rennen(const QString &text) { DruckRennen(text); }
     static QList<int> Markiert()
     {
         QList<int> k;
@@ -858,9 +812,11 @@ TEST_F(Druck, TheTextAndHtmlButtonsScoreEveryMarkedClassAndCleanUp)
     Art(235);
     Klasse("1");
     FormA->SpinEdDrKop->SetValue(2);
+    Dlg().QueueFileCancel();
     FormA->BtnDrDatei->click();
     EXPECT_EQ(AnzWertSaetze, 5) << "the class was scored for the file";
     Aufgeraeumt();
+    Dlg().QueueFileCancel();
     FormA->BtnDrHTML->click();
     Aufgeraeumt();
 }
