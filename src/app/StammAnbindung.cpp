@@ -84,6 +84,12 @@ void StammOberflaecheAnbinden()
             g->SetFocusedColumn(c);
         FokusWennMoeglich(g);
     };
+    o.EditUnveraendert = [](const QString &edit) {
+        if (!FormA)
+            return;
+        if (auto *c = dynamic_cast<DbControl *>(FormA->SeglerFelder.value(edit)))
+            c->SetModified(false);
+    };
     o.ClubsEditModusNachDoppel = [] {
         if (FormA && FormA->TBtnClMultSel->Down())
             ClubEditModusNachDoppel();

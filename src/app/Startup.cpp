@@ -9,6 +9,7 @@
 #include "entry/Bindungen.h"
 #include "entry/KlassenTabelle.h"
 #include "entry/FinalSeite.h"
+#include "entry/SeglerSeite.h"
 #include "entry/Seitenwechsel.h"
 #include "entry/WertSeite.h"
 #include "entry/UnitA.h"
@@ -111,6 +112,7 @@ void FormulareErzeugen()
     AktionenVerbinden();
     StammOberflaecheAnbinden();
     KlassenSeiteVerbinden();
+    SeglerSeiteVerbinden();
     SeitenwechselVerbinden();
     WertSeiteVerbinden();
     FinalSeiteVerbinden();

@@ -2,12 +2,12 @@
 
 #include "app/Aktionen.h"
 #include "app/MainUnit.h"
-#include "entry/SeglerPruefen.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
+#include "store/SeglerSchluessel.h"
 
 namespace tmk {
 

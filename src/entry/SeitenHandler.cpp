@@ -2,8 +2,7 @@
 
 namespace tmk {
 
-// These belong to the sailors, results and race-protocol pages and come with them.
-void Ed2KlNrExit() {}
+// These belong to the results and race-protocol pages and come with them.
 void EdEKlNrExit() {}
 void EdEWfNrExit() {}
 void WindFelderEinrichten() {}

@@ -1,10 +1,8 @@
-// Handlers of the sailors, results and race-protocol pages that the page change runs.
+// Handlers of the results and race-protocol pages that the page change runs.
 #pragma once
 
 namespace tmk {
 
-// The sailors page's class edit was left: re-applies the class choice of the page.
-void Ed2KlNrExit();
 // The results page's class and race edits were left: sets up result entry for them.
 void EdEKlNrExit();
 void EdEWfNrExit();

@@ -5,6 +5,7 @@
 #include "entry/Bereiche.h"
 #include "entry/FinalSeite.h"
 #include "entry/KlassenTabelle.h"
+#include "entry/SeglerSeite.h"
 #include "entry/SeitenHandler.h"
 #include "entry/UnitA.h"
 #include "entry/Unit2.h"

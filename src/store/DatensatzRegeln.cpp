@@ -13,6 +13,7 @@
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
+#include "store/SeglerSchluessel.h"
 #include "store/StammRegeln.h"
 
 namespace tmk {
@@ -232,7 +233,7 @@ void SeglerBeforePost(Table &s)
     if (!SegelNrGeaendert)
         SegelNrGeaendert = SeText("EdNat").toUpper() != VorherNat.toUpper() ||
                            SeText("EdSNr").toUpper() != VorherSNr.toUpper();
-    if (!SegelNrPruefen(SeText("EdSNr"))) {
+    if (!SegelNrPruefen({SeText("EdSNr"), SeText("EdNat")})) {
         Fokus(FormA ? FormA->EdSNr : nullptr);
         Abort();
     }

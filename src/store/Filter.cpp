@@ -1,5 +1,6 @@
 #include "store/Filter.h"
 
+#include "platform/text/CodePage.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
 
@@ -142,6 +143,29 @@ void TabellenRundgang::PrimaerUngefiltert()
         t_.SetFiltered(false);
     if (!t_.IndexName().isEmpty() || !t_.IndexFieldNames().isEmpty())
         t_.SetIndexName(QString());
+}
+
+ErgebEinesBootes::ErgebEinesBootes(const QString &ssnr)
+    : e_(DataModule2->Ergeb), rund_(e_), alterFilter_(e_.OnFilterRecord)
+{
+    rund_.PrimaerUngefiltert();
+    if (!e_.Filter().isEmpty())
+        e_.SetFilter(QString());
+    Wechseln(ssnr);
+}
+
+ErgebEinesBootes::~ErgebEinesBootes()
+{
+    // The record filter goes back before the view's order and filter text do.
+    e_.OnFilterRecord = alterFilter_;
+}
+
+void ErgebEinesBootes::Wechseln(const QString &ssnr)
+{
+    if (e_.Filtered())
+        e_.SetFiltered(false);
+    e_.OnFilterRecord = [ssnr](Table &t) { return SameTextCp(t.FieldByName(QStringLiteral("SSNr")).AsString(), ssnr); };
+    e_.SetFiltered(true);
 }
 
 OhneMasterLink::OhneMasterLink(Table &t) : t_(t), link_(t.MasterFields())

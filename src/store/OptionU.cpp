@@ -3,6 +3,7 @@
 // Optionen.cpp.
 #include "store/OptionU.h"
 
+#include "entry/SeglerSeite.h"
 #include "entry/SeitenHandler.h"
 #include "entry/UnitA.h"
 #include "entry/ZielSuche.h"
@@ -783,6 +784,7 @@ void TOption::BtnOptionOKClick()
     OptionenSchreiben();
     SuchBeschriftungSetzen();
     ErgGridLeeren();
+    SeglerSeiteEinrichten();
     WindFelderEinrichten();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/MainUnit.h"
 #include "entry/Bereiche.h"
+#include "entry/SeglerSeite.h"
 #include "entry/SeitenHandler.h"
 #include "entry/UnitA.h"
 #include "lists/Sprachtexte.h"
@@ -423,6 +424,7 @@ void RegattaOptionenLaden()
     }
 
     OptionenSchreiben();
+    SeglerSeiteEinrichten();
     BereichSperren(10);
     WindFelderEinrichten();
 }

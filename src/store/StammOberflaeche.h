@@ -32,6 +32,8 @@ struct TStammOberflaeche {
     std::function<void(StammArt, ExportFormat, const QString &datei, bool alleZeilen)> GitterExportieren;
     // A new record of the clubs or boat-type grid: the grid takes the focus on its second column.
     std::function<void(StammArt)> NeueZeileFokussieren;
+    // Clears the "changed by the user" mark of an edit of the sailors page, by its name.
+    std::function<void(const QString &edit)> EditUnveraendert;
     // A club refused as a duplicate while the clubs grid is in multi-selection: back to edit mode.
     std::function<void()> ClubsEditModusNachDoppel;
 };

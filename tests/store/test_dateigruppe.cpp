@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScopedValueRollback>
 #include <QFileInfo>
 
 using namespace tmk;
@@ -34,6 +35,8 @@ protected:
         k.FieldByName("KlName").SetAsString(klName);
         k.FieldByName("Gewert_Wf").SetAsString(QString(15, '0')); // as the classes page sets it up
         k.Post();
+        // The boat is stored as an import stores it: with its key, without the checks of typing.
+        QScopedValueRollback<bool> laden(ImportLaeuft, true);
         Table &s = DataModule2->Segler;
         s.SetFiltered(false);
         s.Append();
@@ -149,11 +152,15 @@ TEST_F(FileGroup, SaveGivesTheWorkFormItsChoicesBackAsTyped)
     RenameClass("Laser");
     DateigruppeSpeichern();
     ASSERT_TRUE(SpeichernStatus(0));
-    for (QLineEdit *e : {f.Ed2KlNr, f.EdEKlNr, f.EdWeKlNr}) {
+    for (QLineEdit *e : {f.EdEKlNr, f.EdWeKlNr}) {
         EXPECT_EQ(e->text(), "1") << e->objectName().toStdString();
         EXPECT_TRUE(e->isModified()) << e->objectName().toStdString();
     }
-    EXPECT_EQ(f.Ed2KlName->text(), "Opti A");
+    // The sailors page's class was given back as typed and taken by its exit handler.
+    EXPECT_EQ(f.Ed2KlNr->text(), "  1");
+    EXPECT_FALSE(f.Ed2KlNr->isModified());
+    EXPECT_EQ(SeglerKlNr, 1);
+    EXPECT_EQ(DataModule2->Segler.RecordCount(), 1) << "the grid shows the class's boat";
     EXPECT_EQ(f.EdEWfNr->text(), "2");
     EXPECT_TRUE(f.EdEWfNr->isModified());
     EXPECT_FALSE(f.EdWfKlNr->isModified()) << "not given back";

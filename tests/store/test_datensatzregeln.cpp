@@ -12,6 +12,7 @@
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QTest>
 
 using namespace tmk;
@@ -47,8 +48,10 @@ protected:
     }
     static Table &K() { return DataModule2->Klassen; }
     static Table &S() { return DataModule2->Segler; }
+    // A boat stored as an import stores it: with the key given, without the checks of typing.
     static void Boot(const QString &ssnr, const QString &pkl, const QString &sk2 = {})
     {
+        QScopedValueRollback<bool> laden(ImportLaeuft, true);
         Table &s = S();
         s.SetFiltered(false);
         s.Append();
@@ -168,6 +171,8 @@ TEST_F(Rules, WhichPostsMarkTheRegattaModified)
             t.Append();
             if (t.FindField("SSNr"))
                 t.FieldByName("SSNr").SetAsString("Z");
+            if (t.FindField("SNr")) // a boat is posted with its sail number
+                t.FieldByName("SNr").SetAsString("1");
             if (t.FindField("KlWf"))
                 t.FieldByName("KlWf").SetAsString("0101G1");
         } else {
@@ -220,6 +225,7 @@ TEST_F(Rules, ANewSailorsNationBecomesTheDefaultOfTheNext)
     S().SetFiltered(false);
     S().Append();
     S().FieldByName("SSNr").SetAsString("A");
+    S().FieldByName("SNr").SetAsString("1");
     S().FieldByName("Nat").SetAsString("DEN");
     SegelNrGeaendert = true; // the sail-number check noticed the new nation
     S().Post();
