@@ -7,6 +7,7 @@
 #include "entry/SeitenWaechter.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
+#include "platform/text/CodePage.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "store/DataMod.h"
@@ -233,6 +234,9 @@ void SeglerSeiteEinrichten(int bildschirmBreite)
         if (Tag(w) >= 11 && Tag(w) <= 15)
             w->setVisible(Tag(w) <= grenze);
     CrewEinzelfelder(p, o);
+    f.SeCrewLabelsSetzen();
+    f.SeFussSetzen(f.SeFussZeile());
+    f.SeSpaltenBreiten();
 
     DbGrid &g = *f.cxGridSe;
     for (int i = 0; i < g.ColumnCount(); ++i) {
@@ -357,6 +361,16 @@ void SeglerSeiteVerbinden()
     waechter->Beobachten(f.Ed2KlNr, [] { Ed2KlNrEnter(); }, [] { Ed2KlNrExit(); });
     f.Ed2KlNr->installEventFilter(waechter);
     Connect(f.Ed2KlNr, &QLineEdit::textChanged, &f, [] { Ed2KlNrChange(); });
+    // Typed in upper case; still a change by the user (a validator's rewrite would clear the mark).
+    Connect(f.Ed2KlNr, &QLineEdit::textEdited, &f, [&f](const QString &text) {
+        const QString gross = UpperCaseCp(text);
+        if (gross == text)
+            return;
+        const int cursor = f.Ed2KlNr->cursorPosition();
+        f.Ed2KlNr->setText(gross);
+        f.Ed2KlNr->setCursorPosition(cursor);
+        f.Ed2KlNr->setModified(true);
+    });
     TabbedListBox &l = *f.LBoxKlNr;
     l.OnTake = [](int zeile, const QString &) { LBoxKlNrClick(zeile); };
     l.OnClick = [&l] { LBoxKlNrClick(l.ItemIndex()); };

@@ -53,7 +53,7 @@ const Zeile1Spalte kZeile1[] = {
     {"S5", "LaSK5", "EdSK5", "SK5", 15, 23},
     {"Team", "LaTeam", "EdTeam", "Team", 9, 36},
     {"M-geld", "LaStGeld", "EdStGeld", "StGeld", 9, 43},
-    {" Z-ZeilenArt", "LaZA", "ComboZA", "ZArt", 9, 35, ZeilenArt::Combo},
+    {" Z-Art", "LaZA", "ComboZA", "ZArt", 9, 35, ZeilenArt::Combo},
     {"NM-Geld", "LaStGeld2", "EdStGeld2", "StGeld2", 9, 48},
     {"M-Kart", "LaMeldeK", "PaEditMelK", "MeldeKarte", 9, 36, ZeilenArt::Check},
     {"S-Anw", "LaSAnw", "PaEditSAnw", "SegelAnw", 9, 36, ZeilenArt::Check},
@@ -100,7 +100,7 @@ const Gitterspalte kGitter[] = {
     {"tvGridSeSK5", "SK5", "S5", 25},
     {"tvGridSeTeam", "Team", "Team", 40},
     {"tvGridSeStGeld", "StGeld", "M-geld", 55},
-    {"tvGridSeZArt", "ZArt", "Z-ZeilenArt", 45},
+    {"tvGridSeZArt", "ZArt", "Z-Art", 45},
     {"tvGridSeStGeld2", "StGeld2", "NM-Geld", 60},
     {"tvGridSeMeldeKarte", "MeldeKarte", "M-Kart", 45},
     {"tvGridSeSegelAnw", "SegelAnw", "S-Anw", 45},
@@ -180,6 +180,13 @@ private:
     bool balken_ = false;
 };
 
+// The navigator and tool bar ask for no more than their minimum: the columns they span keep the
+// widths of their fields (the tool bar folds what does not fit).
+class FussZeile : public QHBoxLayout {
+public:
+    QSize sizeHint() const override { return minimumSize(); }
+};
+
 } // namespace
 
 void TFormA_Segler::SeglerSeiteAufbauen(QWidget *sheet)
@@ -190,7 +197,6 @@ void TFormA_Segler::SeglerSeiteAufbauen(QWidget *sheet)
     auto *kopf = new QHBoxLayout(PaSe1);
     La2KlNr = Label(PaSe1, "La2KlNr", QStringLiteral("&KlNr"));
     Ed2KlNr = KlassenNrEdit(PaSe1, "Ed2KlNr", La2KlNr);
-    Ed2KlNr->setValidator(new GrossbuchstabenValidator(Ed2KlNr));
     Ed2KlNr->setToolTip(QStringLiteral("Klassen-Nr. oder \"A\" für alle Klassen.  Doppelklick = Auswahlliste."));
     La2KlName = Label(PaSe1, "La2KlName", QStringLiteral("Klasse"), 1);
     Ed2KlName = KlassenNameFeld(PaSe1, "Ed2KlName");
@@ -225,7 +231,9 @@ void TFormA_Segler::SeglerSeiteAufbauen(QWidget *sheet)
     PaSe2->setFrameShape(QFrame::StyledPanel);
     seRaster_ = new QGridLayout(PaSe2);
     seRaster_->setContentsMargins(4, 2, 4, 2);
-    seRaster_->setHorizontalSpacing(3);
+    // The gaps between the columns are part of each shown column's width: a hidden column, even
+    // one that a caption or the tool bar spans, takes no room at all.
+    seRaster_->setHorizontalSpacing(0);
     seRaster_->setVerticalSpacing(2);
     int col = 0;
     for (const Zeile1Spalte &s : kZeile1) {
@@ -281,7 +289,7 @@ void TFormA_Segler::SeglerSeiteAufbauen(QWidget *sheet)
         const QString praefix = CrewPraefix(r);
         auto *la = Ctl<QLabel>(PaSe2, QStringLiteral("La%1N").arg(praefix), r);
         la->setText(QString::fromUtf8(c.caption));
-        seRaster_->addWidget(la, r, 0, 1, seSpalte_["EdStmName"], Qt::AlignRight | Qt::AlignVCenter);
+        seCrewLabels_.push_back(la);
         if (r == 2)
             LaVschN = la;
         for (const auto &f : kCrewFelder) {
@@ -318,12 +326,11 @@ void TFormA_Segler::SeglerSeiteAufbauen(QWidget *sheet)
     plain(TBtnSeMultiDelete, "TBtnSeMultiDelete");
     plain(TBtnSegAlleDelete, "TBtnSegAlleDelete");
     plain(TBtnSegQuittung, "TBtnSegQuittung");
-    seFuss_ = new QHBoxLayout;
+    seFuss_ = new FussZeile;
     seFuss_->setSpacing(6);
     seFuss_->addWidget(DBNavigatSe);
     seFuss_->addWidget(TBarSegler);
     seFuss_->addStretch();
-    seRaster_->addLayout(seFuss_, 7, 0, 1, seSpalte_["EdBoot"]);
     // Spare height goes below everything.
     seRaster_->setRowStretch(8, 1);
     // The second line of the compact variant: empty (and so without size) in the normal one.
@@ -349,15 +356,26 @@ void TFormA_Segler::SeglerSeiteAufbauen(QWidget *sheet)
     EdYachtName = static_cast<DbEdit *>(SeglerFelder.value("EdYachtName"));
     LaYachtName = static_cast<QLabel *>(SeglerFelder.value("LaYachtName"));
     LaStGeld2 = static_cast<QLabel *>(SeglerFelder.value("LaStGeld2"));
+    SeCrewLabelsSetzen();
     SeFussSetzen(7);
+    SeSpaltenBreiten();
     SePanelHoehe(224);
 }
 
 void TFormA_Segler::SeFussSetzen(int zeile)
 {
+    seFussZeile_ = zeile;
+    // The second line (rows 2 and 3) holds the late-entry fee and the compact handicap block.
+    int ende = seLetzteSpalte_;
+    if (zeile <= 3) {
+        if (seKompaktGesetzt_)
+            ende = seSpalte_["EdBoot"] - 1;
+        else if (!SeglerFelder.value(QStringLiteral("EdStGeld2"))->isHidden())
+            ende = seSpalte_["EdStGeld2"] - 1;
+    }
     seRaster_->removeItem(seFuss_);
     seFuss_->setParent(nullptr); // a layout with a parent is not taken again
-    seRaster_->addLayout(seFuss_, zeile, 0, 1, seSpalte_["EdBoot"]);
+    seRaster_->addLayout(seFuss_, zeile, 0, 1, ende + 1);
 }
 
 void TFormA_Segler::SeBlockSetzen(bool kompakt)
@@ -389,6 +407,38 @@ void TFormA_Segler::SeBlockSetzen(bool kompakt)
             seRaster_->addWidget(la, 0, col);
             seRaster_->addWidget(ed, 1, col);
         }
+    }
+    SeFussSetzen(seFussZeile_);
+    SeSpaltenBreiten();
+}
+
+void TFormA_Segler::SeSpaltenBreiten()
+{
+    QStringList zweiteZeile;
+    if (seKompaktGesetzt_)
+        zweiteZeile << BlockEdits() << QStringLiteral("EdStGeld2");
+    for (const Zeile1Spalte &s : kZeile1) {
+        QWidget *ed = SeglerFelder.value(QLatin1String(s.edit));
+        QWidget *la = SeglerFelder.value(QLatin1String(s.label));
+        const bool da = !ed->isHidden() && !zweiteZeile.contains(QLatin1String(s.edit));
+        seRaster_->setColumnMinimumWidth(seSpalte_[QLatin1String(s.edit)],
+                                         da ? std::max(ed->minimumWidth(), la->sizeHint().width()) + 4 : 0);
+    }
+    // The panel is as wide as its row needs: narrower windows scroll it sideways.
+    seRaster_->invalidate();
+    PaSe2->setMinimumWidth(seRaster_->minimumSize().width());
+    ScrollSe2->updateGeometry();
+}
+
+void TFormA_Segler::SeCrewLabelsSetzen()
+{
+    // Over the shown columns before the helmsman's name only: a hidden column takes no room.
+    const int start = SeglerFelder.value(QStringLiteral("EdNat"))->isHidden() ? seSpalte_["EdSNr"] : 0;
+    const int breite = seSpalte_["EdStmName"] - start;
+    for (int r = 2; r <= 6; ++r) {
+        QLabel *la = seCrewLabels_[size_t(r - 2)];
+        seRaster_->removeWidget(la);
+        seRaster_->addWidget(la, r, start, 1, breite, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 

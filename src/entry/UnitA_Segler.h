@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include <vector>
+
 namespace tmk {
 
 struct TFormA_Segler {
@@ -57,8 +59,14 @@ struct TFormA_Segler {
     void SeglerSeiteAufbauen(QWidget *sheet);
 
     // ---- Where the panel's controls sit (SeglerSeiteEinrichten and CrewFelderEinrichten).
-    // The navigator and tool bar under grid row `zeile` (the row after the last crew row shown).
+    // The navigator and tool bar in grid row `zeile` (the row after the last crew row shown),
+    // as wide as the fields beside them on the second line leave room.
     void SeFussSetzen(int zeile);
+    int SeFussZeile() const { return seFussZeile_; }
+    // The crew rows' captions over the shown columns left of the helmsman's name.
+    void SeCrewLabelsSetzen();
+    // Each shown column of row 1 as wide as its edit or caption and a gap; a hidden one none.
+    void SeSpaltenBreiten();
     // The handicap block in row 1 at its columns, or on the second line of the panel; the
     // second line also takes the late-entry fee then, which else stands under its own column.
     void SeBlockSetzen(bool kompakt);
@@ -74,6 +82,8 @@ private:
     QHBoxLayout *seFuss_ = nullptr;    // navigator and tool bar
     QMap<QString, int> seSpalte_;      // grid-layout column of each column of row 1, by edit name
     int seLetzteSpalte_ = 0;           // the column that takes the spare width
+    int seFussZeile_ = 7;
+    std::vector<QLabel *> seCrewLabels_;
     bool seKompaktGesetzt_ = false;
 };
 
