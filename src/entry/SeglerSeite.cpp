@@ -25,13 +25,6 @@ namespace tmk {
 
 namespace {
 
-// The layout last applied: CrewFelderEinrichten keeps its single fields of the crew rows.
-std::optional<TSeglerSeitenPlan> &LetzterPlan()
-{
-    static std::optional<TSeglerSeitenPlan> plan;
-    return plan;
-}
-
 int FormBildschirmBreite()
 {
     QScreen *s = FormA ? FormA->screen() : nullptr;
@@ -214,7 +207,7 @@ void SeglerSeiteEinrichten(int bildschirmBreite)
     TFormA &f = *FormA;
     const TSeglerOptionen o = SeglerOptionen();
     const TSeglerSeitenPlan p = SeglerSeitePlanen(o, bildschirmBreite);
-    LetzterPlan() = p;
+    f.SeLetzterPlan = p;
 
     // The yacht column shows the bow number or the yacht's name.
     DbEdit &yacht = *f.EdYachtName;
@@ -263,8 +256,8 @@ void CrewFelderEinrichten(int n)
         f.SePanelHoehe(hoehe[n]);
         f.SeFussSetzen(std::max(2, n + 1));
         // A row just shown keeps the single fields the last layout gave the crew rows.
-        if (LetzterPlan())
-            CrewEinzelfelder(*LetzterPlan(), SeglerOptionen());
+        if (f.SeLetzterPlan)
+            CrewEinzelfelder(*f.SeLetzterPlan, SeglerOptionen());
     }
     BereichFreigeben(5);
 }

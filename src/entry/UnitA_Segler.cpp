@@ -290,6 +290,7 @@ void TFormA_Segler::SeglerSeiteAufbauen(QWidget *sheet)
         auto *la = Ctl<QLabel>(PaSe2, QStringLiteral("La%1N").arg(praefix), r);
         la->setText(QString::fromUtf8(c.caption));
         seCrewLabels_.push_back(la);
+        SeglerFelder.insert(la->objectName(), la);
         if (r == 2)
             LaVschN = la;
         for (const auto &f : kCrewFelder) {

@@ -7,6 +7,7 @@
 // row in its Tag (1 boat and helmsman, 2 to 6 the crew members, 9 fees and office marks, 11 to
 // 15 the secondary classes), so that the walks over the panel's children find them.
 #pragma once
+#include "entry/SeglerSeitenPlan.h"
 #include "platform/ui/DbControls.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DbNavigator.h"
@@ -23,6 +24,7 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace tmk {
@@ -57,6 +59,9 @@ struct TFormA_Segler {
     QToolButton *TBtnSeMultiDelete = nullptr, *TBtnSegAlleDelete = nullptr, *TBtnSegQuittung = nullptr;
 
     void SeglerSeiteAufbauen(QWidget *sheet);
+
+    // The layout last applied (CrewFelderEinrichten keeps its single fields of the crew rows).
+    std::optional<TSeglerSeitenPlan> SeLetzterPlan;
 
     // ---- Where the panel's controls sit (SeglerSeiteEinrichten and CrewFelderEinrichten).
     // The navigator and tool bar in grid row `zeile` (the row after the last crew row shown),
