@@ -11,7 +11,7 @@
 #include "entry/UnitA.h"
 #include "entry/Unit2.h"
 #include "entry/ZielSuche.h"
-#include "lists/DruckSeite.h"
+#include "entry/DruckSeite.h"
 #include "lists/KaenguruhListe.h"
 #include "lists/Quittungen.h"
 #include "platform/ui/Dialogs.h"

@@ -7,6 +7,8 @@
 
 #include <QMdiSubWindow>
 #include "entry/Bindungen.h"
+#include "entry/DruckSeite.h"
+#include "lists/DruckWerte.h"
 #include "entry/KlassenTabelle.h"
 #include "entry/FinalSeite.h"
 #include "entry/SeglerSeite.h"
@@ -15,6 +17,8 @@
 #include "entry/UnitA.h"
 #include "store/DataMod.h"
 #include "store/DatensatzRegeln.h"
+#include "store/Globals.h"
+#include "store/GruppenSicherung.h"
 #include "entry/Unit4.h"
 #include "entry/Unit2.h"
 #include "lists/RepMeldeU.h"
@@ -37,6 +41,7 @@
 #include "lists/RepChZielU.h"
 #include "scoring/DlgGrupU.h"
 #include "entry/DlgStaColU.h"
+#include "entry/WfProtokoll.h"
 #include "entry/DlgStaSeColU.h"
 #include "entry/DlgClSucheU.h"
 #include "entry/DlgBoSucheU.h"
@@ -113,9 +118,15 @@ void FormulareErzeugen()
     StammOberflaecheAnbinden();
     KlassenSeiteVerbinden();
     SeglerSeiteVerbinden();
+    WfProtokollSeiteVerbinden();
     SeitenwechselVerbinden();
     WertSeiteVerbinden();
     FinalSeiteVerbinden();
+    DruckSeiteVerbinden();
+    ProgrammBezeichnung = ProgramTitle();
+    // Saves that a killed program left unfinished are made whole before any group is opened.
+    for (const QString &ordner : {DatenOrdner, MainForm->OpenDialog1.InitialDir, MainForm->SaveDialog1.InitialDir})
+        OrdnerReparieren(ordner);
 }
 
 void FormulareFreigeben()

@@ -162,7 +162,7 @@ void Freigeben31(TFormA &f)
     if (std::find(std::begin(ohneHtml), std::end(ohneHtml), Listenart) != std::end(ohneHtml))
         f.BtnDrHTML->setEnabled(false);
     if (Listenart == 248)
-        Setzen({f.BtnDrPrev, f.BtnDrDruck}, false);
+        Setzen({f.BtnDrPrev, f.BtnDrDruck, f.BtnDrPdf}, false);
     else
         Setzen({f.SpinEdDrKop, f.CbDrWind, f.CbDrRegHinweis}, true);
     if (Listenart == 240) {
@@ -249,7 +249,10 @@ void BereichSperren(int bereich)
     case 18: Setzen({f.EdWfKlName, f.LaWfKlName}, false); break;
     case 19:
         Alle(f.PaWf2, false);
-        f.MemoWfBemerk->clear();
+        // The memo shows the remark of the record; emptied by hand it would write the empty
+        // text into a record being edited.
+        if (!f.MemoWfBemerk->DataSet() || !f.MemoWfBemerk->DataSet()->Editing())
+            f.MemoWfBemerk->SetText(QString());
         break;
     case 20: Zaehler20(f, false); break;
     case 30: Listen30(f, false); break;

@@ -1,13 +1,21 @@
-// The form TDlgStaCol ("Spalten der Stammdaten"), created once at start-up and reached through DlgStaCol.
+// The form TDlgStaCol ("Stamm-Datenbank..."): the column chooser of the master-file grid
+// tvGridStamm, created once at start-up and reached through DlgStaCol.
 #pragma once
-#include <QDialog>
+#include "entry/Spaltendialoge.h"
 
 namespace tmk {
 
-class TDlgStaCol : public QDialog {
+class TDlgStaCol : public TSpaltenDialog {
     Q_OBJECT
 public:
     explicit TDlgStaCol(QWidget *parent = nullptr);
+    DbGrid *Gitter() const override;
+
+    void StaCheckListChange() { SpaltenSetzen(); }
+    void BtnDlgStaCloseClick() { accept(); }
+
+    CheckListBox *StaCheckList = nullptr;
+    QPushButton *BtnDlgStaClose = nullptr;
 };
 
 extern TDlgStaCol *DlgStaCol;

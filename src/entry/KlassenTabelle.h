@@ -1,14 +1,14 @@
 // The in-memory class table Klasse, its loader and the class checks of the classes and
 // sailors pages.
 #pragma once
+#include "store/Globals.h" // KlassenNummer
+
 #include <QString>
 
 namespace tmk {
 
 // Loads the class table from the classes file.
 void KlassenLaden();
-// The class number of a text: "1" to "9" or "10" to "15"; 0 for any other text.
-int KlassenNummer(const QString &text);
 // Checks EdKlNr for the Klassen record in edit or insert; verdict in KlNrOk.
 void KlassenNrPruefen();
 // Checks a class number typed for a sailor; verdict in KlNrOk, the number in PruefKlNr.

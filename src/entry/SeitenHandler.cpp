@@ -2,9 +2,8 @@
 
 namespace tmk {
 
-// These belong to the results and race-protocol pages and come with them.
+// These belong to the results page and come with it.
 void EdEKlNrExit() {}
 void EdEWfNrExit() {}
-void WindFelderEinrichten() {}
 
 } // namespace tmk

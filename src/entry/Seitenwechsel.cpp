@@ -12,7 +12,7 @@
 #include "entry/Steuerelemente.h"
 #include "entry/Unit2.h"
 #include "entry/UnitA.h"
-#include "lists/DruckSeite.h"
+#include "entry/DruckSeite.h"
 #include "platform/ui/Guard.h"
 #include "scoring/Finale.h"
 #include "scoring/Gruppen.h"

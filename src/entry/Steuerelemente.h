@@ -6,15 +6,18 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Tags.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QString>
 #include <QValidator>
 #include <QWidget>
 
 #include <initializer_list>
+#include <utility>
 
 namespace tmk {
 
@@ -79,6 +82,24 @@ inline QLineEdit *KlassenNameFeld(QWidget *parent, const QString &name, int tag 
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     return e;
+}
+
+// The "OK" and "Abbrechen" buttons of a small dialog, right-aligned in a row at the end of its
+// layout. Enter never presses them: it moves on as Tab does.
+inline std::pair<QPushButton *, QPushButton *> OkAbbrechenKnoepfe(QWidget *dialog, QBoxLayout *layout,
+                                                                 const char *okName, const char *abbrName)
+{
+    auto *reihe = new QHBoxLayout;
+    reihe->addStretch(1);
+    auto *ok = Captioned<QPushButton>(dialog, QLatin1String(okName), QStringLiteral("OK"));
+    auto *abbr = Captioned<QPushButton>(dialog, QLatin1String(abbrName), QStringLiteral("Abbrechen"));
+    for (QPushButton *b : {ok, abbr}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(90);
+        reihe->addWidget(b);
+    }
+    layout->addLayout(reihe);
+    return {ok, abbr};
 }
 
 // One column of a data grid as the page builders list them.

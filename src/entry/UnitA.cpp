@@ -231,8 +231,8 @@ void TFormA::FormCloseQuery(bool &canClose)
     StaSchliessen();
     BoSchliessen();
     ClSchliessen();
-    EinstellungenSchreiben();
-    StammLayoutsSpeichern();
+    // What cannot be written is reported once; the program ends all the same.
+    EinstellungenAmEnde([this] { StammLayoutsSpeichern(); });
     canClose = true;
 }
 

@@ -14,11 +14,14 @@
 #include "entry/UnitA_WfProtokoll.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/PageControl.h"
+#include "store/WfRegeln.h"
 
 #include <QStringList>
 #include <QWidget>
 
 namespace tmk {
+
+class Report;
 
 class TFormA : public QWidget,
                public TFormA_Klassen,
@@ -40,7 +43,7 @@ public:
     // Enter: consumed always; moves on as Tab does while EnterAlsTab is set, else takes the
     // highlighted entry of the sail-number search list when its Enter mark is set.
     void FormKeyPress(QChar &key);
-    void SetDruckReport(QObject *report) { DruckReport = report; }
+    void SetDruckReport(Report *report) { DruckReport = report; }
 
     PageControl *PageControl1 = nullptr;
     QWidget *TSheetKlassen = nullptr, *TSheetSegler = nullptr, *TSheetGruppen = nullptr,
@@ -49,10 +52,10 @@ public:
             *TSheetClubs = nullptr, *TSheetBoote = nullptr, *TabSheet1 = nullptr;
 
     // Public lists of the form.
-    QObject *DruckReport = nullptr; // the report the print page previews or prints (not owned)
+    Report *DruckReport = nullptr;  // the report the print page previews or prints (not owned)
     QStringList KuerzelListe;       // the 15 result codes; the index is the code's number
     QStringList RangListe;
-    QStringList KlWfListe;
+    QStringList &KlWfListe = tmk::KlWfListe; // the race protocol's keys, kept by the table rules
     QStringList ArbeitsListe;
     QStringList UrkundenBeschreibung;
 

@@ -44,7 +44,8 @@ void TFormA_Drucken::DruckSeiteAufbauen(QWidget *sheet)
     }
     gruppen->addStretch();
     RBtnRep3->setChecked(true);
-    oben->addWidget(PaRep);
+    PaRep->setFixedHeight(180);
+    oben->addWidget(PaRep, 0, Qt::AlignTop);
 
     // The list panels, one visible at a time on the same place.
     auto panel = [&](QFrame *&p, const char *name, std::initializer_list<Liste> listen, int checkedKind) {
@@ -62,7 +63,8 @@ void TFormA_Drucken::DruckSeiteAufbauen(QWidget *sheet)
                 b->setChecked(true);
         }
         v->addStretch();
-        oben->addWidget(p);
+        p->setFixedHeight(180);
+        oben->addWidget(p, 0, Qt::AlignTop);
     };
     panel(PaRep1, "PaRep1",
           {{"RBtnRep1_1", "Check-Liste für Meldebüro ...", 11}, {"RBtnRep1_2", "Melde-Liste ...", 12},
@@ -94,6 +96,8 @@ void TFormA_Drucken::DruckSeiteAufbauen(QWidget *sheet)
 
     PaDescription = Ctl<QFrame>(sheet, "PaDescription");
     auto *desc = new QVBoxLayout(PaDescription);
+    // Room above for the page's heading, which stands at a fixed place.
+    desc->setContentsMargins(0, 34, 0, 0);
     LaDescription = Captioned<QLabel>(PaDescription, "LaDescription", QStringLiteral(" Bescheibung ..."));
     Description = Ctl<QPlainTextEdit>(PaDescription, "Description");
     Description->setReadOnly(true);
@@ -102,6 +106,11 @@ void TFormA_Drucken::DruckSeiteAufbauen(QWidget *sheet)
     oben->addWidget(PaDescription, 1);
     // Not in the layout: entering the page places it at a fixed spot (left 792, top 32).
     LaDrDrucken = Captioned<QLabel>(sheet, "LaDrDrucken", QStringLiteral("Drucken"));
+    QFont ueberschrift = LaDrDrucken->font();
+    ueberschrift.setBold(true);
+    ueberschrift.setPointSizeF(ueberschrift.pointSizeF() * 1.3);
+    LaDrDrucken->setFont(ueberschrift);
+    LaDrDrucken->adjustSize();
     LaDrDrucken->move(792, 32);
 
     // Class, options and actions.
@@ -147,6 +156,7 @@ void TFormA_Drucken::DruckSeiteAufbauen(QWidget *sheet)
     SpinEdDrKop->SetValue(1);
     option(LaDrKop, "LaDrKop", "Ko&pien", SpinEdDrKop, 2, 0);
     CbDrErg = Ctl<QComboBox>(PaRepUnten, "CbDrErg");
+    CbDrErg->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     CbDrErg->addItems({"Vorl. Zwischen-Ergebnis", "Zwischen-Ergebnis", "End-Ergebnis"});
     option(LaDrErg, "LaDrErg", "&Ergebnis", CbDrErg, 2, 1);
 
@@ -184,6 +194,7 @@ void TFormA_Drucken::DruckSeiteAufbauen(QWidget *sheet)
     RBtnDrErsteBoote =
         Captioned<QRadioButton>(GrBoxDr3, "RBtnDrErsteBoote", QStringLiteral("Die ersten                   Boote"));
     SpinEdDrAnzahl = Ctl<SpinEdit>(GrBoxDr3, "SpinEdDrAnzahl");
+    SpinEdDrAnzahl->setMinimumWidth(60);
     SpinEdDrAnzahl->SetMinValue(1);
     SpinEdDrAnzahl->SetMaxValue(500);
     g3->addWidget(RBtnDrAlleBoote, 0, 0, 1, 2);
@@ -207,13 +218,16 @@ void TFormA_Drucken::DruckSeiteAufbauen(QWidget *sheet)
     for (auto [b, name, caption] : {std::tuple{&BtnDrPrev, "BtnDrPrev", "&Vorschau"},
                                     std::tuple{&BtnDrDruck, "BtnDrDruck", "&Drucken"},
                                     std::tuple{&BtnDrDatei, "BtnDrDatei", "&Text-Datei"},
-                                    std::tuple{&BtnDrHTML, "BtnDrHTML", "&HTML-Datei"}}) {
+                                    std::tuple{&BtnDrHTML, "BtnDrHTML", "&HTML-Datei"},
+                                    std::tuple{&BtnDrPdf, "BtnDrPdf", "&PDF-Datei"}}) {
         *b = Captioned<QPushButton>(PaRepUnten, name, QString::fromUtf8(caption), 3);
         knoepfe->addWidget(*b);
     }
     knoepfe->addStretch();
     g->addLayout(knoepfe, 7, 0, 1, 7);
-    g->setColumnStretch(1, 1);
+    // The options stand side by side from the left; the room left over stays on the right.
+    EdDrKlName->setMinimumWidth(260);
+    g->setColumnStretch(7, 1);
     layout->addWidget(PaRepUnten);
 
     PaDrHinweis = Ctl<QFrame>(sheet, "PaDrHinweis");
@@ -224,10 +238,12 @@ void TFormA_Drucken::DruckSeiteAufbauen(QWidget *sheet)
     MemoDrHinweis->setMaximumHeight(60);
     BtnDrHwSpei = Captioned<QPushButton>(PaDrHinweis, "BtnDrHwSpei", QStringLiteral("Übernehmen"));
     BtnDrHwAbr = Captioned<QPushButton>(PaDrHinweis, "BtnDrHwAbr", QStringLiteral("Abbrechen"));
-    h->addWidget(LaDrHinweis, 0, 0, 1, 2);
-    h->addWidget(MemoDrHinweis, 1, 0, 1, 2);
+    h->addWidget(LaDrHinweis, 0, 0, 1, 3);
+    h->addWidget(MemoDrHinweis, 1, 0, 1, 3);
     h->addWidget(BtnDrHwSpei, 2, 0);
     h->addWidget(BtnDrHwAbr, 2, 1);
+    h->setColumnStretch(2, 1);
+    PaDrHinweis->setMaximumWidth(760);
     PaDrHinweis->hide();
     layout->addWidget(PaDrHinweis);
     layout->addStretch();

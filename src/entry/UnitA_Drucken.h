@@ -1,5 +1,5 @@
 // The work form's page "Drucken": the group and kind of list, the class (or classes), the
-// kind's options and the four actions (preview, print, text file, HTML file).
+// kind's options and the five actions (preview, print, text file, HTML file, PDF file).
 #pragma once
 #include "platform/ui/DbControls.h"
 #include "platform/ui/TabbedListBox.h"
@@ -49,6 +49,7 @@ struct TFormA_Drucken {
     QLabel *LaTeamStreich = nullptr;
     SpinEdit *SpinEdTeamStreich = nullptr; // team discards, 0 to 3
     QPushButton *BtnDrPrev = nullptr, *BtnDrDruck = nullptr, *BtnDrDatei = nullptr, *BtnDrHTML = nullptr;
+    QPushButton *BtnDrPdf = nullptr; // the list as a PDF file; enabled where BtnDrDruck is
     QFrame *PaDrHinweis = nullptr;
     QLabel *LaDrHinweis = nullptr;
     QPlainTextEdit *MemoDrHinweis = nullptr;

@@ -88,6 +88,14 @@ void TFormA_Stamm::StammSeitenAufbauen(QWidget *stamm, QWidget *clubs, QWidget *
                              {"Nat", "SNr", "YachtName", "StmName", "StmVName", "StmJG", "StmClub", "StmDSV", "Boot",
                               "Ystck", "PKl", "SSNr"},
                              "DSrcSe3");
+        // The further fields of a boat, shown through the column chooser.
+        for (const char *f : {"StmJGL", "StmStrasse", "StmPLZOrt", "StmTel", "StmEMail", "Sonstiges", "YstckK",
+                              "YKGrund", "ILC", "GPH", "PLT", "PLD", "VschName", "VschVName", "VschJG", "VschJGL",
+                              "VschClub", "VschDSV", "Vsch2Name", "Vsch2VName", "Vsch2JG", "Vsch2JGL", "Vsch2Club",
+                              "Vsch2DSV"})
+            cxGridStaSe->AddColumn(QStringLiteral("tvGridStaSe") + QLatin1String(f), QLatin1String(f),
+                                   QLatin1String(f), 70)
+                ->SetVisible(false);
         // The keys are sort columns only.
         cxGridStamm->ColumnByName("tvGridStammSSNr")->SetVisible(false);
         cxGridStaSe->ColumnByName("tvGridStaSeSSNr")->SetVisible(false);

@@ -31,7 +31,7 @@ void TFormA_WfProtokoll::WfProtokollSeiteAufbauen(QWidget *sheet)
     struct Col {
         const char *field, *caption;
         int width;
-    } cols[] = {{"KlNr", "KlNr", 40},          {"WfNr", "WfNr", 40},          {"WfArt", "Wf-Status", 80},
+    } cols[] = {{"KlNr", "KlNr", 40},          {"WfNr", "WfNr", 40},          {"WfArt", "Wf-Status", 95},
                 {"StartDatum", "Datum", 75},   {"WfStart", "Start", 50},      {"ZielErster", "Ziel 1.", 50},
                 {"WfEnde", "Ende", 50},        {"WindStaerke", "Wind (Bft)", 65}, {"WindSt", "Wind (m/s)", 65},
                 {"WindStKn", "Wind (kn)", 65}, {"WindRichtung", "Wd.Richt.", 65}, {"BahnLaenge", "Bahn (sm)", 65},
@@ -68,9 +68,11 @@ void TFormA_WfProtokoll::WfProtokollSeiteAufbauen(QWidget *sheet)
     feld(LaWfNr, "LaWfNr", "Wf&Nr", edit(EdWfNr, "EdWfNr", "WfNr"));
     ComboWfArt = Ctl<DbComboBox>(PaWf2, "ComboWfArt");
     ComboWfArt->SetItems({"Gültige Wf", "Abgebrochen"});
+    ComboWfArt->SetWriteThrough(true);
     Binden(ComboWfArt, "DataSrcWf", "WfArt");
     feld(LaWfArt, "LaWfArt", "Wf-Stat&us", ComboWfArt);
     feld(LaStartDatum, "LaStartDatum", "Wf-&Datum", mask(EdStartDatum, "EdStartDatum", "StartDatum", "99/99/99;1;_"));
+    EdStartDatum->SetWriteThrough(true);
     feld(LaWfStart, "LaWfStart", "&Start", mask(EdWfStart, "EdWfStart", "WfStart", "99:99;1;_"));
     feld(LaWfZiel1, "LaWfZiel1", " &Ziel 1.", mask(EdWfZiel1, "EdWfZiel1", "ZielErster", "99:99;1;_"));
     feld(LaWfEnde, "LaWfEnde", " &Ende", mask(EdWfEnde, "EdWfEnde", "WfEnde", "!99:99;1;_"));
@@ -81,9 +83,9 @@ void TFormA_WfProtokoll::WfProtokollSeiteAufbauen(QWidget *sheet)
     feld(LaWfBahn, "LaWfBahn", "Ba&hn (sm)", edit(EdWfBahn, "EdWfBahn", "BahnLaenge"));
     feld(LaWfBhn, "LaWfBhn", "Ba&hn (km)", edit(EdWfBhn, "EdWfBhn", "BahnL"));
     feld(LaWfGemeld, "LaWfGemeld", "ge&meldet", edit(EdWfGemeld, "EdWfGemeld", "SegGemeldet"));
-    EdWfGemeld->setStatusTip(QStringLiteral("nur für abgebrochene Wf"));
+    EdWfGemeld->setToolTip(QStringLiteral("nur für abgebrochene Wf"));
     feld(LaWfGestart, "LaWfGestart", "&gestartet", edit(EdWfGestart, "EdWfGestart", "SegGestartet"));
-    EdWfGestart->setStatusTip(QStringLiteral("nur für abgebrochene Wf"));
+    EdWfGestart->setToolTip(QStringLiteral("nur für abgebrochene Wf"));
     feld(LaWfStrom, "LaWfStrom", "Str&om (km/h)", edit(EdWfStrom, "EdWfStrom", "StromG"));
     EdWfStromFaktor = Ctl<SpinEdit>(PaWf2, "EdWfStromFaktor");
     EdWfStromFaktor->SetMinValue(0.75);
@@ -108,6 +110,7 @@ void TFormA_WfProtokoll::WfProtokollSeiteAufbauen(QWidget *sheet)
 
     LBoxWfKlNr = Ctl<TabbedListBox>(sheet, "LBoxWfKlNr");
     LBoxWfKlNr->SetTabStops({6});
+    LBoxWfKlNr->setFixedWidth(220);
 }
 
 } // namespace tmk

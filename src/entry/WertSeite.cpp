@@ -2,6 +2,8 @@
 #include "entry/WertSeite.h"
 
 #include "entry/Bereiche.h"
+#include "entry/HinweisMemo.h"
+#include "entry/KlassenListe.h"
 #include "entry/KlassenTabelle.h"
 #include "entry/SeitenWaechter.h"
 #include "entry/Steuerelemente.h"
@@ -207,23 +209,7 @@ void DetailBoxKlick()
 void MemoKlHinweisChange()
 {
     QPlainTextEdit &m = *FormA->MemoKlHinweis;
-    static QString vorher;
-    QString text = m.toPlainText();
-    if (text.size() > 250) {
-        // The memo holds at most 250 characters; what goes beyond is not taken.
-        const QSignalBlocker still(&m);
-        text.truncate(250);
-        m.setPlainText(text);
-        m.moveCursor(QTextCursor::End);
-        m.document()->setModified(true);
-    }
-    const bool neu = text != vorher;
-    vorher = text;
-    if (neu && text.size() >= 250 && Tag(&m) == 0)
-        Dlg().MessageBox(MsgKind::Warning,
-                         QStringLiteral("Sie haben für diesen Hinweis 250 Zeichen eingegeben.\r"
-                                        "Dies ist leider die maximal mögliche Anzahl!"),
-                         MsgButtons::Ok);
+    HinweisMemoGeaendert(m, Tag(&m) == 0);
 }
 
 void WeDetailsSetzen(int bits)
@@ -397,14 +383,7 @@ void EdWeKlNrDblClick()
         if (Klasse[size_t(k)].Belegt)
             l.AddItem(QString::number(k).rightJustified(2, QLatin1Char(' ')) + QLatin1Char('\t') +
                       Klasse[size_t(k)].KlName);
-    l.setFixedHeight(l.Count() < 8 ? 97 : 199);
-    const QPoint unter = f.EdWeKlNr->mapTo(l.parentWidget(), QPoint(0, f.EdWeKlNr->height()));
-    l.move(unter);
-    l.show();
-    l.raise();
-    if (l.Count() > 0)
-        l.SetItemIndex(0);
-    l.setFocus();
+    KlassenListeZeigen(l, *f.EdWeKlNr);
 }
 
 void lbxWeKlNrClick(int row)

@@ -4,10 +4,26 @@ namespace tmk {
 
 TRep12Wf2zForm *Rep12Wf2zForm = nullptr;
 
-TRep12Wf2zForm::TRep12Wf2zForm(QWidget *parent) : QDialog(parent)
+namespace {
+TErgebnisVariante Rep12Wf2zVariante()
 {
-    setObjectName("Rep12Wf2zForm");
-    setWindowTitle(QStringLiteral("Ergebnisliste 15 Wettfahrten"));
+    TErgebnisVariante v;
+    v.Quer = true;
+    v.Links = 13;
+    v.Rechts = 12;
+    v.FooterHoehe = 72;
+    v.FinalKopf = true;
+    v.HinweisBand = QStringLiteral("SuChildBand1");
+    v.DankBand = QStringLiteral("suChildBand2");
+    v.RegelLinks = 50;
+    v.RegelBreiter = 100;
+    return v;
+}
+} // namespace
+
+TRep12Wf2zForm::TRep12Wf2zForm(QWidget *parent)
+    : TErgebnisForm(parent, QStringLiteral("Rep12Wf2zForm"), QStringLiteral("Ergebnisliste 15 Wettfahrten"), Rep12Wf2zVariante())
+{
 }
 
 } // namespace tmk

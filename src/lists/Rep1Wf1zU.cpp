@@ -4,10 +4,18 @@ namespace tmk {
 
 TRep1Wf1zForm *Rep1Wf1zForm = nullptr;
 
-TRep1Wf1zForm::TRep1Wf1zForm(QWidget *parent) : QDialog(parent)
+namespace {
+TErgebnisVariante Rep1Wf1zVariante()
 {
-    setObjectName("Rep1Wf1zForm");
-    setWindowTitle(QStringLiteral("Ergebnisliste einer Wettfahrt"));
+    TErgebnisVariante v;
+    v.Rechts = 8;
+    return v;
+}
+} // namespace
+
+TRep1Wf1zForm::TRep1Wf1zForm(QWidget *parent)
+    : TErgebnisForm(parent, QStringLiteral("Rep1Wf1zForm"), QStringLiteral("Ergebnisliste einer Wettfahrt"), Rep1Wf1zVariante())
+{
 }
 
 } // namespace tmk

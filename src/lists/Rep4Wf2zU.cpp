@@ -4,10 +4,17 @@ namespace tmk {
 
 TRep4Wf2zForm *Rep4Wf2zForm = nullptr;
 
-TRep4Wf2zForm::TRep4Wf2zForm(QWidget *parent) : QDialog(parent)
+namespace {
+TErgebnisVariante Rep4Wf2zVariante()
 {
-    setObjectName("Rep4Wf2zForm");
-    setWindowTitle(QStringLiteral("Ergebnisliste 4 Wettfahrten"));
+    TErgebnisVariante v;
+    return v;
+}
+} // namespace
+
+TRep4Wf2zForm::TRep4Wf2zForm(QWidget *parent)
+    : TErgebnisForm(parent, QStringLiteral("Rep4Wf2zForm"), QStringLiteral("Ergebnisliste 4 Wettfahrten"), Rep4Wf2zVariante())
+{
 }
 
 } // namespace tmk

@@ -4,10 +4,9 @@ namespace tmk {
 
 TRepChBoatForm *RepChBoatForm = nullptr;
 
-TRepChBoatForm::TRepChBoatForm(QWidget *parent) : QDialog(parent)
+TRepChBoatForm::TRepChBoatForm(QWidget *parent)
+    : TBueroForm(parent, QStringLiteral("RepChBoatForm"), QStringLiteral("Boote Check-Out / Check-In"), 8, true, false, 20, 15)
 {
-    setObjectName("RepChBoatForm");
-    setWindowTitle(QStringLiteral("Boote Check-Out / Check-In"));
 }
 
 } // namespace tmk

@@ -1,10 +1,11 @@
-// The form TRepChBoatForm ("Boote Check-Out / Check-In"), created once at start-up and reached through RepChBoatForm.
+// The report form TRepChBoatForm ("Boote Check-Out / Check-In"): the boat check-out and check-in list (list kind 26). Created once at start-up and reached through
+// RepChBoatForm; its page header carries the office stamp, its own bands come with the list.
 #pragma once
-#include <QDialog>
+#include "lists/ListenFormular.h"
 
 namespace tmk {
 
-class TRepChBoatForm : public QDialog {
+class TRepChBoatForm : public TBueroForm {
     Q_OBJECT
 public:
     explicit TRepChBoatForm(QWidget *parent = nullptr);

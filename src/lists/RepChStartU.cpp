@@ -4,10 +4,9 @@ namespace tmk {
 
 TRepChStartForm *RepChStartForm = nullptr;
 
-TRepChStartForm::TRepChStartForm(QWidget *parent) : QDialog(parent)
+TRepChStartForm::TRepChStartForm(QWidget *parent)
+    : TBueroForm(parent, QStringLiteral("RepChStartForm"), QStringLiteral("Check-Liste Start"), 8, true, false, 10, 10)
 {
-    setObjectName("RepChStartForm");
-    setWindowTitle(QStringLiteral("Check-Liste Start"));
 }
 
 } // namespace tmk

@@ -1,10 +1,11 @@
-// The form TRepChStartForm ("Check-Liste Start"), created once at start-up and reached through RepChStartForm.
+// The report form TRepChStartForm ("Check-Liste Start"): the start check list and the mark sheet with sail numbers (list kinds 21, 23). Created once at start-up and reached through
+// RepChStartForm; its page header carries the office stamp, its own bands come with the list.
 #pragma once
-#include <QDialog>
+#include "lists/ListenFormular.h"
 
 namespace tmk {
 
-class TRepChStartForm : public QDialog {
+class TRepChStartForm : public TBueroForm {
     Q_OBJECT
 public:
     explicit TRepChStartForm(QWidget *parent = nullptr);

@@ -4,10 +4,9 @@ namespace tmk {
 
 TRepChZielForm *RepChZielForm = nullptr;
 
-TRepChZielForm::TRepChZielForm(QWidget *parent) : QDialog(parent)
+TRepChZielForm::TRepChZielForm(QWidget *parent)
+    : TBueroForm(parent, QStringLiteral("RepChZielForm"), QStringLiteral("Zieleinlauf-Liste"), 8, true, false, 15, 8)
 {
-    setObjectName("RepChZielForm");
-    setWindowTitle(QStringLiteral("Zieleinlauf-Liste"));
 }
 
 } // namespace tmk

@@ -4,10 +4,9 @@ namespace tmk {
 
 TRepCheckInForm *RepCheckInForm = nullptr;
 
-TRepCheckInForm::TRepCheckInForm(QWidget *parent) : QDialog(parent)
+TRepCheckInForm::TRepCheckInForm(QWidget *parent)
+    : TBueroForm(parent, QStringLiteral("RepCheckInForm"), QStringLiteral("Check-Liste Meldebüro"), 6, true, false, 10, 10)
 {
-    setObjectName("RepCheckInForm");
-    setWindowTitle(QStringLiteral("Check-Liste Meldebüro"));
 }
 
 } // namespace tmk

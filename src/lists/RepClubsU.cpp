@@ -4,10 +4,9 @@ namespace tmk {
 
 TRepClubsForm *RepClubsForm = nullptr;
 
-TRepClubsForm::TRepClubsForm(QWidget *parent) : QDialog(parent)
+TRepClubsForm::TRepClubsForm(QWidget *parent)
+    : TBueroForm(parent, QStringLiteral("RepClubsForm"), QStringLiteral("Clubliste"), 6, true, true, 10, 10)
 {
-    setObjectName("RepClubsForm");
-    setWindowTitle(QStringLiteral("Clubliste"));
 }
 
 } // namespace tmk

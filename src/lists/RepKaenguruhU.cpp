@@ -4,10 +4,9 @@ namespace tmk {
 
 TRepKaenguruhForm *RepKaenguruhForm = nullptr;
 
-TRepKaenguruhForm::TRepKaenguruhForm(QWidget *parent) : QDialog(parent)
+TRepKaenguruhForm::TRepKaenguruhForm(QWidget *parent)
+    : TBueroForm(parent, QStringLiteral("RepKaenguruhForm"), QStringLiteral("Känguruh-Startliste"), 6, true, false, 15, 14)
 {
-    setObjectName("RepKaenguruhForm");
-    setWindowTitle(QStringLiteral("Känguruh-Startliste"));
 }
 
 } // namespace tmk

@@ -1,10 +1,11 @@
-// The form TRepQuittungForm ("Quittung"), created once at start-up and reached through RepQuittungForm.
+// The report form TRepQuittungForm ("Quittung"): the receipt of a sailor. Created once at start-up and reached through
+// RepQuittungForm; its own bands come with the list.
 #pragma once
-#include <QDialog>
+#include "lists/ListenFormular.h"
 
 namespace tmk {
 
-class TRepQuittungForm : public QDialog {
+class TRepQuittungForm : public TBueroForm {
     Q_OBJECT
 public:
     explicit TRepQuittungForm(QWidget *parent = nullptr);

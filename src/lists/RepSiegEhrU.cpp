@@ -4,10 +4,22 @@ namespace tmk {
 
 TRepSiegEhrForm *RepSiegEhrForm = nullptr;
 
-TRepSiegEhrForm::TRepSiegEhrForm(QWidget *parent) : QDialog(parent)
+namespace {
+TErgebnisVariante RepSiegEhrVariante()
 {
-    setObjectName("RepSiegEhrForm");
-    setWindowTitle(QStringLiteral("Siegerehrung"));
+    TErgebnisVariante v;
+    v.Kurz = 16;
+    v.Lang = 21;
+    v.Hinweis = false;
+    v.Dank = false;
+    v.NeedData = false;
+    return v;
+}
+} // namespace
+
+TRepSiegEhrForm::TRepSiegEhrForm(QWidget *parent)
+    : TErgebnisForm(parent, QStringLiteral("RepSiegEhrForm"), QStringLiteral("Siegerehrung"), RepSiegEhrVariante())
+{
 }
 
 } // namespace tmk

@@ -4,10 +4,11 @@ namespace tmk {
 
 TRepStGeldForm *RepStGeldForm = nullptr;
 
-TRepStGeldForm::TRepStGeldForm(QWidget *parent) : QDialog(parent)
+TRepStGeldForm::TRepStGeldForm(QWidget *parent)
+    : TBueroForm(parent, QStringLiteral("RepStGeldForm"), QStringLiteral("Startgelder"), 0, true, true, 17, 8)
 {
-    setObjectName("RepStGeldForm");
-    setWindowTitle(QStringLiteral("Startgelder"));
+    QuickRep1.Page.TopMargin = 20;
+    QuickRep1.Page.BottomMargin = 10;
 }
 
 } // namespace tmk

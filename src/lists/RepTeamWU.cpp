@@ -4,10 +4,19 @@ namespace tmk {
 
 TRepTeamWForm *RepTeamWForm = nullptr;
 
-TRepTeamWForm::TRepTeamWForm(QWidget *parent) : QDialog(parent)
+namespace {
+TErgebnisVariante RepTeamWVariante()
 {
-    setObjectName("RepTeamWForm");
-    setWindowTitle(QStringLiteral("Team-Wertung"));
+    TErgebnisVariante v;
+    v.FinalKopf = true;
+    v.DankBand = QStringLiteral("suChildBand2");
+    return v;
+}
+} // namespace
+
+TRepTeamWForm::TRepTeamWForm(QWidget *parent)
+    : TErgebnisForm(parent, QStringLiteral("RepTeamWForm"), QStringLiteral("Team-Wertung"), RepTeamWVariante())
+{
 }
 
 } // namespace tmk

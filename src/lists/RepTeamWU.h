@@ -1,10 +1,11 @@
-// The form TRepTeamWForm ("Team-Wertung"), created once at start-up and reached through RepTeamWForm.
+// The report form TRepTeamWForm ("Team-Wertung"): the team result (list kind 240). Created once at start-up and reached through
+// RepTeamWForm; it has the common bands of the result lists, its own columns come with the list.
 #pragma once
-#include <QDialog>
+#include "lists/ListenFormular.h"
 
 namespace tmk {
 
-class TRepTeamWForm : public QDialog {
+class TRepTeamWForm : public TErgebnisForm {
     Q_OBJECT
 public:
     explicit TRepTeamWForm(QWidget *parent = nullptr);

@@ -4,10 +4,9 @@ namespace tmk {
 
 TRepZielEinlForm *RepZielEinlForm = nullptr;
 
-TRepZielEinlForm::TRepZielEinlForm(QWidget *parent) : QDialog(parent)
+TRepZielEinlForm::TRepZielEinlForm(QWidget *parent)
+    : TBueroForm(parent, QStringLiteral("RepZielEinlForm"), QStringLiteral("Zieleinlauf"), 8, false, false, 20, 20)
 {
-    setObjectName("RepZielEinlForm");
-    setWindowTitle(QStringLiteral("Zieleinlauf"));
 }
 
 } // namespace tmk

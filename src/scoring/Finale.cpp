@@ -1,6 +1,7 @@
 #include "scoring/Finale.h"
 
 #include "entry/UnitA.h"
+#include "scoring/WertListe.h"
 #include "scoring/WertRundgang.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"

@@ -3,7 +3,10 @@
 
 #include "platform/text/Rounding.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace tmk {
@@ -58,33 +61,54 @@ int PlatzWert(const TWfErgebnis &erg, int n, bool bps)
     return bps ? BPSPunkteAlsPlatz(v) : int(v);
 }
 
-// How often each place 1 to n + 2 occurs among the boat's scored, not discarded races.
-std::vector<int> PlatzZaehlung(const TWertSatz &satz, const TWertungEingaben &e, int n, bool bps)
+// The places 1 to n + 2 of the boat's scored, not discarded races, in ascending order: what the
+// count-back compares ("most firsts, then most seconds ...").
+struct TPlatzFolge {
+    std::array<int, MaxWettfahrten> Platz{};
+    int Anzahl = 0;
+};
+
+TPlatzFolge PlatzFolge(const TWertSatz &satz, const TWertungEingaben &e, int n, bool bps)
 {
-    std::vector<int> anzahl(static_cast<size_t>(n + 3), 0);
+    TPlatzFolge f;
     for (int w = 1; w <= MaxWettfahrten; ++w) {
         const TWfErgebnis &erg = satz.WfErg[w];
         if (!WfGewertet(e.Wf, w) || erg.WfPkt < 0.0f)
             continue;
         const int q = PlatzWert(erg, n, bps);
         if (q >= 1 && q <= n + 2)
-            ++anzahl[static_cast<size_t>(q)];
+            f.Platz[size_t(f.Anzahl++)] = q;
     }
-    return anzahl;
+    std::sort(f.Platz.begin(), f.Platz.begin() + f.Anzahl);
+    return f;
 }
 
-// > 0: x stays ahead; < 0: y goes ahead; 0: undecided.
-int PlaetzeVergleichen(const TWertSatz &x, const TWertSatz &y, const TWertungEingaben &e, int n, bool bps)
+// > 0: x stays ahead; < 0: y goes ahead; 0: undecided. Comparing the counts of place 1, then
+// place 2 ... is comparing the ascending place lists, a missing entry worse than any place.
+int PlaetzeVergleichen(const TPlatzFolge &x, const TPlatzFolge &y)
 {
-    const std::vector<int> cx = PlatzZaehlung(x, e, n, bps);
-    const std::vector<int> cy = PlatzZaehlung(y, e, n, bps);
-    for (int q = 1; q <= n + 2; ++q) {
-        if (cx[static_cast<size_t>(q)] > cy[static_cast<size_t>(q)])
-            return 1;
-        if (cx[static_cast<size_t>(q)] < cy[static_cast<size_t>(q)])
-            return -1;
+    const int n = std::max(x.Anzahl, y.Anzahl);
+    for (int i = 0; i < n; ++i) {
+        const int qx = i < x.Anzahl ? x.Platz[size_t(i)] : std::numeric_limits<int>::max();
+        const int qy = i < y.Anzahl ? y.Platz[size_t(i)] : std::numeric_limits<int>::max();
+        if (qx != qy)
+            return qx < qy ? 1 : -1;
     }
     return 0;
+}
+
+// One boat of the count-back with what it compares, kept between runs.
+struct TGleichEintrag {
+    TWertSatz *Satz;
+    std::int64_t Summe;
+    TPlatzFolge Plaetze;
+    int Pos;
+};
+
+std::vector<TGleichEintrag> &GleichPuffer()
+{
+    static std::vector<TGleichEintrag> puffer;
+    return puffer;
 }
 
 // Gives every run of still-tied boats that share the old mark and the same points of the race
@@ -111,16 +135,6 @@ void GruppenNeuKennzeichnen(float vorzeichen, int &naechsteId)
         k2Vorher = satz->GleichKennz2;
         neuVorher = neu;
         satz->GleichKennz = neu;
-    }
-}
-
-void WertListeNeuVerketten(const std::vector<TWertSatz *> &folge)
-{
-    WertListeKopf = folge.empty() ? nullptr : folge.front();
-    WertListeEnde = folge.empty() ? nullptr : folge.back();
-    for (size_t i = 0; i < folge.size(); ++i) {
-        folge[i]->Vorg = i > 0 ? folge[i - 1] : nullptr;
-        folge[i]->Nachf = i + 1 < folge.size() ? folge[i + 1] : nullptr;
     }
 }
 
@@ -224,37 +238,55 @@ void GleichstandAufloesen(const TWertungEingaben &e)
     const int n = AnzWertSaetze;
     const bool bps = e.PktSystem == QLatin1String("BPS");
 
-    // 1. Count-back of places among boats with equal totals.
-    bool nochmal;
-    do {
-        nochmal = false;
-        for (TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf)
-            satz->GleichKennz = -1.0f;
-        int k = 1000;
-        TWertSatz *x = WertListeKopf;
-        while (x != nullptr && x->Nachf != nullptr) {
-            TWertSatz *y = x->Nachf;
-            if (PunkteSchluessel(*x) != PunkteSchluessel(*y)) {
-                ++k;
-                x = y;
-                continue;
-            }
-            const int vergleich = PlaetzeVergleichen(*x, *y, e, n, bps);
-            if (vergleich > 0) {
-                ++k;
-                x = y;
-            } else if (vergleich < 0) {
-                // x moves one place back and meets its new successor next
-                WertSatzMitNachfTauschen(x);
-                nochmal = true;
-                ++k;
-            } else {
-                x->GleichKennz = float(-k);
-                y->GleichKennz = float(-k);
-                x = y;
+    // 1. Count-back of places among boats with equal totals. Neighbours used to be exchanged
+    // until no pair was out of order: within each run of equal totals that is the stable order
+    // by the count-back, which a sort by (count-back, position) gives directly.
+    std::vector<TGleichEintrag> &boote = GleichPuffer();
+    boote.clear();
+    int pos = 0;
+    for (TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf)
+        boote.push_back(TGleichEintrag{satz, PunkteSchluessel(*satz), PlatzFolge(*satz, e, n, bps), pos++});
+    bool umgestellt = false;
+    for (size_t von = 0; von < boote.size();) {
+        size_t bis = von + 1;
+        while (bis < boote.size() && boote[bis].Summe == boote[von].Summe)
+            ++bis;
+        if (bis - von > 1) {
+            const auto anfang = boote.begin() + std::ptrdiff_t(von);
+            const auto ende = boote.begin() + std::ptrdiff_t(bis);
+            const auto vorn = [](const TGleichEintrag &a, const TGleichEintrag &b) {
+                const int v = PlaetzeVergleichen(a.Plaetze, b.Plaetze);
+                return v != 0 ? v > 0 : a.Pos < b.Pos;
+            };
+            if (!std::is_sorted(anfang, ende, vorn)) {
+                std::sort(anfang, ende, vorn);
+                umgestellt = true;
             }
         }
-    } while (nochmal);
+        von = bis;
+    }
+    if (umgestellt) {
+        std::vector<TWertSatz *> &folge = FolgePuffer();
+        folge.clear();
+        for (const TGleichEintrag &b : boote)
+            folge.push_back(b.Satz);
+        WertListeNeuVerketten(folge);
+    }
+    // The marks: a new number after every boat that stands apart from its successor; boats
+    // tied on points and places share one (negative) mark.
+    for (TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf)
+        satz->GleichKennz = -1.0f;
+    int k = 1000;
+    for (size_t i = 0; i + 1 < boote.size(); ++i) {
+        const TGleichEintrag &x = boote[i];
+        const TGleichEintrag &y = boote[i + 1];
+        if (x.Summe != y.Summe || PlaetzeVergleichen(x.Plaetze, y.Plaetze) != 0) {
+            ++k;
+            continue;
+        }
+        x.Satz->GleichKennz = float(-k);
+        y.Satz->GleichKennz = float(-k);
+    }
 
     // 2. Race by race from the last scored race backwards.
     int w = 0;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace tmk {
 
@@ -41,6 +40,33 @@ std::vector<std::unique_ptr<TWertSatz>> &Speicher()
 const std::array<const char *, 15> KuerzelFolge = {"RDG", "ZFP", "SCP", "DNF", "RET",
                                                    "OCS", "DSQ", "DNE", "BFD", "SRS",
                                                    "DNS", "DNC", "DNA", "DGM", "DPI"};
+
+// A three-letter code as one number, so that a lookup compares numbers instead of texts.
+constexpr std::uint64_t KuerzelZahl(char16_t a, char16_t b, char16_t c)
+{
+    return (std::uint64_t(a) << 32) | (std::uint64_t(b) << 16) | std::uint64_t(c);
+}
+
+constexpr std::array<std::uint64_t, 15> KuerzelZahlen = [] {
+    std::array<std::uint64_t, 15> z{};
+    for (size_t i = 0; i < z.size(); ++i)
+        z[i] = KuerzelZahl(char16_t(KuerzelFolge[i][0]), char16_t(KuerzelFolge[i][1]),
+                           char16_t(KuerzelFolge[i][2]));
+    return z;
+}();
+
+struct SortEintrag {
+    std::int32_t Wert;
+    std::int32_t Pos;
+    TWertSatz *Satz;
+};
+
+// Kept between sorts: a run sorts the list 16 times and should not allocate each time.
+std::vector<SortEintrag> &SortPuffer()
+{
+    static std::vector<SortEintrag> puffer;
+    return puffer;
+}
 
 // Copies the boat part of a template, leaving links, races and sort key alone.
 void BootsteilKopieren(TWertSatz &ziel, const TWertSatz &quelle)
@@ -151,24 +177,49 @@ void WertSatzMitNachfTauschen(TWertSatz *x)
         WertListeEnde = x;
 }
 
+void WertListeNeuVerketten(const std::vector<TWertSatz *> &folge)
+{
+    WertListeKopf = folge.empty() ? nullptr : folge.front();
+    WertListeEnde = folge.empty() ? nullptr : folge.back();
+    const size_t n = folge.size();
+    for (size_t i = 0; i < n; ++i) {
+        folge[i]->Vorg = i > 0 ? folge[i - 1] : nullptr;
+        folge[i]->Nachf = i + 1 < n ? folge[i + 1] : nullptr;
+    }
+}
+
 void WertListeSortieren()
 {
-    if (WertListeKopf == nullptr)
-        return;
-    bool getauscht;
-    do {
-        getauscht = false;
-        TWertSatz *satz = WertListeKopf;
-        while (satz->Nachf != nullptr) {
-            if (satz->SortWert > satz->Nachf->SortWert) {
-                // satz moves one place back and is compared with its new successor
-                WertSatzMitNachfTauschen(satz);
-                getauscht = true;
-            } else {
-                satz = satz->Nachf;
-            }
+    // An exchange of neighbours only when the first is strictly greater never lets equal keys
+    // pass each other: the result is the one stable order, which a sort by (key, position) gives
+    // in n log n instead of n squared.
+    bool geordnet = true;
+    for (const TWertSatz *satz = WertListeKopf; satz != nullptr && satz->Nachf != nullptr; satz = satz->Nachf)
+        if (satz->SortWert > satz->Nachf->SortWert) {
+            geordnet = false;
+            break;
         }
-    } while (getauscht);
+    if (geordnet)
+        return;
+    std::vector<SortEintrag> &eintraege = SortPuffer();
+    eintraege.clear();
+    std::int32_t pos = 0;
+    for (TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf)
+        eintraege.push_back(SortEintrag{satz->SortWert, pos++, satz});
+    std::sort(eintraege.begin(), eintraege.end(), [](const SortEintrag &a, const SortEintrag &b) {
+        return a.Wert != b.Wert ? a.Wert < b.Wert : a.Pos < b.Pos;
+    });
+    std::vector<TWertSatz *> &folge = FolgePuffer();
+    folge.clear();
+    for (const SortEintrag &e : eintraege)
+        folge.push_back(e.Satz);
+    WertListeNeuVerketten(folge);
+}
+
+std::vector<TWertSatz *> &FolgePuffer()
+{
+    static std::vector<TWertSatz *> puffer;
+    return puffer;
 }
 
 void WertVorlagenLeeren()
@@ -182,9 +233,12 @@ void WertVorlagenLeeren()
 
 int KuerzelNr(const QString &kuerzel)
 {
-    for (int i = 0; i < static_cast<int>(KuerzelFolge.size()); ++i)
-        if (kuerzel == QLatin1String(KuerzelFolge[static_cast<size_t>(i)]))
-            return i;
+    if (kuerzel.size() != 3)
+        return -1;
+    const std::uint64_t zahl = KuerzelZahl(kuerzel[0].unicode(), kuerzel[1].unicode(), kuerzel[2].unicode());
+    for (size_t i = 0; i < KuerzelZahlen.size(); ++i)
+        if (KuerzelZahlen[i] == zahl)
+            return static_cast<int>(i);
     return -1;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace tmk {
 
@@ -100,8 +101,13 @@ void WertListeFreigeben();
 // Removes the current record; the record after it (or the new tail) becomes current.
 // The caller lowers AnzWertSaetze.
 void WertSatzEntfernen();
-// Stable ascending sort by SortWert, exchanging neighbours by relinking.
+// Stable ascending sort by SortWert (boats with equal keys keep their order); relinks the list.
 void WertListeSortieren();
+// Links the records in the given order; head and tail follow.
+void WertListeNeuVerketten(const std::vector<TWertSatz *> &folge);
+// A scratch vector of records kept between calls, so that the sorts of a run do not allocate.
+// Its contents are the caller's until the next call of a routine that uses it.
+std::vector<TWertSatz *> &FolgePuffer();
 // Exchanges x with its successor by relinking; x must have one.
 void WertSatzMitNachfTauschen(TWertSatz *x);
 // Blanks both templates and copies them into WertSatzPuffer.

@@ -3,6 +3,7 @@
 
 #include "entry/UnitA.h"
 #include "platform/db/TableFile.h"
+#include "platform/text/FormatSettings.h"
 #include "scoring/WertRundgang.h"
 #include "scoring/ZeitText.h"
 #include "store/DataMod.h"
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
+#include <unordered_map>
 
 namespace tmk {
 
@@ -23,12 +26,30 @@ const QString GueltigeWf = QStringLiteral("Gültige Wf");
 // so that a field never cuts a number into another one.
 QString PassenderZahlText(int praezision, int dezimalen, float wert, int platz)
 {
+    // A run writes thousands of points that take a few hundred values: each text is made once
+    // (for the decimal separator in force).
+    struct Gemerkt {
+        QChar trenner;
+        std::unordered_map<quint64, QString> texte;
+    };
+    static Gemerkt gemerkt;
+    if (gemerkt.trenner != Fmt().DecimalSeparator || gemerkt.texte.size() > 4096) {
+        gemerkt.texte.clear();
+        gemerkt.trenner = Fmt().DecimalSeparator;
+    }
+    quint32 bits = 0;
+    std::memcpy(&bits, &wert, sizeof bits);
+    const quint64 schluessel = (quint64(bits) << 32) | (quint64(praezision & 0xFF) << 16) |
+                               (quint64(dezimalen & 0xFF) << 8) | quint64(platz & 0xFF);
+    if (auto it = gemerkt.texte.find(schluessel); it != gemerkt.texte.end())
+        return it->second;
     QString text;
     for (int d = dezimalen; d >= 0; --d) {
         text = ZahlText(praezision, d, wert);
         if (text.size() <= platz)
             break;
     }
+    gemerkt.texte.emplace(schluessel, text);
     return text;
 }
 
@@ -305,11 +326,6 @@ QString WfPktText(float punkte, QChar marker)
 }
 
 QString GesamtPkText(float gesamt) { return PassenderZahlText(7, 1, gesamt, 5); }
-
-QString KlWfSchluessel(int kl, int w, const QString &art)
-{
-    return QStringLiteral("%1%2").arg(kl, 2, 10, QLatin1Char('0')).arg(w, 2, 10, QLatin1Char('0')) + art;
-}
 
 void WertErgebnisseSpeichern(const TWertungErgebnis &r)
 {

@@ -176,7 +176,8 @@ TPruefErgebnis WertungPruefen(const TWertungEingaben &e)
                                        AuswertungNichtKurz});
             const bool wiedergutKuerzel =
                 k == QLatin1String("RDG") || k == QLatin1String("SCP") || k == QLatin1String("DPI");
-            if (wiedergutKuerzel && erg.WiedGutPkt == -1.0f)
+            // Below 0 is no redress or penalty place: refused like a missing one (-1).
+            if (wiedergutKuerzel && erg.WiedGutPkt < 0.0f)
                 r.Meldungen << Zeilen({WfZeile(*satz, w), QStringLiteral("Kennzeichen RDG, SCP oder DPI, aber keine "),
                                        QStringLiteral("Wiedergutmachung bzw. Strafe eingegeben!"), AuswertungNichtKurz});
             if (!wiedergutKuerzel && erg.WiedGutPkt > -1.0f)

@@ -3,6 +3,7 @@
 // the write-back of its results into Segler, Ergeb, Klassen and Wf.
 #pragma once
 #include "scoring/Wertung.h"
+#include "store/WfRegeln.h" // KlWfSchluessel
 
 namespace tmk {
 
@@ -44,7 +45,5 @@ QString WfPktText(float punkte, QChar marker);
 // The Segler text of a total: one decimal, or, when that does not fit the five characters of
 // GesamtPk (1000 points and more), the whole number.
 QString GesamtPkText(float gesamt);
-// Race-protocol key of class kl and race w with its kind mark ("G1", "K1", "V1").
-QString KlWfSchluessel(int kl, int w, const QString &art);
 
 } // namespace tmk

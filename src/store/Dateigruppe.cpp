@@ -18,12 +18,16 @@
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
+#include "store/GruppenSicherung.h"
+#include "platform/text/SystemFehler.h"
 #include "store/Optionen.h"
 #include "store/Stammdaten.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,77 +77,6 @@ void LoeschenWennDa(const QString &f)
         Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden.").arg(Nativ(f)));
 }
 
-void Synchronisieren(QFile &f)
-{
-    f.flush();
-    ::fsync(f.handle());
-}
-
-// Writes the files of a group from the given working files (header, classes, sailors, results,
-// race protocol, crew) to the saved names under `basis`, with the header under `kopfDatei`.
-// All or nothing: every file goes to a temporary name first; only when all are written are the
-// old saved files moved aside, the new ones moved in, and the old ones removed. When anything
-// fails, what was moved is moved back and the old group stays as it was.
-void GruppeSchreiben(const QStringList &quellen, const QString &kopfDatei, const QString &basis,
-                     bool mitDatum)
-{
-    struct Ziel {
-        QString quelle, ziel, temp, alt;
-        bool neu = true;      // false: the target must not exist afterwards (no crew file)
-        bool verschoben = false;
-        bool altVerschoben = false;
-    };
-    QList<Ziel> ziele;
-    for (int i = 0; i < 6; ++i) {
-        Ziel z;
-        z.quelle = quellen.value(i);
-        z.ziel = i == 0 ? kopfDatei : GruppenDatei(basis, kEndungenMitCrew[i]);
-        z.neu = i < 5 || QFileInfo::exists(z.quelle);
-        z.temp = z.ziel + QStringLiteral(".neu~");
-        z.alt = z.ziel + QStringLiteral(".alt~");
-        ziele << z;
-    }
-    auto aufraeumen = [&]() {
-        for (Ziel &z : ziele) {
-            QFile::remove(z.temp);
-            if (z.verschoben)
-                QFile::remove(z.ziel);
-            if (z.altVerschoben)
-                QFile::rename(z.alt, z.ziel);
-        }
-    };
-    try {
-        for (Ziel &z : ziele) {
-            if (!z.neu)
-                continue;
-            QFile::remove(z.temp);
-            if (mitDatum)
-                DateiKopierenMitDatum(z.quelle, z.temp);
-            else
-                DateiKopieren(z.quelle, z.temp);
-        }
-        for (Ziel &z : ziele) {
-            if (QFileInfo::exists(z.ziel)) {
-                QFile::remove(z.alt);
-                if (!QFile::rename(z.ziel, z.alt))
-                    Fehler(QStringLiteral("Die Datei \"%1\" kann nicht ersetzt werden.").arg(Nativ(z.ziel)));
-                z.altVerschoben = true;
-            }
-            if (z.neu) {
-                if (!QFile::rename(z.temp, z.ziel))
-                    Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(Nativ(z.ziel)));
-                z.verschoben = true;
-            }
-        }
-    } catch (...) {
-        aufraeumen();
-        throw;
-    }
-    for (Ziel &z : ziele)
-        if (z.altVerschoben)
-            QFile::remove(z.alt);
-}
-
 // Posts a table's pending edit or insert.
 void Posten(Table &t)
 {
@@ -172,24 +105,72 @@ struct Eingefroren {
     ~Eingefroren() { Freigeben(); }
 };
 
+// One box: the reason, what holds now, and the error number.
 void Speicherfehler(const std::exception &e, int nr)
 {
     Dlg().MessageBox(MsgKind::Error,
                      QStringLiteral("Die Dateigruppe konnte nicht gespeichert werden!\n") + ExceptionText(e) +
                          QStringLiteral("\n\nDie zuletzt gespeicherte Fassung ist unverändert.\n"
-                                        "Die Regatta bleibt geöffnet und ist nicht gesichert."),
+                                        "Die Regatta bleibt geöffnet und ist nicht gesichert.\n\nFehler-Nr.:  ") +
+                         QString::number(nr),
                      MsgButtons::Ok);
-    FehlerNr = nr;
-    FehlerMeldung(FehlerNr);
+    FehlerNr = 0;
 }
 
 // A table of the group could not be created or opened: "Beim Erzeugen der neuen Datei" or
-// "Beim Öffnen der Datei", with the file's name.
-void TabellenFehlerMelden(const QString &beim)
+// "Beim Öffnen der Datei", with the file's name, and why when that is known.
+void TabellenFehlerMelden(const QString &beim, const QString &grund = QString())
 {
     Dlg().MessageBox(MsgKind::Warning,
-                     beim + QStringLiteral(" \"") + FehlerDatei + QStringLiteral("\"\nist ein Fehler aufgetreten!"),
+                     beim + QStringLiteral(" \"") + FehlerDatei + QStringLiteral("\"\nist ein Fehler aufgetreten!") +
+                         (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund),
                      MsgButtons::Ok);
+}
+
+// Takes the lock of the group at DateiBasis for this program; when another running program
+// holds it, shows the text and leaves no group. schonUnser: this program held it already, so the
+// working files there are its own.
+bool GruppeBelegen(const QString &text, bool &schonUnser)
+{
+    schonUnser = OffeneGruppe().Fuer(DateiBasis);
+    if (OffeneGruppe().Nehmen(DateiBasis))
+        return true;
+    Dlg().MessageBox(MsgKind::Warning, text, MsgButtons::Ok);
+    DateiBasis.clear();
+    return false;
+}
+
+void GruppeLoslassen()
+{
+    DateiBasis.clear();
+    OffeneGruppe().Freigeben();
+}
+
+// The saved files of the group at DateiBasis in the order of the working files.
+QStringList GespeicherteDateien()
+{
+    QStringList l = {QFileInfo::exists(DateiName) ? DateiName : GruppenDatei(DateiBasis, kEndungen[0])};
+    for (int i = 1; i < 6; ++i)
+        l << GruppenDatei(DateiBasis, kEndungenMitCrew[i]);
+    return l;
+}
+
+// The same file by its spelled path, or, when both exist, by identity.
+bool DieselbeDatei(const QString &a, const QString &b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath() ||
+           (QFileInfo::exists(a) && QFileInfo::exists(b) && GleicheDatei(a, b));
+}
+
+// Working files that were taken up could not be opened: they stay where they are for the next
+// try, and no group is open.
+void AufgenommeneLiegenLassen()
+{
+    TabellenFehlerMelden(QStringLiteral("Beim Öffnen der Datei"));
+    TabellenSchliessen();
+    GruppeLoslassen();
+    Titel(QString());
+    DateigruppeSchliessen();
 }
 
 // Whether the chosen ".R47" file is that of the open group.
@@ -304,25 +285,42 @@ void DateiKopieren(const QString &quelle, const QString &ziel)
 {
     if (GleicheDatei(quelle, ziel) && QFileInfo::exists(quelle))
         return; // a file copied onto itself stays whole
-    QFile in(quelle);
-    if (!in.open(QIODevice::ReadOnly))
-        Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(Nativ(quelle), in.errorString()));
-    QFile out(ziel);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        Fehler(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden: %2").arg(Nativ(ziel), out.errorString()));
+    // Opened by the system's calls, so that a failure is reported with the system's reason.
+    const int ein = ::open(QFile::encodeName(quelle).constData(), O_RDONLY | O_CLOEXEC);
+    if (ein < 0)
+        Fehler(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden").arg(Nativ(quelle)),
+                             SystemFehlerText(errno)));
+    QFile in;
+    in.open(ein, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    const int aus = ::open(QFile::encodeName(ziel).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (aus < 0)
+        Fehler(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden").arg(Nativ(ziel)),
+                             SystemFehlerText(errno)));
+    QFile out;
+    out.open(aus, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
     QByteArray buf;
     qint64 kopiert = 0;
+    const QString schreibfehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden").arg(Nativ(ziel));
     while (!(buf = in.read(1 << 16)).isEmpty()) {
-        if (out.write(buf) != buf.size())
-            Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(Nativ(ziel), out.errorString()));
+        // Written here, so that a full disk is reported with the system's own reason.
+        for (qint64 fertig = 0; fertig < buf.size();) {
+            const ssize_t n = ::write(out.handle(), buf.constData() + fertig, size_t(buf.size() - fertig));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                Fehler(MitSystemtext(schreibfehler, SystemFehlerText(n < 0 ? errno : ENOSPC)));
+            fertig += n;
+        }
         kopiert += buf.size();
     }
     if (in.error() != QFileDevice::NoError || kopiert != in.size())
-        Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(Nativ(quelle), in.errorString()));
-    Synchronisieren(out);
+        Fehler(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden").arg(Nativ(quelle)),
+                             SystemFehlerText(in.errorString())));
+    if (::fsync(out.handle()) != 0)
+        Fehler(MitSystemtext(schreibfehler, SystemFehlerText(errno)));
     out.close();
     if (out.error() != QFileDevice::NoError)
-        Fehler(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(Nativ(ziel), out.errorString()));
+        Fehler(MitSystemtext(schreibfehler, SystemFehlerText(out.errorString())));
 }
 
 void DateiKopierenMitDatum(const QString &quelle, const QString &ziel)
@@ -424,10 +422,17 @@ void TabellenSchliessen()
 {
     TDataModule2 &dm = *DataModule2;
     auto schliessen = [](const std::vector<Table *> &views, void (*drop)(), bool dateiDa) {
+        const bool warOffen = views.front()->Active();
         for (Table *t : views)
             t->Close();
-        if (dateiDa)
+        if (dateiDa && warOffen)
             drop();
+        else if (dateiDa)
+            // A file that could not be opened may be unreadable: closing it never fails.
+            try {
+                drop();
+            } catch (const std::exception &) {
+            }
     };
     schliessen({&dm.Regatta}, &RegattaIndexLoeschen, dm.Regatta.Exists());
     schliessen(dm.KlassenViews(), &KlassenIndexLoeschen, dm.Klassen.Exists());
@@ -521,9 +526,48 @@ void DateigruppeNeu()
     DateiName = DatenOrdner + QStringLiteral("Unbenannt") + QStringLiteral("R.db");
     DateiBasis = DatenOrdner + QStringLiteral("Unbenannt");
     ArbeitsnamenSetzen();
+    bool schonUnser = false;
+    if (!GruppeBelegen(QStringLiteral("Im Ordner \"%1\" legt bereits ein anderes laufendes Tidemark eine neue Regatta "
+                                      "an.\nBitte sichern Sie diese dort zuerst unter einem Namen.")
+                           .arg(QDir::toNativeSeparators(DatenOrdner)),
+                       schonUnser)) {
+        GruppeUnbenannt = false;
+        return;
+    }
+    Arbeitsreste reste = Arbeitsreste::Keine;
+    try {
+        if (!schonUnser)
+            reste = ArbeitsresteKlaeren(Arbeitsdateien(), {}, QString(), true);
+    } catch (...) {
+        GruppeLoslassen();
+        GruppeUnbenannt = false;
+        throw;
+    }
+    if (reste == Arbeitsreste::Abbruch) {
+        GruppeLoslassen();
+        GruppeUnbenannt = false;
+        return;
+    }
     FehlerDatei.clear();
     RegattaVariablenInit();
     WertungZuruecksetzen();
+    if (reste == Arbeitsreste::Aufnehmen) {
+        // The regatta a killed program had made comes back as it was, unsaved.
+        TabellenOeffnen();
+        ClAutoOeffnen();
+        BoAutoOeffnen();
+        if (!FehlerDatei.isEmpty()) {
+            AufgenommeneLiegenLassen();
+            return;
+        }
+        RegattaOptionenLaden();
+        OberflaecheNachOeffnen();
+        Titel(QStringLiteral("Unbenannt.r47"));
+        BereichFreigeben(1);
+        StammAktionenSetzen();
+        SpeichernStatus(2);
+        return;
+    }
     RegattaTabelleAnlegen();
     KlassenTabelleAnlegen();
     SeglerTabelleAnlegen();
@@ -549,9 +593,14 @@ void DateigruppeOeffnen()
     FileDialogSpec &dlg = MainForm->OpenDialog1;
     if (dlg.InitialDir.isEmpty())
         dlg.InitialDir = DatenOrdner;
+    OrdnerReparieren(dlg.InitialDir); // the dialog shows whole groups
     if (!Dlg().OpenFile(dlg))
         return;
     QString gewaehlt = dlg.FileName;
+    if (const QString zuLang = NameZuLang(gewaehlt); !zuLang.isEmpty()) {
+        Dlg().MessageBox(MsgKind::Error, zuLang, MsgButtons::Ok);
+        return;
+    }
     DateigruppeSchliessen();
     if (!SpeichernStatus(0) || SchliessenAbgebrochen) {
         SchliessenAbgebrochen = false;
@@ -565,31 +614,68 @@ void DateigruppeOeffnen()
     WertungZuruecksetzen();
     DateiBasis = DateiName.left(DateiName.size() - 4);
     ArbeitsnamenSetzen();
-    if (!DateigruppeVollstaendig())
+    bool schonUnser = false;
+    if (!GruppeBelegen(QStringLiteral("Die Regatta \"%1\" ist bereits in einem anderen laufenden Tidemark geöffnet.\n"
+                                      "Eine Regatta kann nur in einem Programm zur Zeit bearbeitet werden.")
+                           .arg(QFileInfo(DateiName).fileName()),
+                       schonUnser))
         return;
-    FehlerDatei.clear();
+    Arbeitsreste reste = Arbeitsreste::Keine;
+    QStringList gespeichert;
     try {
-        DateiKopieren(DateiName, RegattaDatei);
-        DateiKopieren(GruppenDatei(DateiBasis, ".K47"), KlassenDatei);
-        DateiKopieren(GruppenDatei(DateiBasis, ".S47"), SeglerDatei);
-        DateiKopieren(GruppenDatei(DateiBasis, ".E47"), ErgebDatei);
-        DateiKopieren(GruppenDatei(DateiBasis, ".W47"), WfDatei);
-        QString crew = GruppenDatei(DateiBasis, ".C47");
-        if (QFileInfo::exists(crew))
-            DateiKopieren(crew, CrewDatei);
-        else
-            LoeschenWennDa(CrewDatei); // a stale crew file of another session must not come in
+        GruppeReparieren(DateiBasis); // a save that a killed program left unfinished
+        if (!DateigruppeVollstaendig()) {
+            GruppeLoslassen();
+            return;
+        }
+        gespeichert = GespeicherteDateien();
+        // Nothing is copied, let alone written, from a file that cannot be read as a table.
+        for (const QString &f : gespeichert) {
+            const QString grund = QFileInfo::exists(f) ? GruppenDateiFehler(f) : QString();
+            if (!grund.isEmpty()) {
+                FehlerDatei = f;
+                TabellenFehlerMelden(QStringLiteral("Beim Öffnen der Datei"), grund);
+                FehlerDatei.clear();
+                GruppeLoslassen();
+                return;
+            }
+        }
+        if (!schonUnser)
+            reste = ArbeitsresteKlaeren(Arbeitsdateien(), gespeichert, QFileInfo(DateiName).fileName(), true);
     } catch (...) {
-        // Nothing half-made stays behind; the message goes to the default handler.
-        for (const QString &f : Arbeitsdateien())
-            QFile::remove(f);
-        DateiBasis.clear();
+        GruppeLoslassen();
         throw;
+    }
+    if (reste == Arbeitsreste::Abbruch) {
+        GruppeLoslassen();
+        return;
+    }
+    FehlerDatei.clear();
+    if (reste != Arbeitsreste::Aufnehmen) {
+        try {
+            const QStringList arbeit = Arbeitsdateien();
+            for (int i = 0; i < 6; ++i) {
+                if (QFileInfo::exists(gespeichert[i]))
+                    ArbeitsdateiAnlegen(gespeichert[i], arbeit[i]);
+                else
+                    LoeschenWennDa(arbeit[i]); // a stale crew file of another session must not come in
+            }
+        } catch (...) {
+            // Nothing half-made stays behind; the message goes to the default handler.
+            for (const QString &f : Arbeitsdateien())
+                QFile::remove(f);
+            GruppeLoslassen();
+            throw;
+        }
     }
     TabellenOeffnen();
     ClAutoOeffnen();
     BoAutoOeffnen();
     if (!FehlerDatei.isEmpty()) {
+        if (reste == Arbeitsreste::Aufnehmen) {
+            AufgenommeneLiegenLassen();
+            return;
+        }
         TabellenFehlerMelden(QStringLiteral("Beim Öffnen der Datei"));
         DateigruppeSchliessen();
         return;
@@ -601,6 +687,8 @@ void DateigruppeOeffnen()
     RegattaOptionenLaden();
     OberflaecheNachOeffnen();
     StammAktionenSetzen();
+    if (reste == Arbeitsreste::Aufnehmen)
+        SpeichernStatus(2); // the work taken up is not saved yet
 }
 
 // ---------------------------------------------------------------- save
@@ -658,25 +746,26 @@ void DateigruppeSpeichern()
             for (int i = 1; i < 6; ++i)
                 quellen << GruppenDatei(DateiBasis, kEndungenMitCrew[i]);
             for (int i = 0; i < 6; ++i) {
+                if (DieselbeDatei(neueArbeit[i], alteArbeit[i]))
+                    continue;
                 if (i == 5 && !QFileInfo::exists(quellen[i])) {
-                    if (!GleicheDatei(neueArbeit[i], alteArbeit[i]))
-                        LoeschenWennDa(neueArbeit[i]);
+                    LoeschenWennDa(neueArbeit[i]);
                     continue;
                 }
-                if (!GleicheDatei(neueArbeit[i], alteArbeit[i]))
-                    DateiKopieren(quellen[i], neueArbeit[i]);
+                ArbeitsdateiAnlegen(quellen[i], neueArbeit[i]);
+                SpeicherSchritt("arbeitsdatei");
             }
         } catch (const std::exception &e) {
             for (int i = 0; i < 6; ++i)
-                if (!GleicheDatei(neueArbeit[i], alteArbeit[i]))
+                if (!DieselbeDatei(neueArbeit[i], alteArbeit[i]))
                     QFile::remove(neueArbeit[i]);
             zurueck(e, 612);
             return;
         }
         DateiName = DateiNameAlt;
         for (int i = 0; i < 6; ++i)
-            if (!GleicheDatei(neueArbeit[i], alteArbeit[i]))
-                QFile::remove(alteArbeit[i]);
+            if (!DieselbeDatei(neueArbeit[i], alteArbeit[i]) && QFile::remove(alteArbeit[i]))
+                SpeicherSchritt("arbeitsdatei-geloescht");
     }
     FehlerDatei.clear();
     TabellenOeffnen();
@@ -711,15 +800,47 @@ void DateigruppeSpeichernUnter()
         return;
     }
     QString name = dlg.FileName;
+    if (const QString zuLang = NameZuLang(name); !zuLang.isEmpty()) {
+        Dlg().MessageBox(MsgKind::Error, zuLang, MsgButtons::Ok);
+        zurueckziehen();
+        return;
+    }
+    const QString basis = name.left(name.size() - 4);
     // Saving under its own name is a plain save, no question about overwriting.
     bool eigene = !GruppeUnbenannt && GleicheDatei(name, DateiNameAlt);
-    if (!eigene && QFileInfo::exists(name) &&
+    const bool selbeGruppe = eigene || OffeneGruppe().Fuer(basis);
+    Gruppensperre zielSperre;
+    if (!selbeGruppe && !zielSperre.Nehmen(basis)) {
+        Dlg().MessageBox(MsgKind::Warning,
+                         QStringLiteral("Die Regatta \"%1\" ist in einem anderen laufenden Tidemark geöffnet und kann "
+                                        "nicht überschrieben werden.")
+                             .arg(QFileInfo(name).fileName()),
+                         MsgButtons::Ok);
+        zurueckziehen();
+        return;
+    }
+    // "Exists" is decided for the whole group, its names compared without regard to case.
+    if (!eigene && GruppeVorhanden(basis) &&
         Dlg().MessageBox(MsgKind::Warning,
                          QStringLiteral("Eine Datei mit diesem Namen existiert bereits!  Überschreiben?"),
                          MsgButtons::YesNo) != MrYes) {
         zurueckziehen();
         return;
     }
+    if (!selbeGruppe) {
+        // Working files a killed program left for the target are put aside, never overwritten.
+        QStringList arbeit, gespeichert;
+        for (int i = 0; i < 6; ++i) {
+            arbeit << basis + QStringLiteral("RKSEWC")[i] + QStringLiteral(".db");
+            gespeichert << (i == 0 ? name : GruppenDatei(basis, kEndungenMitCrew[i]));
+        }
+        if (ArbeitsresteKlaeren(arbeit, gespeichert, QFileInfo(name).fileName(), false) == Arbeitsreste::Abbruch) {
+            zurueckziehen();
+            return;
+        }
+    }
+    const QString alterName = DateiName, alterNameAlt = DateiNameAlt;
+    const bool warUnbenannt = GruppeUnbenannt;
     DateiNameAlt = name;
     DateiName = name;
     QString ordner = QFileInfo(name).absolutePath() + QLatin1Char('/');
@@ -731,8 +852,18 @@ void DateigruppeSpeichernUnter()
         ~Ende() { SpeichernUnterLaeuft = false; }
     } ende;
     DateigruppeSpeichern();
-    if (DateiBasis == name.left(name.size() - 4) && SpeichernStatus(0))
+    if (DateiBasis == basis && SpeichernStatus(0)) {
         GruppeUnbenannt = false;
+        if (zielSperre.Gehalten())
+            OffeneGruppe() = std::move(zielSperre);
+    } else {
+        // A failed save as leaves the group under the names it had.
+        DateiName = alterName;
+        DateiNameAlt = alterNameAlt;
+        GruppeUnbenannt = warUnbenannt;
+        if (!DateiBasis.isEmpty())
+            Titel(GruppeUnbenannt ? QStringLiteral("Unbenannt.r47") : DateiName);
+    }
 }
 
 // ---------------------------------------------------------------- close
@@ -745,7 +876,8 @@ void DateigruppeSchliessen()
     if (DateiBasis.isEmpty()) {
         SpeichernStatus(1);
     } else {
-        CrewWarLeer = QFileInfo::exists(CrewDatei) && CrewLeer();
+        // Only a crew table that was read can be known to be empty.
+        CrewWarLeer = QFileInfo::exists(CrewDatei) && DataModule2->Crew.Active() && CrewLeer();
         AllePosten();
         bool gesichert = SpeichernStatus(0); // nothing modified: the saved crew may go
         bool jaBenannt = false;
@@ -800,7 +932,7 @@ void DateigruppeSchliessen()
             if (SeglerWahlZE)
                 SeglerWahlZE->hide();
             WertungZuruecksetzen();
-            DateiBasis.clear();
+            GruppeLoslassen();
             Titel(QString());
         } else {
             SchliessenErlaubt = true;
@@ -853,6 +985,7 @@ void DateigruppeLoeschen()
                          MsgButtons::YesNo) != MrYes)
         return;
     QString basis = name.left(name.size() - 4);
+    GruppeReparieren(basis); // an unfinished save must not bring the group back afterwards
     LoeschenWennDa(name);
     for (const QString &ext : kEndungenMitCrew.mid(1))
         LoeschenWennDa(GruppenDatei(basis, ext));
@@ -915,6 +1048,7 @@ void DateigruppeBackup()
                     zielDlg.InitialDir = QFileInfo(ziel).absolutePath();
                     QString quellBasis = quelle.left(quelle.size() - 4);
                     zielBasis = ziel.left(ziel.size() - 4);
+                    GruppeReparieren(quellBasis); // a copy of a whole group, never of a half-saved one
                     for (const QString &ext : kEndungen) {
                         QString q = GruppenDatei(quellBasis, ext);
                         if (QFileInfo::exists(q)) {

@@ -15,6 +15,7 @@
 #include "store/Globals.h"
 #include "store/SeglerSchluessel.h"
 #include "store/StammRegeln.h"
+#include "store/WfRegeln.h"
 
 namespace tmk {
 
@@ -337,7 +338,8 @@ void DatensatzRegelnBinden()
     dm.Segler.AfterClose = SeglerAfterClose;
     for (Table *t : {&dm.SeSta, &dm.SeGr, &dm.SeMei, &dm.Crew})
         t->AfterPost = [](Table &) { Geaendert(); };
-    // The result-entry views, the results and the race protocol follow the same rule.
+    // The result-entry views and the results follow the same rule; the race protocol has rules
+    // of its own.
     dm.Seg.AfterPost = [](Table &) {
         if (ErgEingabeAktiv && !NachwertungAktiv)
             Geaendert();
@@ -352,11 +354,11 @@ void DatensatzRegelnBinden()
         if (!NachwertungAktiv)
             Geaendert();
     };
-    dm.Wf.AfterPost = [](Table &) {
-        if (!NachwertungAktiv)
-            Geaendert();
-    };
-    dm.Wf.AfterDelete = [](Table &) { Geaendert(); };
+    WfRegelnBinden();
+    // Every other delete that reaches a file of the regatta marks it too.
+    for (Table *t : dm.GroupTables())
+        if (!t->AfterDelete)
+            t->AfterDelete = [](Table &) { Geaendert(); };
     StammRegelnBinden();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/MainUnit.h"
 #include "entry/DialogBootU.h"
+#include "entry/DruckSeite.h"
 #include "entry/DialogClubU.h"
 #include "entry/DlgBoSucheU.h"
 #include "entry/DlgClSucheU.h"
@@ -14,6 +15,8 @@
 #include "entry/UnitA.h"
 #include "lists/KaenguruhU.h"
 #include "platform/text/IniFile.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "scoring/DlgGrupU.h"
 #include "store/Dateigruppe.h"
@@ -75,10 +78,11 @@ void Schreiben()
 
     if (MainForm) {
         for (const OrdnerSchluessel &s : kOrdnerSchluessel)
-            ini.WriteString(kVerzeichnis, QLatin1String(s.key), (MainForm->*s.dialog).InitialDir);
+            ini.WritePath(kVerzeichnis, QLatin1String(s.key), (MainForm->*s.dialog).InitialDir);
     }
-    ini.WriteString(kVerzeichnis, QStringLiteral("ClubLesen"), ClubsDatei);
-    ini.WriteString(kVerzeichnis, QStringLiteral("BootLesen"), BooteDatei);
+    ini.WritePath(kVerzeichnis, QStringLiteral("PdfDatei"), SaveDlgPdfDatei().InitialDir);
+    ini.WritePath(kVerzeichnis, QStringLiteral("ClubLesen"), ClubsDatei);
+    ini.WritePath(kVerzeichnis, QStringLiteral("BootLesen"), BooteDatei);
     ini.WriteString(kHTML, QStringLiteral("FontGroesse"), HTMLSchriftGroessen);
     if (form) {
         int siegerehrung = 1;
@@ -117,10 +121,11 @@ void EinstellungenLesen()
     if (MainForm) {
         TMainForm &mf = *MainForm;
         for (const OrdnerSchluessel &s : kOrdnerSchluessel)
-            (mf.*s.dialog).InitialDir = ini.ReadString(kVerzeichnis, QLatin1String(s.key), QString());
-        ClubsDatei = ini.ReadString(kVerzeichnis, QStringLiteral("ClubLesen"), QString());
+            (mf.*s.dialog).InitialDir = ini.ReadPath(kVerzeichnis, QLatin1String(s.key), QString());
+        SaveDlgPdfDatei().InitialDir = ini.ReadPath(kVerzeichnis, QStringLiteral("PdfDatei"), QString());
+        ClubsDatei = ini.ReadPath(kVerzeichnis, QStringLiteral("ClubLesen"), QString());
         mf.OpenDlgClub.InitialDir = mf.SaveDlgClub.InitialDir = OrdnerTeil(ClubsDatei);
-        BooteDatei = ini.ReadString(kVerzeichnis, QStringLiteral("BootLesen"), QString());
+        BooteDatei = ini.ReadPath(kVerzeichnis, QStringLiteral("BootLesen"), QString());
         mf.OpenDlgBoot.InitialDir = mf.SaveDlgBoot.InitialDir = OrdnerTeil(BooteDatei);
     }
 
@@ -153,6 +158,21 @@ void EinstellungenSchreiben()
     Guarded(Schreiben);
 }
 
+void EinstellungenAmEnde(const std::function<void()> &weitere)
+{
+    QStringList fehler;
+    for (const std::function<void()> &schreiben : {std::function<void()>(Schreiben), weitere}) {
+        try {
+            if (schreiben)
+                schreiben();
+        } catch (const std::exception &e) {
+            fehler << ExceptionText(e);
+        }
+    }
+    if (!fehler.isEmpty())
+        Dlg().MessageBox(MsgKind::Error, fehler.join(QLatin1Char('\n')), MsgButtons::Ok);
+}
+
 void QualiPKlLesen()
 {
     MOFParameter.QualiPKl = int16_t(IniFile(ProgrammIniDatei).ReadInteger(QStringLiteral("MO-Finale"),
@@ -167,7 +187,7 @@ void QualiPKlSchreiben()
 
 void GrafikDirLesen()
 {
-    GrafikOrdner = IniFile(ProgrammIniDatei).ReadString(kDrucken, QStringLiteral("GrafikDir"), QString());
+    GrafikOrdner = IniFile(ProgrammIniDatei).ReadPath(kDrucken, QStringLiteral("GrafikDir"), QString());
 }
 
 void StromFaktorLesen()

@@ -7,6 +7,7 @@
 // data live in the same file but are read and written with the options.
 #pragma once
 #include <QString>
+#include <functional>
 
 namespace tmk {
 
@@ -22,6 +23,10 @@ void EinstellungenLesen();
 // [Daten] "UTF8CSV". A file that cannot be written is reported in the default handler's box and
 // the program still ends; the settings of this run are lost then, as with an abnormal end.
 void EinstellungenSchreiben();
+// The writes of a normal end: the settings above, then the further writes given (the grid
+// layouts). Every write is tried; what cannot be written is reported together in one box, and
+// the end goes on.
+void EinstellungenAmEnde(const std::function<void()> &weitere);
 
 // [MO-Finale] "QualiPKl" <-> MOFParameter.QualiPKl.
 void QualiPKlLesen();

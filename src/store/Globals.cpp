@@ -1,6 +1,7 @@
 #include "store/Globals.h"
 
 #include "platform/text/FormatSettings.h"
+#include "platform/text/ProgramClock.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QAction>
@@ -93,6 +94,7 @@ int Listenart;
 TGrupParameter GrupParameter;
 TMOFParameter MOFParameter;
 bool TeamsVorhanden;
+std::array<int, 9> TeamBootZahl;
 std::array<QChar, 4> GrupFarben;
 QString ListenDatei;
 int HilfsZaehler;
@@ -163,6 +165,7 @@ void GlobalsInitialisieren()
     GrupParameter = TGrupParameter();
     MOFParameter = TMOFParameter();
     TeamsVorhanden = false;
+    TeamBootZahl.fill(0);
     GrupFarben = {QChar(), QChar(), QChar(), QChar()};
     ListenDatei = QString();
     HilfsZaehler = 0;
@@ -325,6 +328,15 @@ QString ZahlText(int precision, int decimals, float value)
     return out;
 }
 
+int KlassenNummer(const QString &text)
+{
+    if (text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9'))
+        return text[0].unicode() - '0';
+    if (text.size() == 2 && text[0] == QLatin1Char('1') && text[1] >= QLatin1Char('0') && text[1] <= QLatin1Char('5'))
+        return 10 + text[1].unicode() - '0';
+    return 0;
+}
+
 int TextZahl(const QString &text)
 {
     QString t = text;
@@ -395,7 +407,7 @@ void FehlerMeldung(int nr)
 
 QString DatumZeitText()
 {
-    QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = ProgramNow();
     QString datum = now.date().toString(Fmt().ShortDateFormat);
     QString zeit = now.time().toString(Fmt().LongTimeFormat);
     if (zeit.size() >= 6 && zeit[zeit.size() - 6] == QLatin1Char(':'))

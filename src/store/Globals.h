@@ -189,6 +189,8 @@ extern int Listenart;
 extern TGrupParameter GrupParameter;
 extern TMOFParameter MOFParameter;
 extern bool TeamsVorhanden;
+// Boats per team number 1 to 8 of the team list's class, less the team discards (index 0 unused).
+extern std::array<int, 9> TeamBootZahl;
 extern std::array<QChar, 4> GrupFarben;
 extern QString ListenDatei; // name of the text file the text lists and the CSV export write
 extern int HilfsZaehler;
@@ -212,6 +214,8 @@ bool NurZiffern(const QString &text, int mode);
 float WertPruefen(const QString &text, int kind);
 QString ZahlText(int precision, int decimals, float value);
 int TextZahl(const QString &text);
+// The number of a class or race typed as text: "1" to "9" or "10" to "15"; 0 for any other text.
+int KlassenNummer(const QString &text);
 bool SpeichernStatus(int mode);
 void FehlerMeldung(int nr);
 QString DatumZeitText();

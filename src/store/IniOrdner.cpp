@@ -52,8 +52,15 @@ void ProgrammIniDateiSetzen() { ProgrammIniDatei = IniOrdner + ProgrammIniName()
 // The backup names the standard folder, and its first start is done.
 void StandardInBackup(IniFile &backup, const QString &standard)
 {
-    backup.WriteString(kGemeinsamer, kOrdner, standard);
+    backup.WritePath(kGemeinsamer, kOrdner, standard);
     backup.WriteBool(kGemeinsamer, kErsterStart, false);
+}
+
+// An entry that names an existing folder, with its separator; "" for any other entry (a file,
+// a folder that is gone), which is then taken as no entry at all.
+QString VorhandenerOrdner(const QString &eintrag)
+{
+    return !eintrag.isEmpty() && QFileInfo(eintrag).isDir() ? MitTrenner(eintrag) : QString();
 }
 
 // IniOrdner from "IniDateiOrdner.ini", or from its backup when it names none.
@@ -61,21 +68,19 @@ void IniOrdnerLesen()
 {
     const QString standard = StandardIniOrdner();
     IniFile haupt(standard + kVerweis);
-    IniOrdner = haupt.ReadString(kGemeinsamer, kOrdner, QString());
+    const QString eintrag = haupt.ReadPath(kGemeinsamer, kOrdner, QString());
+    const bool ersterStart = !eintrag.isEmpty() && haupt.ReadBool(kGemeinsamer, kErsterStart, false);
+    const QString angepasst = OrdnerAufProgrammLaufwerk(eintrag, standard);
+    IniOrdner = ersterStart ? standard : VorhandenerOrdner(angepasst);
     if (IniOrdner.isEmpty()) {
         IniOrdnerWiederherstellen();
         return;
     }
-    if (haupt.ReadBool(kGemeinsamer, kErsterStart, false)) {
-        IniOrdner = standard;
-        haupt.WriteString(kGemeinsamer, kOrdner, standard);
+    if (ersterStart) {
+        haupt.WritePath(kGemeinsamer, kOrdner, standard);
         haupt.WriteBool(kGemeinsamer, kErsterStart, false);
-    } else {
-        const QString angepasst = OrdnerAufProgrammLaufwerk(IniOrdner, standard);
-        if (angepasst != IniOrdner) {
-            IniOrdner = angepasst;
-            haupt.WriteString(kGemeinsamer, kOrdner, angepasst);
-        }
+    } else if (angepasst != eintrag) {
+        haupt.WritePath(kGemeinsamer, kOrdner, angepasst);
     }
     DateiKopieren(standard + kVerweis, standard + kVerweisBU);
 }
@@ -147,7 +152,7 @@ void IniOrdnerWiederherstellen()
     const QString standard = StandardIniOrdner();
     const QString backupName = standard + kVerweisBU;
     IniFile backup(backupName);
-    const QString ordner = backup.ReadString(kGemeinsamer, kOrdner, QString());
+    const QString ordner = backup.ReadPath(kGemeinsamer, kOrdner, QString());
     if (!ordner.isEmpty() && backup.ReadBool(kGemeinsamer, kErsterStart, false)) {
         IniOrdner = standard;
         ProgrammIniDateiSetzen();
@@ -157,11 +162,11 @@ void IniOrdnerWiederherstellen()
         // Only the standard folder itself (also on another drive letter) is taken from the
         // backup; "IniDateiOrdner.ini" keeps its empty entry, so the next start decides again.
         const QString angepasst = OrdnerAufProgrammLaufwerk(ordner, standard);
-        if (angepasst != ordner) {
-            IniOrdner = angepasst;
-            backup.WriteString(kGemeinsamer, kOrdner, angepasst);
-        } else if (ordner == standard) {
-            IniOrdner = ordner;
+        if (angepasst != ordner && !VorhandenerOrdner(angepasst).isEmpty()) {
+            IniOrdner = MitTrenner(angepasst);
+            backup.WritePath(kGemeinsamer, kOrdner, angepasst);
+        } else if (MitTrenner(ordner) == standard) {
+            IniOrdner = standard;
         } else {
             IniOrdner = standard;
             StandardInBackup(backup, standard);
@@ -179,21 +184,21 @@ void IniOrdnerEintragen(const QString &ordner)
 {
     const QString standard = StandardIniOrdner();
     IniFile haupt(standard + kVerweis);
-    haupt.WriteString(kTidmkIni, kIniDatei, ordner + ProgrammIniName());
-    haupt.WriteString(kGemeinsamer, kOrdner, ordner);
+    haupt.WritePath(kTidmkIni, kIniDatei, ordner + ProgrammIniName());
+    haupt.WritePath(kGemeinsamer, kOrdner, ordner);
     IniOrdner = ordner;
     ProgrammIniDateiSetzen();
     DateiKopieren(standard + kVerweis, standard + kVerweisBU);
 }
 
-bool ZweiteIniNeu() { return IniFile(IniOrdner + kVerweis2).ReadString(kGemeinsamer, kOrdner, QString()).isEmpty(); }
+bool ZweiteIniNeu() { return IniFile(IniOrdner + kVerweis2).ReadPath(kGemeinsamer, kOrdner, QString()).isEmpty(); }
 
 void ZweiteIniSchreiben()
 {
     IniFile zwei(IniOrdner + kVerweis2);
-    zwei.WriteString(kGemeinsamer, kOrdner, IniOrdner);
+    zwei.WritePath(kGemeinsamer, kOrdner, IniOrdner);
     zwei.WriteString(kGemeinsamer, kLetztesLW, ProgrammOrdner.left(1));
-    zwei.WriteString(kTidmkIni, kIniDatei, IniOrdner + ProgrammIniName());
+    zwei.WritePath(kTidmkIni, kIniDatei, IniOrdner + ProgrammIniName());
 }
 
 void VerzeichnisseAnpassen()
@@ -211,15 +216,15 @@ void VerzeichnisseAnpassen()
         // A prepared ini folder: the folders of the sample data and the databases beside it.
         const QString beispiel = BeispielOrdner;
         for (const char *key : {"DatenLesen", "DatenSpeichern", "TextDatei", "HtmlDatei"})
-            ini.WriteString(kVerzeichnis, QLatin1String(key), beispiel);
-        ini.WriteString(kVerzeichnis, QStringLiteral("MeldeCSVDatei"), beispiel + QStringLiteral("Meldedaten-Import/"));
+            ini.WritePath(kVerzeichnis, QLatin1String(key), beispiel);
+        ini.WritePath(kVerzeichnis, QStringLiteral("MeldeCSVDatei"), beispiel + QStringLiteral("Meldedaten-Import/"));
         for (const char *key : {"StammLesen", "StammSpeichern", "StammLoeschen", "StammExport"})
-            ini.WriteString(kVerzeichnis, QLatin1String(key), beispiel + QStringLiteral("SegStamm/"));
+            ini.WritePath(kVerzeichnis, QLatin1String(key), beispiel + QStringLiteral("SegStamm/"));
         for (const char *key : {"BackupInput", "BackupOutput"})
-            ini.WriteString(kVerzeichnis, QLatin1String(key), beispiel);
-        ini.WriteString(kVerzeichnis, QStringLiteral("ClubLesen"), IniOrdner + QStringLiteral("Clubs-4_2014.db"));
-        ini.WriteString(kVerzeichnis, QStringLiteral("BootLesen"), IniOrdner + QStringLiteral("Boote-4_2014.db"));
-        ini.WriteString(kDrucken, kGrafikDir, ProgrammOrdner);
+            ini.WritePath(kVerzeichnis, QLatin1String(key), beispiel);
+        ini.WritePath(kVerzeichnis, QStringLiteral("ClubLesen"), IniOrdner + QStringLiteral("Clubs-4_2014.db"));
+        ini.WritePath(kVerzeichnis, QStringLiteral("BootLesen"), IniOrdner + QStringLiteral("Boote-4_2014.db"));
+        ini.WritePath(kDrucken, kGrafikDir, ProgrammOrdner);
         BeispielDatenbankenKopieren();
         return;
     }
@@ -238,10 +243,10 @@ void VerzeichnisseAnpassen()
         {kVerzeichnis, "BootLesen"},    {kDrucken, "GrafikDir"}};
     for (const Schluessel &s : schluessel) {
         const QString key = QLatin1String(s.key);
-        const QString wert = ini.ReadString(s.abschnitt, key, QString());
+        const QString wert = ini.ReadPath(s.abschnitt, key, QString());
         const QString neuerWert = LaufwerkAngleichen(wert, ProgrammOrdner);
         if (!wert.isEmpty() && neuerWert != wert)
-            ini.WriteString(s.abschnitt, key, neuerWert);
+            ini.WritePath(s.abschnitt, key, neuerWert);
     }
 }
 

@@ -162,7 +162,7 @@ void OptionenLesen()
     r.FieldByName("BottomMargin").SetAsFloat(ini.ReadFloat(kDrucken, QStringLiteral("Rand_Unten"), 0.0));
     r.FieldByName("Grafik").SetAsBoolean(ini.ReadBool(kDrucken, QStringLiteral("Logo"), false));
 
-    GrafikOrdner = ini.ReadString(kDrucken, QStringLiteral("GrafikDir"), QString());
+    GrafikOrdner = ini.ReadPath(kDrucken, QStringLiteral("GrafikDir"), QString());
     const QString logo = GrafikDateiSuchen(LogoGrafikDatei);
     if (!logo.isEmpty()) {
         LogoName = QFileInfo(logo).fileName();
@@ -244,7 +244,7 @@ void OptionenSchreiben()
     ini.WriteFloat(kDrucken, QStringLiteral("Rand_Unten"), o->SpinBottomMargin->Value());
     b(kDrucken, "Logo", o->CBGrafik);
     // Without a logo the folder stays: the next regatta with a logo looks for it there.
-    ini.WriteString(kDrucken, QStringLiteral("GrafikDir"),
+    ini.WritePath(kDrucken, QStringLiteral("GrafikDir"),
                     LogoGrafikDatei.isEmpty() ? GrafikOrdner : OrdnerTeil(LogoGrafikDatei));
     ini.WriteInteger(kDrucken, QStringLiteral("LogoForm"), KnopfCode(o->GrafikKnoepfe()));
     b(kDrucken, "Footer", o->CBFooter);

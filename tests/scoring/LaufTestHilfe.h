@@ -128,8 +128,11 @@ protected:
         p.Q_Fakt = s.Q_Fakt;
     }
 
+    // A protocol record as a stored group holds it, written past the race-protocol page's
+    // rules (as an import writes it).
     static void Protokoll(const QString &klWf, Felder felder)
     {
+        const QScopedValueRollback<bool> ohneRegeln(tmk::ImportLaeuft, true);
         tmk::Table &wf = tmk::DataModule2->Wf;
         wf.SetFiltered(false);
         wf.Append();

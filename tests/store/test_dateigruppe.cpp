@@ -6,89 +6,22 @@
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
-#include "support/ProgramFixture.h"
+#include "test_gruppen_hilfe.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QScopedValueRollback>
 #include <QFileInfo>
 
 using namespace tmk;
 
 namespace {
 
-const QString kSichern = "'  geändert und  n i c h t  gesichert!   Sichern?";
+const QString kSichern = tmtest::kSichern;
 
-class FileGroup : public tmtest::ProgramTest {
-protected:
-    QString Data() const { return ProgramFolder(); }
+class FileGroup : public tmtest::GruppenTest {};
 
-    // A new group with one class and one boat, marked modified.
-    void NewWithData(const QString &klName = "Opti A")
-    {
-        DateigruppeNeu();
-        ASSERT_TRUE(DataModule2->Klassen.Active());
-        Table &k = DataModule2->Klassen;
-        k.Append();
-        k.FieldByName("KlNr").SetAsInteger(1);
-        k.FieldByName("KlName").SetAsString(klName);
-        k.FieldByName("Gewert_Wf").SetAsString(QString(15, '0')); // as the classes page sets it up
-        k.Post();
-        // The boat is stored as an import stores it: with its key, without the checks of typing.
-        QScopedValueRollback<bool> laden(ImportLaeuft, true);
-        Table &s = DataModule2->Segler;
-        s.SetFiltered(false);
-        s.Append();
-        s.FieldByName("SSNr").SetAsString("00     GER1GER&&&0100");
-        s.FieldByName("StmName").SetAsString("Müller");
-        s.FieldByName("PKl").SetAsString("1");
-        s.Post();
-        SpeichernStatus(2);
-    }
-    void SaveAs(const QString &file)
-    {
-        Dlg().QueueFile(file);
-        DateigruppeSpeichernUnter();
-    }
-    void Open(const QString &file)
-    {
-        Dlg().QueueFile(file);
-        DateigruppeOeffnen();
-    }
-    // Renames the first class, as an edit on the classes page would, and marks the regatta modified.
-    static void RenameClass(const QString &name)
-    {
-        Table &k = DataModule2->Klassen;
-        k.First();
-        k.Edit();
-        k.FieldByName("KlName").SetAsString(name);
-        k.Post();
-        SpeichernStatus(2);
-    }
-    static QString ClassName()
-    {
-        Table &k = DataModule2->Klassen;
-        k.First();
-        return k.FieldByName("KlName").AsString();
-    }
-    QStringList Files() const
-    {
-        // The program folder is also the ini folder: its settings files are no group's files.
-        QStringList l = QDir(Data()).entryList(QDir::Files, QDir::Name);
-        l.removeIf([](const QString &f) { return f.endsWith(".ini"); });
-        return l;
-    }
-};
-
-QStringList Saved(const QString &base, bool crew = true)
-{
-    QStringList l;
-    for (const char *e : {".R47", ".K47", ".S47", ".E47", ".W47", ".C47"})
-        if (crew || QString(e) != ".C47")
-            l << base + e;
-    return l;
-}
+using tmtest::Saved;
 
 } // namespace
 
@@ -412,8 +345,10 @@ TEST_F(FileGroup, ASaveThatFailsOnTheThirdFileKeepsThePreviousGroupAndTheProgram
     // The sailors file (the third) cannot be written: its temporary name is taken by a folder.
     ASSERT_TRUE(QDir(Data()).mkdir("Sicher.S47.neu~"));
     Dlg().ExpectBoxContaining("Die Dateigruppe konnte nicht gespeichert werden!");
-    Dlg().ExpectBoxContaining("Fehler-Nr.:  611");
     DateigruppeSpeichern();
+    ASSERT_EQ(Dlg().Messages().size(), 1) << "the reason and the error number in one box";
+    EXPECT_TRUE(Dlg().Messages().last().endsWith("Fehler-Nr.:  611"));
+    EXPECT_EQ(FehlerNr, 0);
     for (const QString &f : Saved(Data() + "Sicher"))
         EXPECT_EQ(tmtest::ReadAll(f), vorher[f]) << "unchanged: " << f.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Data() + "Sicher.R47.neu~")) << "no temporary file is left";

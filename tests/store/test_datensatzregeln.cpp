@@ -173,8 +173,12 @@ TEST_F(Rules, WhichPostsMarkTheRegattaModified)
                 t.FieldByName("SSNr").SetAsString("Z");
             if (t.FindField("SNr")) // a boat is posted with its sail number
                 t.FieldByName("SNr").SetAsString("1");
-            if (t.FindField("KlWf"))
-                t.FieldByName("KlWf").SetAsString("0101G1");
+            if (t.FindField("KlWf")) {
+                // A protocol the race-protocol page would post: class 1, race 1, counting.
+                ProtKlNr = 1;
+                t.FieldByName("WfNr").SetAsString("1");
+                t.FieldByName("WfArt").SetAsString("Gültige Wf");
+            }
         } else {
             t.Edit();
         }
@@ -214,6 +218,43 @@ TEST_F(Rules, WhichPostsMarkTheRegattaModified)
     SpeichernStatus(1);
     post(dm.Regatta);
     EXPECT_TRUE(SpeichernStatus(0)) << "the header's second post without a user change";
+}
+
+TEST_F(Rules, EveryDeleteThatReachesAFileMarksTheRegattaModified)
+{
+    TDataModule2 &dm = *DataModule2;
+    NeueKlasse("7", "Weg");
+    for (int i = 0; i < 6; ++i)
+        Boot(QString("00  %1GER&&&0100").arg(i), "1");
+    for (int i = 0; i < 2; ++i) {
+        dm.Ergeb.Append();
+        dm.Ergeb.FieldByName("SSNr").SetAsString(QString("Z%1").arg(i));
+        dm.Ergeb.Post();
+    }
+    ProtKlNr = 1;
+    dm.Wf.SetFiltered(false);
+    dm.Wf.Append();
+    dm.Wf.FieldByName("WfNr").SetAsString("1");
+    dm.Wf.FieldByName("WfArt").SetAsString("Gültige Wf");
+    dm.Wf.Post();
+    S().SetFiltered(false);
+    S().First();
+    dm.Crew.Append();
+    dm.Crew.FieldByName("Crew4Name").SetAsString("Vierte");
+    dm.Crew.Post();
+    // The results, the crew, the sailor views and the print views, each deleting one record.
+    for (Table *t : {&dm.Crew, &dm.Ergeb, &dm.ErgDr, &dm.SeSta, &dm.SeGr, &dm.SeMei, &dm.SegZE, &dm.SegDr,
+                     &dm.WfDr, &dm.KlassDr}) {
+        SCOPED_TRACE(t->Name().toStdString());
+        if (!t->Active())
+            t->Open();
+        t->SetFiltered(false);
+        ASSERT_FALSE(t->IsEmpty());
+        SpeichernStatus(1);
+        t->First();
+        t->Delete();
+        EXPECT_FALSE(SpeichernStatus(0));
+    }
 }
 
 TEST_F(Rules, ANewSailorsNationBecomesTheDefaultOfTheNext)

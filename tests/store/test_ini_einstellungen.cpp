@@ -9,6 +9,7 @@
 #include "entry/DlgStaColU.h"
 #include "entry/DlgStaSeColU.h"
 #include "entry/DlgStartZtU.h"
+#include "entry/DruckSeite.h"
 #include "entry/StmAdr.h"
 #include "entry/Unit2.h"
 #include "entry/Unit4.h"
@@ -69,7 +70,7 @@ TEST_F(ProgrammIni, FensterTextWritesPositionSizeAndState)
                   {Qt::WindowMinimized, "10,20,800,600,1"},
                   {Qt::WindowMaximized, "10,20,800,600,2"},
                   {Qt::WindowMinimized | Qt::WindowMaximized, "10,20,800,600,1"}};
-    for (QWidget *form : {static_cast<QWidget *>(DlgStaCol), static_cast<QWidget *>(Option)}) {
+    for (QWidget *form : {static_cast<QWidget *>(MeldeImpProt), static_cast<QWidget *>(Option)}) {
         form->winId(); // the frame is known from here on, as it is for a dialog that was shown
         for (const Fall &f : faelle) {
             form->setWindowState(Qt::WindowNoState);
@@ -99,16 +100,16 @@ TEST_F(ProgrammIni, FensterSetzenReadsTheWholeTextBeforeApplyingIt)
         {Option, "10,20,800,600,1", {10, 20, 300, 200}, Qt::WindowNoState, false},
         {DialogStmAdr, "10,20,800,600,2", {10, 20, 300, 200}, Qt::WindowNoState, false},
         // Sizeable: size and state too.
-        {DlgStaCol, "10,20,800,600,1", {10, 20, 800, 600}, Qt::WindowMinimized, false},
-        {DlgStaCol, "10,20,800,600,7", {10, 20, 800, 600}, Qt::WindowMaximized, false},
+        {MeldeImpProt, "10,20,800,600,1", {10, 20, 800, 600}, Qt::WindowMinimized, false},
+        {MeldeImpProt, "10,20,800,600,7", {10, 20, 800, 600}, Qt::WindowMaximized, false},
         {MeldeImpProt, "-5,-6,640,480,0", {-5, -6, 640, 480}, Qt::WindowNoState, false},
-        {DlgStaCol, "", {1, 2, 300, 200}, Qt::WindowNoState, false},
-        {DlgStaCol, "30,40", {30, 40, 300, 200}, Qt::WindowNoState, false},
+        {MeldeImpProt, "", {1, 2, 300, 200}, Qt::WindowNoState, false},
+        {MeldeImpProt, "30,40", {30, 40, 300, 200}, Qt::WindowNoState, false},
         // Malformed: an error, and nothing applied.
-        {DlgStaCol, "10,x,800,600,0", {1, 2, 300, 200}, Qt::WindowNoState, true},
-        {DlgStaCol, "1,2,3,4,0,6", {1, 2, 300, 200}, Qt::WindowNoState, true},
-        {DlgStaCol, "10,20,800,600,0,", {1, 2, 300, 200}, Qt::WindowNoState, true},
-        {DlgStaCol, "10,,800,600,0", {1, 2, 300, 200}, Qt::WindowNoState, true},
+        {MeldeImpProt, "10,x,800,600,0", {1, 2, 300, 200}, Qt::WindowNoState, true},
+        {MeldeImpProt, "1,2,3,4,0,6", {1, 2, 300, 200}, Qt::WindowNoState, true},
+        {MeldeImpProt, "10,20,800,600,0,", {1, 2, 300, 200}, Qt::WindowNoState, true},
+        {MeldeImpProt, "10,,800,600,0", {1, 2, 300, 200}, Qt::WindowNoState, true},
         {Option, "10,20,1.5,600,0", {1, 2, 300, 200}, Qt::WindowNoState, true},
     };
     for (const Fall &f : faelle) {
@@ -123,10 +124,16 @@ TEST_F(ProgrammIni, FensterSetzenReadsTheWholeTextBeforeApplyingIt)
         EXPECT_EQ(f.form->windowState(), f.status) << f.text;
     }
     // A maximised window is put back to normal when a text asks for it.
-    DlgStaCol->setWindowState(Qt::WindowMaximized);
+    MeldeImpProt->setWindowState(Qt::WindowMaximized);
+    FensterSetzen("11,22,333,444,0", MeldeImpProt);
+    EXPECT_EQ(MeldeImpProt->windowState(), Qt::WindowNoState);
+    EXPECT_EQ(QRect(MeldeImpProt->pos(), MeldeImpProt->size()), QRect(11, 22, 333, 444));
+    // The column choosers keep their fixed width of 200 and a height within their bounds.
+    DlgStaCol->setWindowState(Qt::WindowNoState);
     FensterSetzen("11,22,333,444,0", DlgStaCol);
-    EXPECT_EQ(DlgStaCol->windowState(), Qt::WindowNoState);
-    EXPECT_EQ(QRect(DlgStaCol->pos(), DlgStaCol->size()), QRect(11, 22, 333, 444));
+    EXPECT_EQ(QRect(DlgStaCol->pos(), DlgStaCol->size()), QRect(11, 22, 200, 444));
+    FensterSetzen("11,22,333,900,0", DlgStaCol);
+    EXPECT_EQ(DlgStaCol->size(), QSize(200, 630));
 }
 
 TEST_F(ProgrammIni, TheWorkFormsPlacementIsItsSubWindows)
@@ -182,7 +189,10 @@ TEST_F(ProgrammIni, EveryDialogRestoresItsPlacementWhenCreated)
         QWidget *w = formen[i];
         ASSERT_EQ(w->objectName(), namen[i]);
         EXPECT_EQ(w->pos(), QPoint(10 + i, 20 + i)) << namen[i].toStdString();
-        EXPECT_EQ(w->size() == QSize(400 + i, 300 + i), !nurVerschoben.contains(namen[i])) << namen[i].toStdString();
+        if (namen[i] == "DlgStaCol" || namen[i] == "DlgStaSeCol")
+            EXPECT_EQ(w->height(), 300 + i) << namen[i].toStdString() << ": 200 wide, only the height is free";
+        else
+            EXPECT_EQ(w->size() == QSize(400 + i, 300 + i), !nurVerschoben.contains(namen[i])) << namen[i].toStdString();
         EXPECT_EQ(GroesseVeraenderbar(w), !nurVerschoben.contains(namen[i])) << namen[i].toStdString();
     }
     EXPECT_EQ(DlgStaSeCol->windowState(), Qt::WindowMaximized);
@@ -238,7 +248,8 @@ TEST_F(ProgrammIni, TheSettingsReadAtStartReachTheirDialogsAndControls)
                              "TextDatei=/d/text/", "HtmlDatei=/d/html/", "CSVImportDatei=/d/csvein/",
                              "CSVExportDatei=/d/csvaus/", "MeldeCSVDatei=/d/melde/", "StammLesen=/s/lesen/",
                              "StammSpeichern=/s/speichern/", "StammLoeschen=/s/loeschen/", "StammExport=/s/export/",
-                             "BackupInput=/b/ein/", "BackupOutput=/b/aus/", "ClubLesen=/daten/clubs/Clubs.db",
+                             "BackupInput=/b/ein/", "BackupOutput=/b/aus/", "PdfDatei=/p/pdf/",
+                             "ClubLesen=/daten/clubs/Clubs.db",
                              "BootLesen=Boote.db", "", "[HTML]", "FontGroesse=123412341", "", "[drucken]",
                              "SIEGEREHRUNG=2", "TeamStreicher=2"}));
     Starten();
@@ -252,7 +263,7 @@ TEST_F(ProgrammIni, TheSettingsReadAtStartReachTheirDialogsAndControls)
         {&mf.ExportDlgStFile, "/s/export/"},  {&mf.BackupOpenDialog, "/b/ein/"},
         {&mf.BackupSaveDialog, "/b/aus/"},    {&mf.OpenDlgClub, "/daten/clubs/"},
         {&mf.SaveDlgClub, "/daten/clubs/"},   {&mf.OpenDlgBoot, ""},
-        {&mf.SaveDlgBoot, ""}};
+        {&mf.SaveDlgBoot, ""},                {&SaveDlgPdfDatei(), "/p/pdf/"}};
     for (const auto &[dialog, erwartet] : ordner)
         EXPECT_EQ(dialog->InitialDir, erwartet) << dialog->Title.toStdString();
     EXPECT_EQ(ClubsDatei, "/daten/clubs/Clubs.db");
@@ -308,6 +319,7 @@ TEST_F(ProgrammIni, ANormalEndWritesThePlacementsFoldersAndChoices)
                               &mf.SaveDlgStFile, &mf.DeleteDlgStFile, &mf.ExportDlgStFile, &mf.BackupOpenDialog,
                               &mf.BackupSaveDialog})
         d->InitialDir = QString("/ordner%1/").arg(++n);
+    SaveDlgPdfDatei().InitialDir = "/pdf/";
     ClubsDatei = "/db/Clubs-4_2014.db";
     BooteDatei = "/db/Boote-4_2014.db";
     HTMLSchriftGroessen = "123412341";
@@ -321,14 +333,16 @@ TEST_F(ProgrammIni, ANormalEndWritesThePlacementsFoldersAndChoices)
     for (int i = 0; i < dialoge.size(); ++i) {
         const QString &name = dialoge[i].first;
         const int status = name == "DlgStaCol" ? 2 : name == "Kaenguruh" ? 1 : 0;
-        fenster += QString("%1=%2,%3,%4,%5,%6\r\n").arg(name).arg(10 + i).arg(20 + i).arg(400 + i).arg(300 + i).arg(status);
+        // The column choosers are 200 pixels wide whatever they are asked.
+        const int breite = name == "DlgStaCol" || name == "DlgStaSeCol" ? 200 : 400 + i;
+        fenster += QString("%1=%2,%3,%4,%5,%6\r\n").arg(name).arg(10 + i).arg(20 + i).arg(breite).arg(300 + i).arg(status);
     }
     EXPECT_EQ(Lesen(Ini()),
               fenster + Zeilen({"", "[Verzeichnis]", "DatenLesen=/ordner1/", "DatenSpeichern=/ordner2/",
                                 "TextDatei=/ordner3/", "HtmlDatei=/ordner4/", "CSVImportDatei=/ordner5/",
                                 "CSVExportDatei=/ordner6/", "MeldeCSVDatei=/ordner7/", "StammLesen=/ordner8/",
                                 "StammSpeichern=/ordner9/", "StammLoeschen=/ordner10/", "StammExport=/ordner11/",
-                                "BackupInput=/ordner12/", "BackupOutput=/ordner13/",
+                                "BackupInput=/ordner12/", "BackupOutput=/ordner13/", "PdfDatei=/pdf/",
                                 "ClubLesen=/db/Clubs-4_2014.db", "BootLesen=/db/Boote-4_2014.db", "", "[HTML]",
                                 "FontGroesse=123412341", "", "[Drucken]", "Siegerehrung=3", "TeamStreicher=2", "",
                                 "[Daten]", "UTF8CSV=1"}));
@@ -361,6 +375,39 @@ TEST_F(ProgrammIni, AFailedWriteAtTheEndIsReportedAndTheProgramStillEnds)
     Dlg().Expect({MrOk, "Die Datei " + Ini() + " kann nicht geschrieben werden.", {}, MsgKind::Error,
                   MsgButtons::Ok});
     EXPECT_TRUE(Beenden());
+}
+
+TEST_F(ProgrammIni, AQuitWithTheIniFolderGoneReportsEveryFileOnceAndEnds)
+{
+    tmtest::TempDir andererDir;
+    const QString A = andererDir.path() + "/inis/";
+    ASSERT_TRUE(QDir().mkpath(A));
+    Schreiben(P() + "IniDateiOrdner.ini", Zeilen({"[Gemeinsamer]", "Ordner=" + A, "ErsterStart=0"}));
+    Starten();
+    ASSERT_EQ(IniOrdner, A);
+    ASSERT_TRUE(QDir(A).removeRecursively()); // the folder goes while the program runs
+    MainForm->show();
+    Dlg().Expect({MrYes, kQuit, {}, {}, {}});
+    Dlg().Expect({MrOk,
+                  "Die Datei " + A + "test_store.ini kann nicht geschrieben werden.\nDie Datei " + A +
+                      "GridView.ini kann nicht geschrieben werden.",
+                  {}, MsgKind::Error, MsgButtons::Ok});
+    EXPECT_TRUE(MainForm->close()) << "the program ends";
+}
+
+TEST_F(ProgrammIni, FoldersTheCodePageCannotHoldComeBackAtTheNextStart)
+{
+    tmtest::TempDir andererDir;
+    const QString daten = andererDir.path() + "/Regatten 日本/";
+    Starten();
+    MainForm->OpenDialog1.InitialDir = daten;
+    ClubsDatei = daten + "Clubs Ω.db";
+    EinstellungenSchreiben();
+    MainForm->OpenDialog1.InitialDir.clear();
+    ClubsDatei.clear();
+    EinstellungenLesen();
+    EXPECT_EQ(MainForm->OpenDialog1.InitialDir, daten);
+    EXPECT_EQ(ClubsDatei, daten + "Clubs Ω.db");
 }
 
 TEST_F(ProgrammIni, TheKangarooSettingsGoAndComeBack)

@@ -1,6 +1,7 @@
 // The ini folder at start: the first start, the repair from the backup, the prepared ini folder
 // ("*"), the drive-letter rules and the read-only program folder.
 #include "app/MainUnit.h"
+#include "platform/text/IniFile.h"
 #include "store/UserPathU.h"
 #include "test_ini_hilfe.h"
 
@@ -212,13 +213,66 @@ TEST_F(IniOrdnerStart, TheProgramFolderProbeWritesAndLeavesNothing)
 TEST_F(IniOrdnerStart, AnIniFolderThatCannotBeWrittenIsReportedAndTheStartGoesOn)
 {
     Starten();
-    const QString weg = P() + "weg/";
-    Schreiben(Haupt(), Gemeinsam(weg, "0"));
-    Dlg().Expect({MrOk, "Die Datei " + weg + "IniDateiOrdner_2.ini kann nicht geschrieben werden.", {},
+    tmtest::TempDir gesperrtDir;
+    const QString gesperrt = gesperrtDir.path() + "/";
+    tmtest::Schreibgeschuetzt schutz(gesperrt);
+    if (!schutz.Wirksam())
+        GTEST_SKIP() << "this system lets the tests write into a folder without write permission";
+    Schreiben(Haupt(), Gemeinsam(gesperrt, "0"));
+    Dlg().Expect({MrOk, "Die Datei " + gesperrt + "IniDateiOrdner_2.ini kann nicht geschrieben werden.", {},
                   MsgKind::Error, MsgButtons::Ok});
     IniOrdnerBestimmen();
-    EXPECT_EQ(IniOrdner, weg) << "the folder the file names is kept, as the user chose it";
-    EXPECT_EQ(ProgrammIniDatei, weg + "test_store.ini");
+    EXPECT_EQ(IniOrdner, gesperrt) << "the folder the file names is kept, as the user chose it";
+    EXPECT_EQ(ProgrammIniDatei, gesperrt + "test_store.ini");
     EXPECT_EQ(BeispielOrdner, P() + "Beisp-Daten/");
-    EXPECT_EQ(Lesen(Backup()), Gemeinsam(weg, "0"));
+    EXPECT_EQ(Lesen(Backup()), Gemeinsam(gesperrt, "0"));
+}
+
+TEST_F(IniOrdnerStart, AnEntryThatIsNoExistingFolderIsRefusedLikeAMissingOne)
+{
+    Starten();
+    tmtest::TempDir andererDir;
+    const QString A = andererDir.path();
+    ASSERT_TRUE(QDir().mkdir(A + "/inis"));
+    tmtest::WriteAll(A + "/datei", "keine Ordner");
+    struct Fall {
+        const char *name;
+        QString eintrag, ordner;
+    } faelle[] = {
+        {"a folder without its final separator", A + "/inis", A + "/inis/"},
+        {"a file", A + "/datei", P()},
+        {"a folder that is gone", A + "/weg/", P()},
+    };
+    for (const Fall &f : faelle) {
+        for (const QString &datei : {Haupt(), Backup(), Zwei()})
+            Entfernen(datei);
+        Schreiben(Haupt(), Gemeinsam(f.eintrag, "0"));
+        IniOrdner.clear();
+        IniOrdnerBestimmen(); // no box: refused as if the entry were missing
+        EXPECT_EQ(IniOrdner, f.ordner) << f.name;
+        EXPECT_EQ(ProgrammIniDatei, f.ordner + "test_store.ini") << f.name;
+        EXPECT_TRUE(QFileInfo::exists(f.ordner + "IniDateiOrdner_2.ini")) << f.name;
+    }
+    // Names are joined as paths: nothing was written beside the folder or after the file's name.
+    EXPECT_EQ(QDir(A).entryList(QDir::Files), QStringList{"datei"});
+    EXPECT_EQ(tmtest::ReadAll(A + "/datei"), "keine Ordner");
+}
+
+TEST_F(IniOrdnerStart, AFolderNameTheCodePageCannotHoldReadsBackAsTheSameFolder)
+{
+    Starten();
+    tmtest::TempDir andererDir;
+    for (const QString name : {QString("Ergebnisse 日本 Ω"), QString("Müller Ã¤"), QString("Köln")}) {
+        const QString ordner = andererDir.path() + "/" + name + "/";
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        IniOrdnerEintragen(ordner); // as the ini-folder dialog stores it
+        ZweiteIniSchreiben();
+        IniOrdner.clear();
+        IniOrdnerBestimmen(); // the next start
+        EXPECT_EQ(IniOrdner, ordner) << name.toStdString();
+        EXPECT_EQ(ProgrammIniDatei, ordner + "test_store.ini") << name.toStdString();
+        EXPECT_EQ(IniFile(ordner + "IniDateiOrdner_2.ini").ReadPath("Gemeinsamer", "Ordner", ""), ordner);
+    }
+    // A name the code page holds is stored in it, as always.
+    EXPECT_TRUE(tmtest::ReadAll(Haupt()).contains("/K\xF6ln/"));
 }

@@ -4,6 +4,10 @@
 #include "platform/ui/QtDeutsch.h"
 #include "store/Globals.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
 #include <QDir>
 #include <QFile>
 
@@ -44,5 +48,23 @@ void ProgramTest::TearDown()
 }
 
 QString ProgramTest::ProgramFolder() const { return programDir_.path() + "/"; }
+
+void ProgramTest::BeimDialog(std::function<void(QWidget *)> was)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, was, versuche = 0]() mutable {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal && ++versuche < 500)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (modal)
+            was(modal);
+        else
+            ADD_FAILURE() << "no modal dialog";
+    });
+    timer->start();
+}
 
 } // namespace tmtest

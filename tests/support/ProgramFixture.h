@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+class QWidget;
+
 namespace tmtest {
 
 class ProgramTest : public ::testing::Test {
@@ -20,6 +24,9 @@ protected:
     tmk::ScriptedDialogs &Dlg() { return *dlg_; }
     // The temporary program folder (with a trailing separator, as the program keeps it).
     QString ProgramFolder() const;
+    // Runs what on the next modal dialog once it is up (what must close it); waits for it at
+    // most five seconds.
+    static void BeimDialog(std::function<void(QWidget *)> was);
     // A sample database as the build made it ("Clubs-4_2014.db", "Boote-4_2014.db").
     static QString BeispielDatei(const QString &name);
 

@@ -24,6 +24,36 @@ private:
 QByteArray ReadAll(const QString &fileName);
 void WriteAll(const QString &fileName, const QByteArray &data);
 
+// A folder nobody in this thread may write to while the object lives: its write permission is
+// taken away, and where the tests run as root (whom permissions do not stop) the thread also
+// gives up the capability that overrides them. Wirksam() tells whether a write is refused now.
+class Schreibgeschuetzt {
+public:
+    explicit Schreibgeschuetzt(const QString &folder);
+    ~Schreibgeschuetzt();
+    Schreibgeschuetzt(const Schreibgeschuetzt &) = delete;
+    Schreibgeschuetzt &operator=(const Schreibgeschuetzt &) = delete;
+    bool Wirksam() const;
+
+private:
+    QString folder_;
+    bool capDropped_ = false;
+};
+
+// As on a full disk: while the object lives no file the process writes can grow beyond the
+// given size; a write beyond it fails with the system's "File too large".
+class Dateigrenze {
+public:
+    explicit Dateigrenze(long long bytes);
+    ~Dateigrenze();
+    Dateigrenze(const Dateigrenze &) = delete;
+    Dateigrenze &operator=(const Dateigrenze &) = delete;
+
+private:
+    long long oldSoft_ = 0;
+    void (*oldHandler_)(int) = nullptr;
+};
+
 } // namespace tmtest
 
 // Readable gtest output for Qt strings.

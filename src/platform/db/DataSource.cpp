@@ -1,5 +1,7 @@
 #include "platform/db/DataSource.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace tmk {
@@ -61,8 +63,8 @@ void DataSource::Dispatch(DataEvent e, Field *f, int pos, int pos2, bool control
 {
     // Details follow their master even while its controls are frozen, so that a walk over the
     // master never reads a stale detail.
-    if (e != DataEvent::UpdateRecord && e != DataEvent::StateChanged) {
-        auto details = details_;
+    if (e != DataEvent::UpdateRecord && e != DataEvent::StateChanged && !details_.empty()) {
+        QVarLengthArray<Table *, 8> details(details_.begin(), details_.end());
         for (Table *d : details)
             d->MasterChanged();
     }
@@ -72,7 +74,7 @@ void DataSource::Dispatch(DataEvent e, Field *f, int pos, int pos2, bool control
         return;
     if (!Enabled)
         return;
-    auto links = links_;
+    QVarLengthArray<DataLink *, 16> links(links_.begin(), links_.end());
     for (DataLink *l : links)
         l->DataChanged(e, f, pos, pos2);
 }

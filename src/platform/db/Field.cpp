@@ -1,6 +1,7 @@
 #include "platform/db/Field.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/HeldValue.h"
 #include "platform/db/Table.h"
 #include "platform/text/FormatSettings.h"
 
@@ -36,9 +37,11 @@ void Field::Bind(int index, FieldType type, int size)
     size_ = size;
 }
 
-bool Field::IsNull() const { return !Value().isValid(); }
+bool Field::IsNull() const { return !ValueRef().isValid(); }
 
-QVariant Field::Value() const
+QVariant Field::Value() const { return ValueRef(); }
+
+const QVariant &Field::ValueRef() const
 {
     if (index_ < 0)
         throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist nicht geöffnet (Feld '%2').")
@@ -46,11 +49,11 @@ QVariant Field::Value() const
     return owner_->CurrentValue(index_);
 }
 
-QString Field::AsString() const { return TextOf(Value(), false); }
+QString Field::AsString() const { return TextOf(ValueRef(), false); }
 
 int Field::AsInteger() const
 {
-    QVariant v = Value();
+    const QVariant &v = ValueRef();
     if (!v.isValid())
         return 0;
     switch (type_) {
@@ -68,13 +71,13 @@ int Field::AsInteger() const
         return int(d);
     }
     case FieldType::Boolean: return v.toBool() ? 1 : 0;
-    default: return v.toInt();
+    default: return HeldInt(v);
     }
 }
 
 double Field::AsFloat() const
 {
-    QVariant v = Value();
+    const QVariant &v = ValueRef();
     if (!v.isValid())
         return 0.0;
     if (type_ == FieldType::String) {
@@ -90,7 +93,7 @@ double Field::AsFloat() const
 
 bool Field::AsBoolean() const
 {
-    QVariant v = Value();
+    const QVariant &v = ValueRef();
     if (!v.isValid())
         return false;
     if (type_ == FieldType::String) {
@@ -103,7 +106,7 @@ bool Field::AsBoolean() const
     return v.toInt() != 0 || (type_ == FieldType::Boolean && v.toBool());
 }
 
-QString Field::DisplayText() const { return TextOf(Value(), true); }
+QString Field::DisplayText() const { return TextOf(ValueRef(), true); }
 
 QString Field::TextOf(const QVariant &v, bool display) const
 {
@@ -112,9 +115,12 @@ QString Field::TextOf(const QVariant &v, bool display) const
     if (display && !DisplayFormat.isEmpty() && IsNumericType(type_))
         return FormatFloat(DisplayFormat, v.toDouble());
     switch (type_) {
-    case FieldType::String: return v.toString();
+    case FieldType::String: {
+        const QString *s = HeldText(v);
+        return s ? *s : v.toString();
+    }
     case FieldType::Smallint:
-    case FieldType::Integer: return QString::number(v.toInt());
+    case FieldType::Integer: return QString::number(HeldInt(v));
     case FieldType::Float: return NumberText(v.toDouble());
     case FieldType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     }
@@ -142,13 +148,15 @@ QVariant Field::Coerce(const QVariant &in) const
             s = NumberText(in.toDouble());
         else if (in.typeId() == QMetaType::Bool)
             s = in.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        else if (const QString *held = HeldText(in))
+            s = *held;
         else
             s = in.toString();
         if (size_ > 0 && s.size() > size_)
             s.truncate(size_);
         // Stored text keeps no trailing blanks, as the table format does.
         qsizetype n = s.size();
-        while (n > 0 && s[n - 1] == QLatin1Char(' '))
+        while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) // at(): reading must not copy the text
             --n;
         s.truncate(n);
         if (s.isEmpty())
@@ -172,6 +180,8 @@ QVariant Field::Coerce(const QVariant &in) const
             x = qint64(d);
         } else if (id == QMetaType::Bool) {
             x = in.toBool() ? 1 : 0;
+        } else if (id == QMetaType::Int) {
+            x = *static_cast<const int *>(in.constData());
         } else {
             x = in.toLongLong();
         }

@@ -29,6 +29,7 @@ public:
     // Reading: a null field reads as "", 0, 0.0, false.
     bool IsNull() const;
     QVariant Value() const; // invalid QVariant when null
+    const QVariant &ValueRef() const; // the same without a copy; valid until the record changes
     QString AsString() const;
     int AsInteger() const;
     double AsFloat() const;

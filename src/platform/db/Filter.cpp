@@ -22,6 +22,23 @@ struct Operand {
 
 bool ParseNumber(const QString &s, double *out)
 {
+    // Whole numbers (class numbers, places) are the usual case: read without the general
+    // conversion, which a filter over every record would pay for each of them.
+    if (s.size() > 0 && s.size() <= 9) {
+        int v = 0;
+        bool ziffern = true;
+        for (QChar c : s) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                ziffern = false;
+                break;
+            }
+            v = v * 10 + (c.unicode() - u'0');
+        }
+        if (ziffern) {
+            *out = v;
+            return true;
+        }
+    }
     QString t = s.trimmed();
     if (t.isEmpty())
         return false;
@@ -60,6 +77,13 @@ struct Val {
 class Compare : public FilterExpr {
 public:
     Compare(Operand l, Op op, Operand r) : l_(std::move(l)), op_(op), r_(std::move(r)) {}
+
+    void AddFields(std::vector<int> &fields) const override
+    {
+        for (const Operand *o : {&l_, &r_})
+            if (o->field >= 0)
+                fields.push_back(o->field);
+    }
 
     bool Eval(const std::vector<QVariant> &values, bool ci, bool partial) const override
     {
@@ -171,6 +195,12 @@ public:
     enum Kind { And, Or, Not };
     Logic(Kind k, std::unique_ptr<FilterExpr> a, std::unique_ptr<FilterExpr> b = nullptr)
         : k_(k), a_(std::move(a)), b_(std::move(b)) {}
+    void AddFields(std::vector<int> &fields) const override
+    {
+        a_->AddFields(fields);
+        if (b_)
+            b_->AddFields(fields);
+    }
     bool Eval(const std::vector<QVariant> &v, bool ci, bool p) const override
     {
         switch (k_) {

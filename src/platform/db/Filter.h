@@ -22,6 +22,8 @@ public:
     virtual ~FilterExpr() = default;
     virtual bool Eval(const std::vector<QVariant> &values, bool caseInsensitive,
                       bool partial) const = 0;
+    // Adds the fields the expression reads: a change of no other field changes its verdict.
+    virtual void AddFields(std::vector<int> &fields) const = 0;
 
     // Raises EDatabaseError on a syntax error or an unknown field.
     static std::unique_ptr<FilterExpr> Parse(const QString &text, const FieldDefs &fields);

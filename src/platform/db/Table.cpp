@@ -2,6 +2,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Filter.h"
+#include "platform/db/HeldValue.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/FormatSettings.h"
 
@@ -11,23 +12,38 @@
 
 namespace tmk {
 
-int CompareValue(const QVariant &a, const QVariant &b, FieldType t, bool ci)
+namespace {
+
+inline int CompareTexts(QStringView a, QStringView b, bool ci)
+{
+    const int c = ci ? CompareTextCp(a, b) : a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+// The order of two stored values (see CompareValue), inline for the sorts.
+inline int CompareHeld(const QVariant &a, const QVariant &b, FieldType t, bool ci)
 {
     bool an = !a.isValid(), bn = !b.isValid();
     if (an || bn)
         return an == bn ? 0 : (an ? -1 : 1); // blanks sort first
     switch (t) {
     case FieldType::String: {
-        int c = ci ? CompareTextCp(a.toString(), b.toString()) : a.toString().compare(b.toString());
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+        const QString *x = HeldText(a), *y = HeldText(b);
+        if (x && y)
+            return CompareTexts(*x, *y, ci);
+        return CompareTexts(a.toString(), b.toString(), ci);
     }
     case FieldType::Boolean: return int(a.toBool()) - int(b.toBool());
     default: {
-        double x = a.toDouble(), y = b.toDouble();
+        double x = HeldNumber(a), y = HeldNumber(b);
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     }
 }
+
+} // namespace
+
+int CompareValue(const QVariant &a, const QVariant &b, FieldType t, bool ci) { return CompareHeld(a, b, t, ci); }
 
 namespace {
 
@@ -241,19 +257,18 @@ void Table::CheckActive() const
 
 Field &Table::DefineField(const QString &name)
 {
-    QString key = name.toUpper();
-    auto it = fieldStore_.find(key);
+    auto it = fieldStore_.find(name);
     if (it != fieldStore_.end())
         return *it->second;
     auto f = std::make_unique<Field>(this, name);
     Field &ref = *f;
-    fieldStore_.emplace(key, std::move(f));
+    fieldStore_.emplace(name, std::move(f));
     return ref;
 }
 
 Field *Table::FindField(const QString &name)
 {
-    auto it = fieldStore_.find(name.toUpper());
+    auto it = fieldStore_.find(name);
     if (it == fieldStore_.end())
         return nullptr;
     if (Active() && it->second->Index() < 0)
@@ -357,6 +372,14 @@ void Table::BuildKeyParts()
                                     opts.testFlag(IndexOption::CaseInsensitive),
                                     opts.testFlag(IndexOption::Descending)});
     }
+    PrepareRange();
+}
+
+void Table::PrepareRange()
+{
+    // A range is compared with every record a rebuild looks at: its values are converted once.
+    rangeStartKey_ = MakeSearchKey(std::span<const QVariant>(rangeStart_.constData(), size_t(rangeStart_.size())));
+    rangeEndKey_ = MakeSearchKey(std::span<const QVariant>(rangeEnd_.constData(), size_t(rangeEnd_.size())));
 }
 
 void Table::SetIndexName(const QString &name)
@@ -408,11 +431,13 @@ void Table::SetIndexFieldNames(const QString &fields)
 void Table::ParseFilter()
 {
     filterExpr_.reset();
+    filterFields_.clear();
     filterError_.clear();
     if (!file_ || filterText_.trimmed().isEmpty())
         return;
     try {
         filterExpr_ = FilterExpr::Parse(filterText_, file_->Fields());
+        filterExpr_->AddFields(filterFields_);
     } catch (const EDatabaseError &e) {
         filterError_ = e.Message();
     }
@@ -490,6 +515,7 @@ void Table::SetRange(const QVariantList &start, const QVariantList &end)
     rangeActive_ = true;
     rangeStart_ = start;
     rangeEnd_ = end;
+    PrepareRange();
     Rebuild();
     Notify(DataEvent::DataSetChanged);
     First();
@@ -502,6 +528,7 @@ void Table::CancelRange()
     rangeActive_ = false;
     rangeStart_.clear();
     rangeEnd_.clear();
+    PrepareRange();
     Rebuild();
     Notify(DataEvent::DataSetChanged);
     First();
@@ -586,50 +613,73 @@ void Table::MasterChanged()
 int Table::CompareRecords(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const
 {
     for (const KeyPart &k : keyParts_) {
-        int c = CompareValue(a[size_t(k.field)], b[size_t(k.field)], k.type, k.caseInsensitive);
+        int c = CompareHeld(a[size_t(k.field)], b[size_t(k.field)], k.type, k.caseInsensitive);
         if (c != 0)
             return k.descending ? -c : c;
     }
     return 0;
 }
 
-bool Table::Less(const Record *a, const Record *b) const
+bool Table::Less(const Record *a, const Record *b) const { return Less(a, a->Values, b, b->Values); }
+
+bool Table::Less(const Record *a, const std::vector<QVariant> &av, const Record *b,
+                 const std::vector<QVariant> &bv) const
 {
-    int c = CompareRecords(a->Values, b->Values);
+    int c = CompareRecords(av, bv);
     if (c != 0)
         return c < 0;
     return a->Id < b->Id;
 }
 
-// Compares a record's key with a search key of `parts` values (text keys compared as the index
-// compares them; the last text part optionally as a prefix).
-int Table::CompareKeyTo(const std::vector<QVariant> &values, const QVariantList &key, int parts,
-                        bool partialLastString) const
+Table::SearchKey Table::MakeSearchKey(std::span<const QVariant> values) const
 {
-    for (int i = 0; i < parts && i < int(keyParts_.size()); ++i) {
+    SearchKey key;
+    const size_t parts = std::min(values.size(), keyParts_.size());
+    for (size_t i = 0; i < parts; ++i) {
+        const KeyPart &k = keyParts_[i];
+        const QVariant &want = values[i];
+        SearchPart p;
+        if (k.type == FieldType::String) {
+            if (want.isValid())
+                p.text = want.toString();
+        } else {
+            // A text is read as a number; a blank one is null; any other text is compared as
+            // the stored values compare with it (as 0).
+            p.value = want;
+            if (want.typeId() == QMetaType::QString) {
+                double d = 0;
+                if (TryStrToFloat(want.toString(), &d))
+                    p.value = d;
+                else if (want.toString().trimmed().isEmpty())
+                    p.value = QVariant();
+            }
+        }
+        key.push_back(std::move(p));
+    }
+    return key;
+}
+
+// Compares a record's key with a search key (text keys compared as the index compares them;
+// the last text part optionally as a prefix).
+int Table::CompareKeyTo(const std::vector<QVariant> &values, const SearchKey &key, bool partialLastString) const
+{
+    const int parts = int(key.size());
+    for (int i = 0; i < parts; ++i) {
         const KeyPart &k = keyParts_[size_t(i)];
-        QVariant want = key.at(i);
+        const SearchPart &want = key[i];
         const QVariant &have = values[size_t(k.field)];
         if (k.type == FieldType::String) {
-            QString w = want.isValid() ? want.toString() : QString();
-            QString h = have.isValid() ? have.toString() : QString();
+            const QString *held = HeldText(have);
+            const QString converted = held || !have.isValid() ? QString() : have.toString();
+            QStringView h = held ? QStringView(*held) : QStringView(converted);
             if (partialLastString && i == parts - 1)
-                h = h.left(w.size());
-            int c = k.caseInsensitive ? CompareTextCp(h, w) : h.compare(w);
-            c = c < 0 ? -1 : (c > 0 ? 1 : 0);
+                h = h.left(want.text.size());
+            const int c = CompareTexts(h, want.text, k.caseInsensitive);
             if (c != 0)
                 return k.descending ? -c : c;
             continue;
         }
-        QVariant w = want;
-        if (want.typeId() == QMetaType::QString) {
-            double d = 0;
-            if (TryStrToFloat(want.toString(), &d))
-                w = d;
-            else if (want.toString().trimmed().isEmpty())
-                w = QVariant();
-        }
-        int c = CompareValue(have, w, k.type, false);
+        int c = CompareHeld(have, want.value, k.type, false);
         if (c != 0)
             return k.descending ? -c : c;
     }
@@ -651,11 +701,9 @@ bool Table::Visible(const std::vector<QVariant> &values, const Record *) const
         }
     }
     if (rangeActive_) {
-        int n = int(std::min<qsizetype>(rangeStart_.size(), qsizetype(keyParts_.size())));
-        if (n > 0 && CompareKeyTo(values, rangeStart_, n, false) < 0)
+        if (!rangeStartKey_.isEmpty() && CompareKeyTo(values, rangeStartKey_, false) < 0)
             return false;
-        int m = int(std::min<qsizetype>(rangeEnd_.size(), qsizetype(keyParts_.size())));
-        if (m > 0 && CompareKeyTo(values, rangeEnd_, m, false) > 0)
+        if (!rangeEndKey_.isEmpty() && CompareKeyTo(values, rangeEndKey_, false) > 0)
             return false;
     }
     if (filtered_) {
@@ -682,12 +730,37 @@ bool Table::Visible(const std::vector<QVariant> &values, const Record *) const
     return true;
 }
 
-int Table::PosOf(const Record *r) const
+int Table::PosOf(const Record *r) const { return r ? PosOf(r, r->Values) : -1; }
+
+int Table::RowOf(const Record *r, int hint) const
 {
     if (!r)
         return -1;
-    auto it = std::find(rows_.begin(), rows_.end(), r);
-    return it == rows_.end() ? -1 : int(it - rows_.begin());
+    const int n = int(rows_.size());
+    for (int p : {hint, hint + 1, hint - 1})
+        if (p >= 0 && p < n && rows_[size_t(p)] == r)
+            return p;
+    return PosOf(r, r->Values);
+}
+
+int Table::PosOf(const Record *r, const std::vector<QVariant> &values) const
+{
+    if (!r)
+        return -1;
+    if (file_ && file_->OrderMayBeStale()) {
+        auto it = std::find(rows_.begin(), rows_.end(), r);
+        return it == rows_.end() ? -1 : int(it - rows_.begin());
+    }
+    return BinaryPosOf(r, values);
+}
+
+int Table::BinaryPosOf(const Record *r, const std::vector<QVariant> &values) const
+{
+    // The rows are in index order with the row id last, so every record has exactly one place.
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), r, [&](const Record *x, const Record *) {
+        return Less(x, x == r ? values : x->Values, r, values);
+    });
+    return it != rows_.end() && *it == r ? int(it - rows_.begin()) : -1;
 }
 
 void Table::Rebuild()
@@ -696,11 +769,36 @@ void Table::Rebuild()
     rows_.clear();
     if (!file_)
         return;
-    for (const auto &r : file_->Records())
-        if (Visible(r.get()))
-            rows_.push_back(r.get());
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [this](const Record *a, const Record *b) { return Less(a, b); });
+    if (keyParts_.empty()) {
+        // Row-id order is the order the file holds the records in.
+        for (const auto &r : file_->Records())
+            if (Visible(r.get()))
+                rows_.push_back(r.get());
+    } else {
+        // All records in this view's order, sorted once for every view of the file with the
+        // same order until a change could alter it; the visible ones keep that order.
+        OrderKey key;
+        for (const KeyPart &k : keyParts_)
+            key.push_back(OrderPart{k.field, k.caseInsensitive, k.descending});
+        const std::vector<Record *> *all = file_->SortedOrder(key);
+        if (!all) {
+            std::vector<Record *> sorted;
+            sorted.reserve(file_->Records().size());
+            for (const auto &r : file_->Records())
+                sorted.push_back(r.get());
+            // The row id decides between equal keys: the order is total, no stable sort needed.
+            std::sort(sorted.begin(), sorted.end(), [this](const Record *a, const Record *b) { return Less(a, b); });
+            all = &file_->KeepSortedOrder(key, std::move(sorted));
+        }
+        // A record filter is the program's code, which might change the file and with it the
+        // kept order: it sees a copy.
+        std::vector<Record *> copy;
+        if (OnFilterRecord)
+            copy = *all;
+        for (Record *r : OnFilterRecord ? copy : *all)
+            if (Visible(r))
+                rows_.push_back(r);
+    }
     int p = PosOf(cur_);
     if (p >= 0) {
         curPos_ = p;
@@ -747,7 +845,8 @@ void Table::Notify(DataEvent e, Field *f, int pos, int pos2)
     bool disabled = disableCount_ > 0;
     if (disabled)
         changedWhileDisabled_ = true;
-    auto sources = sources_;
+    // Copied, as a source may detach while it is told; kept on the stack for the usual few.
+    QVarLengthArray<DataSource *, 8> sources(sources_.begin(), sources_.end());
     for (DataSource *s : sources)
         s->Dispatch(e, f, pos, pos2, disabled);
 }
@@ -862,17 +961,26 @@ void Table::MoveToRow(int row)
 
 bool Table::FindKey(const QVariantList &values)
 {
+    return FindKey(std::span<const QVariant>(values.constData(), size_t(values.size())));
+}
+
+bool Table::FindKey(std::initializer_list<QVariant> values)
+{
+    return FindKey(std::span<const QVariant>(values.begin(), values.size()));
+}
+
+bool Table::FindKey(std::span<const QVariant> values)
+{
     CheckActive();
     CheckBrowseMode();
     if (keyParts_.empty())
         throw EDatabaseError(QStringLiteral("%1: kein Index aktiv.").arg(name_));
-    int parts = int(std::min<qsizetype>(values.size(), qsizetype(keyParts_.size())));
+    const SearchKey key = MakeSearchKey(values);
     DoEvent(BeforeScroll);
-    auto it = std::lower_bound(rows_.begin(), rows_.end(), values,
-                               [&](const Record *r, const QVariantList &key) {
-                                   return CompareKeyTo(r->Values, key, parts, false) < 0;
-                               });
-    if (it == rows_.end() || CompareKeyTo((*it)->Values, values, parts, false) != 0)
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), key, [&](const Record *r, const SearchKey &k) {
+        return CompareKeyTo(r->Values, k, false) < 0;
+    });
+    if (it == rows_.end() || CompareKeyTo((*it)->Values, key, false) != 0)
         return false;
     PlaceCurrentAt(int(it - rows_.begin()));
     ResetFlagsAfterMove();
@@ -887,12 +995,11 @@ void Table::FindNearest(const QVariantList &values)
     CheckBrowseMode();
     if (keyParts_.empty())
         throw EDatabaseError(QStringLiteral("%1: kein Index aktiv.").arg(name_));
-    int parts = int(std::min<qsizetype>(values.size(), qsizetype(keyParts_.size())));
+    const SearchKey key = MakeSearchKey(std::span<const QVariant>(values.constData(), size_t(values.size())));
     DoEvent(BeforeScroll);
-    auto it = std::lower_bound(rows_.begin(), rows_.end(), values,
-                               [&](const Record *r, const QVariantList &key) {
-                                   return CompareKeyTo(r->Values, key, parts, false) < 0;
-                               });
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), key, [&](const Record *r, const SearchKey &k) {
+        return CompareKeyTo(r->Values, k, false) < 0;
+    });
     int pos = it == rows_.end() ? int(rows_.size()) - 1 : int(it - rows_.begin());
     PlaceCurrentAt(pos);
     ResetFlagsAfterMove();
@@ -994,18 +1101,18 @@ Bookmark Table::GetBookmark() const { return cur_ ? cur_->Id : 0; }
 
 bool Table::BookmarkValid(Bookmark b) const
 {
-    return b != 0 && std::any_of(rows_.begin(), rows_.end(), [b](const Record *r) { return r->Id == b; });
+    return b != 0 && file_ && PosOf(file_->RecordById(b)) >= 0;
 }
 
 void Table::GotoBookmark(Bookmark b)
 {
     CheckActive();
     CheckBrowseMode();
-    auto it = std::find_if(rows_.begin(), rows_.end(), [b](const Record *r) { return r->Id == b; });
-    if (b == 0 || it == rows_.end())
+    const int pos = b == 0 ? -1 : PosOf(file_->RecordById(b));
+    if (pos < 0)
         throw EDatabaseError(QStringLiteral("%1: Datensatz nicht gefunden.").arg(name_));
     DoEvent(BeforeScroll);
-    PlaceCurrentAt(int(it - rows_.begin()));
+    PlaceCurrentAt(pos);
     ResetFlagsAfterMove();
     Notify(DataEvent::RecordScrolled);
     DoEvent(AfterScroll);
@@ -1094,7 +1201,9 @@ void Table::Post()
     if (!Editing())
         return; // the handler finished the edit itself
     const Record *self = state_ == DataSetState::Edit ? cur_ : nullptr;
-    if (file_->FindPrimaryDuplicate(buf_, self))
+    // A record that keeps its key keeps it to itself.
+    const bool keyKept = self && file_->SamePrimaryKey(buf_, self->Values);
+    if (!keyKept && file_->FindPrimaryDuplicate(buf_, self))
         throw EDatabaseError(KeyViolationText());
     if (state_ == DataSetState::Insert) {
         postingInsert_ = true;
@@ -1176,7 +1285,7 @@ void Table::RecordInserted(Record *r)
         rows_.insert(it, r);
         if (mine)
             cur_ = r;
-        curPos_ = PosOf(cur_);
+        curPos_ = RowOf(cur_, mine ? pos : curPos_);
         if (!cur_)
             PlaceCurrentAt(pos);
         Notify(DataEvent::RowInserted, nullptr, pos);
@@ -1186,16 +1295,80 @@ void Table::RecordInserted(Record *r)
         PlaceCurrentAt(rows_.empty() ? -1 : std::clamp(insertRow_, 0, int(rows_.size()) - 1));
 }
 
-void Table::RecordUpdated(Record *r, const std::vector<QVariant> &)
+bool Table::OrderOrSetDependsOn(const std::vector<int> &fields) const
 {
-    int oldPos = PosOf(r);
+    if (filtered_ && OnFilterRecord)
+        return true; // the program's own test may read anything
+    const auto in = [&](int f) { return std::find(fields.begin(), fields.end(), f) != fields.end(); };
+    for (const KeyPart &k : keyParts_) // order and range
+        if (in(k.field))
+            return true;
+    if (masterActive_)
+        for (int f : masterLinkFields_)
+            if (in(f))
+                return true;
+    if (filtered_ && filterExpr_)
+        for (int f : filterFields_)
+            if (in(f))
+                return true;
+    return false;
+}
+
+void Table::RecordUpdated(Record *r, const std::vector<QVariant> &oldValues)
+{
+    const bool stale = file_->OrderMayBeStale();
+    if (!stale && cur_ != r && !OrderOrSetDependsOn(file_->ChangedFields())) {
+        // Nothing in this view moves, shows or hides: only those who show the row hear of it.
+        // Frozen controls hear no rows (they show the whole view again when released), so
+        // the row is not even looked for.
+        if (sources_.empty())
+            return;
+        if (disableCount_ > 0) {
+            Notify(DataEvent::RowUpdated, nullptr, -1, -1);
+            return;
+        }
+        if (!Visible(r))
+            return;
+        const int pos = PosOf(r);
+        Notify(DataEvent::RowUpdated, nullptr, pos, pos);
+        return;
+    }
+    // The record is found at the place its old values gave it; most posts leave the key as it
+    // was, and then nothing in the view moves.
+    int oldPos = cur_ == r && curPos_ >= 0 && curPos_ < int(rows_.size()) && rows_[size_t(curPos_)] == r
+                     ? curPos_
+                     : PosOf(r, oldValues);
     bool vis = Visible(r);
-    if (oldPos >= 0)
-        rows_.erase(rows_.begin() + oldPos);
     int newPos = -1;
-    if (vis) {
-        auto it = std::upper_bound(rows_.begin(), rows_.end(), r,
-                                   [this](const Record *a, const Record *b) { return Less(a, b); });
+    const auto less = [this](const Record *a, const Record *b) { return Less(a, b); };
+    if (oldPos >= 0 && vis) {
+        const int n = int(rows_.size());
+        const bool afterPrev = oldPos == 0 || Less(rows_[size_t(oldPos - 1)], r);
+        const bool beforeNext = oldPos + 1 == n || Less(r, rows_[size_t(oldPos + 1)]);
+        if (stale || (!afterPrev && !beforeNext)) {
+            rows_.erase(rows_.begin() + oldPos);
+            auto it = std::upper_bound(rows_.begin(), rows_.end(), r, less);
+            newPos = int(it - rows_.begin());
+            rows_.insert(it, r);
+        } else if (afterPrev && beforeNext) {
+            newPos = oldPos;
+        } else if (!afterPrev) {
+            // Forward: among the rows before it.
+            auto first = rows_.begin();
+            auto it = std::upper_bound(first, first + oldPos, r, less);
+            newPos = int(it - first);
+            std::rotate(it, first + oldPos, first + oldPos + 1);
+        } else {
+            // Back: among the rows after it.
+            auto first = rows_.begin();
+            auto it = std::upper_bound(first + oldPos + 1, rows_.end(), r, less);
+            newPos = int(it - first) - 1;
+            std::rotate(first + oldPos, first + oldPos + 1, it);
+        }
+    } else if (oldPos >= 0) {
+        rows_.erase(rows_.begin() + oldPos);
+    } else if (vis) {
+        auto it = std::upper_bound(rows_.begin(), rows_.end(), r, less);
         newPos = int(it - rows_.begin());
         rows_.insert(it, r);
     }
@@ -1203,7 +1376,7 @@ void Table::RecordUpdated(Record *r, const std::vector<QVariant> &)
         // The current record left the visible set: its neighbour takes its place.
         PlaceCurrentAt(rows_.empty() ? -1 : std::clamp(oldPos, 0, int(rows_.size()) - 1));
     } else {
-        curPos_ = PosOf(cur_);
+        curPos_ = RowOf(cur_, cur_ == r ? newPos : curPos_);
     }
     if (oldPos >= 0 && newPos >= 0)
         Notify(DataEvent::RowUpdated, nullptr, oldPos, newPos);
@@ -1217,7 +1390,7 @@ void Table::RecordUpdated(Record *r, const std::vector<QVariant> &)
 
 void Table::RecordDeleting(Record *r)
 {
-    int pos = PosOf(r);
+    int pos = cur_ == r ? RowOf(r, curPos_) : PosOf(r);
     if (pos < 0)
         return;
     rows_.erase(rows_.begin() + pos);
@@ -1241,7 +1414,7 @@ void Table::RecordDeleting(Record *r)
         Notify(DataEvent::RecordScrolled);
         return;
     }
-    curPos_ = PosOf(cur_);
+    curPos_ = RowOf(cur_, curPos_);
     Notify(DataEvent::RowRemoved, nullptr, pos);
 }
 

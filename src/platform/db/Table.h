@@ -17,10 +17,13 @@
 #include <QFlags>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace tmk {
@@ -143,6 +146,9 @@ public:
 
     // ---- Search
     bool FindKey(const QVariantList &values);
+    // The same without building a list: e.FindKey({ssnr, w}).
+    bool FindKey(std::initializer_list<QVariant> values);
+    bool FindKey(std::span<const QVariant> values);
     void FindNearest(const QVariantList &values);
     bool Locate(const QString &fields, const QVariant &values, LocateOptions options = {});
     QVariant Lookup(const QString &keyFields, const QVariant &keyValues,
@@ -211,6 +217,21 @@ private:
         bool caseInsensitive;
         bool descending;
     };
+    // A search key in the form the index compares: texts as texts, other values converted to
+    // numbers (or null) once, not at every comparison.
+    struct SearchPart {
+        QString text;   // text key parts
+        QVariant value; // other key parts
+    };
+    using SearchKey = QVarLengthArray<SearchPart, 4>;
+    // A name lookup of fields that does not allocate: names compare without regard to case.
+    struct NameLess {
+        using is_transparent = void;
+        bool operator()(const QString &a, const QString &b) const
+        {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        }
+    };
 
     void CheckActive() const;
     void StartNewRecord(bool atEnd); // Insert at the current row or Append at the end
@@ -219,16 +240,28 @@ private:
     void BuildKeyParts();
     bool Less(const Record *a, const Record *b) const;
     int CompareRecords(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const;
-    int CompareKeyTo(const std::vector<QVariant> &values, const QVariantList &key, int parts,
-                     bool partialLastString) const;
+    SearchKey MakeSearchKey(std::span<const QVariant> values) const;
+    int CompareKeyTo(const std::vector<QVariant> &values, const SearchKey &key, bool partialLastString) const;
+    bool Less(const Record *a, const std::vector<QVariant> &av, const Record *b,
+              const std::vector<QVariant> &bv) const;
+    void PrepareRange();
     bool Visible(const Record *r) const;
     bool Visible(const std::vector<QVariant> &values, const Record *r) const;
     void Rebuild(); // recomputes rows_ and keeps the current record where it can
+    // The row of r, found by its place in the order (r's key being `values`); -1 when it is not
+    // shown. Looks through the rows instead while the file's order may be stale.
     int PosOf(const Record *r) const;
+    int PosOf(const Record *r, const std::vector<QVariant> &values) const;
+    int BinaryPosOf(const Record *r, const std::vector<QVariant> &values) const;
+    // The row of r, looked for first at the hint and its neighbours (a change moves a row by
+    // at most one), else as PosOf.
+    int RowOf(const Record *r, int hint) const;
     void PlaceCurrentAt(int pos);
     void ScrollTo(int pos, bool checkBrowse = true);
     void DoEvent(const Event &e) { if (e) e(*this); }
     void ParseFilter();
+    // Whether a change of these fields can move a record in this view, show or hide it.
+    bool OrderOrSetDependsOn(const std::vector<int> &fields) const;
     std::vector<QVariant> MasterValues() const;
     QString KeyViolationText() const;
     void ResetFlagsAfterMove() { bof_ = false; eof_ = false; }
@@ -240,7 +273,7 @@ private:
     std::shared_ptr<TableFile> file_;
     DataSetState state_ = DataSetState::Inactive;
 
-    std::map<QString, std::unique_ptr<Field>> fieldStore_; // by upper-case name
+    std::map<QString, std::unique_ptr<Field>, NameLess> fieldStore_; // by name, without regard to case
     std::vector<Field *> fieldList_;                       // in file order while open
 
     QString indexName_;
@@ -251,9 +284,11 @@ private:
     bool filtered_ = false;
     FilterOptions filterOptions_;
     std::unique_ptr<FilterExpr> filterExpr_;
+    std::vector<int> filterFields_; // the fields the filter reads
     QString filterError_;
     bool rangeActive_ = false;
     QVariantList rangeStart_, rangeEnd_;
+    SearchKey rangeStartKey_, rangeEndKey_;
 
     DataSource *masterSource_ = nullptr;
     QString masterFields_;

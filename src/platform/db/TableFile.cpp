@@ -1,13 +1,18 @@
 #include "platform/db/TableFile.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/HeldValue.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/SystemFehler.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <sqlite3.h>
@@ -37,7 +42,8 @@ struct Db {
     sqlite3 *h = nullptr;
     explicit Db(const QString &path, bool create)
     {
-        int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+        // A connection is used by one thread only: SQLite need not lock around every call.
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, flags, nullptr) != SQLITE_OK) {
             QString msg = Sqlite3Error(h);
             sqlite3_close(h);
@@ -46,10 +52,15 @@ struct Db {
                                      .arg(QDir::toNativeSeparators(path), msg));
         }
         sqlite3_busy_timeout(h, 2000);
+    }
+    ~Db() { sqlite3_close(h); }
+    // Before the first write, and only into a file that was read as a table: the settings of
+    // a file of another kind stay as they are.
+    void WriteSettings()
+    {
         Exec("PRAGMA journal_mode=DELETE");
         Exec("PRAGMA synchronous=FULL");
     }
-    ~Db() { sqlite3_close(h); }
     void Exec(const char *sql)
     {
         char *err = nullptr;
@@ -70,13 +81,74 @@ void CheckOk(sqlite3 *db, int rc, const QString &path)
 
 QString Text(sqlite3_stmt *st, int col)
 {
-    const void *p = sqlite3_column_text16(st, col);
-    int n = sqlite3_column_bytes16(st, col);
-    return p ? QString(reinterpret_cast<const QChar *>(p), n / 2) : QString();
+    // The files hold UTF-8; reading it as such spares SQLite a conversion of its own.
+    const unsigned char *p = sqlite3_column_text(st, col);
+    int n = sqlite3_column_bytes(st, col);
+    return p ? QString::fromUtf8(reinterpret_cast<const char *>(p), n) : QString();
+}
+
+// The listeners of a change, copied so that one may leave while it is told (no allocation for
+// the usual handful).
+using ListenerList = QVarLengthArray<TableFileListener *, 16>;
+
+// One integer a query gives; raises with the system's text when the file cannot be read.
+int QueryInt(sqlite3 *db, const char *sql, const QString &path)
+{
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(st);
+    const int value = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW)
+        throw EDatabaseError(QStringLiteral("Die Datei %1 kann nicht als Tabelle gelesen werden: %2")
+                                 .arg(QDir::toNativeSeparators(path), Sqlite3Error(db)));
+    return value;
+}
+
+// Refuses, before anything is written, a file that is no table file of this format: another
+// kind of file, a database of another program, a table file of an earlier or a later layout.
+void CheckFormat(sqlite3 *db, const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const int tables = QueryInt(db,
+                                "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                "name IN ('tm_fields', 'tm_indexes', 'tm_data')",
+                                path);
+    if (tables != 3)
+        throw EDatabaseError(QStringLiteral("Die Datei %1 ist keine Tabelle.").arg(shown));
+    const int version = QueryInt(db, "PRAGMA user_version", path);
+    if (version < TableFileFormat)
+        throw EDatabaseError(QStringLiteral("Die Tabelle %1 hat das Format einer früheren Programmversion "
+                                            "und kann nicht geöffnet werden.")
+                                 .arg(shown));
+    if (version > TableFileFormat)
+        throw EDatabaseError(QStringLiteral("Die Tabelle %1 wurde von einer neueren Programmversion "
+                                            "geschrieben und kann nicht geöffnet werden.")
+                                 .arg(shown));
+}
+
+// The data table must have the row id and then one column per field, named as the field.
+void CheckColumns(sqlite3 *db, const FieldDefs &fields, const QString &path)
+{
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('tm_data') ORDER BY cid", -1, &st, nullptr);
+    QStringList columns;
+    while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        columns << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    bool fits = columns.size() == qsizetype(fields.size()) + 1 && columns.front() == QLatin1String(RowIdColumn);
+    for (size_t i = 0; fits && i < fields.size(); ++i)
+        fits = columns[qsizetype(i) + 1] == fields[i].Name;
+    if (!fits)
+        throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist beschädigt: ihre Spalten passen nicht zu "
+                                            "ihren Feldern.")
+                                 .arg(QDir::toNativeSeparators(path)));
 }
 
 FieldDefs ReadFields(sqlite3 *db, const QString &path)
 {
+    CheckFormat(db, path);
     FieldDefs out;
     sqlite3_stmt *st = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT name, type, size FROM tm_fields ORDER BY ord", -1, &st,
@@ -99,6 +171,7 @@ FieldDefs ReadFields(sqlite3 *db, const QString &path)
     }
     sqlite3_finalize(st);
     CheckOk(db, rc, path);
+    CheckColumns(db, out, path);
     return out;
 }
 
@@ -121,12 +194,29 @@ IndexDefs ReadIndexes(sqlite3 *db, const QString &path)
     return out;
 }
 
+// The declared type of a field's column, so that other tools show what it holds.
+const char *ColumnType(FieldType t)
+{
+    switch (t) {
+    case FieldType::String: return "TEXT";
+    case FieldType::Float: return "REAL";
+    default: return "INTEGER";
+    }
+}
+
 void BindText(sqlite3_stmt *st, int col, const QString &s)
 {
     sqlite3_bind_text16(st, col, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
 }
 
 } // namespace
+
+QString QuotedName(const QString &name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
 
 QString TableFile::NormalPath(const QString &path)
 {
@@ -168,8 +258,8 @@ TableFile::~TableFile()
         }
         WriteBatch::Leave(this);
     }
-    sqlite3_finalize(insertSt_);
-    sqlite3_finalize(updateSt_);
+    for (WriteSt &w : writeSts_)
+        sqlite3_finalize(w.st);
     sqlite3_finalize(deleteSt_);
     sqlite3_close(db_);
     auto &reg = Registry();
@@ -196,25 +286,24 @@ void TableFile::Exec(const char *sql)
 
 void TableFile::Load()
 {
-    if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, SQLITE_OPEN_READWRITE,
+    // A connection is used by one thread only: SQLite need not lock around every call.
+    if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         QString msg = Sqlite3Error(db_);
         throw EDatabaseError(QStringLiteral("Die Tabelle %1 kann nicht geöffnet werden: %2")
                                  .arg(QDir::toNativeSeparators(path_), msg));
     }
     sqlite3_busy_timeout(db_, 2000);
+    fields_ = ReadFields(db_, path_); // refuses what is no table of this format
+    indexes_ = ReadIndexes(db_, path_);
     Exec("PRAGMA journal_mode=DELETE");
     Exec("PRAGMA synchronous=FULL");
-    fields_ = ReadFields(db_, path_);
-    indexes_ = ReadIndexes(db_, path_);
 
-    QString cols, params, sets;
-    for (size_t i = 0; i < fields_.size(); ++i) {
-        cols += QStringLiteral(", f%1").arg(i + 1);
-        params += QStringLiteral(", ?");
-        sets += QStringLiteral("%1f%2 = ?%3").arg(i ? ", " : "").arg(i + 1).arg(i + 1);
-    }
-    QByteArray sel = ("SELECT id" + cols + " FROM tm_data ORDER BY id").toUtf8();
+    QString cols;
+    for (size_t i = 0; i < fields_.size(); ++i)
+        cols += QStringLiteral(", ") + ColumnSql(i);
+    const QString id = QuotedName(QLatin1String(RowIdColumn));
+    QByteArray sel = ("SELECT " + id + cols + " FROM tm_data ORDER BY " + id).toUtf8();
     sqlite3_stmt *st = nullptr;
     CheckOk(db_, sqlite3_prepare_v2(db_, sel.constData(), -1, &st, nullptr), path_);
     int rc;
@@ -239,16 +328,8 @@ void TableFile::Load()
     sqlite3_finalize(st);
     CheckOk(db_, rc, path_);
 
-    QByteArray ins = ("INSERT INTO tm_data (id" + cols + ") VALUES (?" + params + ")").toUtf8();
-    QByteArray upd = ("UPDATE tm_data SET " + sets + " WHERE id = ?" +
-                      QString::number(fields_.size() + 1))
-                         .toUtf8();
-    if (fields_.empty())
-        upd = "SELECT 1 WHERE ?1 IS NULL";
-    CheckOk(db_, sqlite3_prepare_v2(db_, ins.constData(), -1, &insertSt_, nullptr), path_);
-    CheckOk(db_, sqlite3_prepare_v2(db_, upd.constData(), -1, &updateSt_, nullptr), path_);
-    CheckOk(db_, sqlite3_prepare_v2(db_, "DELETE FROM tm_data WHERE id = ?", -1, &deleteSt_, nullptr),
-            path_);
+    const QByteArray del = ("DELETE FROM tm_data WHERE " + id + " = ?").toUtf8();
+    CheckOk(db_, sqlite3_prepare_v2(db_, del.constData(), -1, &deleteSt_, nullptr), path_);
     RebuildKeyMap();
 }
 
@@ -275,25 +356,126 @@ const Record *TableFile::RecordById(qint64 id) const
     return it != records_.end() && (*it)->Id == id ? it->get() : nullptr;
 }
 
-QString TableFile::KeyOf(const std::vector<QVariant> &values) const
+namespace {
+
+// An empty text and null are the same key, as they were when keys were compared as texts.
+bool BlankKeyPart(const QVariant &v, FieldType t)
 {
-    QString key;
+    if (!v.isValid())
+        return true;
+    if (t != FieldType::String)
+        return false;
+    const QString *s = HeldText(v);
+    return s ? s->isEmpty() : v.toString().isEmpty();
+}
+
+size_t HashMix(size_t h, size_t v) { return (h ^ v) * 1099511628211ull; }
+
+// The code page's upper case, ASCII without a call.
+inline char16_t KeyUpper(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c;
+    return UpperCharCp(c);
+}
+
+} // namespace
+
+size_t TableFile::KeyHash(const std::vector<QVariant> &values) const
+{
+    size_t h = 14695981039346656037ull;
     for (int f : keyFields_) {
         const QVariant &v = values[size_t(f)];
-        QString s;
-        if (v.isValid()) {
-            switch (fields_[size_t(f)].Type) {
-            case FieldType::Float: s = QString::number(v.toDouble(), 'g', 17); break;
-            case FieldType::Boolean: s = v.toBool() ? QStringLiteral("1") : QStringLiteral("0"); break;
-            default: s = v.toString(); break;
-            }
+        const FieldType t = fields_[size_t(f)].Type;
+        if (BlankKeyPart(v, t)) {
+            h = HashMix(h, 0x9e37);
+            continue;
         }
-        if (keyCaseInsensitive_)
-            s = UpperCaseCp(s);
-        key += s;
-        key += QChar(0x1F);
+        switch (t) {
+        case FieldType::Float: {
+            const double d = v.toDouble();
+            quint64 bits = 0;
+            std::memcpy(&bits, &d, sizeof bits);
+            h = HashMix(h, size_t(bits));
+            break;
+        }
+        case FieldType::Boolean: h = HashMix(h, v.toBool() ? 1 : 2); break;
+        case FieldType::String: {
+            const QString *p = HeldText(v);
+            const QString text = p ? QString() : v.toString();
+            const QString &s = p ? *p : text;
+            for (QChar c : s)
+                h = HashMix(h, keyCaseInsensitive_ ? KeyUpper(c.unicode()) : c.unicode());
+            break;
+        }
+        default:
+            h = HashMix(h, size_t(qint64(HeldNumber(v))));
+            break;
+        }
+        h = HashMix(h, 0x1F);
     }
-    return key;
+    return h;
+}
+
+bool TableFile::SameKey(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const
+{
+    for (int f : keyFields_) {
+        const QVariant &x = a[size_t(f)];
+        const QVariant &y = b[size_t(f)];
+        const FieldType t = fields_[size_t(f)].Type;
+        const QString *hx = HeldText(x), *hy = HeldText(y);
+        if (hx && hy && hx->constData() == hy->constData() && hx->size() == hy->size())
+            continue; // the same text (a copy of the record's own value)
+        const bool xb = BlankKeyPart(x, t), yb = BlankKeyPart(y, t);
+        if (xb || yb) {
+            if (xb != yb)
+                return false;
+            continue;
+        }
+        switch (t) {
+        case FieldType::Float: {
+            const double dx = x.toDouble(), dy = y.toDouble();
+            if (dx != dy || std::signbit(dx) != std::signbit(dy))
+                return false;
+            break;
+        }
+        case FieldType::Boolean:
+            if (x.toBool() != y.toBool())
+                return false;
+            break;
+        case FieldType::String: {
+            const QString *px = HeldText(x), *py = HeldText(y);
+            const QString tx = px ? QString() : x.toString(), ty = py ? QString() : y.toString();
+            const QString &sx = px ? *px : tx, &sy = py ? *py : ty;
+            if (sx.size() != sy.size())
+                return false;
+            if (!keyCaseInsensitive_) {
+                if (sx != sy)
+                    return false;
+                break;
+            }
+            for (qsizetype i = 0; i < sx.size(); ++i)
+                if (sx[i] != sy[i] && KeyUpper(sx[i].unicode()) != KeyUpper(sy[i].unicode()))
+                    return false;
+            break;
+        }
+        default:
+            if (HeldNumber(x) != HeldNumber(y))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+void TableFile::KeyMapRemove(size_t hash, const Record *r)
+{
+    auto range = keyMap_.equal_range(hash);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == r) {
+            keyMap_.erase(it);
+            return;
+        }
 }
 
 void TableFile::RebuildKeyMap()
@@ -309,34 +491,196 @@ void TableFile::RebuildKeyMap()
             keyFields_.push_back(i);
     }
     keyCaseInsensitive_ = pk->Options.testFlag(IndexOption::CaseInsensitive);
+    keyMap_.reserve(records_.size());
     for (auto &r : records_)
-        keyMap_.insert(KeyOf(r->Values), r.get());
+        keyMap_.emplace(KeyHash(r->Values), r.get());
 }
 
 Record *TableFile::FindPrimaryDuplicate(const std::vector<QVariant> &values, const Record *self) const
 {
     if (keyFields_.empty())
         return nullptr;
-    auto range = keyMap_.equal_range(KeyOf(values));
+    auto range = keyMap_.equal_range(KeyHash(values));
     for (auto it = range.first; it != range.second; ++it)
-        if (it.value() != self)
-            return it.value();
+        if (it->second != self && SameKey(it->second->Values, values))
+            return it->second;
     return nullptr;
 }
 
-void TableFile::Bind(sqlite3_stmt *st, int col, const QVariant &v, FieldType t)
+QString TableFile::ColumnSql(size_t i) const { return QuotedName(fields_[i].Name); }
+
+sqlite3_stmt *TableFile::WriteStatement(char kind, const std::vector<int> &fields)
 {
-    if (!v.isValid()) {
-        sqlite3_bind_null(st, col);
+    for (size_t i = writeSts_.size(); i-- > 0;)
+        if (writeSts_[i].kind == kind && writeSts_[i].fields == fields) {
+            if (i + 1 != writeSts_.size())
+                std::rotate(writeSts_.begin() + std::ptrdiff_t(i), writeSts_.begin() + std::ptrdiff_t(i) + 1,
+                            writeSts_.end());
+            return writeSts_.back().st;
+        }
+    QString sql;
+    if (kind == 'I') {
+        QString cols, params;
+        for (int f : fields) {
+            cols += QStringLiteral(", ") + ColumnSql(size_t(f));
+            params += QStringLiteral(", ?");
+        }
+        sql = QStringLiteral("INSERT INTO tm_data (") + QuotedName(QLatin1String(RowIdColumn)) + cols +
+              QStringLiteral(") VALUES (?") + params + QLatin1Char(')');
+    } else {
+        QString sets;
+        for (size_t i = 0; i < fields.size(); ++i)
+            sets += (i ? QStringLiteral(", ") : QString()) + ColumnSql(size_t(fields[i])) + QStringLiteral(" = ?");
+        sql = QStringLiteral("UPDATE tm_data SET ") + sets + QStringLiteral(" WHERE ") +
+              QuotedName(QLatin1String(RowIdColumn)) + QStringLiteral(" = ?");
+    }
+    sqlite3_stmt *st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, text.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        const QString msg = Sqlite3Error(db_);
+        sqlite3_finalize(st);
+        Fail(msg);
+    }
+    constexpr size_t kKept = 16;
+    if (writeSts_.size() >= kKept) {
+        sqlite3_finalize(writeSts_.front().st);
+        writeSts_.erase(writeSts_.begin());
+    }
+    writeSts_.push_back(WriteSt{kind, fields, st});
+    return st;
+}
+
+void TableFile::BindValues(sqlite3_stmt *st, int first, const std::vector<QVariant> &values,
+                           const std::vector<int> &fields)
+{
+    // Room for every text first, so that the buffer does not move while SQLite holds pointers
+    // into it (bound as static: they stay valid until the statement is reset).
+    static QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    size_t room = 0;
+    for (int i : fields)
+        if (fields_[size_t(i)].Type == FieldType::String && values[size_t(i)].isValid()) {
+            const QString *p = HeldText(values[size_t(i)]);
+            room += size_t(encoder.requiredSpace(p ? p->size() : values[size_t(i)].toString().size()));
+        }
+    if (utf8_.size() < room)
+        utf8_.resize(room);
+    char *out = utf8_.data();
+    int col = first;
+    for (int fi : fields) {
+        const size_t i = size_t(fi);
+        const QVariant &v = values[i];
+        if (!v.isValid()) {
+            sqlite3_bind_null(st, col++);
+            continue;
+        }
+        switch (fields_[i].Type) {
+        case FieldType::String: {
+            const QString *p = HeldText(v);
+            const QString text = p ? QString() : v.toString();
+            char *end = encoder.appendToBuffer(out, p ? QStringView(*p) : QStringView(text));
+            sqlite3_bind_text(st, col, out, int(end - out), SQLITE_STATIC);
+            out = end;
+            break;
+        }
+        case FieldType::Smallint:
+        case FieldType::Integer:
+            sqlite3_bind_int(st, col, HeldInt(v));
+            break;
+        case FieldType::Float:
+            sqlite3_bind_double(st, col, HeldNumber(v));
+            break;
+        case FieldType::Boolean: sqlite3_bind_int(st, col, v.toBool() ? 1 : 0); break;
+        }
+        ++col;
+    }
+}
+
+namespace {
+
+// Whether two values of a field would be stored alike.
+bool SameStored(const QVariant &a, const QVariant &b, FieldType t)
+{
+    if (a.isValid() != b.isValid())
+        return false;
+    if (!a.isValid())
+        return true;
+    if (a.typeId() != b.typeId())
+        return false;
+    switch (t) {
+    case FieldType::String: {
+        const QString *x = HeldText(a), *y = HeldText(b);
+        return x && y ? *x == *y : a.toString() == b.toString();
+    }
+    case FieldType::Float: {
+        const double x = a.toDouble(), y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    default: return a == b;
+    }
+}
+
+} // namespace
+
+const std::vector<Record *> *TableFile::SortedOrder(const OrderKey &key) const
+{
+    for (const Sorted &s : sorted_)
+        if (s.key == key)
+            return &s.rows;
+    return nullptr;
+}
+
+const std::vector<Record *> &TableFile::KeepSortedOrder(const OrderKey &key, std::vector<Record *> &&rows)
+{
+    constexpr size_t kKept = 4;
+    if (sorted_.size() >= kKept)
+        sorted_.erase(sorted_.begin());
+    sorted_.push_back(Sorted{key, std::move(rows)});
+    return sorted_.back().rows;
+}
+
+void TableFile::ForgetOrders(const std::vector<int> *changedFields)
+{
+    // An insert or delete changes every order; an update only those it changed a field of.
+    if (!changedFields) {
+        sorted_.clear();
         return;
     }
-    switch (t) {
-    case FieldType::String: BindText(st, col, v.toString()); break;
-    case FieldType::Smallint:
-    case FieldType::Integer: sqlite3_bind_int(st, col, v.toInt()); break;
-    case FieldType::Float: sqlite3_bind_double(st, col, v.toDouble()); break;
-    case FieldType::Boolean: sqlite3_bind_int(st, col, v.toBool() ? 1 : 0); break;
-    }
+    sorted_.erase(std::remove_if(sorted_.begin(), sorted_.end(),
+                                 [&](const Sorted &s) {
+                                     return std::any_of(s.key.begin(), s.key.end(), [&](const OrderPart &p) {
+                                         return std::find(changedFields->begin(), changedFields->end(), p.Field) !=
+                                                changedFields->end();
+                                     });
+                                 }),
+                  sorted_.end());
+}
+
+std::vector<QVariant> TableFile::TakeSpare()
+{
+    if (spare_.empty())
+        return {};
+    std::vector<QVariant> v = std::move(spare_.back());
+    spare_.pop_back();
+    return v;
+}
+
+void TableFile::GiveSpare(std::vector<QVariant> &&v)
+{
+    v.clear();
+    if (spare_.size() < 4)
+        spare_.push_back(std::move(v));
+}
+
+TableFile::Telling::Telling(TableFile &f) : f_(f)
+{
+    if (f_.telling_++ > 0)
+        f_.nestedChange_ = true;
+}
+
+TableFile::Telling::~Telling()
+{
+    if (--f_.telling_ == 0)
+        f_.nestedChange_ = false;
 }
 
 void TableFile::Begin()
@@ -374,33 +718,44 @@ void TableFile::CommitBatchTransaction()
     Exec("COMMIT");
 }
 
-Record *TableFile::Insert(std::vector<QVariant> values, TableFileListener *origin)
+void TableFile::StepAndCommit(sqlite3_stmt *st)
 {
-    values.resize(fields_.size());
-    qint64 id = records_.empty() ? 1 : records_.back()->Id + 1;
-    Begin();
-    sqlite3_reset(insertSt_);
-    sqlite3_clear_bindings(insertSt_);
-    sqlite3_bind_int64(insertSt_, 1, id);
-    for (size_t i = 0; i < fields_.size(); ++i)
-        Bind(insertSt_, int(i) + 2, values[i], fields_[i].Type);
-    if (sqlite3_step(insertSt_) != SQLITE_DONE) {
+    if (sqlite3_step(st) != SQLITE_DONE) {
         QString msg = Sqlite3Error(db_);
-        sqlite3_reset(insertSt_);
+        sqlite3_reset(st);
         Rollback();
         Fail(msg);
     }
-    sqlite3_reset(insertSt_);
+    sqlite3_reset(st);
     Commit();
+}
 
+Record *TableFile::Insert(const std::vector<QVariant> &given, TableFileListener *origin)
+{
     auto r = std::make_unique<Record>();
+    r->Values = given;
+    r->Values.resize(fields_.size());
+    qint64 id = records_.empty() ? 1 : records_.back()->Id + 1;
+    // The columns left out are null.
+    writeFields_.clear();
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (r->Values[i].isValid())
+            writeFields_.push_back(int(i));
+    sqlite3_stmt *st = WriteStatement('I', writeFields_);
+    Begin();
+    sqlite3_reset(st);
+    sqlite3_bind_int64(st, 1, id);
+    BindValues(st, 2, r->Values, writeFields_);
+    StepAndCommit(st);
+
     r->Id = id;
-    r->Values = std::move(values);
     Record *p = r.get();
+    ForgetOrders(nullptr);
     records_.push_back(std::move(r));
     if (!keyFields_.empty())
-        keyMap_.insert(KeyOf(p->Values), p);
-    auto ls = listeners_;
+        keyMap_.emplace(KeyHash(p->Values), p);
+    Telling telling(*this);
+    ListenerList ls(listeners_.begin(), listeners_.end());
     if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end()) {
         // The cursor that posted hears first, so that it can place itself before others react.
         origin->RecordInserted(p);
@@ -411,39 +766,47 @@ Record *TableFile::Insert(std::vector<QVariant> values, TableFileListener *origi
     return p;
 }
 
-void TableFile::Update(Record *r, std::vector<QVariant> values, TableFileListener *origin)
+void TableFile::Update(Record *r, const std::vector<QVariant> &given, TableFileListener *origin)
 {
-    values.resize(fields_.size());
-    Begin();
-    sqlite3_reset(updateSt_);
-    sqlite3_clear_bindings(updateSt_);
+    std::vector<QVariant> padded;
+    if (given.size() != fields_.size()) {
+        padded = given;
+        padded.resize(fields_.size());
+    }
+    const std::vector<QVariant> &values = given.size() == fields_.size() ? given : padded;
+    // Only the changed columns are written; the others hold what memory holds.
+    writeFields_.clear();
     for (size_t i = 0; i < fields_.size(); ++i)
-        Bind(updateSt_, int(i) + 1, values[i], fields_[i].Type);
-    sqlite3_bind_int64(updateSt_, int(fields_.size()) + 1, r->Id);
-    int rc = sqlite3_step(updateSt_);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        QString msg = Sqlite3Error(db_);
-        sqlite3_reset(updateSt_);
-        Rollback();
-        Fail(msg);
+        if (!SameStored(r->Values[i], values[i], fields_[i].Type))
+            writeFields_.push_back(int(i));
+    if (!writeFields_.empty()) {
+        sqlite3_stmt *st = WriteStatement('U', writeFields_);
+        Begin();
+        sqlite3_reset(st);
+        BindValues(st, 1, values, writeFields_);
+        sqlite3_bind_int64(st, int(writeFields_.size()) + 1, r->Id);
+        StepAndCommit(st);
     }
-    sqlite3_reset(updateSt_);
-    Commit();
 
-    if (!keyFields_.empty()) {
-        QString oldKey = KeyOf(r->Values);
-        keyMap_.remove(oldKey, r);
+    // The old values stay alive for the listeners in a vector kept for reuse.
+    ForgetOrders(&writeFields_);
+    std::vector<QVariant> old = TakeSpare();
+    old.swap(r->Values);
+    r->Values = values;
+    if (!keyFields_.empty() && !SameKey(old, r->Values)) {
+        KeyMapRemove(KeyHash(old), r);
+        keyMap_.emplace(KeyHash(r->Values), r);
     }
-    std::vector<QVariant> old = std::move(r->Values);
-    r->Values = std::move(values);
-    if (!keyFields_.empty())
-        keyMap_.insert(KeyOf(r->Values), r);
-    auto ls = listeners_;
-    if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end())
-        origin->RecordUpdated(r, old);
-    for (auto *l : ls)
-        if (l != origin)
-            l->RecordUpdated(r, old);
+    {
+        Telling telling(*this);
+        ListenerList ls(listeners_.begin(), listeners_.end());
+        if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end())
+            origin->RecordUpdated(r, old);
+        for (auto *l : ls)
+            if (l != origin)
+                l->RecordUpdated(r, old);
+    }
+    GiveSpare(std::move(old));
 }
 
 void TableFile::Remove(Record *r, TableFileListener *origin)
@@ -451,26 +814,24 @@ void TableFile::Remove(Record *r, TableFileListener *origin)
     Begin();
     sqlite3_reset(deleteSt_);
     sqlite3_bind_int64(deleteSt_, 1, r->Id);
-    if (sqlite3_step(deleteSt_) != SQLITE_DONE) {
-        QString msg = Sqlite3Error(db_);
-        sqlite3_reset(deleteSt_);
-        Rollback();
-        Fail(msg);
-    }
-    sqlite3_reset(deleteSt_);
-    Commit();
+    StepAndCommit(deleteSt_);
 
-    auto ls = listeners_;
-    if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end())
-        origin->RecordDeleting(r);
-    for (auto *l : ls)
-        if (l != origin)
-            l->RecordDeleting(r);
+    ForgetOrders(nullptr);
+    {
+        Telling telling(*this);
+        ListenerList ls(listeners_.begin(), listeners_.end());
+        if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end())
+            origin->RecordDeleting(r);
+        for (auto *l : ls)
+            if (l != origin)
+                l->RecordDeleting(r);
+    }
     if (!keyFields_.empty())
-        keyMap_.remove(KeyOf(r->Values), r);
-    auto it = std::find_if(records_.begin(), records_.end(),
-                           [r](const std::unique_ptr<Record> &p) { return p.get() == r; });
-    if (it != records_.end())
+        KeyMapRemove(KeyHash(r->Values), r);
+    // Records are held in row-id order.
+    auto it = std::lower_bound(records_.begin(), records_.end(), r->Id,
+                               [](const std::unique_ptr<Record> &p, qint64 id) { return p->Id < id; });
+    if (it != records_.end() && it->get() == r)
         records_.erase(it);
 }
 
@@ -479,9 +840,11 @@ void TableFile::RemoveAll()
     Begin();
     Exec("DELETE FROM tm_data");
     Commit();
+    ForgetOrders(nullptr);
     records_.clear();
     keyMap_.clear();
-    auto ls = listeners_;
+    Telling telling(*this);
+    ListenerList ls(listeners_.begin(), listeners_.end());
     for (auto *l : ls)
         l->FileReset();
 }
@@ -503,8 +866,11 @@ void TableFile::Create(const QString &path, const FieldDefs &fields, const Index
                                  .arg(QDir::toNativeSeparators(key)));
     std::set<QString> seen;
     for (const FieldDef &d : fields) {
-        if (d.Name.isEmpty() || !seen.insert(d.Name.toUpper()).second)
+        if (d.Name.isEmpty() || d.Name.contains(QChar(0)) || !seen.insert(d.Name.toUpper()).second)
             throw EDatabaseError(QStringLiteral("Ungültiger oder doppelter Feldname \"%1\".").arg(d.Name));
+        if (d.Name.compare(QLatin1String(RowIdColumn), Qt::CaseInsensitive) == 0)
+            throw EDatabaseError(QStringLiteral("Der Feldname \"%1\" ist der Satznummer der Tabelle vorbehalten.")
+                                     .arg(d.Name));
         if (d.Type == FieldType::String && d.Size <= 0)
             throw EDatabaseError(QStringLiteral("Das Textfeld \"%1\" braucht eine Größe.").arg(d.Name));
     }
@@ -514,16 +880,21 @@ void TableFile::Create(const QString &path, const FieldDefs &fields, const Index
     QFile::remove(key + QStringLiteral("-journal"));
     try {
         Db db(key, true);
+        db.WriteSettings();
         db.Exec("BEGIN");
         db.Exec("CREATE TABLE tm_fields (ord INTEGER PRIMARY KEY, name TEXT NOT NULL, "
                 "type TEXT NOT NULL, size INTEGER NOT NULL)");
         db.Exec("CREATE TABLE tm_indexes (name TEXT PRIMARY KEY, fields TEXT NOT NULL, "
                 "options INTEGER NOT NULL)");
+        // The columns are named after the fields, so that any SQLite tool shows the records.
         QString cols;
-        for (size_t i = 0; i < fields.size(); ++i)
-            cols += QStringLiteral(", f%1").arg(i + 1);
-        QByteArray create = ("CREATE TABLE tm_data (id INTEGER PRIMARY KEY" + cols + ")").toUtf8();
+        for (const FieldDef &d : fields)
+            cols += QStringLiteral(", ") + QuotedName(d.Name) + QLatin1Char(' ') + QLatin1String(ColumnType(d.Type));
+        QByteArray create = ("CREATE TABLE tm_data (" + QuotedName(QLatin1String(RowIdColumn)) +
+                             " INTEGER PRIMARY KEY" + cols + ")")
+                                .toUtf8();
         db.Exec(create.constData());
+        db.Exec(QByteArray("PRAGMA user_version = " + QByteArray::number(TableFileFormat)).constData());
         sqlite3_stmt *st = nullptr;
         CheckOk(db.h, sqlite3_prepare_v2(db.h, "INSERT INTO tm_fields VALUES (?, ?, ?, ?)", -1, &st,
                                          nullptr), key);
@@ -627,7 +998,9 @@ void TableFile::AddIndex(const QString &path, const IndexDef &def)
                                                 "angelegt werden."));
     }
     Db db(key, false);
-    apply(db.h, ReadFields(db.h, key));
+    const FieldDefs fields = ReadFields(db.h, key);
+    db.WriteSettings();
+    apply(db.h, fields);
 }
 
 bool TableFile::HasDuplicateKeys(const IndexDef &pk)
@@ -638,16 +1011,12 @@ bool TableFile::HasDuplicateKeys(const IndexDef &pk)
                    indexes_.end());
     indexes_.push_back(pk);
     RebuildKeyMap();
-    QSet<QString> keys;
     bool dup = false;
-    for (auto &r : records_) {
-        QString k = KeyOf(r->Values);
-        if (keys.contains(k)) {
+    for (auto &r : records_)
+        if (FindPrimaryDuplicate(r->Values, r.get())) {
             dup = true;
             break;
         }
-        keys.insert(k);
-    }
     indexes_ = saved;
     RebuildKeyMap();
     return dup;
@@ -677,6 +1046,7 @@ void TableFile::DeleteIndex(const QString &path, const QString &name)
     }
     Db db(key, false);
     ReadFields(db.h, key);
+    db.WriteSettings();
     drop(db.h);
 }
 

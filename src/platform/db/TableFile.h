@@ -1,7 +1,8 @@
 // The shared record store of one table file.
 //
 // A table file is one SQLite database that holds one table: its field definitions (in the order
-// they were created), its index definitions and its records. Every cursor (Table component) that
+// they were created, in tm_fields), its index definitions (tm_indexes) and its records (tm_data,
+// the row id "tm_id" and one column per field, named after it), its layout in user_version. Every cursor (Table component) that
 // names the file shares one TableFile: the records are loaded once on the first open and kept in
 // memory; a post or delete is written through to SQLite in a transaction before the cursor's
 // after-event runs, and every cursor on the file is told at once. The file is closed (and so is
@@ -12,7 +13,6 @@
 #pragma once
 #include "platform/db/FieldDef.h"
 
-#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -25,12 +25,30 @@ struct sqlite3_stmt;
 
 namespace tmk {
 
+// The layout of a table file, kept as the file's user_version: 2 = the data table's columns are
+// named after the fields (earlier builds wrote "f1" ... "fN" and no version).
+constexpr int TableFileFormat = 2;
+// The data table's row-id column; no field may have this name.
+constexpr const char *RowIdColumn = "tm_id";
+// A name as an SQL identifier, safe for any name: "Name", with " doubled.
+QString QuotedName(const QString &name);
+
 struct Record {
     qint64 Id = 0;
     std::vector<QVariant> Values; // invalid QVariant = null
 };
 
 class TableFile;
+
+// One part of the order a view shows: a field, compared without regard to case or not, in
+// descending order or not. The row id follows the last part.
+struct OrderPart {
+    int Field;
+    bool CaseInsensitive;
+    bool Descending;
+    bool operator==(const OrderPart &) const = default;
+};
+using OrderKey = std::vector<OrderPart>;
 
 // What a cursor on the file needs to hear about changes made through another cursor.
 class TableFileListener {
@@ -70,13 +88,28 @@ public:
 
     // Finds another record with the same primary key (nullptr when none or no primary index).
     Record *FindPrimaryDuplicate(const std::vector<QVariant> &values, const Record *self) const;
+    // Whether two value lists have the same primary key (true without a primary index).
+    bool SamePrimaryKey(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const { return SameKey(a, b); }
+    // The fields the update being told to the listeners changed.
+    const std::vector<int> &ChangedFields() const { return writeFields_; }
 
     // Writes through to the file, then tells every listener. Raise EDatabaseError on failure
     // (the store is then unchanged).
-    Record *Insert(std::vector<QVariant> values, TableFileListener *origin);
-    void Update(Record *r, std::vector<QVariant> values, TableFileListener *origin);
+    Record *Insert(const std::vector<QVariant> &values, TableFileListener *origin);
+    void Update(Record *r, const std::vector<QVariant> &values, TableFileListener *origin);
     void Remove(Record *r, TableFileListener *origin);
     void RemoveAll();
+
+    // Every record in the order of `key`, as a view sorted them last; nullptr when no view did
+    // since a change that could alter that order. Views of one file share it, so that opening
+    // several or switching a filter on and off does not sort the records each time.
+    const std::vector<Record *> *SortedOrder(const OrderKey &key) const;
+    const std::vector<Record *> &KeepSortedOrder(const OrderKey &key, std::vector<Record *> &&rows);
+
+    // True while a change is told to the listeners inside the telling of another change: a
+    // listener may then hold records at places that no longer match their values, and must
+    // find them by looking rather than by their order.
+    bool OrderMayBeStale() const { return nestedChange_; }
 
     void AddListener(TableFileListener *l);
     void RemoveListener(TableFileListener *l);
@@ -88,28 +121,69 @@ private:
     explicit TableFile(const QString &path);
     void Load();
     void Exec(const char *sql);
-    void Bind(sqlite3_stmt *st, int col, const QVariant &v, FieldType t);
+    // Binds values[0..] to the parameters from `first` on; texts go in as UTF-8 from one buffer
+    // kept between posts (the file stores UTF-8, so SQLite need not convert them).
+    void BindValues(sqlite3_stmt *st, int first, const std::vector<QVariant> &values,
+                    const std::vector<int> &fields);
+    // The column of field i in the data table, as SQL names it.
+    QString ColumnSql(size_t i) const;
+    // A prepared INSERT ('I') or UPDATE ('U') of just these fields, kept for reuse.
+    sqlite3_stmt *WriteStatement(char kind, const std::vector<int> &fields);
     void Begin();
+    // Runs a bound write statement of the transaction Begin() opened and commits (a failure
+    // rolls back what the statement did and raises).
+    void StepAndCommit(sqlite3_stmt *st);
     void Commit();
     void Rollback();
-    QString KeyOf(const std::vector<QVariant> &values) const;
+    size_t KeyHash(const std::vector<QVariant> &values) const;
+    bool SameKey(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const;
+    void KeyMapRemove(size_t hash, const Record *r);
     void RebuildKeyMap();
     bool HasDuplicateKeys(const IndexDef &pk);
     [[noreturn]] void Fail(const QString &what) const;
+    std::vector<QVariant> TakeSpare();
+    void GiveSpare(std::vector<QVariant> &&v);
+
+    // Counts the listener calls in progress; see OrderMayBeStale.
+    class Telling {
+    public:
+        explicit Telling(TableFile &f);
+        ~Telling();
+
+    private:
+        TableFile &f_;
+    };
 
     QString path_;
     sqlite3 *db_ = nullptr;
-    sqlite3_stmt *insertSt_ = nullptr;
-    sqlite3_stmt *updateSt_ = nullptr;
     sqlite3_stmt *deleteSt_ = nullptr;
+    // A post writes only the fields it sets or changes: binding and storing the other columns
+    // of a wide table (the sailors have 74) would cost more than the write itself.
+    struct WriteSt {
+        char kind;
+        std::vector<int> fields;
+        sqlite3_stmt *st;
+    };
+    std::vector<WriteSt> writeSts_; // the most recently used last
+    std::vector<int> writeFields_;  // the fields of the post being written
+    struct Sorted {
+        OrderKey key;
+        std::vector<Record *> rows;
+    };
+    std::vector<Sorted> sorted_; // see SortedOrder
+    void ForgetOrders(const std::vector<int> *changedFields);
     FieldDefs fields_;
     IndexDefs indexes_;
     std::vector<std::unique_ptr<Record>> records_; // in row-id order
     std::vector<int> keyFields_;
     bool keyCaseInsensitive_ = false;
-    QMultiHash<QString, Record *> keyMap_;
+    std::unordered_multimap<size_t, Record *> keyMap_; // by KeyHash; SameKey decides
     std::vector<TableFileListener *> listeners_;
     bool inBatch_ = false;
+    int telling_ = 0;
+    bool nestedChange_ = false;
+    std::vector<char> utf8_;                      // texts of the row being bound
+    std::vector<std::vector<QVariant>> spare_;    // value vectors kept for reuse
 };
 
 // Groups the posts of an operation into one transaction per file, so that a walk over many

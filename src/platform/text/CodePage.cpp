@@ -5,6 +5,8 @@
 #include <QStringConverter>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace tmk {
 
@@ -21,7 +23,7 @@ constexpr char16_t kHigh[32] = {
 };
 
 // The byte of a code point, or -1 when the code page has none.
-int ByteOf(char32_t cp)
+constexpr int ByteOf(char32_t cp)
 {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
         return static_cast<int>(cp);
@@ -50,7 +52,7 @@ QString OnlyCodePageChars(const QString &text)
     return out;
 }
 
-char16_t UpperCp(char16_t c)
+constexpr char16_t UpperCp(char16_t c)
 {
     if (c >= u'a' && c <= u'z')
         return c - 0x20;
@@ -81,11 +83,22 @@ char16_t LowerCp(char16_t c)
 }
 
 // Sort weight: the code page byte, characters outside it after every byte.
-int Weight(char16_t c)
+constexpr int Weight(char16_t c)
 {
     const int b = ByteOf(c);
     return b >= 0 ? b : 0x100 + c;
 }
+
+// Weight of the upper case of each Latin-1 character: sorting compares texts character by
+// character, and nearly every character of a regatta is one of these.
+constexpr std::array<std::uint16_t, 256> kUpperWeight = [] {
+    std::array<std::uint16_t, 256> w{};
+    for (int c = 0; c < 256; ++c)
+        w[size_t(c)] = std::uint16_t(Weight(UpperCp(char16_t(c))));
+    return w;
+}();
+
+int UpperWeight(char16_t c) { return c < 256 ? kUpperWeight[c] : Weight(UpperCp(c)); }
 
 bool WriteBytes(const QString &fileName, const QByteArray &bytes)
 {
@@ -195,6 +208,8 @@ QString Utf8ToCodePageText(const QByteArray &bytes)
     return OnlyCodePageChars(QString::fromUtf8(bytes));
 }
 
+char16_t UpperCharCp(char16_t c) { return UpperCp(c); }
+
 QString UpperCaseCp(const QString &text)
 {
     QString out = text;
@@ -211,12 +226,18 @@ QString LowerCaseCp(const QString &text)
     return out;
 }
 
-int CompareTextCp(const QString &a, const QString &b)
+namespace codepage_detail {
+
+int CompareTextFrom(QStringView a, QStringView b, qsizetype i)
 {
     const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const int wa = Weight(UpperCp(a[i].unicode()));
-        const int wb = Weight(UpperCp(b[i].unicode()));
+    const char16_t *pa = a.utf16();
+    const char16_t *pb = b.utf16();
+    for (; i < n; ++i) {
+        if (pa[i] == pb[i])
+            continue;
+        const int wa = UpperWeight(pa[i]);
+        const int wb = UpperWeight(pb[i]);
         if (wa != wb)
             return wa < wb ? -1 : 1;
     }
@@ -224,6 +245,10 @@ int CompareTextCp(const QString &a, const QString &b)
         return 0;
     return a.size() < b.size() ? -1 : 1;
 }
+
+} // namespace codepage_detail
+
+int CompareTextCp(const QString &a, const QString &b) { return CompareTextCp(QStringView(a), QStringView(b)); }
 
 bool SameTextCp(const QString &a, const QString &b)
 {

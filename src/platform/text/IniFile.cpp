@@ -106,6 +106,20 @@ QString OneLine(QString value)
 
 IniFile::IniFile(const QString &fileName) : fileName_(fileName) {}
 
+QString IniFile::ReadPath(const QString &section, const QString &key, const QString &def) const
+{
+    const QString value = ReadString(section, key, def);
+    const QByteArray bytes = ToCodePage(value);
+    return LooksLikeUtf8(bytes) ? QString::fromUtf8(bytes) : value;
+}
+
+void IniFile::WritePath(const QString &section, const QString &key, const QString &value)
+{
+    const QByteArray cp = ToCodePage(value);
+    const bool haeltEs = FromCodePage(cp) == value && !LooksLikeUtf8(cp);
+    WriteString(section, key, haeltEs ? value : FromCodePage(value.toUtf8()));
+}
+
 QStringList IniFile::Load() const
 {
     return ReadTextLines(fileName_);

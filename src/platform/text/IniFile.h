@@ -34,6 +34,13 @@ public:
     void WriteBool(const QString &section, const QString &key, bool value);
     void WriteFloat(const QString &section, const QString &key, double value);
 
+    // A file or folder name. The file is Windows-1252; a name the code page cannot hold is
+    // written as its UTF-8 bytes, which ReadPath recognises, so that it reads back as the same
+    // name. A name the code page holds is written as before (unless its bytes would read as
+    // UTF-8: then it is written as UTF-8 too).
+    QString ReadPath(const QString &section, const QString &key, const QString &def) const;
+    void WritePath(const QString &section, const QString &key, const QString &value);
+
     // Key names as written, in file order.
     QStringList ReadSection(const QString &section) const;
     // Section names as written, in file order.

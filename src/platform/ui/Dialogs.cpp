@@ -1,9 +1,10 @@
 // The dialogs facade and the Qt dialogs behind it.
 //
-// QtDialogs is the only place that builds a QMessageBox, QFileDialog or QPrintDialog. The message
-// boxes' button captions are German and fixed here, so they do not depend on Qt's installed
-// translation; the file and printer dialogs take theirs from it (QtDeutsch.h). File dialogs are Qt's own (non-native) ones so that they look and behave alike on
-// every desktop.
+// QtDialogs is the only place that builds a QMessageBox, QFileDialog, QPrintDialog or
+// QPrintPreviewDialog. The message boxes' button captions are German and fixed here, so they do
+// not depend on Qt's installed translation; the file, printer and preview dialogs take theirs
+// from it (QtDeutsch.h). File dialogs are Qt's own (non-native) ones so that they look and
+// behave alike on every desktop.
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTreeView>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -121,6 +123,23 @@ public:
     {
         QPrintDialog dialog(&AppPrinter(), QApplication::activeWindow());
         return dialog.exec() == QDialog::Accepted;
+    }
+
+    void PrintPreview(const PreviewRequest &request) override
+    {
+        // The program's printer, so that printing from the preview uses the printer set up.
+        QPrinter &printer = AppPrinter();
+        printer.setFullPage(true);
+        printer.setPageLayout(request.Layout);
+        printer.setDocName(request.Title);
+        QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setWindowTitle(request.Title);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&request](QPrinter *p) {
+            if (request.Paint && p)
+                request.Paint(*p);
+        });
+        dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+        dialog.exec();
     }
 
 protected:

@@ -2,14 +2,17 @@
 //
 // Everything goes through Dlg(): the program gets the Qt dialogs, a test installs ScriptedDialogs
 // (ScriptedDialogs.h) and answers every box from a queue. Nothing but Dialogs.cpp may construct
-// a QMessageBox, QFileDialog or QPrintDialog, or a test could hang on a modal box.
+// a QMessageBox, QFileDialog, QPrintDialog or QPrintPreviewDialog, or a test could hang on a
+// modal box.
 //
 // Filters are written in the classic form "Regatta-Daten (*.r47)|*.r47|Text (*.txt)|*.txt":
 // display text and pattern(s) alternate, separated by '|'; several patterns are joined by ';'.
 #pragma once
 #include <QList>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -39,6 +42,15 @@ struct FileDialogSpec {
     bool PathMustExist = false;
 };
 
+// A print preview: the pages come from Paint, which paints them onto the printer it is given (for
+// the screen, and again when the user prints from the preview).
+struct PreviewRequest {
+    QString Title;
+    int PageCount = 0;
+    QPageLayout Layout;
+    std::function<void(QPrinter &)> Paint;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -62,6 +74,8 @@ public:
     virtual bool SelectFolder(const QString &caption, QString &folder) = 0;
     // The set-up dialog for AppPrinter().
     virtual bool PrinterSetup() = 0;
+    // Shows the preview modally until the user closes it.
+    virtual void PrintPreview(const PreviewRequest &request) = 0;
 
 protected:
     // caption is already resolved; returns one of MsgResult.

@@ -44,6 +44,7 @@ QString DialogTypeName(DialogType t)
     case DialogType::SaveFile: return QStringLiteral("save dialog");
     case DialogType::Folder: return QStringLiteral("folder dialog");
     case DialogType::PrinterSetup: return QStringLiteral("printer set-up");
+    case DialogType::Preview: return QStringLiteral("print preview");
     }
     return {};
 }
@@ -118,6 +119,13 @@ ScriptedDialogs &ScriptedDialogs::QueueFolderCancel() { return Queue(DialogType:
 ScriptedDialogs &ScriptedDialogs::QueuePrinterSetup(bool accepted)
 {
     return Queue(DialogType::PrinterSetup, accepted);
+}
+
+ScriptedDialogs &ScriptedDialogs::QueuePreview(std::function<void(const PreviewRequest &)> during)
+{
+    Queue(DialogType::Preview, true);
+    queue_.back().During = std::move(during);
+    return *this;
 }
 
 std::optional<ScriptedDialogs::Entry> ScriptedDialogs::Next(DialogType type, const QString &what,
@@ -247,6 +255,30 @@ bool ScriptedDialogs::PrinterSetup()
     shown_.append(shown);
     Report(failures);
     return accept;
+}
+
+void ScriptedDialogs::PrintPreview(const PreviewRequest &request)
+{
+    ShownDialog shown;
+    shown.Type = DialogType::Preview;
+    shown.Text = request.Title;
+    shown.Preview = request;
+    QStringList failures;
+    std::optional<Entry> e = Next(DialogType::Preview, request.Title, failures);
+    shown.Result = e ? 1 : 0;
+    shown_.append(shown);
+    Report(failures);
+    if (e && e->During)
+        e->During(request);
+}
+
+QList<PreviewRequest> ScriptedDialogs::Previews() const
+{
+    QList<PreviewRequest> v;
+    for (const ShownDialog &s : shown_)
+        if (s.Type == DialogType::Preview)
+            v.append(s.Preview);
+    return v;
 }
 
 QStringList ScriptedDialogs::Messages() const

@@ -19,7 +19,7 @@
 
 namespace tmk {
 
-enum class DialogType { Message, OpenFile, SaveFile, Folder, PrinterSetup };
+enum class DialogType { Message, OpenFile, SaveFile, Folder, PrinterSetup, Preview };
 
 // One box or dialog as it was shown.
 struct ShownDialog {
@@ -30,6 +30,7 @@ struct ShownDialog {
     QString Caption;                     // messages: resolved caption
     FileDialogSpec File;                 // file dialogs: the request as the program passed it
     QString Folder;                      // folder dialog: the folder it started in
+    PreviewRequest Preview;              // preview: the request (title, pages, painter)
     int Result = 0;                      // messages: the answer given; dialogs: 1 chosen, 0 cancel
 };
 
@@ -60,11 +61,17 @@ public:
     ScriptedDialogs &QueueFolder(const QString &folder);
     ScriptedDialogs &QueueFolderCancel();
     ScriptedDialogs &QueuePrinterSetup(bool accepted);
+    // The next preview: "shown" and closed at once; while it is shown, during runs (a test may
+    // paint the request or check what the program holds while its preview is open).
+    ScriptedDialogs &QueuePreview(std::function<void(const PreviewRequest &)> during = {});
 
     bool OpenFile(FileDialogSpec &request) override;
     bool SaveFile(FileDialogSpec &request) override;
     bool SelectFolder(const QString &caption, QString &folder) override;
     bool PrinterSetup() override;
+    void PrintPreview(const PreviewRequest &request) override;
+    // The previews shown, in order.
+    QList<PreviewRequest> Previews() const;
 
     const QList<ShownDialog> &Shown() const { return shown_; }
     // The texts of the message boxes shown, in order.
@@ -91,6 +98,7 @@ private:
         bool Accept = true;     // dialogs: false = cancel
         QString Value;          // file name or folder
         int FilterIndex = 0;
+        std::function<void(const PreviewRequest &)> During;
     };
     ScriptedDialogs &Queue(DialogType type, bool accept, const QString &value = {}, int filterIndex = 0);
     // Takes the next entry if it is of this type; else adds to failures and returns nothing.

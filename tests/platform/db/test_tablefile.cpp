@@ -1,10 +1,15 @@
 // Table files: definitions kept as created, byte copies, indexes, no side files after close.
 #include "DbTestUtil.h"
 #include "platform/db/Table.h"
+#include "platform/text/SystemFehler.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
 
 using namespace tmk;
 using namespace dbtest;
@@ -144,4 +149,173 @@ TEST(TableFile, EmptyTableRemovesEveryRecordForAllViews)
     b->Close();
     a->Open();
     EXPECT_TRUE(a->IsEmpty());
+}
+
+namespace {
+
+// A plain SQLite connection for looking into a table file as another tool would.
+struct Sqlite {
+    sqlite3 *db = nullptr;
+    explicit Sqlite(const QString &path, int flags = SQLITE_OPEN_READWRITE)
+    {
+        EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr), SQLITE_OK);
+    }
+    ~Sqlite() { sqlite3_close(db); }
+    void Exec(const char *sql)
+    {
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql << ": " << sqlite3_errmsg(db);
+    }
+    // The first row of a query, each column as text ("<null>" for null).
+    QStringList Row(const QString &sql)
+    {
+        QStringList out;
+        sqlite3_stmt *st = nullptr;
+        const QByteArray q = sql.toUtf8();
+        EXPECT_EQ(sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        if (st && sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                out << (sqlite3_column_type(st, c) == SQLITE_NULL
+                            ? QStringLiteral("<null>")
+                            : QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c))));
+        sqlite3_finalize(st);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(TableFile, ColumnsAreNamedAfterTheFieldsAndTheLayoutIsRecorded)
+{
+    tmtest::TempDir dir;
+    {
+        Table t("Odd");
+        t.SetDatabaseName(dir.path());
+        t.SetTableName("odd.db");
+        // Names SQL would take for something else unless they are quoted.
+        t.AddFieldDef("SSNr", FieldType::String, 22);
+        t.AddFieldDef("Na\"me", FieldType::String, 10);
+        t.AddFieldDef("Mit Leer", FieldType::Smallint);
+        t.AddFieldDef("Größe", FieldType::Float);
+        t.AddFieldDef("select", FieldType::Boolean);
+        t.AddFieldDef("MO-F", FieldType::String, 5);
+        t.CreateTable();
+        t.AddIndex("", "SSNr", IndexOption::Primary);
+        t.Open();
+        t.Append();
+        t.FieldByName("SSNr").SetAsString("GER 1");
+        t.FieldByName("Na\"me").SetAsString("Müller");
+        t.FieldByName("Mit Leer").SetAsInteger(7);
+        t.FieldByName("Größe").SetAsFloat(2.5);
+        t.FieldByName("select").SetAsBoolean(true);
+        t.Post();
+    }
+    Sqlite s(dir.file("odd.db"), SQLITE_OPEN_READONLY);
+    EXPECT_EQ(s.Row("PRAGMA user_version"), QStringList{QString::number(TableFileFormat)});
+    EXPECT_EQ(s.Row("SELECT \"SSNr\", \"Na\"\"me\", \"Mit Leer\", \"Größe\", \"select\", \"MO-F\" FROM tm_data"),
+              (QStringList{"GER 1", "Müller", "7", "2.5", "1", "<null>"}));
+    EXPECT_EQ(s.Row("SELECT group_concat(name || ':' || type, ' ') FROM pragma_table_info('tm_data')"),
+              QStringList{"tm_id:INTEGER SSNr:TEXT Na\"me:TEXT Mit Leer:INTEGER Größe:REAL select:INTEGER "
+                          "MO-F:TEXT"});
+    // Types, sizes and indexes stay where the engine keeps them.
+    EXPECT_EQ(s.Row("SELECT name, type, size FROM tm_fields WHERE ord = 2"), (QStringList{"Na\"me", "String", "10"}));
+    EXPECT_EQ(s.Row("SELECT fields FROM tm_indexes WHERE name = ''"), QStringList{"SSNr"});
+
+    Table t("Again");
+    t.SetDatabaseName(dir.path());
+    t.SetTableName("odd.db");
+    t.Open();
+    EXPECT_EQ(t.FieldByName("Na\"me").AsString(), "Müller");
+    EXPECT_DOUBLE_EQ(t.FieldByName("Größe").AsFloat(), 2.5);
+    EXPECT_TRUE(t.FieldByName("select").AsBoolean());
+}
+
+TEST(TableFile, NoFieldMayTakeTheNameOfTheRowId)
+{
+    tmtest::TempDir dir;
+    Table t("T");
+    t.SetDatabaseName(dir.path());
+    t.SetTableName("t.db");
+    t.AddFieldDef("Tm_Id", FieldType::Integer);
+    try {
+        t.CreateTable();
+        FAIL() << "a field named as the row id was taken";
+    } catch (const EDatabaseError &e) {
+        EXPECT_EQ(e.Message(), "Der Feldname \"Tm_Id\" ist der Satznummer der Tabelle vorbehalten.");
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.file("t.db")));
+}
+
+// Files the engine must not take for its own: each is refused with its message, by every way
+// in (open, reading the definitions, adding an index), and is left byte for byte as it was.
+TEST(TableFile, FilesOfAnotherKindOrLayoutAreRefusedAndLeftUntouched)
+{
+    struct Fall {
+        const char *name;
+        std::function<void(const QString &)> make; // turns a written boats file into the case
+        QString message;
+    };
+    const auto sql = [](std::initializer_list<const char *> list) {
+        return [statements = std::vector<const char *>(list)](const QString &path) {
+            Sqlite s(path);
+            for (const char *q : statements)
+                s.Exec(q);
+        };
+    };
+    const std::vector<Fall> faelle = {
+        {"layout of earlier builds (columns f1 ... fN, no version)",
+         sql({"ALTER TABLE tm_data RENAME COLUMN \"SSNr\" TO f1", "ALTER TABLE tm_data RENAME COLUMN \"PKl\" TO f2",
+              "PRAGMA user_version = 0"}),
+         "Die Tabelle %1 hat das Format einer früheren Programmversion und kann nicht geöffnet werden."},
+        {"a later layout", sql({"PRAGMA user_version = 3"}),
+         "Die Tabelle %1 wurde von einer neueren Programmversion geschrieben und kann nicht geöffnet werden."},
+        {"columns that do not match the fields", sql({"ALTER TABLE tm_data DROP COLUMN \"Name\""}),
+         "Die Tabelle %1 ist beschädigt: ihre Spalten passen nicht zu ihren Feldern."},
+        {"another program's database in WAL mode",
+         [](const QString &path) {
+             QFile::remove(path);
+             Sqlite s(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+             s.Exec("PRAGMA journal_mode=WAL");
+             s.Exec("CREATE TABLE kunden (name TEXT)");
+             s.Exec("INSERT INTO kunden VALUES ('Meier')");
+         },
+         "Die Datei %1 ist keine Tabelle."},
+        {"a damaged file",
+         [](const QString &path) {
+             QByteArray b = tmtest::ReadAll(path);
+             for (qsizetype i = 100; i < std::min<qsizetype>(b.size(), 4096); ++i)
+                 b[i] = char(0xA5);
+             tmtest::WriteAll(path, b);
+         },
+         "Die Datei %1 kann nicht als Tabelle gelesen werden: " + SystemFehlerText("database disk image is malformed")},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        tmtest::TempDir dir;
+        CreateBoats(dir.path());
+        {
+            auto t = OpenBoats(dir.path());
+            AddBoat(*t, "GER 1", "1", "Anna");
+        }
+        const QString path = dir.file("boats.db");
+        f.make(path);
+        const QByteArray before = tmtest::ReadAll(path);
+        const QString expected = QString(f.message).arg(QDir::toNativeSeparators(TableFile::NormalPath(path)));
+
+        Table t("Boats");
+        t.SetDatabaseName(dir.path());
+        t.SetTableName("boats.db");
+        try {
+            t.Open();
+            ADD_FAILURE() << "opened";
+        } catch (const EDatabaseError &e) {
+            EXPECT_EQ(e.Message(), expected);
+        }
+        EXPECT_FALSE(t.Active());
+        EXPECT_FALSE(TableFile::IsInUse(path));
+        EXPECT_THROW(t.ReadFieldDefs(), EDatabaseError);
+        EXPECT_THROW(t.GetIndexDefs(), EDatabaseError);
+        EXPECT_THROW(t.AddIndex("Neu", "PKl", {}), EDatabaseError);
+        EXPECT_EQ(tmtest::ReadAll(path), before) << "the file was written into";
+        EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
+    }
 }

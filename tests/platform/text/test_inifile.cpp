@@ -225,6 +225,21 @@ TEST_F(IniFileTest, StoresWindows1252)
     EXPECT_EQ(ini.ReadString(U("MAßE"), U("GRÖßE"), QString()), U("ä"));
 }
 
+TEST_F(IniFileTest, PathsComeBackAsTheyWereWrittenWhateverTheirCharacters)
+{
+    tmk::IniFile ini(dir_.file(QStringLiteral("pfade.ini")));
+    const QString namen[] = {U("/daten/Köln/"), U("/daten/日本/Ω €/"), U("/daten/Ã¤/"), U("C:\\Regatta\\"),
+                             U("/\u0081\u008D\u00A0/"), QString()};
+    for (const QString &n : namen) {
+        ini.WritePath(QStringLiteral("P"), QStringLiteral("Ordner"), n);
+        EXPECT_EQ(ini.ReadPath(QStringLiteral("P"), QStringLiteral("Ordner"), QStringLiteral("?")), n) << n.toStdString();
+    }
+    ini.WritePath(QStringLiteral("P"), QStringLiteral("Ordner"), U("/daten/Köln/"));
+    EXPECT_EQ(ReadAll(ini.FileName()), QByteArray("[P]\r\nOrdner=/daten/K\xF6ln/\r\n")) << "the code page where it holds";
+    ini.WritePath(QStringLiteral("P"), QStringLiteral("Ordner"), U("/日本/"));
+    EXPECT_EQ(ReadAll(ini.FileName()), QByteArray("[P]\r\nOrdner=/\xE6\x97\xA5\xE6\x9C\xAC/\r\n")) << "UTF-8 where not";
+}
+
 TEST_F(IniFileTest, TwoObjectsOnOneFileAgree)
 {
     tmk::IniFile first(name_);

@@ -1,0 +1,88 @@
+#include "lists/ListenHilfen.h"
+
+#include "platform/ui/Dialogs.h"
+#include "store/Globals.h"
+
+#include <QFileInfo>
+
+namespace tmk {
+
+namespace {
+
+QString OhneFuehrendeLeerzeichen(const QString &s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s[i] == QLatin1Char(' '))
+        ++i;
+    return s.mid(i);
+}
+
+} // namespace
+
+QString NameFormatieren(int reihenfolge, const QString &vorname, const QString &name)
+{
+    const QString v = OhneFuehrendeLeerzeichen(vorname);
+    const QString n = OhneFuehrendeLeerzeichen(name);
+    QString ergebnis;
+    switch (reihenfolge) {
+    case 1: ergebnis = v + QLatin1Char(' ') + n; break;
+    case 2: ergebnis = n + QLatin1Char(' ') + v; break;
+    case 3:
+        if (!v.isEmpty() && !n.isEmpty())
+            ergebnis = n + QStringLiteral(", ") + v;
+        else
+            ergebnis = v.isEmpty() ? n : v;
+        break;
+    default: break;
+    }
+    return ergebnis == QLatin1String(" ") ? QString() : ergebnis;
+}
+
+QString UmlauteHTML(const QString &text)
+{
+    QString ergebnis;
+    ergebnis.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case 228: ergebnis += QStringLiteral("&auml;"); break;
+        case 196: ergebnis += QStringLiteral("&Auml;"); break;
+        case 246: ergebnis += QStringLiteral("&ouml;"); break;
+        case 214: ergebnis += QStringLiteral("&Ouml;"); break;
+        case 252: ergebnis += QStringLiteral("&uuml;"); break;
+        case 220: ergebnis += QStringLiteral("&Uuml;"); break;
+        case 223: ergebnis += QStringLiteral("&szlig;"); break;
+        default: ergebnis += c; break;
+        }
+    }
+    return ergebnis;
+}
+
+bool WerbegrafikPruefen()
+{
+    if (FooterGrafikDatei.isEmpty())
+        return false;
+    SuchErgebnis = FooterGrafikDatei;
+    if (QFileInfo(FooterGrafikDatei).isFile())
+        return true;
+    Dlg().MessageBox(MsgKind::Information,
+                     QStringLiteral("Die Werbegrafik für den unteren Seitenrand\r") + FooterGrafikDatei +
+                         QStringLiteral("\rwurde nicht gefunden!\r"
+                                        "Bitte wählen Sie unter \"Optionen > Listendruck\" eine Grafikdatei."),
+                     MsgButtons::Ok);
+    SuchErgebnis.clear();
+    return false;
+}
+
+QString ListenDateiName(int listenart, const QString &klassenName, const QString &endung)
+{
+    const QString praefix = listenart == 248  ? QStringLiteral("Urk_")
+                            : listenart == 12 ? QStringLiteral("Mel_")
+                                              : QStringLiteral("Erg_");
+    QString name = praefix + klassenName + endung;
+    for (QChar &c : name)
+        if (QStringLiteral("\"*/:<>?\\|").contains(c))
+            c = QLatin1Char(' ');
+    return name;
+}
+
+} // namespace tmk

@@ -1,0 +1,25 @@
+// Small helpers the lists share: the joined name of a person, German letters as HTML entities,
+// the check of the footer graphic, and the name a list file is proposed under.
+#pragma once
+#include <QString>
+
+namespace tmk {
+
+// First name and surname joined in the options' order (1 "Hans Mustermann", 2 "Mustermann
+// Hans", 3 "Mustermann, Hans"); leading blanks of both are dropped, a result of one blank is
+// empty. Orders 1 and 2 keep the blank between them when one part is empty (" Mustermann").
+QString NameFormatieren(int reihenfolge, const QString &vorname, const QString &name);
+
+// ä ö ü Ä Ö Ü ß as "&auml;" ... "&szlig;"; every other character, "&" and "<" included, stays.
+QString UmlauteHTML(const QString &text);
+
+// True when the footer graphic of the options (FooterGrafikDatei) exists; its full name is then
+// in SuchErgebnis. A named but missing file shows its box (each call) and empties SuchErgebnis.
+bool WerbegrafikPruefen();
+
+// The name a list file is proposed under: "Urk_" for kind 248, "Mel_" for kind 12, "Erg_" for
+// any other, the class name and the extension (".txt", ".pdf"); a double quote and * / : < > ?
+// \ | become blanks.
+QString ListenDateiName(int listenart, const QString &klassenName, const QString &endung);
+
+} // namespace tmk

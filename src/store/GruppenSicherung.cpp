@@ -1,0 +1,654 @@
+#include "store/GruppenSicherung.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/TableCheck.h"
+#include "platform/text/SystemFehler.h"
+#include "platform/ui/Dialogs.h"
+#include "store/Dateigruppe.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tmk {
+
+std::function<void(const char *)> SpeicherSchrittHaken;
+
+// Helpers of this file only (a named namespace: the library builds in unity batches).
+namespace gruppensicherung {
+
+const QString kNeu = QStringLiteral(".neu~");
+const QString kAlt = QStringLiteral(".alt~");
+const QString kPlan = QStringLiteral(".umbenennen~");
+const QString kPlanKopf = QStringLiteral("Tidemark Umbenennungen 1");
+const QStringList kGruppenEndungen = {".R47", ".K47", ".S47", ".E47", ".W47", ".C47"};
+
+[[noreturn]] void Scheitern(const QString &text) { throw std::runtime_error(text.toStdString()); }
+
+QString Anzeige(const QString &f) { return QDir::toNativeSeparators(f); }
+
+QByteArray Kodiert(const QString &f) { return QFile::encodeName(f); }
+
+// A file (not a folder) by that name.
+bool Da(const QString &f)
+{
+    const QFileInfo fi(f);
+    return fi.isFile() || fi.isSymLink();
+}
+
+// The files of the folder whose name is this one without regard to case (the name itself first
+// when it exists).
+QStringList Schreibweisen(const QString &datei)
+{
+    QFileInfo fi(datei);
+    QStringList gefunden;
+    if (Da(datei))
+        gefunden << datei;
+    const QDir dir = fi.dir();
+    const QStringList namen = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &n : namen)
+        if (n != fi.fileName() && n.compare(fi.fileName(), Qt::CaseInsensitive) == 0)
+            gefunden << dir.filePath(n);
+    return gefunden;
+}
+
+void Umbenennen(const QString &von, const QString &nach)
+{
+    if (::rename(Kodiert(von).constData(), Kodiert(nach).constData()) != 0)
+        Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht in \"%2\" umbenannt werden")
+                                    .arg(Anzeige(von), QFileInfo(nach).fileName()),
+                                SystemFehlerText(errno)));
+}
+
+// Keeps the old file under its ".alt~" name. Where the new file takes its place, the old one
+// stays under its name too (a second link) until the new one replaces it in one step, so that a
+// group file is never missing, not even for a moment; a file system without links moves it.
+void AltBeiseite(const QString &von, const QString &nach, bool ersetzt)
+{
+    if (ersetzt && ::link(Kodiert(von).constData(), Kodiert(nach).constData()) == 0)
+        return;
+    if (ersetzt && errno == EEXIST)
+        Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden").arg(Anzeige(nach)),
+                                SystemFehlerText(errno)));
+    if (::rename(Kodiert(von).constData(), Kodiert(nach).constData()) != 0)
+        Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht in \"%2\" umbenannt werden")
+                                    .arg(Anzeige(von), QFileInfo(nach).fileName()),
+                                SystemFehlerText(errno)));
+}
+
+void Entfernen(const QString &f)
+{
+    if (::unlink(Kodiert(f).constData()) != 0 && errno != ENOENT)
+        Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden").arg(Anzeige(f)),
+                                SystemFehlerText(errno)));
+}
+
+// Makes the folder's entries (names made, renamed, removed) durable.
+void OrdnerSichern(const QString &ordner)
+{
+    int fd = ::open(Kodiert(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// ---- the rename record
+
+struct Schritt {
+    bool neu = false; // true: a new file goes into place; false: an old one goes aside
+    QString von, nach; // file names in the group's folder
+    bool ersetzt = false; // an old file that a new one of the same name replaces
+};
+
+QString PlanName(const QString &basis) { return basis + kPlan; }
+
+void PlanSchreiben(const QString &basis, const QList<Schritt> &plan)
+{
+    QByteArray text = kPlanKopf.toUtf8() + '\n';
+    for (const Schritt &s : plan)
+        text += QByteArray(s.neu ? "neu" : s.ersetzt ? "ers" : "alt") + '\t' + s.von.toUtf8().toPercentEncoding() + '\t' +
+                s.nach.toUtf8().toPercentEncoding() + '\n';
+    text += "ende\n";
+    const QString name = PlanName(basis);
+    const QString temp = name + kNeu;
+    QFile f(temp);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size() || !f.flush() ||
+        ::fsync(f.handle()) != 0) {
+        const QString grund = f.errorString();
+        f.close();
+        QFile::remove(temp);
+        Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden").arg(Anzeige(name)),
+                                SystemFehlerText(grund)));
+    }
+    f.close();
+    Umbenennen(temp, name);
+    OrdnerSichern(OrdnerTeil(name));
+}
+
+// The record's steps; false when the file is not a whole record (it is written whole, so only a
+// hand could have made it so).
+bool PlanLesen(const QString &datei, QList<Schritt> &plan)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> zeilen = f.readAll().split('\n');
+    if (zeilen.size() < 2 || zeilen.first() != kPlanKopf.toUtf8())
+        return false;
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        if (zeilen[i] == "ende")
+            return true;
+        const QList<QByteArray> teile = zeilen[i].split('\t');
+        if (teile.size() != 3 || (teile[0] != "neu" && teile[0] != "alt" && teile[0] != "ers"))
+            return false;
+        const QString von = QString::fromUtf8(QByteArray::fromPercentEncoding(teile[1]));
+        const QString nach = QString::fromUtf8(QByteArray::fromPercentEncoding(teile[2]));
+        if (von.contains(QLatin1Char('/')) || nach.contains(QLatin1Char('/')))
+            return false; // names in the group's folder only
+        plan << Schritt{teile[0] == "neu", von, nach, teile[0] == "ers"};
+    }
+    return false;
+}
+
+// Back to the old group: the new files go back to their temporary names, the old ones back to
+// their names; then the temporary files go.
+void Zurueckrollen(const QString &ordner, const QList<Schritt> &plan)
+{
+    for (qsizetype i = plan.size() - 1; i >= 0; --i) {
+        const QString von = ordner + plan[i].von, nach = ordner + plan[i].nach;
+        if (plan[i].neu) {
+            if (!Da(von) && Da(nach))
+                Umbenennen(nach, von);
+        } else if (Da(nach)) {
+            Umbenennen(nach, von);
+            if (Da(nach))
+                Entfernen(nach); // both were links of the old file: renaming one onto the other does nothing
+        }
+    }
+    for (const Schritt &s : plan)
+        if (s.neu)
+            Entfernen(ordner + s.von);
+    OrdnerSichern(ordner);
+}
+
+// On to the new group: every step not yet done is done. Possible only while every new file is
+// either still under its temporary name or already in place.
+bool Vollendbar(const QString &ordner, const QList<Schritt> &plan)
+{
+    for (const Schritt &s : plan)
+        if (s.neu && !Da(ordner + s.von) && !Da(ordner + s.nach))
+            return false;
+    return true;
+}
+
+void Vollenden(const QString &ordner, const QList<Schritt> &plan)
+{
+    for (const Schritt &s : plan) {
+        const QString von = ordner + s.von, nach = ordner + s.nach;
+        if (s.neu && Da(von))
+            Umbenennen(von, nach);
+        else if (!s.neu && Da(von) && !Da(nach))
+            AltBeiseite(von, nach, s.ersetzt);
+    }
+    OrdnerSichern(ordner);
+}
+
+// After the record is gone: the old files that were moved aside.
+void AlteEntfernen(const QString &ordner, const QList<Schritt> &plan)
+{
+    for (const Schritt &s : plan)
+        if (!s.neu && Da(ordner + s.nach)) {
+            Entfernen(ordner + s.nach);
+            SpeicherSchritt("alt-geloescht");
+        }
+}
+
+void PlanEntfernen(const QString &datei)
+{
+    Entfernen(datei);
+    OrdnerSichern(OrdnerTeil(datei));
+}
+
+// The repair itself; the caller holds the group's lock.
+bool Reparieren(const QString &basis)
+{
+    const QString ordner = OrdnerTeil(QFileInfo(basis).absoluteFilePath());
+    const QString name = QFileInfo(basis).fileName();
+    for (const QString &rest : Schreibweisen(PlanName(basis) + kNeu))
+        Entfernen(rest); // a record that was never put in place: nothing was renamed yet
+    const QStringList plaene = Schreibweisen(PlanName(basis));
+    if (!plaene.isEmpty()) {
+        QList<Schritt> plan;
+        if (PlanLesen(plaene.first(), plan)) {
+            if (Vollendbar(ordner, plan))
+                Vollenden(ordner, plan);
+            else
+                Zurueckrollen(ordner, plan);
+        }
+        PlanEntfernen(plaene.first());
+        AlteEntfernen(ordner, plan);
+        return true;
+    }
+    // No record: what a killed copy phase left (".neu~"), and old files a finished save had not
+    // removed yet (".alt~"); an old file whose place is empty goes back.
+    for (const QString &ext : kGruppenEndungen) {
+        for (const QString &neu : Schreibweisen(ordner + name + ext + kNeu))
+            Entfernen(neu);
+        for (const QString &alt : Schreibweisen(ordner + name + ext + kAlt)) {
+            const QString ziel = alt.left(alt.size() - kAlt.size());
+            if (Schreibweisen(ziel).isEmpty())
+                Umbenennen(alt, ziel);
+            else
+                Entfernen(alt);
+        }
+    }
+    return false;
+}
+
+// ---- working files
+
+// The working file as it lies in the folder, in any spelling; empty when there is none.
+QString Vorhanden(const QString &datei)
+{
+    const QStringList s = Schreibweisen(datei);
+    return s.isEmpty() ? QString() : s.first();
+}
+
+QStringList MitBegleitern(const QString &datei)
+{
+    QStringList l;
+    if (Da(datei))
+        l << datei;
+    for (const QString &b : CompanionFiles(datei))
+        if (Da(b))
+            l << b;
+    return l;
+}
+
+// Moves the files into a new folder "Wiederherstellung/<date time>/" beside the group; returns
+// that folder.
+QString Beiseitelegen(const QString &ordner, const QStringList &dateien)
+{
+    const QString stamm = ordner + QStringLiteral("Wiederherstellung/") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    QString ziel = stamm;
+    for (int n = 2; QFileInfo::exists(ziel); ++n)
+        ziel = stamm + QStringLiteral(" (%1)").arg(n);
+    if (!QDir().mkpath(ziel))
+        Scheitern(MitSystemtext(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden").arg(Anzeige(ziel)),
+                                SystemFehlerText(errno)));
+    ziel += QLatin1Char('/');
+    for (const QString &d : dateien)
+        Umbenennen(d, ziel + QFileInfo(d).fileName());
+    OrdnerSichern(ziel);
+    OrdnerSichern(ordner);
+    return ziel;
+}
+
+} // namespace gruppensicherung
+
+using namespace gruppensicherung;
+
+// ---------------------------------------------------------------- the lock
+
+Gruppensperre::~Gruppensperre() { Freigeben(); }
+
+Gruppensperre::Gruppensperre(Gruppensperre &&o) noexcept : fd_(o.fd_), datei_(std::move(o.datei_)) { o.fd_ = -1; }
+
+Gruppensperre &Gruppensperre::operator=(Gruppensperre &&o) noexcept
+{
+    if (this != &o) {
+        Freigeben();
+        fd_ = o.fd_;
+        datei_ = std::move(o.datei_);
+        o.fd_ = -1;
+    }
+    return *this;
+}
+
+QString SperrDatei(const QString &basis)
+{
+    const QFileInfo fi(basis);
+    return OrdnerTeil(fi.absoluteFilePath()) + QLatin1Char('.') + fi.fileName().toLower() + QStringLiteral(".sperre");
+}
+
+bool Gruppensperre::Fuer(const QString &basis) const
+{
+    return Gehalten() && datei_ == SperrDatei(basis);
+}
+
+bool Gruppensperre::Nehmen(const QString &basis)
+{
+    if (Fuer(basis))
+        return true;
+    Freigeben();
+    const QString datei = SperrDatei(basis);
+    const QByteArray name = Kodiert(datei);
+    // A lock file removed by its holder between our open and our lock is no lock: try again.
+    for (int versuch = 0; versuch < 5; ++versuch) {
+        int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return true; // no lock can be made here; what the group needs fails on its own
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool besetzt = errno == EWOULDBLOCK;
+            ::close(fd);
+            return !besetzt;
+        }
+        struct stat offen {}, benannt {};
+        if (::fstat(fd, &offen) == 0 && ::stat(name.constData(), &benannt) == 0 && offen.st_ino == benannt.st_ino &&
+            offen.st_dev == benannt.st_dev) {
+            const QByteArray wer = QStringLiteral("%1 %2\n").arg(::getpid()).arg(QDateTime::currentDateTime().toString(Qt::ISODate)).toUtf8();
+            if (::ftruncate(fd, 0) == 0 && ::write(fd, wer.constData(), size_t(wer.size())) < 0) {
+                // only for a reader; the lock is what counts
+            }
+            fd_ = fd;
+            datei_ = datei;
+            return true;
+        }
+        ::close(fd);
+    }
+    return true;
+}
+
+void Gruppensperre::Freigeben()
+{
+    if (fd_ < 0)
+        return;
+    ::unlink(Kodiert(datei_).constData()); // removed while still held, so nobody locks a stale name
+    ::close(fd_);
+    fd_ = -1;
+    datei_.clear();
+}
+
+Gruppensperre &OffeneGruppe()
+{
+    static Gruppensperre sperre;
+    return sperre;
+}
+
+// ---------------------------------------------------------------- saving
+
+void SpeicherSchritt(const char *schritt)
+{
+    if (SpeicherSchrittHaken)
+        SpeicherSchrittHaken(schritt);
+}
+
+void GruppeSchreiben(const QStringList &quellen, const QString &kopfDatei, const QString &basis, bool mitDatum)
+{
+    const QString ordner = OrdnerTeil(QFileInfo(kopfDatei).absoluteFilePath());
+    Reparieren(basis);
+
+    struct Kopie {
+        QString quelle, temp;
+    };
+    QList<Kopie> kopien;
+    QList<Schritt> plan;
+    for (int i = 0; i < 6; ++i) {
+        const QString ziel = ordner + QFileInfo(i == 0 ? kopfDatei : basis + kGruppenEndungen[i]).fileName();
+        // Without a crew working file the group has no crew file afterwards.
+        const bool neu = i < 5 || QFileInfo::exists(quellen.value(i));
+        for (const QString &alt : Schreibweisen(ziel))
+            plan << Schritt{false, QFileInfo(alt).fileName(), QFileInfo(alt).fileName() + kAlt, neu && alt == ziel};
+        if (neu) {
+            kopien << Kopie{quellen.value(i), ziel + kNeu};
+            plan << Schritt{true, QFileInfo(ziel).fileName() + kNeu, QFileInfo(ziel).fileName()};
+        }
+    }
+
+    try {
+        for (const Kopie &k : kopien) {
+            Entfernen(k.temp);
+            if (mitDatum)
+                DateiKopierenMitDatum(k.quelle, k.temp);
+            else
+                DateiKopieren(k.quelle, k.temp);
+            SpeicherSchritt("kopie");
+        }
+        PlanSchreiben(basis, plan);
+    } catch (...) {
+        for (const Kopie &k : kopien)
+            QFile::remove(k.temp);
+        throw;
+    }
+    SpeicherSchritt("plan");
+
+    try {
+        for (const Schritt &s : plan) {
+            if (s.neu)
+                Umbenennen(ordner + s.von, ordner + s.nach);
+            else
+                AltBeiseite(ordner + s.von, ordner + s.nach, s.ersetzt);
+            SpeicherSchritt("umbenannt");
+        }
+        OrdnerSichern(ordner);
+    } catch (...) {
+        try {
+            Zurueckrollen(ordner, plan);
+            PlanEntfernen(PlanName(basis));
+        } catch (...) {
+            // The record stays: the next open or save of the group makes it whole.
+        }
+        throw;
+    }
+    PlanEntfernen(PlanName(basis));
+    SpeicherSchritt("abgeschlossen");
+    AlteEntfernen(ordner, plan);
+}
+
+bool GruppeReparieren(const QString &basis)
+{
+    if (basis.isEmpty())
+        return false;
+    if (OffeneGruppe().Fuer(basis))
+        return Reparieren(basis);
+    Gruppensperre sperre;
+    if (!sperre.Nehmen(basis))
+        return false; // another running program has it open, maybe saving it right now
+    return Reparieren(basis);
+}
+
+void OrdnerReparieren(const QString &ordner)
+{
+    if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
+        return;
+    const QDir dir(ordner);
+    QStringList basen;
+    const QStringList namen = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &n : namen) {
+        QString stamm;
+        if (n.endsWith(kPlan, Qt::CaseInsensitive))
+            stamm = n.left(n.size() - kPlan.size());
+        else if (n.endsWith(kPlan + kNeu, Qt::CaseInsensitive))
+            stamm = n.left(n.size() - kPlan.size() - kNeu.size());
+        else if (n.endsWith(kNeu, Qt::CaseInsensitive) || n.endsWith(kAlt, Qt::CaseInsensitive)) {
+            const QString ohne = n.left(n.size() - 5);
+            for (const QString &ext : kGruppenEndungen)
+                if (ohne.endsWith(ext, Qt::CaseInsensitive))
+                    stamm = ohne.left(ohne.size() - ext.size());
+        }
+        if (!stamm.isEmpty() && !basen.contains(stamm, Qt::CaseInsensitive))
+            basen << stamm;
+    }
+    for (const QString &stamm : basen) {
+        try {
+            GruppeReparieren(dir.filePath(stamm));
+        } catch (const std::exception &) {
+            // The next open or save of that group tries again and reports what fails.
+        }
+    }
+}
+
+// ---------------------------------------------------------------- working files
+
+void ArbeitsdateiAnlegen(const QString &quelle, const QString &ziel)
+{
+    for (const QString &b : CompanionFiles(ziel))
+        Entfernen(b);
+    const QString temp = ziel + kNeu;
+    Entfernen(temp);
+    try {
+        DateiKopieren(quelle, temp);
+        Umbenennen(temp, ziel);
+    } catch (...) {
+        QFile::remove(temp);
+        throw;
+    }
+}
+
+Arbeitsreste ArbeitsresteKlaeren(const QStringList &arbeit, const QStringList &gespeichert, const QString &anzeige,
+                                 bool fragen)
+{
+    const QString ordner = OrdnerTeil(QFileInfo(arbeit.value(0)).absoluteFilePath());
+    // Copies a killed program had not finished are copies of saved files: nothing of value.
+    for (const QString &a : arbeit)
+        for (const QString &t : Schreibweisen(a + kNeu))
+            Entfernen(t);
+
+    QStringList reste(6), alle;
+    for (int i = 0; i < 6; ++i) {
+        reste[i] = Vorhanden(arbeit[i]);
+        const QString wo = reste[i].isEmpty() ? arbeit[i] : reste[i];
+        alle << MitBegleitern(wo);
+    }
+    if (alle.isEmpty())
+        return Arbeitsreste::Keine;
+
+    // A write the killed program left unfinished is rolled back first: the file then holds what
+    // its program had posted.
+    bool lesbar = true;
+    for (const QString &r : reste) {
+        if (r.isEmpty())
+            continue;
+        try {
+            SettleTableFile(r);
+        } catch (const std::exception &) {
+            lesbar = false;
+        }
+        lesbar = lesbar && TableFileFault(r).isEmpty();
+    }
+    bool begleiter = false;
+    alle.clear();
+    for (int i = 0; i < 6; ++i) {
+        const QString wo = reste[i].isEmpty() ? arbeit[i] : reste[i];
+        alle << MitBegleitern(wo);
+        for (const QString &b : CompanionFiles(wo))
+            begleiter = begleiter || Da(b);
+    }
+
+    // The same as the saved group: they hold no unsaved work.
+    // (A missing one holds nothing: a program killed while it made them left only some.)
+    bool gleich = !gespeichert.isEmpty() && lesbar && !begleiter;
+    for (int i = 0; i < 6 && gleich; ++i)
+        if (!reste[i].isEmpty())
+            gleich = QFileInfo::exists(gespeichert.value(i)) && SameTableContent(reste[i], gespeichert[i]);
+    if (gleich) {
+        for (const QString &r : reste)
+            if (!r.isEmpty())
+                Entfernen(r);
+        return Arbeitsreste::Keine;
+    }
+
+    // Complete: the five tables, and the crew table whenever the saved group has one.
+    bool vollstaendig = lesbar && !begleiter;
+    for (int i = 0; i < 6; ++i)
+        if (reste[i].isEmpty() && (i < 5 || QFileInfo::exists(gespeichert.value(i))))
+            vollstaendig = false;
+
+    const QString wer = anzeige.isEmpty() ? QStringLiteral("einer neuen Regatta, die noch nie gesichert wurde")
+                                          : QStringLiteral("der Regatta \"%1\"").arg(anzeige);
+    const QString warum = QStringLiteral("Tidemark wurde beendet, ohne die Regatta zu schließen (Absturz, Stromausfall "
+                                         "oder erzwungenes Beenden). Die Arbeitsdateien enthalten Änderungen, die nicht "
+                                         "gesichert wurden.");
+    if (fragen && vollstaendig) {
+        const QString text =
+            QStringLiteral("Im Ordner \"%1\" liegen noch die Arbeitsdateien %2.\n%3\n\n").arg(Anzeige(ordner), wer, warum) +
+            (anzeige.isEmpty()
+                 ? QStringLiteral("Ja:  Diese Regatta wird mit den nicht gesicherten Änderungen geöffnet (noch ohne "
+                                  "Namen) und kann dann gesichert werden.\n"
+                                  "Nein:  Die Arbeitsdateien werden in den Ordner \"Wiederherstellung\" verschoben "
+                                  "(nichts wird gelöscht), und eine neue, leere Regatta wird angelegt.\n\n"
+                                  "Sollen die nicht gesicherten Änderungen übernommen werden?")
+                 : QStringLiteral("Ja:  Die Regatta wird mit den nicht gesicherten Änderungen geöffnet; sie können "
+                                  "dann gesichert werden.\n"
+                                  "Nein:  Die Arbeitsdateien werden in den Ordner \"Wiederherstellung\" verschoben "
+                                  "(nichts wird gelöscht), und die zuletzt gesicherte Fassung wird geöffnet.\n\n"
+                                  "Sollen die nicht gesicherten Änderungen übernommen werden?"));
+        if (Dlg().MessageBox(MsgKind::Confirmation, text, MsgButtons::YesNo) == MrYes) {
+            for (int i = 0; i < 6; ++i)
+                if (!reste[i].isEmpty() && reste[i] != arbeit[i])
+                    Umbenennen(reste[i], arbeit[i]);
+            return Arbeitsreste::Aufnehmen;
+        }
+    }
+    QString wohin;
+    try {
+        wohin = Beiseitelegen(ordner, alle);
+    } catch (const std::exception &e) {
+        Dlg().MessageBox(MsgKind::Error,
+                         QStringLiteral("Die Arbeitsdateien %1%2 können nicht beiseitegelegt werden.\n%3\n\n"
+                                        "Sie werden nicht überschrieben; die Regatta wird nicht geöffnet.")
+                             .arg(wer, anzeige.isEmpty() ? QStringLiteral(",") : QString(), ExceptionText(e)),
+                         MsgButtons::Ok);
+        return Arbeitsreste::Abbruch;
+    }
+    if (!fragen || !vollstaendig)
+        Dlg().MessageBox(MsgKind::Information,
+                         QStringLiteral("Im Ordner \"%1\" lagen noch die Arbeitsdateien %2.\n%3\n\n")
+                                 .arg(Anzeige(ordner), wer, warum) +
+                             (vollstaendig ? QString() : QStringLiteral("Sie sind unvollständig oder beschädigt.\n")) +
+                             QStringLiteral("Sie wurden in den Ordner\n\"%1\"\nverschoben; nichts wurde gelöscht.")
+                                 .arg(Anzeige(wohin)),
+                         MsgButtons::Ok);
+    return Arbeitsreste::Keine;
+}
+
+// ---------------------------------------------------------------- names
+
+QString NameZuLang(const QString &kopfDatei)
+{
+    const QFileInfo fi(kopfDatei);
+    const QString ordner = OrdnerTeil(fi.absoluteFilePath());
+    const QString basis = fi.fileName().left(fi.fileName().size() - 4);
+    // The longest names the group needs beside the saved files: "<name>R.db-journal" and
+    // "<name>.umbenennen~" are both the base and twelve characters.
+    const int mehr = 12;
+    long maxName = ::pathconf(Kodiert(QFileInfo::exists(ordner) ? ordner : QStringLiteral("/")).constData(), _PC_NAME_MAX);
+    if (maxName <= 0)
+        maxName = 255;
+    if (Kodiert(basis).size() + mehr > maxName)
+        return QStringLiteral("Der Dateiname \"%1\" ist zu lang.\nBitte wählen Sie einen kürzeren Namen.")
+            .arg(fi.fileName());
+    // The working files are opened as tables under their full path.
+    if (Kodiert(ordner + basis + QStringLiteral("R.db")).size() > MaxTablePathBytes())
+        return QStringLiteral("Der Pfad \"%1\" ist zu lang.\nBitte wählen Sie einen Ordner mit einem kürzeren Pfad "
+                              "oder einen kürzeren Namen.")
+            .arg(Anzeige(fi.absoluteFilePath()));
+    return QString();
+}
+
+bool GruppeVorhanden(const QString &basis)
+{
+    for (const QString &ext : kGruppenEndungen)
+        if (QFileInfo::exists(GruppenDatei(basis, ext)))
+            return true;
+    return false;
+}
+
+QString GruppenDateiFehler(const QString &datei) { return TableFileFault(datei); }
+
+QString MitSystemtext(const QString &satz, const QString &system)
+{
+    return system.isEmpty() ? satz + QLatin1Char('.') : satz + QStringLiteral(": ") + system;
+}
+
+
+} // namespace tmk

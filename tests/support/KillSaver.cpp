@@ -1,0 +1,129 @@
+// The whole program in a process of its own that a test kills at a chosen moment, so that the
+// test can prove what the files on disk hold afterwards. Offscreen, dialogs answered by script,
+// the program folder (also the data and ini folder) given on the command line, the club and
+// boat-type databases those of the test program when its folder holds them.
+//
+//   store_killsaver speichernunter <folder> <source.R47> <target.R47> <k>
+//       opens the source group and saves it as the existing target group; killed (SIGKILL) at
+//       the k-th step of the save that changes a file; prints "fertig" when the save ran to its
+//       end before the k-th step.
+//   store_killsaver posten <folder> <group.R47> <class> <class>
+//       opens the group, posts a class with the first name and a boat "Ungesichert"; then, inside
+//       a write batch, a class with the second name; and is killed while a write of the sailors
+//       file is half done (its journal synced and valid, new pages already in the file).
+#include "app/Startup.h"
+#include "platform/db/TableFile.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "store/DataMod.h"
+#include "store/Dateigruppe.h"
+#include "store/Globals.h"
+#include "store/GruppenSicherung.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopedValueRollback>
+#include <sqlite3.h>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+[[noreturn]] void Sterben(const char *wo)
+{
+    std::printf("getoetet: %s\n", wo);
+    std::fflush(stdout);
+    std::raise(SIGKILL);
+    std::abort();
+}
+
+void Klasse(int nr, const QString &name)
+{
+    tmk::Table &k = tmk::DataModule2->Klassen;
+    k.Append();
+    k.FieldByName("KlNr").SetAsInteger(nr);
+    k.FieldByName("KlName").SetAsString(name);
+    k.FieldByName("Gewert_Wf").SetAsString(QString(15, '0'));
+    k.Post();
+}
+
+void Boot(int nr, const QString &name)
+{
+    // Stored as an import stores a boat: with its key, without the checks of typing.
+    QScopedValueRollback<bool> laden(tmk::ImportLaeuft, true);
+    tmk::Table &s = tmk::DataModule2->Segler;
+    s.SetFiltered(false);
+    s.Append();
+    s.FieldByName("SSNr").SetAsString(QStringLiteral("00%1GER&&&0100").arg(nr + 1000, 10));
+    s.FieldByName("StmName").SetAsString(name);
+    s.FieldByName("PKl").SetAsString(QStringLiteral("1"));
+    s.Post();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 5)
+        return 2;
+    const QString modus = QString::fromLocal8Bit(argv[1]);
+    const QString ordner = QString::fromLocal8Bit(argv[2]);
+    tmk::GlobalsInitialisieren();
+    tmk::SetProgrammOrdnerVorgabe(ordner);
+    tmk::ScriptedDialogs &dlg = tmk::ScriptedDialogs::Install();
+    dlg.OnFailure = [](const QString &m) {
+        std::fprintf(stderr, "unerwartet: %s\n", m.toLocal8Bit().constData());
+        std::exit(3);
+    };
+    tmk::FormulareErzeugen();
+    // The club and boat-type databases the test program lays down in its folder (ProgramTest).
+    const QString datenbanken = QDir(ordner).filePath(QStringLiteral("Datenbanken/"));
+    if (QFileInfo::exists(datenbanken + QStringLiteral("Clubs-4_2014.db"))) {
+        tmk::ClubsDatei = datenbanken + QStringLiteral("Clubs-4_2014.db");
+        tmk::BooteDatei = datenbanken + QStringLiteral("Boote-4_2014.db");
+    }
+
+    dlg.QueueFile(QString::fromLocal8Bit(argv[3]));
+    tmk::DateigruppeOeffnen();
+    if (!tmk::DataModule2->Klassen.Active())
+        return 4;
+
+    if (modus == QLatin1String("speichernunter") && argc >= 6) {
+        const int k = std::atoi(argv[5]);
+        int schritte = 0;
+        tmk::SpeicherSchrittHaken = [&](const char *schritt) {
+            if (++schritte == k)
+                Sterben(schritt);
+        };
+        dlg.QueueFile(QString::fromLocal8Bit(argv[4]));
+        dlg.ExpectBox(QStringLiteral("Eine Datei mit diesem Namen existiert bereits!  Überschreiben?"), tmk::MrYes);
+        tmk::DateigruppeSpeichernUnter();
+        tmk::SpeicherSchrittHaken = nullptr;
+        if (!tmk::SpeichernStatus(0) || tmk::DateiName != QString::fromLocal8Bit(argv[4]))
+            return 5;
+        tmk::DateigruppeSchliessen();
+        std::printf("fertig %d\n", schritte);
+        return 0;
+    }
+    if (modus == QLatin1String("posten") && argc >= 6) {
+        Klasse(2, QString::fromLocal8Bit(argv[4]));
+        Boot(1, QStringLiteral("Ungesichert"));
+        tmk::WriteBatch offen;
+        Klasse(3, QString::fromLocal8Bit(argv[5]));
+        // A write of the sailors file caught half-way: its old pages are in a journal that is
+        // valid (synced, with its header), some new ones are already in the file.
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(tmk::SeglerDatei).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+                SQLITE_OK ||
+            sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM tm_data;", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_db_cacheflush(db) != SQLITE_OK)
+            return 7;
+        Sterben("posten");
+    }
+    return 2;
+}
