@@ -4,6 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
+#include "store/MitFehlerNr.h"
 #include "store/StammOberflaeche.h"
 #include "store/Stammdaten.h"
 
@@ -13,23 +14,11 @@ namespace {
 
 QString NachschlagWert(Table &t, const char *feld) { return t.FieldByName(QLatin1String(feld)).AsString(); }
 
-// Runs a look-up under its error number; after an unexpected failure the view is unfiltered.
+// Runs a look-up under its error number; after a failure the view is unfiltered.
 template <class Schritt>
 bool Nachschlagen(Table &suche, int fehlerNr, Schritt schritt)
 {
-    try {
-        return schritt();
-    } catch (const EAbort &) {
-        throw;
-    } catch (...) {
-        FehlerMeldung(fehlerNr);
-        try {
-            suche.SetFiltered(false);
-        } catch (...) {
-            // the first failure is the one to report
-        }
-        throw;
-    }
+    return MitFehlerNr(fehlerNr, schritt, [&suche] { suche.SetFiltered(false); });
 }
 
 bool IstAktiv(const QString &mark) { return mark.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0; }

@@ -7,6 +7,7 @@
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
+#include "store/MitFehlerNr.h"
 
 #include <QScopedValueRollback>
 #include <QSet>
@@ -14,21 +15,6 @@
 namespace tmk {
 
 namespace {
-
-// Runs a step under its error number: an unexpected failure is reported with it and raised on;
-// the silent abort passes unreported.
-template <class Schritt>
-auto SchluesselMitFehlerNr(int nr, Schritt schritt) -> decltype(schritt())
-{
-    try {
-        return schritt();
-    } catch (const EAbort &) {
-        throw;
-    } catch (...) {
-        FehlerMeldung(nr);
-        throw;
-    }
-}
 
 bool GleicherSchluessel(const QString &a, const QString &b) { return SameTextCp(a, b); }
 
@@ -116,7 +102,7 @@ bool SegelNrPruefen(const TSegelNrEingabe &eingabe)
     }
 
     QString schluessel = SSNrBilden(eingabe.SNr, eingabe.Nat, klasse, 0);
-    const QSet<QString> belegt = SchluesselMitFehlerNr(161, AndereSchluessel);
+    const QSet<QString> belegt = MitFehlerNr(161, AndereSchluessel);
     if (belegt.contains(UpperCaseCp(schluessel))) {
         if (klasse != QLatin1String("00")) {
             SchluesselFehlerbox(kDoppelteSegelNr);
@@ -132,7 +118,7 @@ bool SegelNrPruefen(const TSegelNrEingabe &eingabe)
         schluessel = SSNrBilden(eingabe.SNr, eingabe.Nat, klasse, zaehler);
     }
 
-    return SchluesselMitFehlerNr(162, [&] {
+    return MitFehlerNr(162, [&] {
         if (s.State() == DataSetState::Insert)
             CrewSSNrAendern(schluessel, QString());
         s.FieldByName(QStringLiteral("SSNr")).SetAsString(schluessel);
@@ -162,7 +148,7 @@ void SegelNrInErgebnissen(const QString &neueSSNr)
     if (!e.Active() || neueSSNr.isEmpty() || VorherSSNr.isEmpty() || GleicherSchluessel(neueSSNr, VorherSSNr))
         return;
     ErgebEinesBootes boot(neueSSNr);
-    SchluesselMitFehlerNr(171, [&] {
+    MitFehlerNr(171, [&] {
         e.First();
         while (!e.IsEmpty())
             e.Delete();
@@ -170,7 +156,7 @@ void SegelNrInErgebnissen(const QString &neueSSNr)
     boot.Wechseln(VorherSSNr);
     const QString snr = neueSSNr.mid(2, 10).remove(QLatin1Char(' '));
     const QString nat = neueSSNr.mid(12, 3).remove(QLatin1Char('#'));
-    SchluesselMitFehlerNr(172, [&] {
+    MitFehlerNr(172, [&] {
         // Each moved row leaves the rows of the old key.
         while (!e.IsEmpty()) {
             e.First();
@@ -183,12 +169,20 @@ void SegelNrInErgebnissen(const QString &neueSSNr)
     });
 }
 
-void SeglerLNrNeu(int modus)
+namespace {
+
+// Rewrites a field of every sailor from the record `anfang` puts the cursor on to the end, in the
+// order of the current index; `schreiben` edits the record when its value differs (an unchanged
+// value is not written: the file is spared). Runs under SeglerNummerierung, so the table's
+// events run no checks and mark nothing modified; a pending edit of the user is posted with its
+// checks first. The current record stays current, also after a failure, which is reported with
+// fehlerNr (0: not reported here).
+void SeglerUmschreiben(int fehlerNr, const std::function<void(Table &)> &anfang,
+                       const std::function<void(Table &)> &schreiben)
 {
     Table &s = DataModule2->Segler;
     if (!s.Active())
         return;
-    // A pending edit of the user is posted with its checks before the numbering's own posts.
     if (s.Editing())
         s.CheckBrowseMode();
     QScopedValueRollback<bool> nummerierung(SeglerNummerierung, true);
@@ -198,11 +192,41 @@ void SeglerLNrNeu(int modus)
     {
         Angehalten halt(s);
         auto zurueck = [&] {
+            if (s.Editing())
+                s.Cancel();
             if (s.BookmarkValid(gemerkt))
                 s.GotoBookmark(gemerkt);
         };
-        try {
-            int nr = 1;
+        auto rundgang = [&] {
+            for (anfang(s); !s.Eof(); s.Next())
+                schreiben(s);
+        };
+        if (fehlerNr)
+            MitFehlerNr(fehlerNr, rundgang, zurueck);
+        else
+            try {
+                rundgang();
+            } catch (...) {
+                try {
+                    zurueck();
+                } catch (...) {
+                    // the first failure is the one to report
+                }
+                throw;
+            }
+        zurueck();
+    }
+    s.Refresh();
+}
+
+} // namespace
+
+void SeglerLNrNeu(int modus)
+{
+    int nr = 1;
+    SeglerUmschreiben(
+        0,
+        [&nr, modus](Table &s) {
             if (modus == 1 || modus == 3 || modus == 5 || modus == 6) {
                 s.First();
             } else {
@@ -210,28 +234,16 @@ void SeglerLNrNeu(int modus)
                 if (!s.Bof())
                     nr = s.FieldByName(QStringLiteral("LNr")).AsInteger();
             }
+        },
+        [&nr](Table &s) {
             Field &lnr = s.FieldByName(QStringLiteral("LNr"));
-            for (; !s.Eof(); s.Next(), ++nr) {
-                // Only a changed number is written: the result is the same, the file is spared.
-                if (lnr.IsNull() || lnr.AsInteger() != nr) {
-                    s.Edit();
-                    lnr.SetAsInteger(nr);
-                    s.Post();
-                }
+            if (lnr.IsNull() || lnr.AsInteger() != nr) {
+                s.Edit();
+                lnr.SetAsInteger(nr);
+                s.Post();
             }
-        } catch (...) {
-            try {
-                if (s.Editing())
-                    s.Cancel();
-                zurueck();
-            } catch (...) {
-                // the first failure is the one to report
-            }
-            throw;
-        }
-        zurueck();
-    }
-    s.Refresh();
+            ++nr;
+        });
 }
 
 bool JahrgangPruefen(const QString &text)
@@ -260,30 +272,17 @@ QString JahrgangSortText(bool langesDatum, const QString &stmJGL, const QString 
 
 void SeglerSortSchreiben(int fehlerNr, const std::function<QString(Table &)> &schluessel)
 {
-    Table &s = DataModule2->Segler;
-    if (!s.Active())
-        return;
-    if (s.Editing())
-        s.CheckBrowseMode();
-    // A scratch field of the grid: its posts run no checks and change nothing of the regatta.
-    QScopedValueRollback<bool> nummerierung(SeglerNummerierung, true);
-    if (s.IsEmpty())
-        return;
-    const Bookmark gemerkt = s.GetBookmark();
-    Angehalten halt(s);
-    SchluesselMitFehlerNr(fehlerNr, [&] {
-        Field &sort = s.FieldByName(QStringLiteral("Sort"));
-        for (s.First(); !s.Eof(); s.Next()) {
-            const QString wert = schluessel(s);
-            if (sort.AsString() != wert) {
-                s.Edit();
-                sort.SetAsString(wert);
-                s.Post();
-            }
-        }
-        if (s.BookmarkValid(gemerkt))
-            s.GotoBookmark(gemerkt);
-    });
+    // A scratch field of the grid: its posts change nothing of the regatta.
+    SeglerUmschreiben(fehlerNr, [](Table &s) { s.First(); },
+                      [&schluessel](Table &s) {
+                          Field &sort = s.FieldByName(QStringLiteral("Sort"));
+                          const QString wert = schluessel(s);
+                          if (sort.AsString() != wert) {
+                              s.Edit();
+                              sort.SetAsString(wert);
+                              s.Post();
+                          }
+                      });
 }
 
 void JahrgangSortSchreiben()

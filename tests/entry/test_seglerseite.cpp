@@ -568,6 +568,9 @@ TEST_F(SeglerSeite, Bilder)
                       {"TeamWertung", true}, {"GR_Wert", true}});
     KlasseAnlegen(3, {{"Msch_St", "3"}, {"KlName", "ORC"}, {"Wert_Art", "G"}, {"Erg_Art", "Z"}});
     KlassenLaden();
+    Boot("GER 101", 1, {{"StmName", "Albers"}, {"StmVName", "Jan"}, {"StmClub", "KYC"}, {"VschName", "Brandt"}});
+    Boot("GER 202", 2, {{"StmName", "Claussen"}, {"StmVName", "Maike"}, {"Boot", "Drachen"}, {"Ystck", "90"}});
+    Boot("DEN 7", 3, {{"StmName", "Dahl"}, {"StmVName", "Sören"}, {"Boot", "X-332"}, {"GPH", "620"}});
     Waehlen("1");
     EXPECT_EQ(FormA->PaSe2->height(), 112);
     Bild("klasse1");
