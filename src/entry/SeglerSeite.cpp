@@ -1,9 +1,9 @@
 #include "entry/SeglerSeite.h"
 
-#include "app/Aktionen.h"
+#include "entry/AktionenSetzen.h"
 #include "entry/Bereiche.h"
 #include "entry/GitterModi.h"
-#include "entry/KlassenTabelle.h"
+#include "store/KlassenTabelle.h"
 #include "entry/SeitenWaechter.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
@@ -13,7 +13,7 @@
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
-#include "store/OptionU.h"
+#include "entry/OptionU.h"
 #include "store/SeglerSchluessel.h"
 
 #include <QEvent>

@@ -4,8 +4,8 @@
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
+#include "store/Oberflaeche.h"
 #include "store/MitFehlerNr.h"
-#include "store/StammOberflaeche.h"
 #include "store/Stammdaten.h"
 
 namespace tmk {
@@ -47,8 +47,7 @@ Mitglied MitgliedZu(int wer)
 
 void MitgliedEditUnveraendert(const char *edit)
 {
-    if (const auto &f = StammOberflaeche().EditUnveraendert)
-        f(QLatin1String(edit));
+    Oberflaeche().Unveraendert(QLatin1String(edit));
 }
 
 } // namespace

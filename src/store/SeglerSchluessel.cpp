@@ -36,7 +36,7 @@ QSet<QString> AndereSchluessel()
     if (!seg.Active())
         return belegt;
     {
-        TabellenRundgang rund(seg);
+        TableWalk rund(seg);
         FilterSegKlasse(0);
         const int feld = seg.FieldByName(QStringLiteral("SSNr")).Index();
         for (int i = 0; i < seg.VisibleCount(); ++i) {
@@ -188,33 +188,26 @@ void SeglerUmschreiben(int fehlerNr, const std::function<void(Table &)> &anfang,
     QScopedValueRollback<bool> nummerierung(SeglerNummerierung, true);
     if (s.IsEmpty())
         return;
-    const Bookmark gemerkt = s.GetBookmark();
     {
-        Angehalten halt(s);
-        auto zurueck = [&] {
-            if (s.Editing())
-                s.Cancel();
-            if (s.BookmarkValid(gemerkt))
-                s.GotoBookmark(gemerkt);
-        };
+        TableWalk halt(s, TableWalk::KeepPosition);
         auto rundgang = [&] {
-            for (anfang(s); !s.Eof(); s.Next())
-                schreiben(s);
-        };
-        if (fehlerNr)
-            MitFehlerNr(fehlerNr, rundgang, zurueck);
-        else
             try {
-                rundgang();
+                for (anfang(s); !s.Eof(); s.Next())
+                    schreiben(s);
             } catch (...) {
                 try {
-                    zurueck();
+                    if (s.Editing())
+                        s.Cancel();
                 } catch (...) {
                     // the first failure is the one to report
                 }
                 throw;
             }
-        zurueck();
+        };
+        if (fehlerNr)
+            MitFehlerNr(fehlerNr, rundgang);
+        else
+            rundgang();
     }
     s.Refresh();
 }

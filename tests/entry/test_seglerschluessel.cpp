@@ -1,7 +1,7 @@
 // The boat key of the sailors page and what hangs on it: building and uniqueness, the results
 // and the crew record that follow a changed key, the running numbers, the birth-year keys, and
 // the look-ups in the club and boat-type databases with their search lists.
-#include "scoring/LaufTestHilfe.h"
+#include "LaufTestHilfe.h"
 
 #include "app/MainUnit.h"
 #include "entry/DialogClubU.h"
@@ -12,7 +12,7 @@
 #include "entry/StammSuche.h"
 #include "platform/ui/Tags.h"
 #include "store/Filter.h"
-#include "store/OptionU.h"
+#include "entry/OptionU.h"
 #include "store/SeglerNachschlagen.h"
 #include "store/SeglerSchluessel.h"
 

@@ -1,13 +1,13 @@
 // The page "Segler": choosing the class, the layout for the options and the class, the crew rows
 // and the pick list of the class edit.
-#include "scoring/LaufTestHilfe.h"
+#include "LaufTestHilfe.h"
 
 #include "app/MainUnit.h"
 #include "entry/Bereiche.h"
 #include "entry/SeglerSeite.h"
 #include "entry/SeglerSeitenPlan.h"
 #include "platform/ui/Tags.h"
-#include "store/OptionU.h"
+#include "entry/OptionU.h"
 
 #include <QApplication>
 #include <QDir>
