@@ -21,6 +21,7 @@
 #include "entry/MeldeImpProtokoll.h"
 #include "entry/MeldeImport.h"
 #include "entry/OptionU.h"
+#include "entry/SeglerSeite.h"
 #include "entry/Seitenwechsel.h"
 #include "entry/StmAdr.h"
 #include "entry/Unit2.h"
@@ -124,6 +125,7 @@ void FormulareErzeugen()
     // The commands are connected once every form they use exists.
     AktionenVerbinden();
     KlassenSeiteVerbinden();
+    SeglerSeiteVerbinden();
     WfProtokollSeiteVerbinden();
     ErgebnisSeiteVerbinden();
     SeitenwechselVerbinden();

@@ -8,6 +8,7 @@
 #include "entry/OptionU.h"
 #include "entry/OptionenDialog.h"
 #include "entry/SeglerPruefen.h"
+#include "entry/SeglerSeite.h"
 #include "entry/SeitenHandler.h"
 #include "entry/Steuerelemente.h"
 #include "entry/Unit2.h"
@@ -110,8 +111,6 @@ void TFormAOberflaeche::GitterSpalteFokussieren(const QString &grid, const QStri
 // ---------------------------------------------------------------- pages
 
 void TFormAOberflaeche::SeglerFeldPruefen(const QString &edit) { tmk::SeglerFeldPruefen(edit); }
-bool TFormAOberflaeche::SegelNrPruefen(const QString &snr) { return tmk::SegelNrPruefen(snr); }
-void TFormAOberflaeche::SeglerLNrNeu(int modus) { tmk::SeglerLNrNeu(modus); }
 void TFormAOberflaeche::ErgGridLeeren() { tmk::ErgGridLeeren(); }
 
 void TFormAOberflaeche::GruppenUndFinaleZeigen(bool gruppen, bool finale)

@@ -30,8 +30,6 @@ public:
     bool Gedrueckt(const QString &toolButton) const override;
     void GitterSpalteFokussieren(const QString &grid, const QString &field) override;
     void SeglerFeldPruefen(const QString &edit) override;
-    bool SegelNrPruefen(const QString &snr) override;
-    void SeglerLNrNeu(int modus) override;
     void ErgGridLeeren() override;
     void GruppenUndFinaleZeigen(bool gruppen, bool finale) override;
     void KopfSetzen(StammArt art, const QString &text) override;

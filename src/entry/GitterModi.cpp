@@ -2,13 +2,13 @@
 
 #include "entry/AktionenSetzen.h"
 #include "entry/Hauptaktionen.h"
-#include "entry/SeglerPruefen.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
 #include "platform/db/TableWalk.h"
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
+#include "store/SeglerSchluessel.h"
 
 namespace tmk {
 

@@ -3,6 +3,7 @@
 // Optionen.cpp.
 #include "entry/OptionU.h"
 
+#include "entry/SeglerSeite.h"
 #include "entry/SeitenHandler.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
@@ -774,6 +775,7 @@ void TOption::BtnOptionOKClick()
     OptionenSchreiben();
     SuchBeschriftungSetzen();
     ErgGridLeeren();
+    SeglerSeiteEinrichten();
     ErgEingabeSpaltenEinrichten();
     WindFelderEinrichten();
 }

@@ -4,6 +4,7 @@
 #include "entry/Einstellungen.h"
 #include "entry/ErgebnisEingabe.h"
 #include "entry/OptionU.h"
+#include "entry/SeglerSeite.h"
 #include "entry/SeitenHandler.h"
 #include "entry/UnitA.h"
 #include "platform/text/IniFile.h"
@@ -146,6 +147,7 @@ void RegattaOptionenZeigen()
     }
 
     OptionenSchreiben();
+    SeglerSeiteEinrichten();
     ErgEingabeSpaltenEinrichten();
     BereichSperren(10);
     WindFelderEinrichten();

@@ -1,11 +1,21 @@
 #include "entry/SeglerPruefen.h"
 
+#include "entry/UnitA.h"
+
+#include <QLineEdit>
+
 namespace tmk {
 
-// The running numbers, the sail-number key and the field checks come with the sailors page;
-// until then a record keeps what was typed.
-void SeglerLNrNeu(int) {}
-bool SegelNrPruefen(const QString &) { return true; }
+TSegelNrEingabe SegelNrEingabe()
+{
+    auto text = [](const char *name) {
+        auto *e = FormA ? qobject_cast<QLineEdit *>(FormA->SeglerFelder.value(QLatin1String(name))) : nullptr;
+        return e ? e->text() : QString();
+    };
+    return {text("EdSNr"), text("EdNat")};
+}
+
+// The field checks come with the page's field handlers; until then a field keeps what was typed.
 void SeglerFeldPruefen(const QString &) {}
 
 } // namespace tmk

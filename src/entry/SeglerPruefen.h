@@ -1,14 +1,13 @@
-// Entry checks and look-ups of the sailors page.
+// Entry checks of the sailors page.
 #pragma once
+#include "store/SeglerSchluessel.h"
+
 #include <QString>
 
 namespace tmk {
 
-// Renumbers the running numbers LNr of the sailors (mode 2: new record, 3: edited record,
-// 4: after a deletion, 5: after deleting marked rows).
-void SeglerLNrNeu(int modus);
-// Checks the sail number typed for the current sailor and builds its key SSNr.
-bool SegelNrPruefen(const QString &snr);
+// What the page shows of the boat being edited (EdSNr, EdNat), for the sail-number check.
+TSegelNrEingabe SegelNrEingabe();
 // The exit checks of the sailors page's edits that the table's before-post runs.
 void SeglerFeldPruefen(const QString &editName);
 

@@ -7,6 +7,7 @@
 #include "entry/GitterModi.h"
 #include "store/KlassenTabelle.h"
 #include "entry/SeglerPruefen.h"
+#include "entry/SeglerSeite.h"
 #include "entry/SeitenHandler.h"
 #include "entry/Steuerelemente.h"
 #include "entry/Unit2.h"
@@ -37,13 +38,15 @@ bool PageControl1Changing()
         if (dm.Klassen.Editing())
             dm.Klassen.Post();
         KlassenLaden();
+        // The sheet's exit: the sailors page follows the classes as they are now.
+        TSheetKlassenExit();
         if (dm.Regatta.Editing())
             dm.Regatta.Post();
     } else if (seite == f.TSheetSegler) {
         if (dm.Segler.Active()) {
             bool erlaubt = true;
             if (dm.Segler.Editing()) {
-                if (SegelNrPruefen(f.EdSNr->Text()))
+                if (SegelNrPruefen(SegelNrEingabe()))
                     dm.Segler.Post();
                 else
                     erlaubt = false;

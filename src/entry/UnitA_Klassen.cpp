@@ -174,8 +174,6 @@ void TFormA_Klassen::KlassenSeiteAufbauen(QWidget *sheet)
     bem->addWidget(BtnRgBemerk, 1, 1, Qt::AlignBottom);
     PaRgBemerk->hide();
     layout->addWidget(PaRgBemerk);
-
-    LBoxKlNr = Ctl<TabbedListBox>(sheet, "LBoxKlNr");
 }
 
 } // namespace tmk

@@ -42,7 +42,6 @@ struct TFormA_Klassen {
     DbNavigator *DBNavigatKl = nullptr;
     QToolBar *TBarKlassen = nullptr;
     QToolButton *TBtnRgBemerk = nullptr;
-    TabbedListBox *LBoxKlNr = nullptr; // class pick list beside the class-number edit
 
     // Regatta remark.
     QFrame *PaRgBemerk = nullptr;

@@ -8,6 +8,7 @@
 #include "store/Globals.h"
 #include "store/KlassenTabelle.h"
 #include "store/Oberflaeche.h"
+#include "store/SeglerSchluessel.h"
 #include "store/StammRegeln.h"
 #include "store/WfRegeln.h"
 
@@ -193,7 +194,7 @@ void SeglerBeforePost(Table &s)
     if (!SegelNrGeaendert)
         SegelNrGeaendert = EditText("EdNat", s, "Nat").toUpper() != VorherNat.toUpper() ||
                            EditText("EdSNr", s, "SNr").toUpper() != VorherSNr.toUpper();
-    if (!Form().SegelNrPruefen(EditText("EdSNr", s, "SNr"))) {
+    if (!SegelNrPruefen({EditText("EdSNr", s, "SNr"), EditText("EdNat", s, "Nat")})) {
         Form().Fokussieren(Steuer("EdSNr"));
         Abort();
     }
@@ -222,7 +223,7 @@ void SeglerAfterPost(Table &s)
             EditUnveraendert("EdSNr");
             EditUnveraendert("EdNat");
             if (SeglerEditPost) {
-                Form().SeglerLNrNeu(3);
+                SeglerLNrNeu(3);
             } else {
                 Table &r = DataModule2->Regatta;
                 if (LandGezeigt() && r.Active()) {
@@ -230,7 +231,7 @@ void SeglerAfterPost(Table &s)
                     r.Edit();
                     r.FieldByName("LastLK").SetAsString(s.FieldByName("Nat").AsString());
                 }
-                Form().SeglerLNrNeu(2);
+                SeglerLNrNeu(2);
             }
         }
     }
@@ -247,7 +248,7 @@ void SeglerBeforeDelete(Table &s) { AlteSSNr = s.FieldByName("SSNr").AsString();
 void SeglerAfterDelete(Table &s)
 {
     if (!Form().Gedrueckt(Steuer("TBtnSeMultiSelect")))
-        Form().SeglerLNrNeu(4);
+        SeglerLNrNeu(4);
     if (s.IsEmpty())
         Form().SeglerAktionenSetzen();
     SeglerErgebnisseLoeschen(AlteSSNr);

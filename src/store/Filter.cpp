@@ -1,5 +1,6 @@
 #include "store/Filter.h"
 
+#include "platform/text/CodePage.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
 
@@ -109,6 +110,22 @@ void FilterWfKlasse(int n)
         return;
     }
     Setzen(t, QString(), QStringLiteral("KlNr = ") + QString::number(n), true);
+}
+
+ErgebEinesBootes::ErgebEinesBootes(const QString &ssnr) : e_(DataModule2->Ergeb), rund_(e_)
+{
+    rund_.PrimaryUnfiltered();
+    if (!e_.Filter().isEmpty())
+        e_.SetFilter(QString());
+    Wechseln(ssnr);
+}
+
+void ErgebEinesBootes::Wechseln(const QString &ssnr)
+{
+    if (e_.Filtered())
+        e_.SetFiltered(false);
+    e_.OnFilterRecord = [ssnr](Table &t) { return SameTextCp(t.FieldByName(QStringLiteral("SSNr")).AsString(), ssnr); };
+    e_.SetFiltered(true);
 }
 
 OhneMasterLink::OhneMasterLink(Table &t) : t_(t), link_(t.MasterFields())
@@ -225,13 +242,7 @@ void SeglerErgebnisseLoeschen(const QString &ssnr)
     Table &e = DataModule2->Ergeb;
     if (!e.Active())
         return;
-    TableWalk rund(e);
-    rund.PrimaryUnfiltered();
-    if (!e.Filter().isEmpty())
-        e.SetFilter(QString());
-    // The key is taken as a value, whatever characters it holds.
-    e.OnFilterRecord = [ssnr](Table &t) { return t.FieldByName("SSNr").AsString() == ssnr; };
-    e.SetFiltered(true);
+    ErgebEinesBootes boot(ssnr);
     e.First();
     while (!e.IsEmpty())
         e.Delete();

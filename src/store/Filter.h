@@ -27,6 +27,23 @@ bool CrewLeer();
 // Deletes all results of the boat with this key.
 void SeglerErgebnisseLoeschen(const QString &ssnr);
 
+// Restricts Ergeb (open) to the result rows of one boat for its lifetime, the key taken as a
+// value without regard to case, whatever characters it holds; order, filter text, filter state
+// and record filter come back afterwards.
+class ErgebEinesBootes {
+public:
+    explicit ErgebEinesBootes(const QString &ssnr);
+    ErgebEinesBootes(const ErgebEinesBootes &) = delete;
+    ErgebEinesBootes &operator=(const ErgebEinesBootes &) = delete;
+
+    // The rows of another boat.
+    void Wechseln(const QString &ssnr);
+
+private:
+    Table &e_;
+    TableWalk rund_;
+};
+
 // Lifts a detail table's link to its master (the crew table follows the current sailor) so a
 // walk sees every record; sets the link again however the walk ends.
 class OhneMasterLink {

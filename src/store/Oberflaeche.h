@@ -65,8 +65,6 @@ public:
 
     // ---- Checks and handlers of the sailors and scoring pages the dataset rules hand over to.
     virtual void SeglerFeldPruefen(const QString &) {}
-    virtual bool SegelNrPruefen(const QString &) { return true; }
-    virtual void SeglerLNrNeu(int) {}
     virtual void ErgGridLeeren() {}
     // The pages "Gruppen" and "Finale" after the class table was loaded.
     virtual void GruppenUndFinaleZeigen(bool, bool) {}

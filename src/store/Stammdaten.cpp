@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
+#include "store/MitFehlerNr.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
 #include "store/Dateidialoge.h"
@@ -911,20 +912,7 @@ int FreieLaufNr(Table &ansicht, const QString &schluesselFeld)
 
 void AufSuchAnsicht(Table &suche, int fehlerNr, const std::function<void()> &schritt)
 {
-    try {
-        schritt();
-    } catch (const EAbort &) {
-        suche.SetFiltered(false);
-        throw;
-    } catch (...) {
-        FehlerMeldung(fehlerNr);
-        try {
-            suche.SetFiltered(false);
-        } catch (...) {
-            // the first failure is the one to report
-        }
-        throw;
-    }
+    MitFehlerNr(fehlerNr, schritt, [&suche] { suche.SetFiltered(false); });
     suche.SetFiltered(false);
 }
 

@@ -73,7 +73,7 @@ TEST_F(Commands, AnEmptySailorsTableAllowsOnlySingleSelection)
     Table &s = DataModule2->Segler;
     s.SetFiltered(false);
     s.Append();
-    s.FieldByName("SSNr").SetAsString("X");
+    s.FieldByName("SNr").SetAsString("7");
     s.Post();
     FormA->TBtnSeEdit->SetDown(true);
     SeglerAktionenSetzen();

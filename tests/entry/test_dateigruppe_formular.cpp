@@ -81,11 +81,15 @@ TEST_F(FileGroup, SaveGivesTheWorkFormItsChoicesBackAsTyped)
     RenameClass("Laser");
     DateigruppeSpeichern();
     ASSERT_TRUE(SpeichernStatus(0));
-    for (QLineEdit *e : {f.Ed2KlNr, f.EdWeKlNr}) {
+    for (QLineEdit *e : {f.EdWeKlNr}) {
         EXPECT_EQ(e->text(), "1") << e->objectName().toStdString();
         EXPECT_TRUE(e->isModified()) << e->objectName().toStdString();
     }
-    EXPECT_EQ(f.Ed2KlName->text(), "Opti A");
+    // The sailors page's class was given back as typed and taken by its exit handler.
+    EXPECT_EQ(f.Ed2KlNr->text(), "  1");
+    EXPECT_FALSE(f.Ed2KlNr->isModified());
+    EXPECT_EQ(SeglerKlNr, 1);
+    EXPECT_EQ(DataModule2->Segler.RecordCount(), 1) << "the grid shows the class's boat";
     // The results page takes the class and the race given back as the user's input: its exits
     // show them right-aligned and load the race again.
     EXPECT_EQ(f.EdEKlNr->text(), "  1");

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <sqlite3.h>
 
 using namespace tmk;
@@ -576,6 +577,7 @@ TEST_F(GroupFaults, ASaveAsOntoAFullDiskKeepsTheNamesAndTheOldGroup)
     NewWithMarks("a");
     // Enough boats that the sailors file is the largest of the group by far.
     Table &s = DataModule2->Segler;
+    QScopedValueRollback<bool> laden(ImportLaeuft, true); // stored with their keys, as an import does
     for (int i = 0; i < 1000; ++i) {
         s.Append();
         s.FieldByName("SSNr").SetAsString(QString("01%1GER&&&0100").arg(i + 100, 10)); // after the first

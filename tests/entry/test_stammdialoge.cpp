@@ -51,7 +51,8 @@ protected:
         }
         s.First();
         Table &c = DataModule2->Crew;
-        c.Append();
+        ASSERT_FALSE(c.IsEmpty()) << "every new boat gets its crew record";
+        c.Edit();
         c.FieldByName("Crew4Club").SetAsString("ALT");
         c.Post();
     }

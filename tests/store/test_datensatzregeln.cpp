@@ -26,6 +26,8 @@ TEST_F(Rules, WhichPostsMarkTheRegattaModified)
             t.Append();
             if (t.FindField("SSNr"))
                 t.FieldByName("SSNr").SetAsString("Z");
+            if (t.FindField("SNr")) // a boat is posted with its sail number
+                t.FieldByName("SNr").SetAsString("1");
             if (t.FindField("KlWf")) {
                 // A protocol the race-protocol page would post: class 1, race 1, counting.
                 ProtKlNr = 1;
@@ -82,6 +84,7 @@ TEST_F(Rules, ANewSailorsNationBecomesTheDefaultOfTheNext)
     S().SetFiltered(false);
     S().Append();
     S().FieldByName("SSNr").SetAsString("A");
+    S().FieldByName("SNr").SetAsString("1");
     S().FieldByName("Nat").SetAsString("DEN");
     SegelNrGeaendert = true; // the sail-number check noticed the new nation
     S().Post();

@@ -6,6 +6,7 @@
 #include "support/StoreFixture.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -51,6 +52,7 @@ TEST_F(GroupFileSqlite, TheSailorsOfASavedGroupAreReadByTheirFieldNames)
     k.Post();
     Table &s = DataModule2->Segler;
     s.SetFiltered(false);
+    QScopedValueRollback<bool> laden(ImportLaeuft, true); // stored with their keys, as an import does
     for (const auto &[ssnr, name] : {std::pair{"00     GER1GER&&&0100", "Müller"}, {"00     GER2GER&&&0100", "O'Neil"}}) {
         s.Append();
         s.FieldByName("SSNr").SetAsString(ssnr);

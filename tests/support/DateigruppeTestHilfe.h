@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -64,10 +65,14 @@ protected:
         k.FieldByName("KlName").SetAsString(klName);
         k.FieldByName("Gewert_Wf").SetAsString(QString(15, '0')); // as the classes page sets it up
         k.Post();
+        // The boat is stored as an import stores it: with its key, without the checks of typing.
+        QScopedValueRollback<bool> laden(tmk::ImportLaeuft, true);
         tmk::Table &s = tmk::DataModule2->Segler;
         s.SetFiltered(false);
         s.Append();
         s.FieldByName("SSNr").SetAsString("00     GER1GER&&&0100");
+        s.FieldByName("SNr").SetAsString("GER1");
+        s.FieldByName("Nat").SetAsString("GER");
         s.FieldByName("StmName").SetAsString("Müller");
         s.FieldByName("PKl").SetAsString("1");
         s.Post();

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <sqlite3.h>
 #include <csignal>
 #include <cstdio>
@@ -51,6 +52,8 @@ void Klasse(int nr, const QString &name)
 
 void Boot(int nr, const QString &name)
 {
+    // Stored as an import stores a boat: with its key, without the checks of typing.
+    QScopedValueRollback<bool> laden(tmk::ImportLaeuft, true);
     tmk::Table &s = tmk::DataModule2->Segler;
     s.SetFiltered(false);
     s.Append();

@@ -71,9 +71,11 @@ protected:
 
     static QString SSNr(const QString &snr) { return QStringLiteral("GER") + snr; }
 
-    // A boat "GER <snr>" of primary class pkl.
+    // A boat "GER <snr>" of primary class pkl, stored as an import stores it: with the key given,
+    // without the checks of typed input.
     static void Boot(const QString &snr, int pkl, Felder felder = {})
     {
+        QScopedValueRollback<bool> laden(tmk::ImportLaeuft, true);
         tmk::Table &s = tmk::DataModule2->Segler;
         s.SetFiltered(false);
         s.Append();

@@ -3,6 +3,9 @@
 #pragma once
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
+#include "store/Globals.h"
+
+#include <QScopedValueRollback>
 
 namespace tmtest {
 
@@ -16,8 +19,10 @@ protected:
     }
     static tmk::Table &K() { return tmk::DataModule2->Klassen; }
     static tmk::Table &S() { return tmk::DataModule2->Segler; }
+    // A boat stored as an import stores it: with the key given, without the checks of typing.
     static void Boot(const QString &ssnr, const QString &pkl, const QString &sk2 = {})
     {
+        QScopedValueRollback<bool> laden(tmk::ImportLaeuft, true);
         tmk::Table &s = S();
         s.SetFiltered(false);
         s.Append();

@@ -1,0 +1,27 @@
+// The look-ups of the sailors page in the club and boat-type databases: a club by its
+// abbreviation or by its federation number, a boat type with its yardstick. Each answers in
+// SuchErgebnis: the number or yardstick found, "LBox" when several entries match (the search list
+// must be shown) or "Nil" when none does.
+//
+// A look-up by abbreviation or type leaves the look-up view (Cl, Bo) filtered when it answers
+// "LBox" or "Nil", so that the search list the caller shows next offers just the matching
+// entries; the caller switches the filter off once the list is shown. No widget here: the state
+// of a dialog's check box is handed in as a value.
+#pragma once
+#include <QString>
+
+namespace tmk {
+
+// A club abbreviation was typed: true and its federation number in SuchErgebnis when one entry
+// matches, or one of several has a remark beginning with "#".
+bool ClubDSVNrSuchen(const QString &club);
+// A federation number was typed for the person of the who-code (101 to 106): the club found is
+// written to that person's club field and the person's club and number edits count as not
+// changed; a number not found is reported with its box. An empty number gives false silently.
+bool ClubDSVNrPruefen(const QString &dsvNr, int wer);
+// A boat type was typed: true and its yardstick in SuchErgebnis when exactly one entry matches;
+// an inactive one is activated (after a question unless autoAktivieren). Two or more give "LBox"
+// and BooteAlleZeigen.
+bool BootstypPruefen(const QString &boot, bool autoAktivieren);
+
+} // namespace tmk
