@@ -1,6 +1,7 @@
 #include "entry/DlgStartZtU.h"
 
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -10,7 +11,7 @@ TDlgStartZt::TDlgStartZt(QWidget *parent) : QDialog(parent)
 {
     setObjectName("DlgStartZt");
     setWindowTitle(QStringLiteral("Startzeiten"));
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgStartZt"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DlgStartZt"), this);
 }
 
 } // namespace tmk

@@ -1,6 +1,7 @@
 #include "entry/Unit2.h"
 
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -10,7 +11,7 @@ TSeglerWahlZE::TSeglerWahlZE(QWidget *parent) : QDialog(parent)
 {
     setObjectName("SeglerWahlZE");
     setWindowTitle(QStringLiteral("Zieleinlauf"));
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("SeglerWahlZE"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("SeglerWahlZE"), this);
 }
 
 } // namespace tmk

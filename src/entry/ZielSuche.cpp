@@ -1,36 +1,10 @@
 #include "entry/ZielSuche.h"
 
-#include "store/DataMod.h"
-#include "store/Filter.h"
-
 namespace tmk {
 
 // The finish search and the deletion of results belong to the results page.
 void SuchBeschriftungSetzen() {}
 void ErgZeileLoeschen() {}
 void WfErgebnisseLoeschen() {}
-
-void SeglerErgebnisseLoeschen(const QString &ssnr)
-{
-    Table &e = DataModule2->Ergeb;
-    if (!e.Active())
-        return;
-    TabellenRundgang rund(e);
-    // The record filter goes back before the view's order and filter text do.
-    struct AlterFilter {
-        Table &e;
-        std::function<bool(Table &)> f;
-        ~AlterFilter() { e.OnFilterRecord = f; }
-    } alterFilter{e, e.OnFilterRecord};
-    rund.PrimaerUngefiltert();
-    if (!e.Filter().isEmpty())
-        e.SetFilter(QString());
-    // The key is taken as a value, whatever characters it holds.
-    e.OnFilterRecord = [ssnr](Table &t) { return t.FieldByName("SSNr").AsString() == ssnr; };
-    e.SetFiltered(true);
-    e.First();
-    while (!e.IsEmpty())
-        e.Delete();
-}
 
 } // namespace tmk

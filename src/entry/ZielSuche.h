@@ -10,7 +10,5 @@ void SuchBeschriftungSetzen();
 void ErgZeileLoeschen();
 // Deletes every result of the race.
 void WfErgebnisseLoeschen();
-// Deletes all results of the boat with this key.
-void SeglerErgebnisseLoeschen(const QString &ssnr);
 
 } // namespace tmk

@@ -3,12 +3,13 @@
 #include "platform/text/FormatSettings.h"
 #include "platform/text/ProgramClock.h"
 #include "platform/ui/Dialogs.h"
+#include "store/Dateidialoge.h"
+#include "store/IniNamen.h"
+#include "store/Oberflaeche.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDateTime>
-#include <QPointer>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -20,6 +21,7 @@ bool RegattaAenderungOffen;
 bool NachwertungAktiv;
 bool SpeichernLaeuft;
 bool ImportLaeuft;
+bool RoutinePostet;
 
 QString ProgrammOrdner;
 QString DatenOrdner;
@@ -110,8 +112,7 @@ bool SuchListeEnter;
 
 namespace {
 
-QPointer<QAction> speichernAktion;
-bool ungespeichertOhneAktion = false; // the state while no main window exists (tests of the store)
+bool ungespeichert = false;
 
 struct Init {
     Init() { GlobalsInitialisieren(); }
@@ -122,7 +123,7 @@ struct Init {
 void GlobalsInitialisieren()
 {
     FehlerNr = 0;
-    RegattaAenderungOffen = NachwertungAktiv = SpeichernLaeuft = ImportLaeuft = false;
+    RegattaAenderungOffen = NachwertungAktiv = SpeichernLaeuft = ImportLaeuft = RoutinePostet = false;
     ProgrammOrdner = DatenOrdner = BeispielOrdner = IniOrdner = ProgrammIniDatei = QString();
     DateiName = DateiNameAlt = DateiBasis = QString();
     RegattaDatei = KlassenDatei = SeglerDatei = ErgebDatei = WfDatei = CrewDatei = QString();
@@ -160,7 +161,7 @@ void GlobalsInitialisieren()
     ErgZeilenZaehler = 0;
     ErgSortSpalte = QString();
     LandAnzeigen = true;
-    HTMLSchriftGroessen = QStringLiteral("111111111");
+    HTMLSchriftGroessen = kStandardSchrift;
     Listenart = 0;
     GrupParameter = TGrupParameter();
     MOFParameter = TMOFParameter();
@@ -177,7 +178,8 @@ void GlobalsInitialisieren()
     EntryportImport = false;
     EnterAlsTab = true;
     SuchListeEnter = false;
-    ungespeichertOhneAktion = false;
+    ungespeichert = false;
+    Dateidialoge() = TDateidialoge();
 }
 
 // ---------------------------------------------------------------- helpers
@@ -370,22 +372,15 @@ QString ProgrammOrdnerErmitteln()
     return f;
 }
 
-void SetSpeichernAktion(QAction *action) { speichernAktion = action; }
-
 bool SpeichernStatus(int mode)
 {
     switch (mode) {
     case 0:
-        return speichernAktion ? !speichernAktion->isEnabled() : !ungespeichertOhneAktion;
+        return !ungespeichert;
     case 1:
-        if (speichernAktion)
-            speichernAktion->setEnabled(false);
-        ungespeichertOhneAktion = false;
-        return false;
     case 2:
-        if (speichernAktion)
-            speichernAktion->setEnabled(true);
-        ungespeichertOhneAktion = true;
+        ungespeichert = mode == 2;
+        Oberflaeche().SpeichernStatusZeigen(ungespeichert);
         return false;
     default:
         return false;
