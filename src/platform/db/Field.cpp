@@ -143,6 +143,12 @@ QVariant Field::Coerce(const QVariant &in) const
         return QVariant();
     switch (type_) {
     case FieldType::String: {
+        if (const QString *held = HeldText(in)) {
+            // The usual case, a text that fits and ends without a blank, is stored as given.
+            const qsizetype n = held->size();
+            if (n > 0 && (size_ <= 0 || n <= size_) && held->at(n - 1) != QLatin1Char(' '))
+                return in;
+        }
         QString s;
         if (HeldTypeId(in) == QMetaType::Double)
             s = NumberText(in.toDouble());

@@ -29,8 +29,11 @@ inline int CompareHeld(const QVariant &a, const QVariant &b, FieldType t, bool c
     switch (t) {
     case FieldType::String: {
         const QString *x = HeldText(a), *y = HeldText(b);
-        if (x && y)
+        if (x && y) {
+            if (x->constData() == y->constData() && x->size() == y->size())
+                return 0; // one shared text (the same value posted to several records)
             return CompareTexts(*x, *y, ci);
+        }
         return CompareTexts(a.toString(), b.toString(), ci);
     }
     case FieldType::Boolean: return int(a.toBool()) - int(b.toBool());

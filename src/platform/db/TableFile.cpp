@@ -600,7 +600,15 @@ void TableFile::BindValues(sqlite3_stmt *st, int first, const std::vector<QVaria
         case FieldType::String: {
             const QString *p = HeldText(v);
             const QString text = p ? QString() : v.toString();
-            char *end = encoder.appendToBuffer(out, p ? QStringView(*p) : QStringView(text));
+            const QStringView s = p ? QStringView(*p) : QStringView(text);
+            // Most texts are ASCII: copied byte for byte; the encoder takes the others.
+            char *end = out;
+            const char16_t *c = s.utf16();
+            qsizetype k = 0;
+            for (; k < s.size() && c[k] < 0x80; ++k)
+                *end++ = char(c[k]);
+            if (k < s.size())
+                end = encoder.appendToBuffer(out, s);
             sqlite3_bind_text(st, col, out, int(end - out), SQLITE_STATIC);
             out = end;
             break;
