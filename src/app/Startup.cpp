@@ -14,6 +14,7 @@
 #include "entry/DlgStartZtU.h"
 #include "entry/DruckSeite.h"
 #include "entry/FinalSeite.h"
+#include "entry/ErgebnisEingabe.h"
 #include "entry/FormAOberflaeche.h"
 #include "entry/KaenguruhU.h"
 #include "entry/KlassenSeite.h"
@@ -124,6 +125,7 @@ void FormulareErzeugen()
     AktionenVerbinden();
     KlassenSeiteVerbinden();
     WfProtokollSeiteVerbinden();
+    ErgebnisSeiteVerbinden();
     SeitenwechselVerbinden();
     WertSeiteVerbinden();
     FinalSeiteVerbinden();

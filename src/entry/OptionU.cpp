@@ -774,6 +774,7 @@ void TOption::BtnOptionOKClick()
     OptionenSchreiben();
     SuchBeschriftungSetzen();
     ErgGridLeeren();
+    ErgEingabeSpaltenEinrichten();
     WindFelderEinrichten();
 }
 

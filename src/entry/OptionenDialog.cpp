@@ -2,6 +2,7 @@
 
 #include "entry/Bereiche.h"
 #include "entry/Einstellungen.h"
+#include "entry/ErgebnisEingabe.h"
 #include "entry/OptionU.h"
 #include "entry/SeitenHandler.h"
 #include "entry/UnitA.h"
@@ -145,6 +146,7 @@ void RegattaOptionenZeigen()
     }
 
     OptionenSchreiben();
+    ErgEingabeSpaltenEinrichten();
     BereichSperren(10);
     WindFelderEinrichten();
 }

@@ -2,9 +2,7 @@
 
 namespace tmk {
 
-// These belong to the sailors and results pages and come with them.
+// This belongs to the sailors page and comes with it; the results page's are in ErgebnisEingabe.cpp.
 void Ed2KlNrExit() {}
-void EdEKlNrExit() {}
-void EdEWfNrExit() {}
 
 } // namespace tmk

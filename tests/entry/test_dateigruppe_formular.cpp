@@ -81,16 +81,22 @@ TEST_F(FileGroup, SaveGivesTheWorkFormItsChoicesBackAsTyped)
     RenameClass("Laser");
     DateigruppeSpeichern();
     ASSERT_TRUE(SpeichernStatus(0));
-    for (QLineEdit *e : {f.Ed2KlNr, f.EdEKlNr, f.EdWeKlNr}) {
+    for (QLineEdit *e : {f.Ed2KlNr, f.EdWeKlNr}) {
         EXPECT_EQ(e->text(), "1") << e->objectName().toStdString();
         EXPECT_TRUE(e->isModified()) << e->objectName().toStdString();
     }
     EXPECT_EQ(f.Ed2KlName->text(), "Opti A");
-    EXPECT_EQ(f.EdEWfNr->text(), "2");
-    EXPECT_TRUE(f.EdEWfNr->isModified());
+    // The results page takes the class and the race given back as the user's input: its exits
+    // show them right-aligned and load the race again.
+    EXPECT_EQ(f.EdEKlNr->text(), "  1");
+    EXPECT_EQ(f.EdEWfNr->text(), "  2");
+    EXPECT_FALSE(f.EdEWfNr->isModified()) << "taken";
+    EXPECT_EQ(AktWfNr, 2);
+    EXPECT_TRUE(ErgEingabeAktiv);
+    EXPECT_TRUE(Klasse[1].ErgWahl);
     EXPECT_FALSE(f.EdWfKlNr->isModified()) << "not given back";
     EXPECT_TRUE(ErgAuswahlVerdeckt) << "the results page was not the active one";
-    EXPECT_TRUE(GrupHinweisAus);
+    EXPECT_FALSE(GrupHinweisAus) << "the race edit's exit used it up";
 }
 
 TEST_F(FileGroup, CloseResetsTheFinalSeriesInputsAndTheirRecord)
