@@ -7,7 +7,8 @@
 // Before every timed run the values a run writes are blanked (not timed), so that each run writes
 // all of them, as the first scoring of a class does: a run that finds its values already stored
 // writes nothing. Beside it: the growth with the class size (100, 300, 1,000 boats) and the
-// write-back's yardstick, the same rows written with plain SQLite (bench/RohSqlite.h).
+// write-back's yardstick, the same rows written with plain SQLite (bench/RohSqlite.h) into rows
+// emptied the same way.
 #include "BeispielDaten.h"
 #include "BenchReport.h"
 #include "RohSqlite.h"
@@ -270,6 +271,25 @@ struct RohSchreiber {
         }
     }
 
+    // The written columns of the rows emptied, as ErgebnisseLeeren leaves them for the engine:
+    // filling an empty field makes the row longer, rewriting the value it holds does not.
+    void Leeren()
+    {
+        if (!Leer) {
+            std::string sql = "UPDATE tm_data SET ";
+            for (size_t i = 0; i < Daten.Felder.size(); ++i)
+                sql += (i ? ", " : "") + Datei->Spalte(Daten.Felder[i]) + " = NULL";
+            Leer = Datei->Prepare(sql + " WHERE " + Datei->Spalte(-1) + " = ?");
+        }
+        Datei->Exec("BEGIN IMMEDIATE");
+        for (const auto &z : Daten.Zeilen) {
+            sqlite3_bind_int64(Leer, 1, z.first);
+            roh::Datei::Schritt(Datei->Db(), Leer);
+        }
+        Datei->Exec("COMMIT");
+    }
+    sqlite3_stmt *Leer = nullptr;
+
     [[gnu::noinline]] void Schreiben()
     {
         Datei->Exec("BEGIN IMMEDIATE");
@@ -328,9 +348,14 @@ void BM_RawWriteBack300Boats15Races(benchmark::State &state)
     size_t zeilen = 0;
     for (auto &d : dateien)
         zeilen += d->Daten.Zeilen.size();
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto &d : dateien)
+            d->Leeren();
+        state.ResumeTiming();
         for (auto &d : dateien)
             d->Schreiben();
+    }
     state.counters["Zeilen"] = double(zeilen);
 }
 

@@ -140,6 +140,28 @@ void BindText(sqlite3_stmt *st, int p, const QString &s)
     sqlite3_bind_text16(st, p, s.utf16(), int(s.size() * 2), SQLITE_STATIC);
 }
 
+// Out of line, so that an instruction count can name it beside Gruppe's.
+[[gnu::noinline]] void RohPosten(const std::string &pfad)
+{
+    roh::Datei d(pfad);
+    sqlite3_stmt *st = d.Prepare("INSERT INTO tm_data (" + d.Spalte(-1) + ", " + d.Spalte(0) + ", " + d.Spalte(1) + ", " +
+                                 d.Spalte(2) + ", " + d.Spalte(3) + ") VALUES (?, ?, ?, ?, ?)");
+    d.Exec("BEGIN IMMEDIATE");
+    const Texte &t = Vorrat();
+    int id = 0;
+    for (int w = 1; w <= Wettfahrten; ++w) {
+        for (int i = 0; i < Boote; ++i) {
+            sqlite3_bind_int64(st, 1, ++id);
+            BindText(st, 2, t.ssnr[size_t(i)]);
+            sqlite3_bind_int(st, 3, w);
+            sqlite3_bind_int(st, 4, w);
+            BindText(st, 5, t.platz[size_t(i)]);
+            roh::Datei::Schritt(d.Db(), st);
+        }
+    }
+    d.Exec("COMMIT");
+}
+
 void BM_OpenGroupAndPost4500Results(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -147,6 +169,7 @@ void BM_OpenGroupAndPost4500Results(benchmark::State &state)
         QTemporaryDir dir;
         CreateBoats(dir.path());
         CreateResults(dir.path());
+        Vorrat();
         state.ResumeTiming();
         Gruppe g(dir.path());
         g.ErgebnissePosten();
@@ -163,24 +186,9 @@ void BM_RawPost4500Results(benchmark::State &state)
         CreateBoats(dir.path());
         CreateResults(dir.path());
         const std::string pfad = QDir(dir.path()).filePath("BenchE.db").toStdString();
+        Vorrat();
         state.ResumeTiming();
-        roh::Datei d(pfad);
-        sqlite3_stmt *st = d.Prepare("INSERT INTO tm_data (" + d.Spalte(-1) + ", " + d.Spalte(0) + ", " + d.Spalte(1) + ", " +
-                                     d.Spalte(2) + ", " + d.Spalte(3) + ") VALUES (?, ?, ?, ?, ?)");
-        d.Exec("BEGIN IMMEDIATE");
-        const Texte &t = Vorrat();
-        int id = 0;
-        for (int w = 1; w <= Wettfahrten; ++w) {
-            for (int i = 0; i < Boote; ++i) {
-                sqlite3_bind_int64(st, 1, ++id);
-                BindText(st, 2, t.ssnr[size_t(i)]);
-                sqlite3_bind_int(st, 3, w);
-                sqlite3_bind_int(st, 4, w);
-                BindText(st, 5, t.platz[size_t(i)]);
-                roh::Datei::Schritt(d.Db(), st);
-            }
-        }
-        d.Exec("COMMIT");
+        RohPosten(pfad);
     }
 }
 

@@ -37,7 +37,7 @@ void Field::Bind(int index, FieldType type, int size)
     size_ = size;
 }
 
-bool Field::IsNull() const { return !ValueRef().isValid(); }
+bool Field::IsNull() const { return !HoldsValue(ValueRef()); }
 
 QVariant Field::Value() const { return ValueRef(); }
 
@@ -54,7 +54,7 @@ QString Field::AsString() const { return TextOf(ValueRef(), false); }
 int Field::AsInteger() const
 {
     const QVariant &v = ValueRef();
-    if (!v.isValid())
+    if (!HoldsValue(v))
         return 0;
     switch (type_) {
     case FieldType::String: {
@@ -78,7 +78,7 @@ int Field::AsInteger() const
 double Field::AsFloat() const
 {
     const QVariant &v = ValueRef();
-    if (!v.isValid())
+    if (!HoldsValue(v))
         return 0.0;
     if (type_ == FieldType::String) {
         double d = 0;
@@ -94,7 +94,7 @@ double Field::AsFloat() const
 bool Field::AsBoolean() const
 {
     const QVariant &v = ValueRef();
-    if (!v.isValid())
+    if (!HoldsValue(v))
         return false;
     if (type_ == FieldType::String) {
         QString s = v.toString().trimmed().toUpper();
@@ -110,7 +110,7 @@ QString Field::DisplayText() const { return TextOf(ValueRef(), true); }
 
 QString Field::TextOf(const QVariant &v, bool display) const
 {
-    if (!v.isValid() || v.isNull())
+    if (!HoldsValue(v) || v.isNull())
         return QString();
     if (display && !DisplayFormat.isEmpty() && IsNumericType(type_))
         return FormatFloat(DisplayFormat, v.toDouble());
@@ -139,14 +139,20 @@ void Field::RangeError(const QString &shown) const
 
 QVariant Field::Coerce(const QVariant &in) const
 {
-    if (!in.isValid() || in.isNull())
+    if (!HoldsValue(in) || in.isNull())
         return QVariant();
     switch (type_) {
     case FieldType::String: {
+        if (const QString *held = HeldText(in)) {
+            // The usual case, a text that fits and ends without a blank, is stored as given.
+            const qsizetype n = held->size();
+            if (n > 0 && (size_ <= 0 || n <= size_) && held->at(n - 1) != QLatin1Char(' '))
+                return in;
+        }
         QString s;
-        if (in.typeId() == QMetaType::Double)
+        if (HeldTypeId(in) == QMetaType::Double)
             s = NumberText(in.toDouble());
-        else if (in.typeId() == QMetaType::Bool)
+        else if (HeldTypeId(in) == QMetaType::Bool)
             s = in.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         else if (const QString *held = HeldText(in))
             s = *held;
@@ -166,7 +172,7 @@ QVariant Field::Coerce(const QVariant &in) const
     case FieldType::Smallint:
     case FieldType::Integer: {
         qint64 x = 0;
-        int id = in.typeId();
+        int id = HeldTypeId(in);
         if (id == QMetaType::QString) {
             QString s = in.toString();
             if (s.trimmed().isEmpty())
@@ -195,7 +201,7 @@ QVariant Field::Coerce(const QVariant &in) const
     }
     case FieldType::Float: {
         double d = 0;
-        if (in.typeId() == QMetaType::QString) {
+        if (HeldTypeId(in) == QMetaType::QString) {
             QString s = in.toString();
             if (s.trimmed().isEmpty())
                 return QVariant();
@@ -211,7 +217,7 @@ QVariant Field::Coerce(const QVariant &in) const
         return d;
     }
     case FieldType::Boolean: {
-        if (in.typeId() == QMetaType::QString) {
+        if (HeldTypeId(in) == QMetaType::QString) {
             QString s = in.toString().trimmed().toUpper();
             if (s.isEmpty())
                 return QVariant();

@@ -6,16 +6,36 @@
 
 namespace tmk {
 
-// Whether v holds a T. The type's interface pointer is compared first (a few instructions;
-// QVariant::typeId() costs more than a whole comparison of two keys); the id decides where a
-// type should have more than one interface.
+// The type interface of a value, read inline (QVariant::metaType() and isValid() are calls into
+// the library, each dearer than the rest of a key comparison); nullptr for null.
+inline const QtPrivate::QMetaTypeInterface *HeldType(const QVariant &v) { return v.data_ptr().typeInterface(); }
+
+// Whether v holds a value (an invalid QVariant is the engine's null).
+inline bool HoldsValue(const QVariant &v) { return HeldType(v) != nullptr; }
+
+// v.typeId() without the call: the id the interface holds, registered through the call only
+// where it has none yet.
+inline int HeldTypeId(const QVariant &v)
+{
+    const QtPrivate::QMetaTypeInterface *t = HeldType(v);
+    if (!t)
+        return QMetaType::UnknownType;
+    if (const int id = t->typeId.loadRelaxed())
+        return id;
+    return v.typeId();
+}
+
+// Whether v holds a T (one of Qt's built-in types, whose ids are fixed). The type's interface
+// pointer is compared first; the id, read from the interface, decides where a type should have
+// more than one interface.
 template <class T>
 inline bool Holds(const QVariant &v)
 {
-    const QtPrivate::QMetaTypeInterface *t = v.metaType().iface();
+    const QtPrivate::QMetaTypeInterface *t = HeldType(v);
     if (t == QMetaType::fromType<T>().iface())
         return true;
-    return t && v.typeId() == qMetaTypeId<T>();
+    static_assert(QMetaTypeId2<T>::IsBuiltIn);
+    return t && t->typeId.loadRelaxed() == QMetaTypeId2<T>::MetaType;
 }
 
 // The text a value holds, or nullptr when it holds none.

@@ -23,14 +23,17 @@ inline int CompareTexts(QStringView a, QStringView b, bool ci)
 // The order of two stored values (see CompareValue), inline for the sorts.
 inline int CompareHeld(const QVariant &a, const QVariant &b, FieldType t, bool ci)
 {
-    bool an = !a.isValid(), bn = !b.isValid();
+    bool an = !HoldsValue(a), bn = !HoldsValue(b);
     if (an || bn)
         return an == bn ? 0 : (an ? -1 : 1); // blanks sort first
     switch (t) {
     case FieldType::String: {
         const QString *x = HeldText(a), *y = HeldText(b);
-        if (x && y)
+        if (x && y) {
+            if (x->constData() == y->constData() && x->size() == y->size())
+                return 0; // one shared text (the same value posted to several records)
             return CompareTexts(*x, *y, ci);
+        }
         return CompareTexts(a.toString(), b.toString(), ci);
     }
     case FieldType::Boolean: return int(a.toBool()) - int(b.toBool());
@@ -52,9 +55,9 @@ const QVariant kNull;
 // Compares a stored value with a search value that may come as text or number.
 bool SameValue(const QVariant &stored, const QVariant &wanted, FieldType t, bool ci, bool partial)
 {
-    bool sEmpty = !stored.isValid() || (t == FieldType::String && stored.toString().isEmpty());
-    bool wEmpty = !wanted.isValid() || wanted.isNull() ||
-                  (wanted.typeId() == QMetaType::QString && wanted.toString().isEmpty());
+    bool sEmpty = !HoldsValue(stored) || (t == FieldType::String && stored.toString().isEmpty());
+    bool wEmpty = !HoldsValue(wanted) || wanted.isNull() ||
+                  (HeldTypeId(wanted) == QMetaType::QString && wanted.toString().isEmpty());
     if (sEmpty || wEmpty)
         return sEmpty && wEmpty;
     if (t == FieldType::String) {
@@ -67,7 +70,7 @@ bool SameValue(const QVariant &stored, const QVariant &wanted, FieldType t, bool
         return stored.toBool() == wanted.toBool();
     bool ok = false;
     double w = wanted.toDouble(&ok);
-    if (!ok && wanted.typeId() == QMetaType::QString)
+    if (!ok && HeldTypeId(wanted) == QMetaType::QString)
         ok = TryStrToFloat(wanted.toString(), &w);
     return ok && stored.toDouble() == w;
 }
@@ -342,6 +345,7 @@ QStringList Table::CurrentIndexFields() const
 void Table::BuildKeyParts()
 {
     keyParts_.clear();
+    orderKey_.clear();
     if (!file_)
         return;
     QStringList fields;
@@ -371,6 +375,7 @@ void Table::BuildKeyParts()
         keyParts_.push_back(KeyPart{i, file_->Fields()[size_t(i)].Type,
                                     opts.testFlag(IndexOption::CaseInsensitive),
                                     opts.testFlag(IndexOption::Descending)});
+        orderKey_.push_back(OrderPart{i, keyParts_.back().caseInsensitive, keyParts_.back().descending});
     }
     PrepareRange();
 }
@@ -579,7 +584,7 @@ void Table::MasterChanged()
     bool same = now.size() == masterValues_.size();
     for (size_t i = 0; same && i < now.size(); ++i)
         same = SameValue(masterValues_[i], now[i], FieldType::String, true, false) &&
-               now[i].isValid() == masterValues_[i].isValid();
+               HoldsValue(now[i]) == HoldsValue(masterValues_[i]);
     if (same)
         return;
     CheckBrowseMode();
@@ -621,13 +626,13 @@ Table::SearchKey Table::MakeSearchKey(std::span<const QVariant> values) const
         const QVariant &want = values[i];
         SearchPart p;
         if (k.type == FieldType::String) {
-            if (want.isValid())
+            if (HoldsValue(want))
                 p.text = want.toString();
         } else {
             // A text is read as a number; a blank one is null; any other text is compared as
             // the stored values compare with it (as 0).
             p.value = want;
-            if (want.typeId() == QMetaType::QString) {
+            if (HeldTypeId(want) == QMetaType::QString) {
                 double d = 0;
                 if (TryStrToFloat(want.toString(), &d))
                     p.value = d;
@@ -651,7 +656,7 @@ int Table::CompareKeyTo(const std::vector<QVariant> &values, const SearchKey &ke
         const QVariant &have = values[size_t(k.field)];
         if (k.type == FieldType::String) {
             const QString *held = HeldText(have);
-            const QString converted = held || !have.isValid() ? QString() : have.toString();
+            const QString converted = held || !HoldsValue(have) ? QString() : have.toString();
             QStringView h = held ? QStringView(*held) : QStringView(converted);
             if (partialLastString && i == parts - 1)
                 h = h.left(want.text.size());
@@ -758,9 +763,7 @@ void Table::Rebuild()
     } else {
         // All records in this view's order, sorted once for every view of the file with the
         // same order until a change could alter it; the visible ones keep that order.
-        OrderKey key;
-        for (const KeyPart &k : keyParts_)
-            key.push_back(OrderPart{k.field, k.caseInsensitive, k.descending});
+        const OrderKey &key = orderKey_;
         const std::vector<Record *> *all = file_->SortedOrder(key);
         if (!all) {
             std::vector<Record *> sorted;
@@ -826,6 +829,8 @@ void Table::Notify(DataEvent e, Field *f, int pos, int pos2)
     bool disabled = disableCount_ > 0;
     if (disabled)
         changedWhileDisabled_ = true;
+    if (sources_.empty())
+        return; // a view no control shows: a walk or a write-back posts through many of them
     // Copied, as a source may detach while it is told; kept on the stack for the usual few.
     QVarLengthArray<DataSource *, 8> sources(sources_.begin(), sources_.end());
     for (DataSource *s : sources)
@@ -958,9 +963,27 @@ bool Table::FindKey(std::span<const QVariant> values)
         throw EDatabaseError(QStringLiteral("%1: kein Index aktiv.").arg(name_));
     const SearchKey key = MakeSearchKey(values);
     DoEvent(BeforeScroll);
-    auto it = std::lower_bound(rows_.begin(), rows_.end(), key, [&](const Record *r, const SearchKey &k) {
-        return CompareKeyTo(r->Values, k, false) < 0;
-    });
+    const auto below = [&](size_t p) { return CompareKeyTo(rows_[p]->Values, key, false) < 0; };
+    // A walk that finds key after key (a write-back: the races of one boat one after another)
+    // mostly wants the current row or the next: two comparisons tell before a binary search.
+    auto it = rows_.end();
+    bool near = false;
+    if (curPos_ >= 0 && size_t(curPos_) < rows_.size()) {
+        const size_t c = size_t(curPos_);
+        if (below(c)) {
+            if (c + 1 < rows_.size() && !below(c + 1)) {
+                it = rows_.begin() + std::ptrdiff_t(c + 1);
+                near = true;
+            }
+        } else if (c == 0 || below(c - 1)) {
+            it = rows_.begin() + std::ptrdiff_t(c);
+            near = true;
+        }
+    }
+    if (!near)
+        it = std::lower_bound(rows_.begin(), rows_.end(), key, [&](const Record *r, const SearchKey &k) {
+            return CompareKeyTo(r->Values, k, false) < 0;
+        });
     if (it == rows_.end() || CompareKeyTo((*it)->Values, key, false) != 0)
         return false;
     PlaceCurrentAt(int(it - rows_.begin()));
@@ -1010,7 +1033,7 @@ static LocateSpec MakeLocateSpec(const TableFile *file, const QString &tableName
         s.fields.push_back(i);
     }
     if (s.fields.size() == 1)
-        s.values << (values.typeId() == QMetaType::QVariantList ? values.toList().value(0) : values);
+        s.values << (HeldTypeId(values) == QMetaType::QVariantList ? values.toList().value(0) : values);
     else
         s.values = values.toList();
     if (s.values.size() != qsizetype(s.fields.size()))
@@ -1184,12 +1207,13 @@ void Table::Post()
     const Record *self = state_ == DataSetState::Edit ? cur_ : nullptr;
     // A record that keeps its key keeps it to itself.
     const bool keyKept = self && file_->SamePrimaryKey(buf_, self->Values);
-    if (!keyKept && file_->FindPrimaryDuplicate(buf_, self))
+    size_t keyHash = 0;
+    if (!keyKept && file_->FindPrimaryDuplicate(buf_, self, &keyHash))
         throw EDatabaseError(KeyViolationText());
     if (state_ == DataSetState::Insert) {
         postingInsert_ = true;
         try {
-            file_->Insert(buf_, this);
+            file_->Insert(buf_, this, &keyHash); // an insert keeps no key: the hash is buf_'s
         } catch (...) {
             postingInsert_ = false;
             throw;
@@ -1260,10 +1284,19 @@ void Table::RecordInserted(Record *r)
 {
     bool mine = postingInsert_;
     if (Visible(r)) {
-        auto it = std::upper_bound(rows_.begin(), rows_.end(), r,
-                                   [this](const Record *a, const Record *b) { return Less(a, b); });
-        int pos = int(it - rows_.begin());
-        rows_.insert(it, r);
+        // A view that shows every other record of the file holds them in the same sequence as
+        // every such view with its order: the first of them searches, the others take its place.
+        const bool whole = !file_->OrderMayBeStale() && rows_.size() + 1 == file_->Records().size();
+        size_t place = 0;
+        if (!whole || !file_->InsertPlace(r, orderKey_, &place)) {
+            place = size_t(std::upper_bound(rows_.begin(), rows_.end(), r,
+                                            [this](const Record *a, const Record *b) { return Less(a, b); }) -
+                           rows_.begin());
+            if (whole)
+                file_->NoteInsertPlace(r, orderKey_, place);
+        }
+        const int pos = int(place);
+        rows_.insert(rows_.begin() + std::ptrdiff_t(place), r);
         if (mine)
             cur_ = r;
         curPos_ = RowOf(cur_, mine ? pos : curPos_);

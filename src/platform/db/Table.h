@@ -281,6 +281,7 @@ private:
     QString indexName_;
     QString indexFieldNames_;
     std::vector<KeyPart> keyParts_;
+    OrderKey orderKey_; // keyParts_ as the file names orders it shares between views
 
     QString filterText_;
     bool filtered_ = false;

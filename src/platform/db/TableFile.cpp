@@ -15,6 +15,8 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
 #include <sqlite3.h>
 
 namespace tmk {
@@ -307,16 +309,33 @@ void TableFile::Load()
     sqlite3_stmt *st = nullptr;
     CheckOk(db_, sqlite3_prepare_v2(db_, sel.constData(), -1, &st, nullptr), path_);
     int rc;
+    // A column often holds the same text row after row (nation, class, flags): such a text is
+    // shared with the record before instead of being converted and stored again.
+    std::vector<std::string> lastUtf8(fields_.size());
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         auto r = std::make_unique<Record>();
         r->Id = sqlite3_column_int64(st, 0);
         r->Values.resize(fields_.size());
+        const Record *before = records_.empty() ? nullptr : records_.back().get();
         for (size_t i = 0; i < fields_.size(); ++i) {
             int c = int(i) + 1;
+            if (fields_[i].Type == FieldType::String) {
+                const char *p = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+                if (!p)
+                    continue; // null
+                const std::string_view utf8(p, size_t(sqlite3_column_bytes(st, c)));
+                if (before && HoldsValue(before->Values[i]) && std::string_view(lastUtf8[i]) == utf8) {
+                    r->Values[i] = before->Values[i];
+                    continue;
+                }
+                lastUtf8[i].assign(utf8);
+                r->Values[i] = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+                continue;
+            }
             if (sqlite3_column_type(st, c) == SQLITE_NULL)
                 continue;
             switch (fields_[i].Type) {
-            case FieldType::String: r->Values[i] = Text(st, c); break;
+            case FieldType::String: break;
             case FieldType::Smallint:
             case FieldType::Integer: r->Values[i] = sqlite3_column_int(st, c); break;
             case FieldType::Float: r->Values[i] = sqlite3_column_double(st, c); break;
@@ -361,7 +380,7 @@ namespace {
 // An empty text and null are the same key, as they were when keys were compared as texts.
 bool BlankKeyPart(const QVariant &v, FieldType t)
 {
-    if (!v.isValid())
+    if (!HoldsValue(v))
         return true;
     if (t != FieldType::String)
         return false;
@@ -496,11 +515,15 @@ void TableFile::RebuildKeyMap()
         keyMap_.emplace(KeyHash(r->Values), r.get());
 }
 
-Record *TableFile::FindPrimaryDuplicate(const std::vector<QVariant> &values, const Record *self) const
+Record *TableFile::FindPrimaryDuplicate(const std::vector<QVariant> &values, const Record *self,
+                                        size_t *keyHash) const
 {
     if (keyFields_.empty())
         return nullptr;
-    auto range = keyMap_.equal_range(KeyHash(values));
+    const size_t hash = KeyHash(values);
+    if (keyHash)
+        *keyHash = hash;
+    auto range = keyMap_.equal_range(hash);
     for (auto it = range.first; it != range.second; ++it)
         if (it->second != self && SameKey(it->second->Values, values))
             return it->second;
@@ -558,7 +581,7 @@ void TableFile::BindValues(sqlite3_stmt *st, int first, const std::vector<QVaria
     static QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     size_t room = 0;
     for (int i : fields)
-        if (fields_[size_t(i)].Type == FieldType::String && values[size_t(i)].isValid()) {
+        if (fields_[size_t(i)].Type == FieldType::String && HoldsValue(values[size_t(i)])) {
             const QString *p = HeldText(values[size_t(i)]);
             room += size_t(encoder.requiredSpace(p ? p->size() : values[size_t(i)].toString().size()));
         }
@@ -569,7 +592,7 @@ void TableFile::BindValues(sqlite3_stmt *st, int first, const std::vector<QVaria
     for (int fi : fields) {
         const size_t i = size_t(fi);
         const QVariant &v = values[i];
-        if (!v.isValid()) {
+        if (!HoldsValue(v)) {
             sqlite3_bind_null(st, col++);
             continue;
         }
@@ -577,7 +600,15 @@ void TableFile::BindValues(sqlite3_stmt *st, int first, const std::vector<QVaria
         case FieldType::String: {
             const QString *p = HeldText(v);
             const QString text = p ? QString() : v.toString();
-            char *end = encoder.appendToBuffer(out, p ? QStringView(*p) : QStringView(text));
+            const QStringView s = p ? QStringView(*p) : QStringView(text);
+            // Most texts are ASCII: copied byte for byte; the encoder takes the others.
+            char *end = out;
+            const char16_t *c = s.utf16();
+            qsizetype k = 0;
+            for (; k < s.size() && c[k] < 0x80; ++k)
+                *end++ = char(c[k]);
+            if (k < s.size())
+                end = encoder.appendToBuffer(out, s);
             sqlite3_bind_text(st, col, out, int(end - out), SQLITE_STATIC);
             out = end;
             break;
@@ -600,11 +631,11 @@ namespace {
 // Whether two values of a field would be stored alike.
 bool SameStored(const QVariant &a, const QVariant &b, FieldType t)
 {
-    if (a.isValid() != b.isValid())
+    if (HoldsValue(a) != HoldsValue(b))
         return false;
-    if (!a.isValid())
+    if (!HoldsValue(a))
         return true;
-    if (a.typeId() != b.typeId())
+    if (HeldTypeId(a) != HeldTypeId(b))
         return false;
     switch (t) {
     case FieldType::String: {
@@ -640,6 +671,7 @@ const std::vector<Record *> &TableFile::KeepSortedOrder(const OrderKey &key, std
 
 void TableFile::ForgetOrders(const std::vector<int> *changedFields)
 {
+    places_.clear(); // they belong to the telling of one insert
     // An insert or delete changes every order; an update only those it changed a field of.
     if (!changedFields) {
         sorted_.clear();
@@ -653,6 +685,21 @@ void TableFile::ForgetOrders(const std::vector<int> *changedFields)
                                      });
                                  }),
                   sorted_.end());
+}
+
+bool TableFile::InsertPlace(const Record *r, const OrderKey &key, size_t *place) const
+{
+    for (const Place &p : places_)
+        if (p.record == r && p.key == key) {
+            *place = p.place;
+            return true;
+        }
+    return false;
+}
+
+void TableFile::NoteInsertPlace(const Record *r, const OrderKey &key, size_t place)
+{
+    places_.push_back(Place{r, key, place});
 }
 
 std::vector<QVariant> TableFile::TakeSpare()
@@ -730,7 +777,7 @@ void TableFile::StepAndCommit(sqlite3_stmt *st)
     Commit();
 }
 
-Record *TableFile::Insert(const std::vector<QVariant> &given, TableFileListener *origin)
+Record *TableFile::Insert(const std::vector<QVariant> &given, TableFileListener *origin, const size_t *keyHash)
 {
     auto r = std::make_unique<Record>();
     r->Values = given;
@@ -739,7 +786,7 @@ Record *TableFile::Insert(const std::vector<QVariant> &given, TableFileListener 
     // The columns left out are null.
     writeFields_.clear();
     for (size_t i = 0; i < fields_.size(); ++i)
-        if (r->Values[i].isValid())
+        if (HoldsValue(r->Values[i]))
             writeFields_.push_back(int(i));
     sqlite3_stmt *st = WriteStatement('I', writeFields_);
     Begin();
@@ -753,7 +800,7 @@ Record *TableFile::Insert(const std::vector<QVariant> &given, TableFileListener 
     ForgetOrders(nullptr);
     records_.push_back(std::move(r));
     if (!keyFields_.empty())
-        keyMap_.emplace(KeyHash(p->Values), p);
+        keyMap_.emplace(keyHash ? *keyHash : KeyHash(p->Values), p);
     Telling telling(*this);
     ListenerList ls(listeners_.begin(), listeners_.end());
     if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end()) {

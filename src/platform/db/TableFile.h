@@ -86,8 +86,10 @@ public:
     // The record with this row id, or nullptr when the file has none.
     const Record *RecordById(qint64 id) const;
 
-    // Finds another record with the same primary key (nullptr when none or no primary index).
-    Record *FindPrimaryDuplicate(const std::vector<QVariant> &values, const Record *self) const;
+    // Finds another record with the same primary key (nullptr when none or no primary index);
+    // keyHash, when given, receives the key's hash for an Insert of the same values.
+    Record *FindPrimaryDuplicate(const std::vector<QVariant> &values, const Record *self,
+                                 size_t *keyHash = nullptr) const;
     // Whether two value lists have the same primary key (true without a primary index).
     bool SamePrimaryKey(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const { return SameKey(a, b); }
     // The fields the update being told to the listeners changed.
@@ -95,7 +97,8 @@ public:
 
     // Writes through to the file, then tells every listener. Raise EDatabaseError on failure
     // (the store is then unchanged).
-    Record *Insert(const std::vector<QVariant> &values, TableFileListener *origin);
+    Record *Insert(const std::vector<QVariant> &values, TableFileListener *origin,
+                   const size_t *keyHash = nullptr);
     void Update(Record *r, const std::vector<QVariant> &values, TableFileListener *origin);
     void Remove(Record *r, TableFileListener *origin);
     void RemoveAll();
@@ -105,6 +108,11 @@ public:
     // several or switching a filter on and off does not sort the records each time.
     const std::vector<Record *> *SortedOrder(const OrderKey &key) const;
     const std::vector<Record *> &KeepSortedOrder(const OrderKey &key, std::vector<Record *> &&rows);
+
+    // The place an inserted record takes among all other records in the order of `key`, as
+    // the first view that shows them all found it while the insert is told; false when none has.
+    bool InsertPlace(const Record *r, const OrderKey &key, size_t *place) const;
+    void NoteInsertPlace(const Record *r, const OrderKey &key, size_t place);
 
     // True while a change is told to the listeners inside the telling of another change: a
     // listener may then hold records at places that no longer match their values, and must
@@ -171,6 +179,12 @@ private:
         std::vector<Record *> rows;
     };
     std::vector<Sorted> sorted_; // see SortedOrder
+    struct Place {
+        const Record *record = nullptr; // the record being inserted; nullptr: none noted
+        OrderKey key;
+        size_t place = 0;
+    };
+    std::vector<Place> places_; // see InsertPlace; emptied at each insert
     void ForgetOrders(const std::vector<int> *changedFields);
     FieldDefs fields_;
     IndexDefs indexes_;

@@ -180,3 +180,74 @@ TEST_F(NavFixture, RangeLimitsTheRowsOnTheCurrentIndex)
     t->CancelRange();
     EXPECT_EQ(t->RecordCount(), 4);
 }
+
+// Several views of one file hear each insert: views that show every record take one place
+// between them, a filtered one and one on another index search their own. Each must hold the
+// order it would get from a fresh sort, and FindKey must find every key from wherever the
+// cursor stands (the row after the current one is tried before a binary search).
+TEST(ViewOrder, InsertsKeepEveryViewSortedAndFindKeyFindsEveryKeyFromAnyRow)
+{
+    tmtest::TempDir dir;
+    CreateBoats(dir.path());
+    auto a = OpenBoats(dir.path(), "A");
+    auto b = OpenBoats(dir.path(), "B");
+    auto byCount = OpenBoats(dir.path(), "C");
+    byCount->SetIndexName("COUNT");
+    auto classOne = OpenBoats(dir.path(), "D");
+    classOne->SetFilter("PKl = '1'");
+    classOne->SetFiltered(true);
+
+    // 40 boats in a scrambled order, the letter's case alternating; counts repeat (ties go by
+    // the order of insertion).
+    constexpr int n = 40;
+    QStringList byKey(n), countOrder, classOneKeys;
+    std::vector<std::vector<QString>> countBuckets(7);
+    Table *posting[] = {a.get(), b.get(), byCount.get(), classOne.get()};
+    for (int i = 0; i < n; ++i) {
+        const int k = (i * 17) % n; // a permutation of 0..39
+        const QString ssnr = QStringLiteral("%1%2").arg(k % 2 ? "s" : "S").arg(k, 2, 10, QLatin1Char('0'));
+        const QString pkl = QString::number(k % 3);
+        AddBoat(*posting[i % 4], ssnr, pkl, QStringLiteral("N%1").arg(k), k % 7);
+        byKey[k] = ssnr;
+        countBuckets[size_t(k % 7)].push_back(ssnr);
+    }
+    for (const auto &bucket : countBuckets)
+        for (const QString &s : bucket)
+            countOrder << s;
+    for (const QString &s : byKey)
+        if (s.mid(1).toInt() % 3 == 1)
+            classOneKeys << s;
+
+    EXPECT_EQ(Column(*a, "SSNr"), byKey);
+    EXPECT_EQ(Column(*b, "SSNr"), byKey);
+    EXPECT_EQ(Column(*byCount, "SSNr"), countOrder);
+    EXPECT_EQ(Column(*classOne, "SSNr"), classOneKeys);
+
+    // Forwards (each key the row after the current), backwards, the same key again, scattered,
+    // and keys that lie between, before and after the stored ones.
+    std::vector<int> sequence;
+    for (int k = 0; k < n; ++k)
+        sequence.push_back(k);
+    for (int k = n - 1; k >= 0; --k)
+        sequence.push_back(k);
+    for (int k : {5, 5, 6, 31, 0, 39, 38, 12})
+        sequence.push_back(k);
+    for (int k : sequence) {
+        ASSERT_TRUE(a->FindKey({byKey[k].toLower()})) << k;
+        EXPECT_EQ(a->FieldByName("Name").AsString(), QStringLiteral("N%1").arg(k));
+        EXPECT_EQ(a->RecNo(), k + 1);
+    }
+    a->FindKey({byKey[20]});
+    for (const char *absent : {"S20A", "S19Z", "A", "ZZ", ""}) {
+        EXPECT_FALSE(a->FindKey({QString::fromLatin1(absent)})) << absent;
+        EXPECT_EQ(a->RecNo(), 21) << "not found does not move";
+    }
+    // FindKey on a filtered view and on the index with equal keys: the first of equal ones.
+    ASSERT_TRUE(classOne->FindKey({byKey[37]}));
+    EXPECT_EQ(classOne->FieldByName("Name").AsString(), "N37");
+    EXPECT_FALSE(classOne->FindKey({byKey[3]})) << "filtered away";
+    for (int c = 6; c >= 0; --c) {
+        ASSERT_TRUE(byCount->FindKey({c})) << c;
+        EXPECT_EQ(byCount->FieldByName("SSNr").AsString(), countBuckets[size_t(c)].front());
+    }
+}

@@ -151,6 +151,36 @@ TEST(TableFile, EmptyTableRemovesEveryRecordForAllViews)
     EXPECT_TRUE(a->IsEmpty());
 }
 
+// Loading shares a text with the record above it when the column holds the same text there;
+// each record must still read and change its own value.
+TEST(TableFile, EqualTextsInAColumnLoadAndChangeEachOnItsOwn)
+{
+    tmtest::TempDir dir;
+    CreateBoats(dir.path());
+    {
+        auto t = OpenBoats(dir.path());
+        AddBoat(*t, "1", "1", "Same");
+        AddBoat(*t, "2", "1", "Same");
+        AddBoat(*t, "3", "1");        // no name: null between equal texts
+        AddBoat(*t, "4", "1", "Same");
+        AddBoat(*t, "5", "2", "Samé"); // the same bytes up to the last one
+        AddBoat(*t, "6", "2", "Same");
+    }
+    auto t = OpenBoats(dir.path());
+    EXPECT_EQ(Column(*t, "Name"), QStringList({"Same", "Same", "", "Same", "Samé", "Same"}));
+    ASSERT_TRUE(t->FindKey({"3"}));
+    EXPECT_TRUE(t->FieldByName("Name").IsNull());
+    ASSERT_TRUE(t->FindKey({"2"}));
+    t->Edit();
+    t->FieldByName("Name").SetAsString("Other");
+    t->Post();
+    EXPECT_EQ(Column(*t, "Name"), QStringList({"Same", "Other", "", "Same", "Samé", "Same"}));
+    EXPECT_EQ(Column(*t, "PKl"), QStringList({"1", "1", "1", "1", "2", "2"}));
+    t->Close();
+    t->Open();
+    EXPECT_EQ(Column(*t, "Name"), QStringList({"Same", "Other", "", "Same", "Samé", "Same"}));
+}
+
 namespace {
 
 // A plain SQLite connection for looking into a table file as another tool would.
