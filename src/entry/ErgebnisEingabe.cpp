@@ -10,6 +10,7 @@
 #include "entry/Unit4.h"
 #include "entry/UnitA.h"
 #include "entry/ZeitPruefen.h"
+#include "entry/ZielSuche.h"
 #include "platform/db/TableFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -567,20 +568,7 @@ void ErgEingabeSortieren()
             FehlerMeldung(fehlerNr);
             throw;
         }
-        const bool zeilen = !seg.IsEmpty();
-        f.cxGridE->setEnabled(zeilen);
-        EeAktion(&TMainForm::ActErgAllDelete, zeilen);
-        if (!zeilen) {
-            EeAktion(&TMainForm::ActErgLeDelete, false);
-            f.BtnDNA->setEnabled(false);
-            f.BtnDNC->setEnabled(false);
-        } else if (ZieleinlaufModus) {
-            EeAktion(&TMainForm::ActErgLeDelete, true);
-        } else {
-            EeAktion(&TMainForm::ActErgLeDelete, false);
-            f.BtnDNA->setEnabled(true);
-            f.BtnDNC->setEnabled(true);
-        }
+        ErgListeZustand();
     }
     ErgEingabeAktiv = true;
     ErgEingabeEinrichten();
@@ -592,6 +580,26 @@ void ErgEingabeSortieren()
                              QStringLiteral(" Boote der gewählten Klassen fehlen deshalb in der Liste. Bitte wählen "
                                             "Sie weniger Klassen auf einmal."),
                          MsgButtons::Ok);
+}
+
+void ErgListeZustand()
+{
+    TFormA &f = *FormA;
+    Table &seg = EeSeg();
+    const bool zeilen = seg.Active() && !seg.IsEmpty();
+    f.cxGridE->setEnabled(zeilen);
+    EeAktion(&TMainForm::ActErgAllDelete, zeilen);
+    if (!zeilen) {
+        EeAktion(&TMainForm::ActErgLeDelete, false);
+        f.BtnDNA->setEnabled(false);
+        f.BtnDNC->setEnabled(false);
+    } else if (ZieleinlaufModus) {
+        EeAktion(&TMainForm::ActErgLeDelete, true);
+    } else {
+        EeAktion(&TMainForm::ActErgLeDelete, false);
+        f.BtnDNA->setEnabled(true);
+        f.BtnDNC->setEnabled(true);
+    }
 }
 
 // ---------------------------------------------------------------- layout
@@ -733,6 +741,7 @@ void ErgebnisSeiteVerbinden()
     waechter->Beobachten(f.EdEWfNr, [] { EdEWfNrEnter(); }, [] { EdEWfNrExit(); });
     f.EdEWiedGut->OnExit = [] { EdEWiedGutExit(); };
 
+    ZielSucheVerbinden();
     SetErgOberflaeche(&ergArbeitsformSeite);
 }
 

@@ -28,6 +28,9 @@ void ErgEingabeSortieren();
 // Shows the grid's columns and the entry line's edits that the chosen classes' result kinds and
 // the options need.
 void ErgEingabeSpaltenEinrichten();
+// The enabled state of the results grid, the delete commands and "DNC"/"DNA" for the rows the
+// entry list has and the entry order.
+void ErgListeZustand();
 // Sets the entry edits up for the current boat's code and class.
 void ErgEingabeEinrichten();
 

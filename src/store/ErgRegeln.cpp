@@ -21,14 +21,6 @@ const QString ergNullZeit = QStringLiteral("00:00:00");
 
 void ErgGeaendert() { SpeichernStatus(2); }
 
-// The class of a row as a class-table index; 0 for none or a number outside 1 to 15.
-int ErgZeilenKlasse(Table &t)
-{
-    bool ok = false;
-    const int k = t.FieldByName(QStringLiteral("PKl")).AsString().trimmed().toInt(&ok);
-    return ok && k >= 1 && k <= 15 ? k : 0;
-}
-
 QString ErgZeitWert(const QString &zeit) { return ZeitLeer(zeit) ? QString() : zeit; }
 
 // A row is written only while entry is set up and no re-scoring posts, and only when a check or
@@ -110,7 +102,7 @@ void ErgebZeileSchreiben(Table &t, ErgAnsicht welche)
     auto text = [&t](const char *feld, int breite) {
         return t.FieldByName(QLatin1String(feld)).AsString().left(breite);
     };
-    const int k = ErgZeilenKlasse(t);
+    const int k = ZeilenKlasse(t);
     const TKlassenDaten &kl = Klasse[size_t(k)];
     p.SSNr = text("SSNr", 22);
     p.WfNr = int16_t(AktWfNr);
