@@ -502,7 +502,6 @@ void ErgebnisseUebernehmen()
 
 void ErgEingabeSortieren()
 {
-    TFormA &f = *FormA;
     Table &seg = EeSeg();
     int zuViele = 0;
     if (seg.Active()) {
@@ -616,19 +615,28 @@ void ErgEingabeSpaltenEinrichten()
         if (DbGridColumn *c = f.cxGridE->ColumnByName(QLatin1String(name)))
             c->SetVisible(an);
     };
-    spalte("tvGridENat", LandAnzeigen);
-    DbGridColumn *yacht = f.cxGridE->ColumnByName(QStringLiteral("tvGridEYachtName"));
-    if (Option && Option->CBYachtName->isChecked()) {
-        yacht->SetFieldName(QStringLiteral("YachtName"));
-        yacht->SetCaption(QStringLiteral("   Yachtname"));
-        yacht->SetVisible(true);
-    } else if (Option && Option->CBBugNr->isChecked()) {
-        yacht->SetFieldName(QStringLiteral("BugNr"));
-        yacht->SetCaption(QStringLiteral("   Bug-Nr"));
-        yacht->SetVisible(true);
-    } else {
-        yacht->SetVisible(false);
-    }
+    // The results grid and the finish-order window's pick list show the same boat columns.
+    auto bootSpalten = [](DbGrid *g, const char *nat, const char *yachtName, const QString &einzug) {
+        if (DbGridColumn *c = g->ColumnByName(QLatin1String(nat)))
+            c->SetVisible(LandAnzeigen);
+        DbGridColumn *yacht = g->ColumnByName(QLatin1String(yachtName));
+        if (!yacht)
+            return;
+        if (Option && Option->CBYachtName->isChecked()) {
+            yacht->SetFieldName(QStringLiteral("YachtName"));
+            yacht->SetCaption(einzug + QStringLiteral("Yachtname"));
+            yacht->SetVisible(true);
+        } else if (Option && Option->CBBugNr->isChecked()) {
+            yacht->SetFieldName(QStringLiteral("BugNr"));
+            yacht->SetCaption(einzug + QStringLiteral("Bug-Nr"));
+            yacht->SetVisible(true);
+        } else {
+            yacht->SetVisible(false);
+        }
+    };
+    bootSpalten(f.cxGridE, "tvGridENat", "tvGridEYachtName", QStringLiteral("   "));
+    if (SeglerWahlZE)
+        bootSpalten(SeglerWahlZE->cxGridZE, "tvGridZENat", "tvGridZEYachtName", QStringLiteral("  "));
     bool r = false, z = false, s = false;
     for (int k = 1; k <= 15; ++k) {
         const TKlassenDaten &kl = Klasse[size_t(k)];

@@ -87,6 +87,7 @@ void ZsListeZeigen(const ZsTreffer &treffer)
     QWidget *seite = l->parentWidget();
     const QPoint links = f.EdESNr->mapTo(seite, QPoint(0, 0));
     l->setFixedSize(MehrereKlassen ? 250 : 140, 100);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->move(links.x(), f.PaEUnten->y() - 100);
     QApplication::beep();
     l->SetItemIndex(0);
@@ -374,7 +375,7 @@ void KennungenZeigen()
         x += 116;
     l->SetItems(KennungsZeilen());
     const int hoehe = l->sizeHintForRow(0) * int(KennungsZeilen().size()) + 2 * l->frameWidth();
-    l->setFixedSize(460, hoehe);
+    l->setFixedSize(520, hoehe);
     l->move(x, std::max(0, f.PaEUnten->y() - hoehe));
     l->SetItemIndex(0);
     l->show();
