@@ -10,7 +10,7 @@
 #include "app/MainUnit.h"
 #include "app/Startup.h"
 #include "entry/ErgebnisEingabe.h"
-#include "entry/KlassenTabelle.h"
+#include "store/KlassenTabelle.h"
 #include "entry/SeitenHandler.h"
 #include "entry/UnitA.h"
 #include "platform/db/TableFile.h"
@@ -112,7 +112,7 @@ void RennenLeeren(int kl, int wf)
     Table &e = DataModule2->Ergeb;
     {
         WriteBatch stapel;
-        TabellenRundgang alle(e);
+        TableWalk alle(e);
         FilterErgebWf(wf);
         while (!e.IsEmpty()) {
             e.First();

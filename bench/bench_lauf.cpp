@@ -14,10 +14,10 @@
 
 #include "app/MainUnit.h"
 #include "app/Startup.h"
-#include "entry/KlassenTabelle.h"
 #include "entry/UnitA.h"
 #include "entry/WertSeite.h"
 #include "platform/db/TableFile.h"
+#include "platform/db/TableWalk.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "scoring/ErgGrid.h"
@@ -29,6 +29,7 @@
 #include "store/Dateigruppe.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
+#include "store/KlassenTabelle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -146,9 +147,9 @@ void ErgebnisseLeeren(int kl)
     WriteBatch stapel;
     Table &s = dm.Segler;
     Table &e = dm.Ergeb;
-    TabellenRundgang sRund(s), eRund(e);
-    sRund.PrimaerUngefiltert();
-    eRund.PrimaerUngefiltert();
+    TableWalk sRund(s), eRund(e);
+    sRund.PrimaryUnfiltered();
+    eRund.PrimaryUnfiltered();
     for (const QString &ssnr : KlassenBoote()[kl]) {
         if (s.FindKey({ssnr})) {
             s.Edit();

@@ -1,7 +1,7 @@
 // Start-up only: the application object, the program's objects in their order, the event loop.
 #include "app/MainUnit.h"
 #include "app/Startup.h"
-#include "app/Version.h"
+#include "platform/text/Version.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/QtDeutsch.h"
 

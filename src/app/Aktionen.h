@@ -1,15 +1,8 @@
-// The main window's commands: what each action and menu item runs, and the updaters that set
-// the enabled state of the actions and menus from the active page of the work form and the
-// state of the tables behind it.
+// The main window's commands: what each action and menu item runs. The updaters of the
+// actions' enabled state are in entry/AktionenSetzen.h.
 #pragma once
 
 namespace tmk {
-
-void BearbeitenMenueFiltern(int tag);
-void SeglerAktionenSetzen();
-void StammAktionenSetzen();
-void ClubsAktionenSetzen();
-void BooteAktionenSetzen();
 
 // Algorithms of the commands.
 void SpeichernAusfuehren();

@@ -1,8 +1,9 @@
 #include "app/MainUnit.h"
 
-#include "app/Version.h"
+#include "platform/text/Version.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "store/Dateidialoge.h"
 #include "store/Globals.h"
 
 #include <QApplication>
@@ -18,7 +19,18 @@ namespace tmk {
 
 TMainForm *MainForm = nullptr;
 
-TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+TMainForm::TMainForm(QWidget *parent)
+    : QMainWindow(parent), OpenDialog1(Dateidialoge().OpenDialog1), SaveDialog1(Dateidialoge().SaveDialog1),
+      LoeschenDialog(Dateidialoge().LoeschenDialog), BackupOpenDialog(Dateidialoge().BackupOpenDialog),
+      BackupSaveDialog(Dateidialoge().BackupSaveDialog), OpenDlgStFile(Dateidialoge().OpenDlgStFile),
+      SaveDlgStFile(Dateidialoge().SaveDlgStFile), DeleteDlgStFile(Dateidialoge().DeleteDlgStFile),
+      ExportDlgStFile(Dateidialoge().ExportDlgStFile), OpenDlgClub(Dateidialoge().OpenDlgClub),
+      SaveDlgClub(Dateidialoge().SaveDlgClub), OpenDlgBoot(Dateidialoge().OpenDlgBoot),
+      SaveDlgBoot(Dateidialoge().SaveDlgBoot), OpenDlgMeldeDaten(Dateidialoge().OpenDlgMeldeDaten),
+      OpenDlgCSVDatei(Dateidialoge().OpenDlgCSVDatei), SaveDlgCSVDatei(Dateidialoge().SaveDlgCSVDatei),
+      SaveDlgTextDatei(Dateidialoge().SaveDlgTextDatei), SaveDlgHtmlDatei(Dateidialoge().SaveDlgHtmlDatei),
+      OpenDlgGrafik(Dateidialoge().OpenDlgGrafik), OpenDlgFooter(Dateidialoge().OpenDlgFooter),
+      BrowserDialogOrdner(Dateidialoge().BrowserDialogOrdner)
 {
     setObjectName("MainForm");
     setWindowTitle(ProgramTitle());
@@ -33,9 +45,18 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
-    BuildFileDialogs();
-    SetSpeichernAktion(ActFileSave);
+    // A new main window's file dialogs start without the settings of an earlier one.
+    Dateidialoge() = TDateidialoge();
+    // The pages reach the actions from now on; the save action shows the unsaved-data state.
+    Hauptaktionen = this;
+    ActFileSave->setEnabled(!SpeichernStatus(0));
     FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    if (Hauptaktionen == this)
+        Hauptaktionen = nullptr;
 }
 
 QString TMainForm::LongHint(const QString &hint)
@@ -367,49 +388,6 @@ void TMainForm::BuildStatusBar()
     tick();
     connect(clock, &QTimer::timeout, this, tick);
     clock->start(1000);
-}
-
-void TMainForm::BuildFileDialogs()
-{
-    const QString filter = QStringLiteral("Regatta-Daten (*.r47)|*.r47");
-    for (FileDialogSpec *d : {&OpenDialog1, &SaveDialog1, &LoeschenDialog, &BackupOpenDialog, &BackupSaveDialog}) {
-        d->Filter = filter;
-        d->DefaultExt = QStringLiteral("r47");
-    }
-    OpenDialog1.Title = QStringLiteral("Datei-Gruppe öffnen...");
-    OpenDialog1.FileMustExist = true;
-    SaveDialog1.Title = QStringLiteral("Datei-Gruppe Speichern unter...");
-    LoeschenDialog.Title = QStringLiteral("Datei-Gruppe löschen...");
-    BackupOpenDialog.Title = QStringLiteral("Welche Datei-Gruppe soll kopiert/gesichert werden?");
-    BackupOpenDialog.FileMustExist = true;
-    BackupSaveDialog.Title = QStringLiteral("Pfad/Dateiname der kopierten/gesicherten Datei-Gruppe?");
-
-    auto spec = [](FileDialogSpec &d, const char *title, const char *filter, const char *ext, bool mustExist) {
-        d.Title = QString::fromUtf8(title);
-        d.Filter = QString::fromUtf8(filter);
-        d.DefaultExt = QString::fromUtf8(ext);
-        d.FileMustExist = mustExist;
-    };
-    const char *stamm = "Segler-Stammdaten (*.db)|*.db";
-    spec(SaveDlgStFile, "Segler-Stammdatei Speichern unter...", stamm, "db", false);
-    spec(OpenDlgStFile, "Segler-Stammdatei öffnen...", stamm, "db", true);
-    spec(DeleteDlgStFile, "Segler-Stammdatei löschen...", stamm, "db", false);
-    spec(ExportDlgStFile, "Segler-Stammdaten exportieren als Text-, Excel- oder HTML-Datei ... ",
-         "Text-Dateien (*.txt)|*.txt|Excel-Tabellen (*.xlsx)|*.xlsx|HTML-Dateien (*.htm)|*.htm", "txt", false);
-    spec(OpenDlgClub, "Clubsdatei öffnen...", "Club-Daten (*.db)|*.db", "db", false);
-    spec(SaveDlgClub, "", "Club-Daten (*.db)|*.db", "db", false);
-    spec(OpenDlgBoot, "Bootedatei öffnen...", "Boote-Daten (*.db)|*.db", "db", false);
-    spec(SaveDlgBoot, "", "Boote-Daten (*.db)|*.db", "db", false);
-    spec(OpenDlgMeldeDaten, "CSV-Datei mit Meldedaten öffnen...", "Meldedaten (*.csv)|*.csv", "csv", false);
-    spec(OpenDlgCSVDatei, "CSV-Datei mit Regatta-Daten öffnen...", "CSV-Datei (*.csv)|*.csv", "csv", false);
-    spec(SaveDlgCSVDatei, "CSV-Datei Speichern unter...", "CSV-Datei (*.csv)|*.csv", "csv", false);
-    spec(SaveDlgTextDatei, "Text-Datei Speichern unter...", "Text-Datei (*.txt)|*.txt", "txt", false);
-    spec(SaveDlgHtmlDatei, "HTML-Datei Speichern unter...", "HTML-Datei (*.htm)|*.htm", "htm", false);
-    SaveDlgTextDatei.PathMustExist = SaveDlgHtmlDatei.PathMustExist = true;
-    for (FileDialogSpec *d : {&SaveDlgStFile, &ExportDlgStFile, &SaveDlgClub, &SaveDlgBoot})
-        d->PathMustExist = true;
-    spec(OpenDlgGrafik, "Öffnen Logo-Grafik", "Logo oben links (*.bmp)|*.bmp", "bmp", false);
-    spec(OpenDlgFooter, "Öffnen Werbebanner", "Werbebanner für Fußzeile (*.bmp)|*.bmp", "bmp", false);
 }
 
 void TMainForm::FormCreate()

@@ -1,5 +1,6 @@
 // The main window: the MDI frame with its menus, tool bar, status bar and the action list
-// whose actions are the program's commands.
+// whose actions are the program's commands (declared in entry/Hauptaktionen.h, where the pages
+// reach them).
 #pragma once
 #include <QAction>
 #include <QLabel>
@@ -11,14 +12,16 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "entry/Hauptaktionen.h"
 #include "platform/ui/Dialogs.h"
 
 namespace tmk {
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public THauptaktionen {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
 
     void FormCreate();
     // The application's hint handler: the long part of a hint goes to the status pane.
@@ -32,40 +35,15 @@ public:
 
     QMdiArea *MdiArea = nullptr;
 
-    // Actions of the category "File".
-    QAction *ActFileNew, *ActFileOpen, *ActFileClose, *ActFileSave, *ActFileSaveAs,
-        *ActImportCSVFile, *ActExportCSVFile, *ActFilePrint, *ActMeldeImport, *ActEntryportImport;
-    // "Bearbeiten".
-    QAction *ActKlBemerk, *ActSegSearch, *ActSegEdit, *ActSegSingleSel, *ActSegMultiSel,
-        *ActMultSegDelete, *ActAllSegDelete, *ActSegQuittung, *ActErgListe, *ActErgZE,
-        *ActErgLeDelete, *ActErgAllDelete, *ActErgZtVersatz;
-    // "Stamm".
-    QAction *ActStaNew, *ActStaOpen, *ActStaSaveAs, *ActStaDateiDelete, *ActStaEdit,
-        *ActStaMultiSelect, *ActMultStDelete, *ActStaExport, *ActStaAddCol, *ActStaColSave,
-        *ActStaColRestore, *ActSeToStamm, *ActStammToSe, *ActStaSeAddCol, *ActStaSeColSave,
-        *ActStaSeColRestore, *Action1;
-    // "Club" and "Boot".
-    QAction *ActClNew, *ActClOpen, *ActClSaveAs, *ActClExport, *ActClEdit, *ActClMultiSelect,
-        *ActClMultDelete, *ActClHilfe, *ActBoNew, *ActBoOpen, *ActBoSaveAs, *ActBoExport, *ActBoEdit,
-        *ActBoMultiSelect, *ActBoMultDelete, *ActBoHilfe;
-
-    // Menus and the menu items that are no actions.
-    QMenu *MenuDatei, *MenuBearbeiten, *MenuStamm, *MenuClubs, *MenuBoote, *MenuOptionen, *MenuHilfe;
-    QMenu *MnStammdateiVerwaltung, *MnStammdatenpflege, *MnStammdatenGitter, *MnSeglerdatenGitter;
-    QAction *DateiBackup, *DateiDelete, *MnUserPath, *MeldeDatenIniDatei, *KaenguruhStart,
-        *DateiSetPrinter, *AnwendungBeenden, *MnVeranstalter, *MnDaten, *MnListenDruck,
-        *MnHTML_Datei, *HilfeThemen, *HilfeInfo;
-
     QToolBar *StandardToolBar;
-    QToolButton *TBtnNew, *TBtnOpen, *TBtnSave, *TBtnPrint, *TBtnOption, *TBtnHelp, *TBtnDateiKonvert;
-    // The file dialogs of the file group, with the settings they keep between uses.
-    FileDialogSpec OpenDialog1, SaveDialog1, LoeschenDialog, BackupOpenDialog, BackupSaveDialog;
-    // Master data, entry import, regatta CSV, list files and graphics.
-    FileDialogSpec OpenDlgStFile, SaveDlgStFile, DeleteDlgStFile, ExportDlgStFile, OpenDlgClub, SaveDlgClub,
-        OpenDlgBoot, SaveDlgBoot, OpenDlgMeldeDaten, OpenDlgCSVDatei, SaveDlgCSVDatei, SaveDlgTextDatei,
-        SaveDlgHtmlDatei, OpenDlgGrafik, OpenDlgFooter;
+    // The file dialogs with the settings they keep between uses (store/Dateidialoge.h): the file
+    // group, master data, entry import, regatta CSV, list files and graphics.
+    FileDialogSpec &OpenDialog1, &SaveDialog1, &LoeschenDialog, &BackupOpenDialog, &BackupSaveDialog;
+    FileDialogSpec &OpenDlgStFile, &SaveDlgStFile, &DeleteDlgStFile, &ExportDlgStFile, &OpenDlgClub, &SaveDlgClub,
+        &OpenDlgBoot, &SaveDlgBoot, &OpenDlgMeldeDaten, &OpenDlgCSVDatei, &SaveDlgCSVDatei, &SaveDlgTextDatei,
+        &SaveDlgHtmlDatei, &OpenDlgGrafik, &OpenDlgFooter;
     // The folder dialog of the ini-folder choice keeps its folder here.
-    QString BrowserDialogOrdner;
+    QString &BrowserDialogOrdner;
 
     QStatusBar *StatusBar;
     QLabel *StatusLine, *StatusClock;
@@ -84,7 +62,6 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
-    void BuildFileDialogs();
 
     QMap<QString, QAction *> actions_;
     QList<QAction *> actionList_;

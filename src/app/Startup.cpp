@@ -1,65 +1,73 @@
 #include "app/Startup.h"
 
+#include "app/AboutU.h"
 #include "app/Aktionen.h"
 #include "app/MainUnit.h"
-#include "app/StammAnbindung.h"
-#include "app/Version.h"
-
-#include <QMdiSubWindow>
 #include "entry/Bindungen.h"
+#include "entry/DialogBootU.h"
+#include "entry/DialogClubU.h"
+#include "entry/DlgBoSucheU.h"
+#include "entry/DlgClSucheU.h"
+#include "entry/DlgGrupU.h"
+#include "entry/DlgStaColU.h"
+#include "entry/DlgStaSeColU.h"
+#include "entry/DlgStartZtU.h"
 #include "entry/DruckSeite.h"
-#include "lists/DruckWerte.h"
-#include "entry/KlassenTabelle.h"
 #include "entry/FinalSeite.h"
 #include "entry/ErgebnisEingabe.h"
+#include "entry/FormAOberflaeche.h"
+#include "entry/KaenguruhU.h"
+#include "entry/KlassenSeite.h"
+#include "entry/MeldeImpProtokoll.h"
+#include "entry/MeldeImport.h"
+#include "entry/OptionU.h"
 #include "entry/Seitenwechsel.h"
-#include "entry/WertSeite.h"
+#include "entry/StmAdr.h"
+#include "entry/Unit2.h"
+#include "entry/Unit4.h"
 #include "entry/UnitA.h"
+#include "entry/UserPathU.h"
+#include "entry/WertSeite.h"
+#include "entry/WfProtokoll.h"
+#include "lists/Rep12Wf2zU.h"
+#include "lists/Rep1Wf1zU.h"
+#include "lists/Rep3Wf1zU.h"
+#include "lists/Rep4Wf2zU.h"
+#include "lists/Rep4WfYstU.h"
+#include "lists/Rep6Wf2zU.h"
+#include "lists/RepChBoatU.h"
+#include "lists/RepChStartU.h"
+#include "lists/RepChZielU.h"
+#include "lists/RepCheckInU.h"
+#include "lists/RepClubsU.h"
+#include "lists/RepKaenguruhU.h"
+#include "lists/RepMeldeU.h"
+#include "lists/RepQuittungU.h"
+#include "lists/RepSiegEhrU.h"
+#include "lists/RepStGeldU.h"
+#include "lists/RepTeamWU.h"
+#include "lists/RepZielEinlU.h"
+#include "platform/text/Version.h"
 #include "store/DataMod.h"
 #include "store/DatensatzRegeln.h"
 #include "store/Globals.h"
 #include "store/GruppenSicherung.h"
-#include "entry/Unit4.h"
-#include "entry/Unit2.h"
-#include "lists/RepMeldeU.h"
-#include "lists/Rep6Wf2zU.h"
-#include "lists/Rep4WfYstU.h"
-#include "lists/Rep4Wf2zU.h"
-#include "entry/DialogClubU.h"
-#include "entry/StmAdr.h"
-#include "lists/Rep3Wf1zU.h"
-#include "lists/RepCheckInU.h"
-#include "lists/RepClubsU.h"
-#include "lists/RepChStartU.h"
-#include "lists/RepStGeldU.h"
-#include "store/OptionU.h"
-#include "entry/DialogBootU.h"
-#include "app/AboutU.h"
-#include "lists/Rep1Wf1zU.h"
-#include "lists/Rep12Wf2zU.h"
-#include "lists/RepQuittungU.h"
-#include "lists/RepChZielU.h"
-#include "scoring/DlgGrupU.h"
-#include "entry/DlgStaColU.h"
-#include "entry/WfProtokoll.h"
-#include "entry/DlgStaSeColU.h"
-#include "entry/DlgClSucheU.h"
-#include "entry/DlgBoSucheU.h"
-#include "entry/DlgStartZtU.h"
-#include "store/MeldeImport.h"
-#include "lists/KaenguruhU.h"
-#include "lists/RepKaenguruhU.h"
-#include "store/UserPathU.h"
-#include "lists/RepZielEinlU.h"
-#include "store/MeldeImpProtokoll.h"
-#include "lists/RepSiegEhrU.h"
-#include "lists/RepChBoatU.h"
-#include "lists/RepTeamWU.h"
+#include "store/Oberflaeche.h"
+
+#include <QMdiSubWindow>
 
 namespace tmk {
 
+namespace {
+
+// The work form's side of the data layer's interface, for the program's run.
+TFormAOberflaeche formAOberflaeche;
+
+} // namespace
+
 void FormulareErzeugen()
 {
+    OberflaecheSetzen(&formAOberflaeche);
     MainForm = new TMainForm;
     FormA = new TFormA(MainForm->MdiArea);
     auto *sub = MainForm->MdiArea->addSubWindow(FormA, Qt::FramelessWindowHint);
@@ -115,7 +123,6 @@ void FormulareErzeugen()
     RepTeamWForm = new TRepTeamWForm(MainForm);
     // The commands are connected once every form they use exists.
     AktionenVerbinden();
-    StammOberflaecheAnbinden();
     KlassenSeiteVerbinden();
     WfProtokollSeiteVerbinden();
     ErgebnisSeiteVerbinden();
@@ -123,7 +130,6 @@ void FormulareErzeugen()
     WertSeiteVerbinden();
     FinalSeiteVerbinden();
     DruckSeiteVerbinden();
-    ProgrammBezeichnung = ProgramTitle();
     // Saves that a killed program left unfinished are made whole before any group is opened.
     for (const QString &ordner : {DatenOrdner, MainForm->OpenDialog1.InitialDir, MainForm->SaveDialog1.InitialDir})
         OrdnerReparieren(ordner);
@@ -135,7 +141,6 @@ void FormulareFreigeben()
         delete form;
         form = nullptr;
     };
-    StammOberflaecheLoesen();
     frei(RepTeamWForm);
     frei(RepChBoatForm);
     frei(RepSiegEhrForm);
@@ -178,6 +183,7 @@ void FormulareFreigeben()
     BindungenVergessen();
     delete DataModule2;
     DataModule2 = nullptr;
+    OberflaecheSetzen(nullptr);
 }
 
 } // namespace tmk

@@ -1,13 +1,13 @@
 #include "entry/Bereiche.h"
 
-#include "app/Aktionen.h"
-#include "app/MainUnit.h"
+#include "entry/AktionenSetzen.h"
+#include "entry/Hauptaktionen.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
 #include "entry/WertSeite.h"
 #include "scoring/WertListe.h"
 #include "store/Globals.h"
-#include "store/Optionen.h"
+#include "entry/OptionenDialog.h"
 
 namespace tmk {
 
@@ -40,7 +40,7 @@ void Aktionen(const std::vector<QAction *> &as, bool enabled)
 // The seven actions of the sailors page.
 std::vector<QAction *> SeglerAktionen()
 {
-    TMainForm &m = *MainForm;
+    THauptaktionen &m = *Hauptaktionen;
     return {m.ActSegSearch, m.ActSegEdit, m.ActSegSingleSel, m.ActSegMultiSel,
             m.ActMultSegDelete, m.ActAllSegDelete, m.ActSegQuittung};
 }
@@ -204,10 +204,10 @@ void Finale34(TFormA &f, bool freigeben)
 
 void BereichSperren(int bereich)
 {
-    if (SpeichernLaeuft || ErgAuswahlVerdeckt || !FormA || !MainForm)
+    if (SpeichernLaeuft || ErgAuswahlVerdeckt || !FormA || !Hauptaktionen)
         return;
     TFormA &f = *FormA;
-    TMainForm &m = *MainForm;
+    THauptaktionen &m = *Hauptaktionen;
     switch (bereich) {
     case 1:
         Alle(f.PaKlOben, false);
@@ -272,10 +272,10 @@ void BereichSperren(int bereich)
 
 void BereichFreigeben(int bereich)
 {
-    if (!FormA || !MainForm)
+    if (!FormA || !Hauptaktionen)
         return;
     TFormA &f = *FormA;
-    TMainForm &m = *MainForm;
+    THauptaktionen &m = *Hauptaktionen;
     switch (bereich) {
     case 1: Alle(f.PaKlOben, true); break;
     case 2:

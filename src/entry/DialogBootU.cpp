@@ -7,7 +7,8 @@
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/Guard.h"
 #include "store/DataMod.h"
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 #include "store/Globals.h"
 
 #include <QFormLayout>
@@ -83,7 +84,7 @@ TDialogBoot::~TDialogBoot() = default;
 
 void TDialogBoot::FormCreate()
 {
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DialogBoot"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DialogBoot"), this);
     SetDialogAntwort(0);
 }
 

@@ -6,7 +6,8 @@
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Tags.h"
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 #include "store/Globals.h"
 
 #include <QFormLayout>
@@ -44,7 +45,7 @@ TDialogClub::TDialogClub(QWidget *parent) : TStammDialog(parent)
 
 void TDialogClub::FormCreate()
 {
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DialogClub"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DialogClub"), this);
     SetDialogAntwort(0);
 }
 

@@ -7,7 +7,8 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Tags.h"
 #include "store/DataMod.h"
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 #include "store/Stammdaten.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ TDlgBoSuche::TDlgBoSuche(QWidget *parent) : TSuchListe(parent)
 
 void TDlgBoSuche::FormCreate()
 {
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgBoSuche"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DlgBoSuche"), this);
     SetDialogAntwort(0);
 }
 

@@ -6,8 +6,9 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Tags.h"
 #include "store/DataMod.h"
-#include "store/Fenster.h"
-#include "store/Optionen.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
+#include "entry/OptionenDialog.h"
 
 #include <cmath>
 
@@ -31,7 +32,7 @@ TDlgClSuche::TDlgClSuche(QWidget *parent) : TSuchListe(parent)
 
 void TDlgClSuche::FormCreate()
 {
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgClSuche"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DlgClSuche"), this);
     SetDialogAntwort(0);
 }
 

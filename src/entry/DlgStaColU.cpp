@@ -1,8 +1,9 @@
 #include "entry/DlgStaColU.h"
 
+#include "entry/Fenster.h"
 #include "entry/UnitA.h"
 #include "platform/ui/Guard.h"
-#include "store/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -16,7 +17,7 @@ TDlgStaCol::TDlgStaCol(QWidget *parent)
     BtnDlgStaClose = Schliessen();
     StaCheckList->OnClickCheck = [this] { StaCheckListChange(); };
     Connect(BtnDlgStaClose, &QPushButton::clicked, this, [this] { BtnDlgStaCloseClick(); });
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgStaCol"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DlgStaCol"), this);
 }
 
 DbGrid *TDlgStaCol::Gitter() const { return FormA ? FormA->cxGridStamm : nullptr; }

@@ -1,8 +1,9 @@
 #include "entry/DlgStaSeColU.h"
 
+#include "entry/Fenster.h"
 #include "entry/UnitA.h"
 #include "platform/ui/Guard.h"
-#include "store/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -16,7 +17,7 @@ TDlgStaSeCol::TDlgStaSeCol(QWidget *parent)
     BtnDlgStaSeClose = Schliessen();
     StaSeCheckList->OnClickCheck = [this] { StaSeCheckListChange(); };
     Connect(BtnDlgStaSeClose, &QPushButton::clicked, this, [this] { BtnDlgStaSeCloseClick(); });
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgStaSeCol"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DlgStaSeCol"), this);
 }
 
 DbGrid *TDlgStaSeCol::Gitter() const { return FormA ? FormA->cxGridStaSe : nullptr; }

@@ -4,7 +4,8 @@
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MaskEdit.h"
-#include "store/Fenster.h"
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,7 +76,7 @@ TDlgStartZt::TDlgStartZt(QWidget *parent) : QDialog(parent)
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     enterAlsTab_ = new EnterAsTab(this);
 
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgStartZt"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DlgStartZt"), this);
 }
 
 } // namespace tmk

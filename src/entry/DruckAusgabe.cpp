@@ -16,6 +16,7 @@
 #include "scoring/Nachwertung.h"
 #include "scoring/WertListe.h"
 #include "store/DataMod.h"
+#include "store/Dateidialoge.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
 
@@ -173,18 +174,7 @@ void DateiAusgabe(void (*schreiber)())
 
 } // namespace
 
-FileDialogSpec &SaveDlgPdfDatei()
-{
-    static FileDialogSpec d = [] {
-        FileDialogSpec s;
-        s.Title = QStringLiteral("PDF-Datei Speichern unter...");
-        s.Filter = QStringLiteral("PDF-Datei (*.pdf)|*.pdf");
-        s.DefaultExt = QStringLiteral("pdf");
-        s.PathMustExist = true;
-        return s;
-    }();
-    return d;
-}
+FileDialogSpec &SaveDlgPdfDatei() { return Dateidialoge().SaveDlgPdfDatei; }
 
 void BtnDrPrevClick()
 {

@@ -6,7 +6,7 @@
 #include "entry/Bereiche.h"
 #include "entry/HinweisMemo.h"
 #include "entry/KlassenListe.h"
-#include "entry/KlassenTabelle.h"
+#include "store/KlassenTabelle.h"
 #include "entry/SeitenWaechter.h"
 #include "entry/Steuerelemente.h"
 #include "entry/Unit4.h"
@@ -35,7 +35,7 @@
 #include "scoring/WertListe.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
-#include "store/OptionU.h"
+#include "entry/OptionU.h"
 
 #include <QEvent>
 #include <QScopedValueRollback>

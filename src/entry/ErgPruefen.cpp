@@ -2,7 +2,7 @@
 
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
-#include "entry/ZeitPruefen.h"
+#include "entry/ZeitEingabe.h"
 #include "platform/db/DbError.h"
 #include "platform/db/TableFile.h"
 #include "platform/ui/Dialogs.h"
@@ -38,13 +38,13 @@ public:
     {
         FilterSegZECount(1, ErgZeilenMax + 1);
         // The filter releases the pick list's controls; the walk holds them still again.
-        halt_.emplace(DataModule2->SegZE);
+        halt_.emplace(DataModule2->SegZE, TableWalk::FreezeOnly);
     }
     Table &Liste() { return DataModule2->SegZE; }
 
 private:
-    TabellenRundgang walk_;
-    std::optional<Angehalten> halt_;
+    TableWalk walk_;
+    std::optional<TableWalk> halt_;
 };
 
 // While a check moves the ranks of many boats, the other views of the sailors file and the
@@ -57,13 +57,13 @@ public:
         TDataModule2 &dm = *DataModule2;
         for (Table *t : dm.SeglerViews())
             if (t != &dm.Seg)
-                halt_.emplace_back(std::make_unique<Angehalten>(*t));
+                halt_.emplace_back(std::make_unique<TableWalk>(*t, TableWalk::FreezeOnly));
         for (Table *t : dm.ErgebViews())
-            halt_.emplace_back(std::make_unique<Angehalten>(*t));
+            halt_.emplace_back(std::make_unique<TableWalk>(*t, TableWalk::FreezeOnly));
     }
 
 private:
-    std::vector<std::unique_ptr<Angehalten>> halt_;
+    std::vector<std::unique_ptr<TableWalk>> halt_;
 };
 
 void PrPunkteAnzeigen(bool an)
@@ -302,7 +302,7 @@ void GesegRangPruefen(int art)
                 const QString ssnr = ZeilenWert(seg, "SSNr");
                 const QString pkl = ZeilenWert(seg, "PKl");
                 const auto filterAus = qScopeGuard([] { FilterSegDrKlasse(0); });
-                Angehalten halt(dr);
+                TableWalk halt(dr, TableWalk::FreezeOnly);
                 FilterSegDrKlasse(k);
                 for (dr.First(); !dr.Eof() && !andere; dr.Next())
                     andere = ZeilenWert(dr, "SSNr").compare(ssnr, Qt::CaseInsensitive) != 0 && ZeilenWert(dr, "PKl") == pkl &&
@@ -422,7 +422,7 @@ void RaengeVerschieben(int rang, int art)
         const auto filterAus = qScopeGuard([] { FilterSegDrKlasse(0); });
         // Without a class no boat is the current boat's class fellow.
         if (dr.Active() && k > 0) {
-            Angehalten halt(dr);
+            TableWalk halt(dr, TableWalk::FreezeOnly);
             FilterSegDrKlasse(k);
             WriteBatch stapel;
             for (dr.First(); !dr.Eof(); dr.Next()) {

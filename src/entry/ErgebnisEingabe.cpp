@@ -1,6 +1,6 @@
 #include "entry/ErgebnisEingabe.h"
 
-#include "app/MainUnit.h"
+#include "entry/Hauptaktionen.h"
 #include "entry/Bereiche.h"
 #include "entry/ErgPruefen.h"
 #include "entry/SeitenHandler.h"
@@ -9,7 +9,7 @@
 #include "entry/Unit2.h"
 #include "entry/Unit4.h"
 #include "entry/UnitA.h"
-#include "entry/ZeitPruefen.h"
+#include "entry/ZeitEingabe.h"
 #include "entry/ZielSuche.h"
 #include "platform/db/TableFile.h"
 #include "platform/ui/Dialogs.h"
@@ -20,7 +20,7 @@
 #include "store/ErgRegeln.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
-#include "store/OptionU.h"
+#include "entry/OptionU.h"
 
 #include <QHash>
 #include <QScopedValueRollback>
@@ -44,10 +44,10 @@ bool EeGewaehlt(int k) { return k >= 1 && k <= 15 && Klasse[size_t(k)].ErgWahl; 
 
 // The main window's commands of result entry that the page enables (tool buttons and menu items
 // share them).
-void EeAktion(QAction *TMainForm::*aktion, bool an)
+void EeAktion(QAction *THauptaktionen::*aktion, bool an)
 {
-    if (MainForm && MainForm->*aktion)
-        (MainForm->*aktion)->setEnabled(an);
+    if (Hauptaktionen && Hauptaktionen->*aktion)
+        (Hauptaktionen->*aktion)->setEnabled(an);
 }
 
 // Sets a field of the row being walked, putting the row into edit state only for a real change.
@@ -99,7 +99,7 @@ QHash<QString, EeErgebnis> EeRennenLesen()
     Table &e = DataModule2->Ergeb;
     if (!e.Active())
         return erg;
-    Angehalten halt(e);
+    TableWalk halt(e, TableWalk::FreezeOnly);
     Field &ssnr = e.FieldByName(QStringLiteral("SSNr"));
     Field &rang = e.FieldByName(QStringLiteral("GesegRang"));
     Field &stop = e.FieldByName(QStringLiteral("GestopZeit"));
@@ -126,34 +126,6 @@ QString EeGesegZeit(const QString &start, const QString &stop)
         return QString();
     return GesegZeitBerechnen(start, stop);
 }
-
-// ---------------------------------------------------------------- the page for the table rules
-
-class ErgArbeitsformSeite : public ErgOberflaeche {
-public:
-    void EintragPruefen() override { ErgEintragPruefen(); }
-    void ZeileEinrichten() override
-    {
-        if (FormA)
-            ErgEingabeEinrichten();
-    }
-    void Geschlossen(bool ergeb) override
-    {
-        if (!FormA)
-            return;
-        TFormA &f = *FormA;
-        SetTag(f.PaEOben, 0); // the program empties the edits, not the user
-        f.EdEKlNr->clear();
-        f.EdEKlName->clear();
-        f.EdEWfNr->clear();
-        BereichSperren(8);
-        if (ergeb)
-            BereichSperren(9);
-        BereichSperren(10);
-    }
-};
-
-ErgArbeitsformSeite ergArbeitsformSeite;
 
 } // namespace
 
@@ -422,7 +394,7 @@ void ErgebnisseUebernehmen()
                         StartZeitSlot(KlassenStartZeit(k).value_or(QString()), AktWfNr);
 
             const QScopedValueRollback<bool> routine(RoutinePostet, true);
-            TabellenRundgang walk(seg);
+            TableWalk walk(seg);
             FilterSegCount(0, 0);
             WriteBatch stapel;
             EeZeile zeile(seg);
@@ -508,7 +480,7 @@ void ErgEingabeSortieren()
         int fehlerNr = 215;
         try {
             const QScopedValueRollback<bool> routine(RoutinePostet, true);
-            AngehaltenBisFrei halt(seg);
+            TableWalk halt(seg, TableWalk::FreezeOnly | TableWalk::ReleaseFully);
             WriteBatch stapel;
             EeZeile zeile(seg);
             Field &pkl = seg.FieldByName(QStringLiteral("PKl"));
@@ -587,15 +559,15 @@ void ErgListeZustand()
     Table &seg = EeSeg();
     const bool zeilen = seg.Active() && !seg.IsEmpty();
     f.cxGridE->setEnabled(zeilen);
-    EeAktion(&TMainForm::ActErgAllDelete, zeilen);
+    EeAktion(&THauptaktionen::ActErgAllDelete, zeilen);
     if (!zeilen) {
-        EeAktion(&TMainForm::ActErgLeDelete, false);
+        EeAktion(&THauptaktionen::ActErgLeDelete, false);
         f.BtnDNA->setEnabled(false);
         f.BtnDNC->setEnabled(false);
     } else if (ZieleinlaufModus) {
-        EeAktion(&TMainForm::ActErgLeDelete, true);
+        EeAktion(&THauptaktionen::ActErgLeDelete, true);
     } else {
-        EeAktion(&TMainForm::ActErgLeDelete, false);
+        EeAktion(&THauptaktionen::ActErgLeDelete, false);
         f.BtnDNA->setEnabled(true);
         f.BtnDNC->setEnabled(true);
     }
@@ -750,7 +722,21 @@ void ErgebnisSeiteVerbinden()
     f.EdEWiedGut->OnExit = [] { EdEWiedGutExit(); };
 
     ZielSucheVerbinden();
-    SetErgOberflaeche(&ergArbeitsformSeite);
+}
+
+void ErgSeiteGeschlossen(bool ergeb)
+{
+    if (!FormA)
+        return;
+    TFormA &f = *FormA;
+    SetTag(f.PaEOben, 0); // the program empties the edits, not the user
+    f.EdEKlNr->clear();
+    f.EdEKlName->clear();
+    f.EdEWfNr->clear();
+    BereichSperren(8);
+    if (ergeb)
+        BereichSperren(9);
+    BereichSperren(10);
 }
 
 } // namespace tmk

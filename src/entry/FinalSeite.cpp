@@ -10,9 +10,10 @@
 #include "scoring/Finale.h"
 #include "scoring/WertListe.h"
 #include "store/DataMod.h"
-#include "store/Einstellungen.h"
 #include "store/Globals.h"
+#include "store/Optionen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tmk {
@@ -325,6 +326,44 @@ void FinalSeiteVerbinden()
             const SortOrder neu = ssnr->SortOrder() == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending;
             g.SortBy(ssnr, neu);
         };
+    }
+}
+
+void FinalSeiteLesen(TMOFParameter &m)
+{
+    TFormA &f = *FormA;
+    m.FinalParam = f.CbFinalParam->isChecked();
+    m.FinalWf = int16_t(Wert(f.SpinEdFinalWF));
+    m.FinalBoote = int16_t(Wert(f.SpinEdFinalBoote));
+    m.FinalPKl = int16_t(Wert(f.SpinEdFinalPKl));
+    m.FlottGrup = int16_t(Wert(f.SpinEdFlottGrup));
+    m.Flott1PKl = int16_t(Wert(f.SpinEdFlott1PKl));
+    m.Flott2PKl = int16_t(Wert(f.SpinEdFlott2PKl));
+    m.Flott3PKl = int16_t(Wert(f.SpinEdFlott3PKl));
+    m.FlottenSKl = int16_t(Wert(f.SpinEdFlottenSKl));
+    m.GesamtSKl = int16_t(Wert(f.SpinEdGesamtSKl));
+    m.PktMulti = float(f.SpinEdPktMulti->Value());
+    m.FlotteNichtGesegelt = f.ChBoxFinalFlotte->isChecked();
+}
+
+void FinalSpaltenEinrichten()
+{
+    if (!FormA)
+        return;
+    TFormA &f = *FormA;
+    // The number of further classes a boat may carry (0 to 5), as the options keep it.
+    Table &r = DataModule2->Regatta;
+    int n = r.Active() && !r.IsEmpty() ? r.FieldByName("KombiWert").AsInteger() : 0;
+    if (n < 0 || n > 5)
+        return;
+    for (int k = 2; k <= 5; ++k)
+        if (DbGridColumn *c = f.cxGridSeMei->ColumnByName(QStringLiteral("tvGridSeMeiSK%1").arg(k)))
+            c->SetVisible(k <= n);
+    static const int lage[] = {480, 480, 515, 550, 585, 620};
+    QList<int> sizes = f.SplitterMeister->sizes();
+    if (sizes.size() == 2) {
+        int total = sizes[0] + sizes[1];
+        f.SplitterMeister->setSizes({lage[n], std::max(0, total - lage[n])});
     }
 }
 

@@ -7,6 +7,7 @@
 namespace tmk {
 
 class SpinEdit;
+struct TMOFParameter;
 
 // The parameter fields to their defaults: race 0, one fleet group, 10 boats, classes 0,
 // multiplier 2.0.
@@ -31,5 +32,12 @@ void FinalFeldVerlassen(SpinEdit *feld);
 
 // Connects the page's handlers.
 void FinalSeiteVerbinden();
+
+// Shows the further-class columns of the final-series grid that the options ask for and moves
+// the splitter to fit them.
+void FinalSpaltenEinrichten();
+// The page's inputs, as the scoring reads them: its check box, spin edits and "fleet final not
+// sailed" box.
+void FinalSeiteLesen(TMOFParameter &werte);
 
 } // namespace tmk

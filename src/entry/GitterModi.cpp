@@ -1,10 +1,11 @@
 #include "entry/GitterModi.h"
 
-#include "app/Aktionen.h"
-#include "app/MainUnit.h"
+#include "entry/AktionenSetzen.h"
+#include "entry/Hauptaktionen.h"
 #include "entry/SeglerPruefen.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
+#include "platform/db/TableWalk.h"
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
@@ -176,17 +177,7 @@ void SeglerKlasseLoeschen()
     Table &s = DataModule2->Segler;
     if (!s.Active())
         return;
-    int vorher = s.DisableCount();
-    s.DisableControls();
-    struct Frei {
-        Table &s;
-        int vorher;
-        ~Frei()
-        {
-            while (s.DisableCount() > vorher)
-                s.EnableControls();
-        }
-    } frei{s, vorher};
+    TableWalk halt(s, TableWalk::FreezeOnly);
     s.First();
     while (!s.Eof() && !s.IsEmpty())
         s.Delete();
@@ -212,7 +203,7 @@ void StammMarkierteLoeschen()
 {
     MarkierteLoeschen(*FormA->cxGridStamm, DataModule2->Stamm,
                       QStringLiteral("Möchten Sie die markierten Datensätze löschen ?"), [] {
-                          MainForm->ActMultStDelete->setEnabled(false);
+                          Hauptaktionen->ActMultStDelete->setEnabled(false);
                           StammAktionenSetzen();
                       });
 }
@@ -239,7 +230,7 @@ void ClubsMarkierteLoeschen()
 {
     MarkierteLoeschen(*FormA->cxGridCl, DataModule2->Clubs, QStringLiteral("Möchten Sie die markierten Clubs löschen ?"),
                       [] {
-                          MainForm->ActClMultDelete->setEnabled(false);
+                          Hauptaktionen->ActClMultDelete->setEnabled(false);
                           ClubsAktionenSetzen();
                       });
 }
@@ -261,7 +252,7 @@ void BooteMarkierteLoeschen()
 {
     MarkierteLoeschen(*FormA->cxGridBo, DataModule2->Boote, QStringLiteral("Möchten Sie die markierten Boote löschen ?"),
                       [] {
-                          MainForm->ActBoMultDelete->setEnabled(false);
+                          Hauptaktionen->ActBoMultDelete->setEnabled(false);
                           BooteAktionenSetzen();
                       });
 }
@@ -270,23 +261,23 @@ void StammAuswahlGeaendert()
 {
     TFormA &f = *FormA;
     bool markiert = f.cxGridStamm->SelectedRowCount() > 0;
-    MainForm->ActMultStDelete->setEnabled(markiert && f.TBtnStaMultSel->Down());
-    MainForm->ActStammToSe->setEnabled(markiert && !f.TBtnStaEdit->Down() && DataModule2->SeSta.Active());
+    Hauptaktionen->ActMultStDelete->setEnabled(markiert && f.TBtnStaMultSel->Down());
+    Hauptaktionen->ActStammToSe->setEnabled(markiert && !f.TBtnStaEdit->Down() && DataModule2->SeSta.Active());
 }
 
 void StaSeAuswahlGeaendert()
 {
-    MainForm->ActSeToStamm->setEnabled(FormA->cxGridStaSe->SelectedRowCount() > 0 && DataModule2->Stamm.Active());
+    Hauptaktionen->ActSeToStamm->setEnabled(FormA->cxGridStaSe->SelectedRowCount() > 0 && DataModule2->Stamm.Active());
 }
 
 void ClubsAuswahlGeaendert()
 {
-    MainForm->ActClMultDelete->setEnabled(FormA->cxGridCl->SelectedRowCount() > 0 && FormA->TBtnClMultSel->Down());
+    Hauptaktionen->ActClMultDelete->setEnabled(FormA->cxGridCl->SelectedRowCount() > 0 && FormA->TBtnClMultSel->Down());
 }
 
 void BooteAuswahlGeaendert()
 {
-    MainForm->ActBoMultDelete->setEnabled(FormA->cxGridBo->SelectedRowCount() > 0 && FormA->TBtnBoMultSel->Down());
+    Hauptaktionen->ActBoMultDelete->setEnabled(FormA->cxGridBo->SelectedRowCount() > 0 && FormA->TBtnBoMultSel->Down());
 }
 
 void NachSchluesselSortieren(DbGrid &grid, const char *schluesselSpalte)

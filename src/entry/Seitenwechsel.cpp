@@ -1,11 +1,11 @@
 #include "entry/Seitenwechsel.h"
 
-#include "app/Aktionen.h"
-#include "app/MainUnit.h"
+#include "entry/AktionenSetzen.h"
+#include "entry/Hauptaktionen.h"
 #include "entry/Bereiche.h"
 #include "entry/ErgebnisEingabe.h"
 #include "entry/GitterModi.h"
-#include "entry/KlassenTabelle.h"
+#include "store/KlassenTabelle.h"
 #include "entry/SeglerPruefen.h"
 #include "entry/SeitenHandler.h"
 #include "entry/Steuerelemente.h"
@@ -13,16 +13,17 @@
 #include "entry/UnitA.h"
 #include "entry/DruckSeite.h"
 #include "platform/ui/Guard.h"
+#include "entry/FinalSeite.h"
+#include "entry/GruppenSeite.h"
 #include "scoring/Finale.h"
-#include "scoring/Gruppen.h"
-#include "scoring/KlHinweis.h"
+#include "entry/KlHinweis.h"
 #include "scoring/Nachwertung.h"
 #include "scoring/WertListe.h"
 #include "scoring/WertungSeite.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
-#include "store/Optionen.h"
+#include "entry/OptionenDialog.h"
 #include "store/Stammdaten.h"
 
 namespace tmk {
@@ -63,7 +64,7 @@ bool PageControl1Changing()
     } else if (seite == f.TSheetClubs) {
         if (dm.Clubs.Active())
             dm.Clubs.SetIndexName(QString());
-        MainForm->MenuClubs->setEnabled(false);
+        Hauptaktionen->MenuClubs->setEnabled(false);
     } else if (seite == f.TSheetWertung) {
         KlHinweisSpeichern();
         WertListeFreigeben();
@@ -77,11 +78,11 @@ bool PageControl1Changing()
     } else if (seite == f.TSheetBoote) {
         if (dm.Boote.Active())
             dm.Boote.SetIndexName(QString());
-        MainForm->MenuBoote->setEnabled(false);
+        Hauptaktionen->MenuBoote->setEnabled(false);
     } else if (seite == f.TSheetDrucken) {
         SeitenWechsel = true;
     } else if (seite == f.TSheetStammdaten) {
-        MainForm->MenuStamm->setEnabled(false);
+        Hauptaktionen->MenuStamm->setEnabled(false);
     } else if (seite == f.TSheetGruppen) {
         KlassenSeglerZaehlen();
     }

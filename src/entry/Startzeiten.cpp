@@ -1,7 +1,7 @@
 #include "entry/Startzeiten.h"
 
 #include "entry/DlgStartZtU.h"
-#include "entry/ZeitPruefen.h"
+#include "entry/ZeitEingabe.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/MaskEdit.h"
 #include "store/DataMod.h"
@@ -90,9 +90,11 @@ bool TDlgStartZt::OkBtnClick()
     Table &k = DataModule2->Klassen;
     if (k.Active()) {
         NegZeitMelden = true;
-        TabellenRundgang rund(k);
-        rund.PrimaerUngefiltert();
-        Angehalten halt(k);
+        // The program posts the records: the classes page's typed number is not the record's.
+        const QScopedValueRollback<bool> routine(RoutinePostet, true);
+        TableWalk rund(k);
+        rund.PrimaryUnfiltered();
+        TableWalk halt(k, TableWalk::FreezeOnly);
         for (int nr = 1; nr <= 15; ++nr) {
             tmk::MaskEdit *e = MaskEdits[size_t(nr)];
             if (!e->isEnabled() || !k.FindKey({nr}))
@@ -119,7 +121,7 @@ void StartZeitUebernehmen()
         return;
     NegZeitMelden = true;
     const QScopedValueRollback<bool> routine(RoutinePostet, true);
-    Angehalten halt(seg);
+    TableWalk halt(seg, TableWalk::FreezeOnly);
     WriteBatch stapel;
     for (seg.First(); !seg.Eof(); seg.Next()) {
         const int k = ZeilenKlasse(seg);

@@ -1,10 +1,11 @@
 #include "entry/StmAdr.h"
 
+#include "entry/Fenster.h"
 #include "entry/Steuerelemente.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/Guard.h"
 #include "store/DataMod.h"
-#include "store/Fenster.h"
+#include "store/IniNamen.h"
 
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -48,7 +49,7 @@ TDialogStmAdr::TDialogStmAdr(QWidget *parent) : QDialog(parent)
     Connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
     Connect(BtnAbr, &QPushButton::clicked, this, [this] { BtnAbrClick(); });
     enter_ = new EnterAsTab(this);
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DialogStmAdr"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DialogStmAdr"), this);
 }
 
 void TDialogStmAdr::showEvent(QShowEvent *e)

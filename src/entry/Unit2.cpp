@@ -1,6 +1,5 @@
 #include "entry/Unit2.h"
 
-#include "app/MainUnit.h"
 #include "entry/Bereiche.h"
 #include "entry/ErgebnisEingabe.h"
 #include "entry/Steuerelemente.h"
@@ -11,10 +10,9 @@
 #include "platform/ui/Guard.h"
 #include "store/DataMod.h"
 #include "store/ErgRegeln.h"
-#include "store/Fenster.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
-#include "store/OptionU.h"
+#include "entry/OptionU.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -23,6 +21,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include "entry/Fenster.h"
+#include "store/IniNamen.h"
 
 namespace tmk {
 
@@ -127,7 +127,7 @@ TSeglerWahlZE::TSeglerWahlZE(QWidget *parent) : QDialog(parent)
     layout->addWidget(PanelZE2);
 
     resize(375, 420);
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("SeglerWahlZE"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("SeglerWahlZE"), this);
 }
 
 void TSeglerWahlZE::EndeZentrieren()

@@ -1,12 +1,13 @@
 #include "entry/Unit4.h"
 
+#include "entry/Fenster.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Tags.h"
-#include "store/Fenster.h"
 #include "store/Globals.h"
+#include "store/IniNamen.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -74,7 +75,7 @@ TDlgMehrKl::TDlgMehrKl(QWidget *parent) : QDialog(parent)
     Connect(CancelBtn, &QPushButton::clicked, this, [this] { reject(); });
     // Enter moves on as Tab does; Esc cancels as the cancel button.
     enter_ = new EnterAsTab(this);
-    FensterLaden(ProgrammIniDatei, QStringLiteral("Fenster"), QStringLiteral("DlgMehrKl"), this);
+    FensterLaden(ProgrammIniDatei, kFenster, QStringLiteral("DlgMehrKl"), this);
 }
 
 void TDlgMehrKl::Zeigen(int modus)

@@ -1,13 +1,13 @@
 #include "entry/UnitA.h"
 
-#include "app/MainUnit.h"
+#include "entry/Hauptaktionen.h"
 #include "entry/Bereiche.h"
-#include "lists/Sprachtexte.h"
+#include "store/Sprachtexte.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
-#include "store/Einstellungen.h"
+#include "entry/Einstellungen.h"
 #include "store/ErgRegeln.h"
 #include "store/ErgebPuffer.h"
 #include "store/Globals.h"
@@ -82,7 +82,7 @@ void TFormA::BuildPages()
 
 void TFormA::FormCreate()
 {
-    TMainForm &mf = *MainForm;
+    THauptaktionen &mf = *Hauptaktionen;
     QuittungZaehler = 0;
     setWindowTitle(QString());
 

@@ -2,9 +2,11 @@
 #include "entry/WertSeite.h"
 
 #include "entry/Bereiche.h"
+#include "entry/FinalSeite.h"
 #include "entry/HinweisMemo.h"
+#include "entry/KlHinweis.h"
 #include "entry/KlassenListe.h"
-#include "entry/KlassenTabelle.h"
+#include "entry/OptionU.h"
 #include "entry/SeitenWaechter.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
@@ -12,15 +14,15 @@
 #include "platform/ui/Guard.h"
 #include "scoring/ErgGrid.h"
 #include "scoring/Finale.h"
-#include "scoring/KlHinweis.h"
 #include "scoring/Nachwertung.h"
 #include "scoring/WertLaden.h"
 #include "scoring/WertListe.h"
 #include "scoring/WertungSeite.h"
+#include "scoring/WertungOberflaeche.h"
 #include "scoring/Wertungslauf.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
-#include "store/OptionU.h"
+#include "store/KlassenTabelle.h"
 
 #include <QEvent>
 #include <QScopeGuard>
@@ -80,7 +82,7 @@ std::array<QCheckBox *, 4> DetailBoxen(TFormA &f) { return {f.ChBoxWeClub, f.ChB
 
 // The work form's side of the scoring: the result grid, the page's reset and what the drivers
 // ask of the pages.
-class TWertungSeite : public WertungOberflaeche {
+class TWertungSeite : public TWertungOberflaeche {
 public:
     bool WertungSeiteAktiv() const override
     {
@@ -88,6 +90,35 @@ public:
     }
     bool SekVonPrimaerGewaehlt() const override { return FormA == nullptr || FormA->RBtnWe2->isChecked(); }
     int DruckWfNr() const override { return FormA ? TextZahl(FormA->EdDrWfNr->text().trimmed()) : -1; }
+
+    // The values of the pages and the options dialog a run reads.
+    void SeitenWerteLesen(TWertungEingaben &e) const override
+    {
+        if (!FormA)
+            return;
+        e.StromFaktor = float(FormA->EdWfStromFaktor->Value());
+        e.DrWfNr = DruckWfNr();
+        e.FinalFlotteBox = FormA->ChBoxFinalFlotte->isChecked();
+    }
+    bool FinalSeiteLesen(TMOFParameter &werte) const override
+    {
+        if (!FormA)
+            return false;
+        tmk::FinalSeiteLesen(werte);
+        return true;
+    }
+    std::optional<bool> OptIndYstK() const override
+    {
+        if (!Option)
+            return std::nullopt;
+        return Option->CBYstKorr->isChecked();
+    }
+    std::optional<int> ListenSprache() const override
+    {
+        if (!Option)
+            return std::nullopt;
+        return Option->ComboSprache->currentIndex() == 1 ? 2 : 1;
+    }
     void DruckKlasseFokussieren() override
     {
         if (FormA)
@@ -147,14 +178,67 @@ public:
         BereichFreigeben(13);
         FokusWennMoeglich(f.EdWeKlNr);
     }
+
+    // What a run shows: the result grid's sail-number width, the secondary-class choice, the
+    // cancel button, the final-series page.
+    void LaengsteSegelNr(int laenge) override
+    {
+        if (FormA)
+            SetTag(FormA->StrGridE, laenge);
+    }
+    void SekAusPrimAnzeigen(bool moeglich, bool primWert) override
+    {
+        if (!FormA)
+            return;
+        if (moeglich) {
+            if (!NachwertungAktiv)
+                FormA->GrBoxWe3->setVisible(true);
+            (primWert ? FormA->RBtnWe2 : FormA->RBtnWe1)->setChecked(true);
+        } else {
+            FormA->GrBoxWe3->setVisible(false);
+        }
+    }
+    void WertungBeendet() override
+    {
+        if (FormA)
+            FormA->WeAbbrechen->setEnabled(false);
+    }
+    void FinalWfGewertetZeigen() override
+    {
+        if (!FormA)
+            return;
+        FormA->ChBoxFinalFlotte->setEnabled(true);
+        FormA->PageControl1->SetTabVisible(FormA->TSheetGruppen, false);
+    }
+
+    // The race-protocol keys the work form keeps: a key turned into its scored form replaces the
+    // short or full race's key, a new key is added.
+    void KlWfSchluesselErsetzen(const QString &alt, const QString &neu) override
+    {
+        if (!FormA)
+            return;
+        QStringList &liste = FormA->KlWfListe;
+        const QString v1 = alt.left(4) + QStringLiteral("V1");
+        const QString k1 = alt.left(4) + QStringLiteral("K1");
+        if (liste.contains(v1))
+            liste.removeAll(v1);
+        else
+            liste.removeAll(k1);
+        liste.append(neu);
+    }
+    void KlWfSchluesselDazu(const QString &key) override
+    {
+        if (FormA && !FormA->KlWfListe.contains(key))
+            FormA->KlWfListe.append(key);
+    }
 };
 
 // The page's events that Qt has no signal for, and the work form's side of the scoring for as
 // long as the work form exists.
 class WertSeitenWaechter : public SeitenWaechter {
 public:
-    explicit WertSeitenWaechter(QObject *parent) : SeitenWaechter(parent) { SetWertungOberflaeche(&seite_); }
-    ~WertSeitenWaechter() override { SetWertungOberflaeche(nullptr); }
+    explicit WertSeitenWaechter(QObject *parent) : SeitenWaechter(parent) { WertungOberflaecheSetzen(&seite_); }
+    ~WertSeitenWaechter() override { WertungOberflaecheSetzen(nullptr); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

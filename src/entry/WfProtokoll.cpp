@@ -1,19 +1,20 @@
 #include "entry/WfProtokoll.h"
 
 #include "entry/Bereiche.h"
+#include "entry/Einstellungen.h"
+#include "entry/OptionU.h"
 #include "entry/SeitenHandler.h"
 #include "entry/SeitenWaechter.h"
 #include "entry/Steuerelemente.h"
 #include "entry/Unit4.h"
 #include "entry/UnitA.h"
+#include "platform/db/TableWalk.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Tags.h"
 #include "store/DataMod.h"
-#include "store/Einstellungen.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
-#include "store/OptionU.h"
 #include "store/WfRegeln.h"
 
 #include <QApplication>
@@ -171,65 +172,6 @@ void WfZaehlerGeaendert(DbEdit *e)
     }
 }
 
-// ---------------------------------------------------------------- the page for the table rules
-
-class WfArbeitsformSeite : public WfOberflaeche {
-public:
-    void WfNrFokussieren() override
-    {
-        if (FormA)
-            FokusNachher(FormA->EdWfNr);
-    }
-
-    void VorDemBuchen() override
-    {
-        if (!FormA)
-            return;
-        // A post from the navigator converts what a unit edit still holds, as leaving it would.
-        bool offen = false;
-        for (const WfEinheit &u : WfEinheiten())
-            if (u.edit->Modified()) {
-                offen = true;
-                WfEinheitVerlassen(u);
-            }
-        if (offen)
-            FokusNachher(FormA->EdWfNr);
-    }
-
-    void VorDemBlaettern() override
-    {
-        if (!FormA)
-            return;
-        // The edit being typed in is left before another record is shown; the class edit, the
-        // grid and the class list keep the focus.
-        QWidget *fokus = QApplication::focusWidget();
-        if (fokus && FormA->PaWf2->isAncestorOf(fokus) && !FormA->EdWfKlNr->hasFocus())
-            FokusWennMoeglich(FormA->EdStartDatum);
-    }
-
-    void NachDemBlaettern() override
-    {
-        if (!FormA)
-            return;
-        Table &wf = WfTab();
-        // The status shown: the record's own, also while the controls are frozen.
-        WfZaehlerBereich(wf.Active() && !wf.IsEmpty() ? wf.FieldByName(QStringLiteral("WfArt")).AsString()
-                                                      : FormA->ComboWfArt->Text());
-        if (wf.State() == DataSetState::Insert)
-            FokusNachher(FormA->EdWfNr);
-    }
-
-    void NachDemSchliessen() override
-    {
-        if (!FormA)
-            return;
-        for (int b : {17, 18, 19, 20})
-            BereichSperren(b);
-    }
-};
-
-WfArbeitsformSeite wfArbeitsformSeite;
-
 } // namespace
 
 // ---------------------------------------------------------------- class choice
@@ -309,15 +251,14 @@ void WfKlasseWaehlen()
             WindFelderEinrichten();
             KlWfListe.clear();
             FilterWfKlasse(ProtKlNr);
-            wf.First();
-            while (!wf.Eof()) {
-                KlWfListe.append(wf.FieldByName(QStringLiteral("KlWf")).AsString());
-                wf.Next();
+            {
+                // The page's controls end released, whatever held them before.
+                TableWalk walk(wf, TableWalk::FreezeOnly | TableWalk::ReleaseFully);
+                for (wf.First(); !wf.Eof(); wf.Next())
+                    KlWfListe.append(wf.FieldByName(QStringLiteral("KlWf")).AsString());
+                wf.First();
             }
-            wf.First();
             FokusNachher(f.EdWfNr);
-            while (wf.ControlsDisabled())
-                wf.EnableControls();
         } else {
             WfMehrereKlassen = false;
             if (wf.Active())
@@ -427,7 +368,60 @@ void WfProtokollSeiteVerbinden()
                              MsgButtons::Ok);
     };
 
-    SetWfOberflaeche(&wfArbeitsformSeite);
+}
+
+// ---------------------------------------------------------------- the page for the table rules
+
+void WfNrFokussieren()
+{
+    if (FormA)
+        FokusNachher(FormA->EdWfNr);
+}
+
+void WfVorDemBuchen()
+{
+    if (!FormA)
+        return;
+    // A post from the navigator converts what a unit edit still holds, as leaving it would.
+    bool offen = false;
+    for (const WfEinheit &u : WfEinheiten())
+        if (u.edit->Modified()) {
+            offen = true;
+            WfEinheitVerlassen(u);
+        }
+    if (offen)
+        FokusNachher(FormA->EdWfNr);
+}
+
+void WfVorDemBlaettern()
+{
+    if (!FormA)
+        return;
+    // The edit being typed in is left before another record is shown; the class edit, the
+    // grid and the class list keep the focus.
+    QWidget *fokus = QApplication::focusWidget();
+    if (fokus && FormA->PaWf2->isAncestorOf(fokus) && !FormA->EdWfKlNr->hasFocus())
+        FokusWennMoeglich(FormA->EdStartDatum);
+}
+
+void WfNachDemBlaettern()
+{
+    if (!FormA)
+        return;
+    Table &wf = WfTab();
+    // The status shown: the record's own, also while the controls are frozen.
+    WfZaehlerBereich(wf.Active() && !wf.IsEmpty() ? wf.FieldByName(QStringLiteral("WfArt")).AsString()
+                                                  : FormA->ComboWfArt->Text());
+    if (wf.State() == DataSetState::Insert)
+        FokusNachher(FormA->EdWfNr);
+}
+
+void WfNachDemSchliessen()
+{
+    if (!FormA)
+        return;
+    for (int b : {17, 18, 19, 20})
+        BereichSperren(b);
 }
 
 } // namespace tmk

@@ -18,7 +18,15 @@ void EdWfKlNrDblClick();
 // Takes a line of the class list (" 3\tLaser", " M\t>> Mehrere Klassen <<").
 void LBoxWfKlNrClick(const QString &zeile);
 
-// Connects the page's handlers and installs the page for the table rules (once, at start-up).
+// Connects the page's handlers (once, at start-up).
 void WfProtokollSeiteVerbinden();
+
+// The page's side of the rules of Wf (store/WfRegeln.h), reached through the work form's
+// interface (entry/FormAOberflaeche.h). Each does nothing without the work form.
+void WfNrFokussieren();
+void WfVorDemBuchen();
+void WfVorDemBlaettern();
+void WfNachDemBlaettern();
+void WfNachDemSchliessen();
 
 } // namespace tmk

@@ -1,6 +1,5 @@
 #include "entry/ZielSuche.h"
 
-#include "app/MainUnit.h"
 #include "entry/ErgPruefen.h"
 #include "entry/ErgebnisEingabe.h"
 #include "entry/Steuerelemente.h"
@@ -15,7 +14,7 @@
 #include "store/ErgRegeln.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
-#include "store/OptionU.h"
+#include "entry/OptionU.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -60,7 +59,7 @@ struct ZsTreffer {
 ZsTreffer ZsSuchen(Table &t, const QString &key)
 {
     ZsTreffer treffer;
-    Angehalten halt(t);
+    TableWalk halt(t, TableWalk::FreezeOnly);
     const Bookmark merk = t.GetBookmark();
     const auto zurueck = qScopeGuard([&] {
         if (merk)
@@ -194,7 +193,7 @@ QString BugNrSortText(const QString &bugNr)
 
 void BugNrSortieren(Table &t)
 {
-    Angehalten halt(t);
+    TableWalk halt(t, TableWalk::FreezeOnly);
     const QScopedValueRollback<bool> routine(RoutinePostet, true);
     WriteBatch stapel;
     const Bookmark merk = t.GetBookmark();
@@ -462,7 +461,7 @@ void DNCDNASetzen(int nr)
     const QString code = nr == 231 ? QStringLiteral("DNC") : QStringLiteral("DNA");
     try {
         SegPosten();
-        Angehalten halt(seg);
+        TableWalk halt(seg, TableWalk::FreezeOnly);
         WriteBatch stapel;
         const Bookmark merk = seg.GetBookmark();
         for (seg.First(); !seg.Eof(); seg.Next()) {
@@ -493,7 +492,7 @@ void ErgZeileLoeschen()
         return;
     SegPosten();
     {
-        Angehalten halt(seg);
+        TableWalk halt(seg, TableWalk::FreezeOnly);
         seg.Last(); // the boat entered last has the highest row number
         const int k = ZeilenKlasse(seg);
         if (k > 0) {
@@ -538,7 +537,7 @@ void WfErgebnisseLoeschen()
         return;
     SegPosten();
     {
-        Angehalten halt(seg);
+        TableWalk halt(seg, TableWalk::FreezeOnly);
         WriteBatch stapel;
         for (seg.First(); !seg.Eof(); seg.Next()) {
             seg.Edit();
@@ -554,8 +553,10 @@ void WfErgebnisseLoeschen()
     }
     Table &k = DataModule2->Klass;
     if (k.Active()) {
-        TabellenRundgang rund(k);
-        rund.PrimaerUngefiltert();
+        // The program posts the records: the classes page's typed number is not the record's.
+        const QScopedValueRollback<bool> routine(RoutinePostet, true);
+        TableWalk rund(k);
+        rund.PrimaryUnfiltered();
         // Each class record is posted at once: none is left pending for a later move.
         auto flagsSetzen = [&k](int nr, const std::function<QString(QString)> &neu) {
             if (!k.FindKey({nr}))
@@ -596,29 +597,6 @@ void WfErgebnisseLoeschen()
         }
     }
     ErgEingabeSortieren();
-}
-
-void SeglerErgebnisseLoeschen(const QString &ssnr)
-{
-    Table &e = DataModule2->Ergeb;
-    if (!e.Active())
-        return;
-    TabellenRundgang rund(e);
-    // The record filter goes back before the view's order and filter text do.
-    struct AlterFilter {
-        Table &e;
-        std::function<bool(Table &)> f;
-        ~AlterFilter() { e.OnFilterRecord = f; }
-    } alterFilter{e, e.OnFilterRecord};
-    rund.PrimaerUngefiltert();
-    if (!e.Filter().isEmpty())
-        e.SetFilter(QString());
-    // The key is taken as a value, whatever characters it holds.
-    e.OnFilterRecord = [ssnr](Table &t) { return t.FieldByName("SSNr").AsString() == ssnr; };
-    e.SetFiltered(true);
-    e.First();
-    while (!e.IsEmpty())
-        e.Delete();
 }
 
 // ---------------------------------------------------------------- wiring

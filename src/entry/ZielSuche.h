@@ -49,8 +49,6 @@ void DNCDNASetzen(int nr);
 void ErgZeileLoeschen();
 // Deletes every result of the race for the classes shown (after asking).
 void WfErgebnisseLoeschen();
-// Deletes all results of the boat with this key.
-void SeglerErgebnisseLoeschen(const QString &ssnr);
 
 // Connects the handlers of the entry edits, the search field, the pick lists, the column heads
 // and the buttons (once, at start-up).

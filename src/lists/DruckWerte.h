@@ -49,7 +49,7 @@ struct TDruckWerte {
 // The values of the list being made.
 extern TDruckWerte DruckWerte;
 
-// The program's name and version for the credit line of the lists; start-up sets it.
+// The program's name and version for the credit line of the lists.
 extern QString ProgrammBezeichnung;
 
 } // namespace tmk

@@ -2,11 +2,12 @@
 
 #include "lists/DruckWerte.h"
 #include "lists/ListenHilfen.h"
-#include "lists/Sprachtexte.h"
+#include "platform/text/Version.h"
 #include "scoring/WertListe.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
+#include "store/Sprachtexte.h"
 
 #include <QFont>
 
@@ -15,7 +16,7 @@
 namespace tmk {
 
 TDruckWerte DruckWerte;
-QString ProgrammBezeichnung = QStringLiteral("Tidemark");
+QString ProgrammBezeichnung = ProgramTitle();
 
 namespace {
 

@@ -1,44 +1,34 @@
 #include "scoring/Finale.h"
 
-#include "entry/UnitA.h"
 #include "scoring/WertListe.h"
 #include "scoring/WertRundgang.h"
+#include "scoring/WertungOberflaeche.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tmk {
-
-namespace {
-
-int16_t SpinWert(const SpinEdit *s)
-{
-    return int16_t(std::lround(s->Value()));
-}
-
-} // namespace
 
 void FinalParameterLesen()
 {
     TMOFParameter &m = MOFParameter;
     m.MOFAktiv = true;
-    if (FormA == nullptr)
+    TMOFParameter seite;
+    if (!WertungOberflaeche().FinalSeiteLesen(seite))
         return;
-    TFormA &f = *FormA;
-    m.FinalParam = f.CbFinalParam->isChecked();
-    m.FinalWf = SpinWert(f.SpinEdFinalWF);
-    m.FinalBoote = SpinWert(f.SpinEdFinalBoote);
-    m.FinalPKl = SpinWert(f.SpinEdFinalPKl);
-    m.FlottGrup = SpinWert(f.SpinEdFlottGrup);
-    m.Flott1PKl = SpinWert(f.SpinEdFlott1PKl);
-    m.Flott2PKl = SpinWert(f.SpinEdFlott2PKl);
-    m.Flott3PKl = SpinWert(f.SpinEdFlott3PKl);
-    m.FlottenSKl = SpinWert(f.SpinEdFlottenSKl);
-    m.GesamtSKl = SpinWert(f.SpinEdGesamtSKl);
-    m.PktMulti = float(f.SpinEdPktMulti->Value());
-    m.FlotteNichtGesegelt = f.ChBoxFinalFlotte->isChecked();
+    m.FinalParam = seite.FinalParam;
+    m.FinalWf = seite.FinalWf;
+    m.FinalBoote = seite.FinalBoote;
+    m.FinalPKl = seite.FinalPKl;
+    m.FlottGrup = seite.FlottGrup;
+    m.Flott1PKl = seite.Flott1PKl;
+    m.Flott2PKl = seite.Flott2PKl;
+    m.Flott3PKl = seite.Flott3PKl;
+    m.FlottenSKl = seite.FlottenSKl;
+    m.GesamtSKl = seite.GesamtSKl;
+    m.PktMulti = seite.PktMulti;
+    m.FlotteNichtGesegelt = seite.FlotteNichtGesegelt;
     if (DataModule2 != nullptr && DataModule2->SeMei.Active())
         DataModule2->SeMei.Refresh();
 }
@@ -80,31 +70,31 @@ void MOFParameterUebernehmen()
 {
     TMOFParameter &m = MOFParameter;
     m.MOFAktiv = true;
-    if (FormA != nullptr) {
-        TFormA &f = *FormA;
-        m.FinalParam = f.CbFinalParam->isChecked();
+    TMOFParameter f;
+    if (WertungOberflaeche().FinalSeiteLesen(f)) {
+        m.FinalParam = f.FinalParam;
         if (m.FinalParam) {
-            m.FinalBoote = SpinWert(f.SpinEdFinalBoote);
-            m.FinalWf = SpinWert(f.SpinEdFinalWF);
-            m.PktMulti = float(f.SpinEdPktMulti->Value());
-            m.FinalPKl = SpinWert(f.SpinEdFinalPKl);
+            m.FinalBoote = f.FinalBoote;
+            m.FinalWf = f.FinalWf;
+            m.PktMulti = f.PktMulti;
+            m.FinalPKl = f.FinalPKl;
             FinalRolleSetzen(m.FinalPKl, 3);
-            m.Flott1PKl = SpinWert(f.SpinEdFlott1PKl);
+            m.Flott1PKl = f.Flott1PKl;
             FinalRolleSetzen(m.Flott1PKl, 4);
-            m.FlottGrup = SpinWert(f.SpinEdFlottGrup);
+            m.FlottGrup = f.FlottGrup;
             if (m.FlottGrup >= 2) {
-                m.Flott2PKl = SpinWert(f.SpinEdFlott2PKl);
+                m.Flott2PKl = f.Flott2PKl;
                 FinalRolleSetzen(m.Flott2PKl, 4);
-                m.FlottenSKl = SpinWert(f.SpinEdFlottenSKl);
+                m.FlottenSKl = f.FlottenSKl;
                 FinalRolleSetzen(m.FlottenSKl, 5);
             }
             if (m.FlottGrup >= 3) {
-                m.Flott3PKl = SpinWert(f.SpinEdFlott3PKl);
+                m.Flott3PKl = f.Flott3PKl;
                 FinalRolleSetzen(m.Flott3PKl, 4);
             }
-            m.GesamtSKl = SpinWert(f.SpinEdGesamtSKl);
+            m.GesamtSKl = f.GesamtSKl;
             FinalRolleSetzen(m.GesamtSKl, 5);
-            m.FlotteNichtGesegelt = f.ChBoxFinalFlotte->isChecked();
+            m.FlotteNichtGesegelt = f.FlotteNichtGesegelt;
         }
     }
     if (DataModule2 == nullptr || !DataModule2->Regatta.Active())
@@ -130,30 +120,6 @@ void MOFParameterUebernehmen()
     RegattaAenderungOffen = false;
 }
 
-void FinalSpaltenEinrichten()
-{
-    if (!FormA)
-        return;
-    TFormA &f = *FormA;
-    // The number of further classes a boat may carry (0 to 5), as the options keep it.
-    Table &r = DataModule2->Regatta;
-    int n = r.Active() && !r.IsEmpty() ? r.FieldByName("KombiWert").AsInteger() : 0;
-    if (n < 0 || n > 5)
-        return;
-    for (int k = 2; k <= 5; ++k)
-        if (DbGridColumn *c = f.cxGridSeMei->ColumnByName(QStringLiteral("tvGridSeMeiSK%1").arg(k)))
-            c->SetVisible(k <= n);
-    static const int lage[] = {480, 480, 515, 550, 585, 620};
-    QList<int> sizes = f.SplitterMeister->sizes();
-    if (sizes.size() == 2) {
-        int total = sizes[0] + sizes[1];
-        f.SplitterMeister->setSizes({lage[n], std::max(0, total - lage[n])});
-    }
-}
-
-} // namespace tmk
-
-namespace tmk {
 
 QString FinalWfVorgabe;
 
@@ -204,7 +170,7 @@ std::vector<Bookmark> FinalReihenfolge()
         return folge;
     Table &t = DataModule2->SeMei;
     WertRundgang rund(t, DataModule2->SeglerViews());
-    rund.PrimaerUngefiltert();
+    rund.PrimaryUnfiltered();
     const Field &rang = t.FieldByName(QStringLiteral("GesamtRg"));
     struct Boot {
         Bookmark b;
@@ -244,7 +210,7 @@ void FinalPlaetzeUebernehmen()
     const std::vector<Bookmark> folge = FinalReihenfolge();
     {
         WertRundgang rund(t, DataModule2->SeglerViews());
-        rund.PrimaerUngefiltert();
+        rund.PrimaryUnfiltered();
         const Field &rang = t.FieldByName(QStringLiteral("GesamtRg"));
         const int16_t flotte[] = {m.Flott1PKl, m.Flott2PKl, m.Flott3PKl};
         int g = 1;
@@ -291,7 +257,7 @@ void FinalWfSetzen()
     const int q = MOFParameter.QualiPKl;
     const int16_t streicher = q >= 1 && q <= 15 ? Klasse[size_t(q)].Anz_Strei : int16_t(0);
     WertRundgang rund(k, DataModule2->KlassenViews());
-    rund.PrimaerUngefiltert();
+    rund.PrimaryUnfiltered();
     for (int n = 1; n <= 15; ++n) {
         TKlassenDaten &kl = Klasse[size_t(n)];
         if (!kl.MOF || kl.FinalRolle < 3 || kl.FinalRolle > 5 || !k.Locate(QStringLiteral("KlNr"), n))
@@ -311,7 +277,7 @@ void FinalZuordnungLoeschen()
         Table &t = DataModule2->SeMei;
         t.Refresh();
         WertRundgang rund(t, DataModule2->SeglerViews());
-        rund.PrimaerUngefiltert();
+        rund.PrimaryUnfiltered();
         t.First();
         while (!t.Eof()) {
             t.Edit();

@@ -1,5 +1,6 @@
 // The championship final series: its parameters, the roles of its classes, the assignment of
-// the boats to the final and the fleet groups, and the race flags of the final classes.
+// the boats to the final and the fleet groups, and the race flags of the final classes (the
+// page is entry/FinalSeite.h).
 #pragma once
 #include "platform/db/Table.h"
 #include "store/Globals.h"
@@ -10,16 +11,13 @@
 
 namespace tmk {
 
-// Reads the final-series inputs of the work form into MOFParameter.
+// Reads the final-series inputs of the work form into MOFParameter (through WertungOberflaeche).
 void FinalParameterLesen();
-// Takes the final-series page's controls into MOFParameter and the roles of the classes, and
+// Takes the final-series page's inputs into MOFParameter and the roles of the classes, and
 // stores the record in the header table.
 void MOFParameterUebernehmen();
 // The 20-character stored form of the parameters (field MOF_Parameter).
 QString MOFParameterText(const TMOFParameter &m);
-// Shows the further-class columns of the final-series grid that the options ask for and moves
-// the splitter to fit them.
-void FinalSpaltenEinrichten();
 
 // The race flags that the classes of roles 3 to 5 receive when the boats are assigned; kept
 // for the program run.

@@ -1,4 +1,4 @@
-// Group (fleet) scoring: the group classes, their pairs and the groups page.
+// Group (fleet) scoring: the group classes and their pairs (the page is entry/GruppenSeite.h).
 #pragma once
 
 namespace tmk {
@@ -7,7 +7,5 @@ namespace tmk {
 void GrupKlassenErmitteln();
 // Fills the pair table of the four groups for GrupArt 2 and 5.
 void GrupPaareSetzen();
-// Sets the groups page up from GrupParameter when it is entered.
-void GruppenSeiteEinrichten();
 
 } // namespace tmk

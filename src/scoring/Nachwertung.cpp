@@ -4,6 +4,7 @@
 #include "scoring/WertLaden.h"
 #include "scoring/WertListe.h"
 #include "scoring/WertRundgang.h"
+#include "scoring/WertungOberflaeche.h"
 #include "scoring/WertungSeite.h"
 #include "scoring/Wertungslauf.h"
 #include "store/DataMod.h"
@@ -29,7 +30,7 @@ std::optional<QString> GespeicherteWf(int kl)
         return std::nullopt;
     Table &k = DataModule2->Klass;
     WertRundgang rund(k, {});
-    rund.PrimaerUngefiltert();
+    rund.PrimaryUnfiltered();
     if (!k.FindKey({kl}))
         return std::nullopt;
     return k.FieldByName(QStringLiteral("Gewert_Wf")).AsString().leftJustified(MaxWettfahrten, QLatin1Char('0'));
@@ -75,7 +76,7 @@ void SekKlassenWerten(int k)
     // The flags k is to be scored with: those the page or the list scoring has set up for it
     // (also those of the single-race list), else the stored ones.
     QString eigene = GewerteteWf;
-    if (!WertOberflaeche().WertungSeiteAktiv() && Listenart != 131)
+    if (!WertungOberflaeche().WertungSeiteAktiv() && Listenart != 131)
         if (const auto wf = GespeicherteWf(k))
             eigene = *wf;
 
@@ -94,10 +95,10 @@ void MOFinaleWerten(int k)
 {
     auto nachwertung = NachwertungFuerDiesenLauf();
     const bool einzel = Listenart == 131;
-    const int r = einzel ? WertOberflaeche().DruckWfNr() : -1;
+    const int r = einzel ? WertungOberflaeche().DruckWfNr() : -1;
 
     QString eigene = GewerteteWf;
-    if (!WertOberflaeche().WertungSeiteAktiv() && !einzel)
+    if (!WertungOberflaeche().WertungSeiteAktiv() && !einzel)
         if (const auto wf = GespeicherteWf(k))
             eigene = *wf;
 
@@ -154,7 +155,7 @@ void KlasseFuerListeWerten(int k)
         GewerteteWf = *gespeichert;
     } else {
         GewerteteWf = QString(MaxWettfahrten, QLatin1Char('0'));
-        r = WertOberflaeche().DruckWfNr();
+        r = WertungOberflaeche().DruckWfNr();
         if (r >= 1 && r <= MaxWettfahrten) {
             QChar flag = gespeichert->at(r - 1);
             if (daten.FinalRolle >= 3 && daten.FinalRolle <= 5 && r == MOFParameter.FinalWf)
@@ -176,11 +177,11 @@ void KlasseFuerListeWerten(int k)
         Dlg().MessageBox(MsgKind::Warning,
                          QStringLiteral("Für die Klassen-Nr. %1  wurden bisher keine Ergebnisse eingegeben!").arg(k),
                          MsgButtons::Ok);
-        WertOberflaeche().DruckKlasseFokussieren();
+        WertungOberflaeche().DruckKlasseFokussieren();
         return;
     }
 
-    if (WertOberflaeche().SekVonPrimaerGewaehlt() && SekAusPrimMoeglich)
+    if (WertungOberflaeche().SekVonPrimaerGewaehlt() && SekAusPrimMoeglich)
         SekUeberPrimaerLaden(k);
     else
         SekAusPrimWertung = false;

@@ -1,7 +1,7 @@
 #include "scoring/OptionenLesen.h"
 
+#include "scoring/WertungOberflaeche.h"
 #include "store/DataMod.h"
-#include "store/OptionU.h"
 
 namespace tmk {
 
@@ -19,16 +19,16 @@ Field *RegattaFeld(const char *name)
 
 bool OptIndYstK()
 {
-    if (Option)
-        return Option->CBYstKorr->isChecked();
+    if (const std::optional<bool> dialog = WertungOberflaeche().OptIndYstK())
+        return *dialog;
     const Field *f = RegattaFeld("IndYstK");
     return f != nullptr && f->AsBoolean();
 }
 
 int ListenSprache()
 {
-    if (Option)
-        return Option->ComboSprache->currentIndex() == 1 ? 2 : 1;
+    if (const std::optional<int> dialog = WertungOberflaeche().ListenSprache())
+        return *dialog;
     const Field *f = RegattaFeld("Sprache");
     return f != nullptr && f->AsString() == QLatin1String("Englisch") ? 2 : 1;
 }

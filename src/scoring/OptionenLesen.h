@@ -1,5 +1,5 @@
 // The option settings a scoring run reads: the options dialog's controls, which are the
-// program's working copy of the options (the header fields while the dialog does not exist).
+// program's working copy of the options (through WertungOberflaeche), else the header fields.
 #pragma once
 
 namespace tmk {

@@ -1,16 +1,14 @@
 // Loading one class from the regatta tables into the scoring list.
 #include "scoring/WertLaden.h"
 
-#include "entry/UnitA.h"
-#include "entry/ZeitPruefen.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/Tags.h"
 #include "scoring/WertListe.h"
 #include "scoring/WertRundgang.h"
-#include "scoring/WertungSeite.h"
+#include "scoring/WertungOberflaeche.h"
 #include "scoring/Wertungslauf.h"
+#include "scoring/ZeitPruefen.h"
 #include "scoring/ZeitText.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
@@ -199,10 +197,15 @@ struct SegLeseFelder {
     }
 };
 
+// The longest sail number of the load so far; the result grid keeps it for its column.
+int laengsteGeladeneSNr = 0;
+
 void SegelnummerLaengeMerken(int laenge)
 {
-    if (FormA != nullptr && FormA->StrGridE != nullptr && laenge > Tag(FormA->StrGridE))
-        SetTag(FormA->StrGridE, laenge);
+    if (laenge > laengsteGeladeneSNr) {
+        laengsteGeladeneSNr = laenge;
+        WertungOberflaeche().LaengsteSegelNr(laenge);
+    }
 }
 
 // The boat part of the current Seg record into WertSatzPuffer.
@@ -274,7 +277,7 @@ int GesegZeitSekunden(const QString &startZeit, const QString &stopZeit)
 void WertKlasseLaden()
 {
     WertListeFreigeben();
-    ErgGridLeeren();
+    WertungOberflaeche().ErgGridLeeren();
     AnzWertSaetze = 0;
     SekAusPrimMoeglich = true;
     for (int w = 1; w <= MaxWettfahrten; ++w) {
@@ -298,14 +301,14 @@ void WertKlasseLaden()
             WertRundgang segRund(dm.Seg, dm.SeglerViews());
             FilterSegKlasse(AktKlNr);
             WaitCursor sanduhr;
-            if (FormA != nullptr && FormA->StrGridE != nullptr)
-                SetTag(FormA->StrGridE, 0);
+            laengsteGeladeneSNr = 0;
+            WertungOberflaeche().LaengsteSegelNr(0);
             const bool ergebOffen = dm.Ergeb.Active();
             std::unique_ptr<WertRundgang> ergebRund;
             std::unique_ptr<ErgebLeseFelder> ergebFelder;
             if (ergebOffen) {
                 ergebRund = std::make_unique<WertRundgang>(dm.Ergeb, dm.ErgebViews());
-                ergebRund->PrimaerUngefiltert();
+                ergebRund->PrimaryUnfiltered();
                 ergebFelder = std::make_unique<ErgebLeseFelder>(dm.Ergeb);
             }
             const SegLeseFelder felder(dm.Seg);
@@ -346,18 +349,8 @@ void WertKlasseLaden()
         });
     }
 
-    if (!SekAusPrimWertung && FormA != nullptr && FormA->GrBoxWe3 != nullptr) {
-        if (SekAusPrimMoeglich) {
-            if (!NachwertungAktiv)
-                FormA->GrBoxWe3->setVisible(true);
-            if (kl.PrimWert)
-                FormA->RBtnWe2->setChecked(true);
-            else
-                FormA->RBtnWe1->setChecked(true);
-        } else {
-            FormA->GrBoxWe3->setVisible(false);
-        }
-    }
+    if (!SekAusPrimWertung)
+        WertungOberflaeche().SekAusPrimAnzeigen(SekAusPrimMoeglich, kl.PrimWert);
 
     const QChar wertArt = kl.Wert_Art.isEmpty() ? QChar() : kl.Wert_Art.at(0);
     if ((wertArt == QLatin1Char('S') || wertArt == QLatin1Char('G')) && dm.Wf.Active())

@@ -2,19 +2,12 @@
 
 namespace tmk {
 
-WertRundgang::WertRundgang(Table &t, const std::vector<Table *> &ansichten) : TabellenRundgang(t)
+WertRundgang::WertRundgang(Table &t, const std::vector<Table *> &ansichten, unsigned options)
+    : TableWalk(t, options)
 {
     for (Table *a : ansichten)
-        if (a != &t) {
-            a->DisableControls();
-            andere_.push_back(a);
-        }
-}
-
-WertRundgang::~WertRundgang()
-{
-    for (Table *a : andere_)
-        a->EnableControls();
+        if (a != &t)
+            andere_.push_back(std::make_unique<TableWalk>(*a, TableWalk::FreezeOnly));
 }
 
 } // namespace tmk

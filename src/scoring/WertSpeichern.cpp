@@ -1,14 +1,16 @@
 // Write-back of a completed scoring run into Segler (through Seg), Ergeb, Klassen and Wf.
 #include "scoring/Wertungslauf.h"
 
-#include "entry/UnitA.h"
 #include "platform/db/TableFile.h"
 #include "platform/text/FormatSettings.h"
 #include "scoring/WertRundgang.h"
+#include "scoring/WertungOberflaeche.h"
 #include "scoring/ZeitText.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <array>
@@ -128,12 +130,13 @@ void SeglerSchreiben(int kl, const QString &flags, TKlassenMarken &marken)
     std::unique_ptr<ErgebSchreibFelder> ef;
     if (ergebOffen) {
         ergebRund = std::make_unique<WertRundgang>(ergeb, dm.ErgebViews());
-        ergebRund->PrimaerUngefiltert();
+        ergebRund->PrimaryUnfiltered();
         ef = std::make_unique<ErgebSchreibFelder>(ergeb);
     }
     const bool rlWert = Klasse[size_t(std::clamp(kl, 0, 15))].RL_Wert;
-    const bool flotteNichtGesegelt =
-        FormA != nullptr && FormA->ChBoxFinalFlotte != nullptr && FormA->ChBoxFinalFlotte->isChecked();
+    TWertungEingaben seite;
+    WertungOberflaeche().SeitenWerteLesen(seite);
+    const bool flotteNichtGesegelt = seite.FinalFlotteBox;
 
     for (const TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf) {
         if (!seg.FindKey({satz->SSNr}))
@@ -169,28 +172,10 @@ void KlassenSchreiben(int kl, const QString &flags, const TKlassenMarken &marken
     Table &k = DataModule2->Klassen;
     if (!k.Active())
         return;
-    // The classes page's bound controls follow each record: the table's edit and post rules read
-    // the class number from the page's edit, which must show the record being posted.
-    struct Zurueck {
-        Table &k;
-        QString index = k.IndexName(), filter = k.Filter();
-        bool gefiltert = k.Filtered();
-        Bookmark stelle = k.GetBookmark();
-        ~Zurueck()
-        {
-            try {
-                k.SetIndexName(index);
-                k.SetFilter(filter);
-                k.SetFiltered(gefiltert);
-                if (stelle != 0 && k.BookmarkValid(stelle))
-                    k.GotoBookmark(stelle);
-            } catch (...) {
-                // Putting the page back must not hide the write's own failure.
-            }
-        }
-    } zurueck{k};
-    k.SetFiltered(false);
-    k.SetIndexName(QString());
+    // The classes page shows its record again afterwards; the posts here are the routine's own.
+    WertRundgang rund(k, DataModule2->KlassenViews(), TableWalk::KeepOrderAndFilter | TableWalk::KeepPosition);
+    const QScopedValueRollback<bool> routine(RoutinePostet, true);
+    rund.PrimaryUnfiltered();
     Field &gewertOk = k.FieldByName(QStringLiteral("Gewert_Ok"));
     for (int m = 1; m <= 15; ++m) {
         if (!marken[size_t(m)] || !k.FindKey({m}))
@@ -213,20 +198,6 @@ void KlassenSchreiben(int kl, const QString &flags, const TKlassenMarken &marken
         k.Post();
         Klasse[size_t(kl)].Gewertet = true;
     }
-}
-
-void SchluesselErsetzen(const QString &alt, const QString &neu)
-{
-    if (FormA == nullptr)
-        return;
-    QStringList &liste = FormA->KlWfListe;
-    const QString v1 = alt.left(4) + QStringLiteral("V1");
-    const QString k1 = alt.left(4) + QStringLiteral("K1");
-    if (liste.contains(v1))
-        liste.removeAll(v1);
-    else
-        liste.removeAll(k1);
-    liste.append(neu);
 }
 
 // Race statistics and protocol kinds of the class into the race protocol.
@@ -262,7 +233,7 @@ void WfSchreiben(int kl, const QString &flags, const TWertungErgebnis &r)
             klWf.SetAsString(neu);
             wfArt.SetAsString(GueltigeWf);
             wf.Post();
-            SchluesselErsetzen(alt, neu);
+            WertungOberflaeche().KlWfSchluesselErsetzen(alt, neu);
         }
         if (wfArt.AsString() == GueltigeWf) {
             wf.Edit();
@@ -283,8 +254,7 @@ void WfSchreiben(int kl, const QString &flags, const TWertungErgebnis &r)
             wf.FieldByName(QStringLiteral("WfNr")).SetAsString(QString::number(w));
             wfArt.SetAsString(GueltigeWf);
             wf.Post();
-            if (FormA != nullptr && !FormA->KlWfListe.contains(key))
-                FormA->KlWfListe.append(key);
+            WertungOberflaeche().KlWfSchluesselDazu(key);
             if (!wf.FindKey({key}))
                 continue;
         }

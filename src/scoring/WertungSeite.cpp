@@ -1,34 +1,21 @@
 #include "scoring/WertungSeite.h"
 
 #include "scoring/WertListe.h"
+#include "scoring/WertungOberflaeche.h"
 #include "scoring/Wertungslauf.h"
 #include "store/Globals.h"
 
 namespace tmk {
 
-namespace {
+void ErgGridLeeren() { WertungOberflaeche().ErgGridLeeren(); }
 
-WertungOberflaeche *installierteOberflaeche = nullptr;
-
-} // namespace
-
-void SetWertungOberflaeche(WertungOberflaeche *o) { installierteOberflaeche = o; }
-
-WertungOberflaeche &WertOberflaeche()
-{
-    static WertungOberflaeche ohne;
-    return installierteOberflaeche != nullptr ? *installierteOberflaeche : ohne;
-}
-
-void ErgGridLeeren() { WertOberflaeche().ErgGridLeeren(); }
-
-void ErgGridFuellen() { WertOberflaeche().ErgGridFuellen(); }
+void ErgGridFuellen() { WertungOberflaeche().ErgGridFuellen(); }
 
 void WertAnzeigeZuruecksetzen()
 {
     WertungAbgebrochen = true;
     WertListeFreigeben();
-    WertOberflaeche().WertSeiteZuruecksetzen();
+    WertungOberflaeche().WertSeiteZuruecksetzen();
 }
 
 QString WertFlagsBilden(const std::array<bool, 16> &wertung, const std::array<bool, 16> &fixiert,

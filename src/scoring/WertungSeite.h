@@ -1,9 +1,8 @@
-// What the scoring needs of the work form's pages, and the routines of the scoring page that
-// the scoring run and the drivers call: the result grid, the reset of the page.
+// The routines of the scoring page that the scoring run and the drivers call: the result grid,
+// the reset of the page, the race flags its boxes stand for.
 //
-// The scoring shows nothing itself. The work form implements WertungOberflaeche and installs it
-// at start-up; without it (a program part tested alone) the grid and page routines do nothing
-// and the questions get the answers of a work form that was never touched.
+// The scoring shows nothing itself: the grid and the page are reached through the scoring's
+// interface to the work form (scoring/WertungOberflaeche.h).
 #pragma once
 #include <QString>
 
@@ -12,32 +11,6 @@
 namespace tmk {
 
 struct TKlassenDaten;
-
-class WertungOberflaeche {
-public:
-    virtual ~WertungOberflaeche() = default;
-
-    // The scoring page "Wertung" is the work form's active page.
-    virtual bool WertungSeiteAktiv() const { return false; }
-    // The scoring page's choice "Wertung von Primärklasse übernehmen" (RBtnWe2) is checked.
-    virtual bool SekVonPrimaerGewaehlt() const { return true; }
-    // The race number typed in the print page's race edit (EdDrWfNr); -1 when none.
-    virtual int DruckWfNr() const { return -1; }
-    // Gives the print page's class edit the focus.
-    virtual void DruckKlasseFokussieren() {}
-
-    // Fills the result grid from the scoring list.
-    virtual void ErgGridFuellen() {}
-    // Empties every cell of the result grid and sets it to 4 columns and 3 rows.
-    virtual void ErgGridLeeren() {}
-    // The page part of the reset: grid and both class edits emptied, area 12 locked, area 13
-    // unlocked, the focus in the class edit.
-    virtual void WertSeiteZuruecksetzen() {}
-};
-
-// Installs the work form's implementation (nullptr: none).
-void SetWertungOberflaeche(WertungOberflaeche *o);
-WertungOberflaeche &WertOberflaeche();
 
 // The result grid, through the work form.
 void ErgGridLeeren();

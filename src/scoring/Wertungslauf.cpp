@@ -1,17 +1,19 @@
 // The scoring run driver: inputs, check boxes, the run, the class's markers and the write-back.
 #include "scoring/Wertungslauf.h"
 
-#include "entry/UnitA.h"
-#include "lists/Sprachtexte.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "scoring/Finale.h"
 #include "scoring/OptionenLesen.h"
 #include "scoring/WertRundgang.h"
+#include "scoring/WertungOberflaeche.h"
 #include "scoring/WertungSeite.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
+#include "store/Sprachtexte.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -132,14 +134,7 @@ TWertungEingaben WertungEingabenLesen()
         if (!Sprachtexte[2][51 + i].isEmpty())
             e.LegendeEnglisch[size_t(i)] = Sprachtexte[2][51 + i];
     e.Listenart = Listenart;
-    if (FormA != nullptr) {
-        if (FormA->EdWfStromFaktor != nullptr)
-            e.StromFaktor = float(FormA->EdWfStromFaktor->Value());
-        if (FormA->EdDrWfNr != nullptr)
-            e.DrWfNr = TextZahl(FormA->EdDrWfNr->text().trimmed());
-        if (FormA->ChBoxFinalFlotte != nullptr)
-            e.FinalFlotteBox = FormA->ChBoxFinalFlotte->isChecked();
-    }
+    WertungOberflaeche().SeitenWerteLesen(e);
     const TMOFParameter &m = MOFParameter;
     e.FinalParam = m.FinalParam;
     e.PktMulti = m.PktMulti;
@@ -197,10 +192,7 @@ void Wertungslauf()
             Dlg().MessageBox(MsgKind::Warning, warnung, MsgButtons::Ok);
         if (r.FinalWfGewertet) {
             MOFParameter.FinalWfGewertet = true;
-            if (FormA != nullptr) {
-                FormA->ChBoxFinalFlotte->setEnabled(true);
-                FormA->PageControl1->SetTabVisible(FormA->TSheetGruppen, false);
-            }
+            WertungOberflaeche().FinalWfGewertetZeigen();
         }
         // The points were given in the class loaded; a secondary class scored through it
         // prints the same legend.
@@ -212,18 +204,14 @@ void Wertungslauf()
         LetzteWertung = r;
     }
 
-    if (FormA != nullptr && FormA->WeAbbrechen != nullptr)
-        FormA->WeAbbrechen->setEnabled(false);
+    WertungOberflaeche().WertungBeendet();
 
     if (!WertungAbgebrochen) {
         if (!NachwertungAktiv)
             SpeichernStatus(2);
-        struct StatistikZu {
-            ~StatistikZu() { WfStatistikSchreiben = false; }
-        } zu;
-        WfStatistikSchreiben = true;
+        const QScopedValueRollback<bool> statistik(WfStatistikSchreiben, true);
         if (!NachwertungAktiv)
-            ErgGridFuellen();
+            WertungOberflaeche().ErgGridFuellen();
         if (e.Listenart != 131)
             WertErgebnisseSpeichern(r);
         MOFParameterUebernehmen();

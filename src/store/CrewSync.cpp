@@ -14,8 +14,8 @@ void CrewSaetzeErgaenzen()
         return;
     int fehler = 180;
     try {
-        TabellenRundgang rund(dm.Segler);
-        rund.PrimaerUngefiltert();
+        TableWalk rund(dm.Segler);
+        rund.PrimaryUnfiltered();
         // Look up without the link to the current sailor.
         OhneMasterLink alle(dm.Crew);
         dm.Segler.First();

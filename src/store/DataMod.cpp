@@ -1,8 +1,8 @@
 #include "store/DataMod.h"
 
-#include "entry/Bereiche.h"
 #include "platform/ui/Dialogs.h"
 #include "store/Globals.h"
+#include "store/Oberflaeche.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -303,7 +303,7 @@ void RegattaTabelleAnlegen()
     Anlegen({&dm.Regatta}, DateiName, RegattaFelder(), nullptr,
             [&] {
                 dm.Regatta.Open();
-                BereichFreigeben(2);
+                Oberflaeche().BereichFreigeben(2);
             });
 }
 
@@ -313,9 +313,9 @@ void KlassenTabelleAnlegen()
     Anlegen(dm.KlassenViews(), KlassenDatei, KlassenFelder(), &KlassenIndexAnlegen,
             [&] {
                 dm.Klassen.Open();
-                BereichFreigeben(2);
+                Oberflaeche().BereichFreigeben(2);
                 dm.Klass.Open();
-                BereichFreigeben(3);
+                Oberflaeche().BereichFreigeben(3);
             });
 }
 
@@ -335,7 +335,7 @@ void ErgebTabelleAnlegen()
     Anlegen(dm.ErgebViews(), ErgebDatei, ErgebFelder(), &ErgebIndizesAnlegen,
             [&] {
                 dm.Ergeb.Open();
-                BereichFreigeben(8);
+                Oberflaeche().BereichFreigeben(8);
             });
 }
 

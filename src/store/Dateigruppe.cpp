@@ -1,23 +1,14 @@
 #include "store/Dateigruppe.h"
 
-#include "app/Aktionen.h"
-#include "app/MainUnit.h"
-#include "entry/Bereiche.h"
-#include "entry/FinalSeite.h"
-#include "entry/KlassenTabelle.h"
-#include "entry/SeitenHandler.h"
-#include "entry/UnitA.h"
-#include "entry/Unit2.h"
-#include "entry/ZielSuche.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/Tags.h"
-#include "scoring/Finale.h"
-#include "scoring/WertListe.h"
 #include "store/DataMod.h"
+#include "store/Dateidialoge.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
 #include "store/GruppenSicherung.h"
+#include "store/KlassenTabelle.h"
+#include "store/Oberflaeche.h"
 #include "platform/text/SystemFehler.h"
 #include "store/Optionen.h"
 #include "store/Stammdaten.h"
@@ -25,8 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,11 +57,7 @@ QStringList Arbeitsdateien()
     return {RegattaDatei, KlassenDatei, SeglerDatei, ErgebDatei, WfDatei, CrewDatei};
 }
 
-void Titel(const QString &t)
-{
-    if (FormA)
-        FormA->setWindowTitle(t);
-}
+void Titel(const QString &t) { Oberflaeche().Titel(t); }
 
 void LoeschenWennDa(const QString &f)
 {
@@ -83,19 +72,16 @@ void Posten(Table &t)
         t.Post();
 }
 
-// Freezes a table's bound controls for the save and releases them completely afterwards.
+// Freezes tables' bound controls for the save; afterwards, however the save ends, releases them
+// completely and shows the reopened data.
 struct Eingefroren {
-    std::vector<Table *> tabellen;
-    void Dazu(Table &t)
-    {
-        t.DisableControls();
-        tabellen.push_back(&t);
-    }
+    std::vector<std::unique_ptr<TableWalk>> tabellen;
+    void Dazu(Table &t) { tabellen.push_back(std::make_unique<TableWalk>(t, TableWalk::FreezeOnly | TableWalk::ReleaseFully)); }
     void Freigeben()
     {
-        for (Table *t : tabellen) {
-            while (t->ControlsDisabled())
-                t->EnableControls();
+        for (auto &w : tabellen) {
+            w->Release();
+            Table *t = &w->Walked();
             if (t->Active())
                 Guarded([t] { t->Refresh(); });
         }
@@ -180,61 +166,26 @@ bool GruppeOffen(const QString &name)
 
 // The class and race choices of the work form's pages, which closing the tables empties; the
 // save gives them back as typed input.
-struct Auswahl {
-    QString segKlNr, segKlName, ergKlNr, ergWfNr, weKlNr, wfKlNr;
-};
-
-Auswahl AuswahlMerken()
+TSeitenAuswahl AuswahlMerken()
 {
-    Auswahl a;
-    if (!FormA)
-        return a;
     const TDataModule2 &dm = *DataModule2;
-    const TFormA &f = *FormA;
+    const TOberflaeche &f = Oberflaeche();
+    TSeitenAuswahl a;
     if (dm.Segler.Active() && !dm.Segler.IsEmpty()) {
-        a.segKlNr = f.Ed2KlNr->text();
-        a.segKlName = f.Ed2KlName->text();
+        a.SegKlNr = f.Text(QStringLiteral("Ed2KlNr")).value_or(QString());
+        a.SegKlName = f.Text(QStringLiteral("Ed2KlName")).value_or(QString());
     }
     if (dm.Seg.Active() && !dm.Seg.IsEmpty()) {
-        a.ergKlNr = f.EdEKlNr->text();
-        a.ergWfNr = f.EdEWfNr->text();
+        a.ErgKlNr = f.Text(QStringLiteral("EdEKlNr")).value_or(QString());
+        a.ErgWfNr = f.Text(QStringLiteral("EdEWfNr")).value_or(QString());
     }
-    a.weKlNr = f.EdWeKlNr->text();
+    a.WeKlNr = f.Text(QStringLiteral("EdWeKlNr")).value_or(QString());
     if (dm.Wf.Active() && !dm.Wf.IsEmpty())
-        a.wfKlNr = f.EdWfKlNr->text();
+        a.WfKlNr = f.Text(QStringLiteral("EdWfKlNr")).value_or(QString());
     return a;
 }
 
-void AuswahlZurueck(const Auswahl &a)
-{
-    if (!FormA)
-        return;
-    TFormA &f = *FormA;
-    auto getippt = [](QLineEdit *e, const QString &text) {
-        e->setText(text);
-        e->setModified(true);
-    };
-    if (!a.segKlNr.isEmpty()) {
-        getippt(f.Ed2KlNr, a.segKlNr);
-        f.Ed2KlName->setText(a.segKlName);
-        Ed2KlNrExit();
-    }
-    if (!a.ergKlNr.isEmpty()) {
-        getippt(f.EdEKlNr, a.ergKlNr);
-        if (f.PageControl1->ActivePage() != f.TSheetErgebnisse)
-            ErgAuswahlVerdeckt = true;
-        EdEKlNrExit();
-    }
-    if (!a.ergWfNr.isEmpty()) {
-        getippt(f.EdEWfNr, a.ergWfNr);
-        GrupHinweisAus = true;
-        EdEWfNrExit();
-    }
-    if (!a.weKlNr.isEmpty())
-        getippt(f.EdWeKlNr, a.weKlNr);
-    if (!a.wfKlNr.isEmpty())
-        getippt(f.EdWfKlNr, a.wfKlNr);
-}
+void AuswahlZurueck(const TSeitenAuswahl &a) { Oberflaeche().SeitenAuswahlZurueck(a); }
 
 } // namespace
 
@@ -335,8 +286,7 @@ void DateiKopierenMitDatum(const QString &quelle, const QString &ziel)
 
 void RegattaVariablenInit()
 {
-    WertListeKopf = WertListeEnde = WertSatzAkt = WertSatzNachf = nullptr;
-    WertSatzGleich = WertSatzGleichEnde = WertSatzHilf = nullptr;
+    Oberflaeche().WertListeFreigeben();
     MaxMschSt = 1;
     KlasseMitJahrgang = false;
     KlasseMitZeiten = false;
@@ -351,9 +301,8 @@ void RegattaVariablenInit()
 
 void WertungZuruecksetzen()
 {
-    WertListeFreigeben();
-    WertVorlagenLeeren();
-    BereichSperren(1);
+    Oberflaeche().WertListeFreigeben();
+    Oberflaeche().BereichSperren(1);
     SpeichernStatus(1);
 }
 
@@ -383,7 +332,7 @@ void TabellenOeffnen()
         KlassenIndexAnlegen();
         dm.Klassen.Open();
         dm.Klass.Open();
-        BereichFreigeben(2);
+        Oberflaeche().BereichFreigeben(2);
     } catch (...) {
         FehlerDatei = KlassenDatei;
         return;
@@ -449,6 +398,9 @@ void AllePosten()
     TDataModule2 &dm = *DataModule2;
     for (Table *t : {&dm.Regatta, &dm.Segler, &dm.Seg, &dm.SeGr, &dm.SeMei, &dm.SeSta})
         Posten(*t);
+    // A class number still being typed is posted with its checks before the count holds the
+    // classes still.
+    Posten(dm.Klassen);
     KlassenSeglerZaehlen();
     for (Table *t : {&dm.Klassen, &dm.Ergeb, &dm.Wf})
         Posten(*t);
@@ -481,35 +433,11 @@ void OberflaecheNachOeffnen()
     NachwertungAktiv = false;
     ListenWertung = false;
     KlassenLaden();
-    GewerteteWf = QString(15, QLatin1Char('0'));
     FilterSeglerKlasse(16);
     FilterSegKlBereich(16, 16);
     FilterWfKlasse(16);
-    if (dm.Regatta.Active() && FormA) {
-        SetTag(FormA->MemoRgBemerk, 1);
-        FormA->MemoRgBemerk->setPlainText(dm.Regatta.FieldByName("RegBemerk").AsString());
-        SetTag(FormA->MemoRgBemerk, 0);
-        FormA->LaRgBemerk->setEnabled(true);
-        FormA->PaRgBemerk->setEnabled(true);
-        SuchBeschriftungSetzen();
-    }
-    if (FormA) {
-        FormA->PageControl1->SetActivePage(FormA->TSheetKlassen);
-        if (FormA->EdKlNr->isVisible() && FormA->EdKlNr->isEnabled())
-            FormA->EdKlNr->setFocus();
-    }
-    for (int b : {3, 8, 13, 17, 30, 32, 33})
-        BereichFreigeben(b);
-    if (MainForm) {
-        for (QAction *a : {MainForm->ActFileClose, MainForm->ActFileSaveAs, MainForm->ActFilePrint,
-                           MainForm->ActImportCSVFile, MainForm->ActExportCSVFile, MainForm->ActMeldeImport,
-                           MainForm->ActEntryportImport})
-            a->setEnabled(true);
-        MainForm->KaenguruhStart->setEnabled(true);
-        MainForm->MenuOptionen->setEnabled(true);
-        MainForm->TBtnOption->setEnabled(true);
-    }
-    BearbeitenMenueFiltern(1);
+    // The scoring page's race flags, the regatta remark, the classes page, the areas and actions.
+    Oberflaeche().NachOeffnen();
     LandAnzeigen = dm.Regatta.Active() && dm.Regatta.FieldByName("Land").AsBoolean();
 }
 
@@ -562,8 +490,8 @@ void DateigruppeNeu()
         RegattaOptionenLaden();
         OberflaecheNachOeffnen();
         Titel(QStringLiteral("Unbenannt.r47"));
-        BereichFreigeben(1);
-        StammAktionenSetzen();
+        Oberflaeche().BereichFreigeben(1);
+        Oberflaeche().StammAktionenSetzen();
         SpeichernStatus(2);
         return;
     }
@@ -584,12 +512,12 @@ void DateigruppeNeu()
     RegattaAenderungOffen = true;
     OberflaecheNachOeffnen();
     Titel(QStringLiteral("Unbenannt.r47"));
-    BereichFreigeben(1);
+    Oberflaeche().BereichFreigeben(1);
 }
 
 void DateigruppeOeffnen()
 {
-    FileDialogSpec &dlg = MainForm->OpenDialog1;
+    FileDialogSpec &dlg = Dateidialoge().OpenDialog1;
     if (dlg.InitialDir.isEmpty())
         dlg.InitialDir = DatenOrdner;
     OrdnerReparieren(dlg.InitialDir); // the dialog shows whole groups
@@ -607,8 +535,8 @@ void DateigruppeOeffnen()
     }
     DateiName = gewaehlt;
     DatenOrdner = QFileInfo(DateiName).absolutePath() + QLatin1Char('/');
-    MainForm->OpenDialog1.InitialDir = DatenOrdner;
-    MainForm->SaveDialog1.InitialDir = DatenOrdner;
+    Dateidialoge().OpenDialog1.InitialDir = DatenOrdner;
+    Dateidialoge().SaveDialog1.InitialDir = DatenOrdner;
     RegattaVariablenInit();
     WertungZuruecksetzen();
     DateiBasis = DateiName.left(DateiName.size() - 4);
@@ -680,12 +608,12 @@ void DateigruppeOeffnen()
         return;
     }
     Titel(DateiName);
-    BereichFreigeben(1);
+    Oberflaeche().BereichFreigeben(1);
     DateiNameAlt = DateiName;
     SpeichernStatus(1);
     RegattaOptionenLaden();
     OberflaecheNachOeffnen();
-    StammAktionenSetzen();
+    Oberflaeche().StammAktionenSetzen();
     if (reste == Arbeitsreste::Aufnehmen)
         SpeichernStatus(2); // the work taken up is not saved yet
 }
@@ -697,12 +625,11 @@ void DateigruppeSpeichern()
     if (DateiBasis.isEmpty())
         return;
     TDataModule2 &dm = *DataModule2;
-    SpeichernLaeuft = true;
+    const QScopedValueRollback<bool> laeuft(SpeichernLaeuft, true);
     ErgAuswahlVerdeckt = false;
-    struct Ende {
-        ~Ende() { SpeichernLaeuft = false; }
-    } ende;
-    const Auswahl auswahl = AuswahlMerken();
+    // A class number still being typed is posted with its checks before the save freezes the page.
+    Posten(dm.Klassen);
+    const TSeitenAuswahl auswahl = AuswahlMerken();
     Eingefroren frost;
     frost.Dazu(dm.Klassen);
     if (dm.Segler.Active() && !dm.Segler.IsEmpty())
@@ -782,7 +709,7 @@ void DateigruppeSpeichern()
 void DateigruppeSpeichernUnter()
 {
     SchliessenErlaubt = true;
-    FileDialogSpec &dlg = MainForm->SaveDialog1;
+    FileDialogSpec &dlg = Dateidialoge().SaveDialog1;
     dlg.FileName = GruppeUnbenannt ? QString() : DateiName;
     if (dlg.InitialDir.isEmpty())
         dlg.InitialDir = DatenOrdner;
@@ -843,13 +770,10 @@ void DateigruppeSpeichernUnter()
     DateiNameAlt = name;
     DateiName = name;
     QString ordner = QFileInfo(name).absolutePath() + QLatin1Char('/');
-    MainForm->OpenDialog1.InitialDir = ordner;
-    MainForm->SaveDialog1.InitialDir = ordner;
-    MainForm->OpenDialog1.FileName = name;
-    SpeichernUnterLaeuft = true;
-    struct Ende {
-        ~Ende() { SpeichernUnterLaeuft = false; }
-    } ende;
+    Dateidialoge().OpenDialog1.InitialDir = ordner;
+    Dateidialoge().SaveDialog1.InitialDir = ordner;
+    Dateidialoge().OpenDialog1.FileName = name;
+    const QScopedValueRollback<bool> laeuft(SpeichernUnterLaeuft, true);
     DateigruppeSpeichern();
     if (DateiBasis == basis && SpeichernStatus(0)) {
         GruppeUnbenannt = false;
@@ -928,8 +852,7 @@ void DateigruppeSchliessen()
             if (MaxMschSt < 4 && CrewWarLeer && gesichert)
                 LoeschenWennDa(GruppenDatei(DateiBasis, ".C47"));
             ZieleinlaufModus = false;
-            if (SeglerWahlZE)
-                SeglerWahlZE->hide();
+            Oberflaeche().ZieleinlaufVerbergen();
             WertungZuruecksetzen();
             GruppeLoslassen();
             Titel(QString());
@@ -938,27 +861,9 @@ void DateigruppeSchliessen()
         }
     }
     if (DateiBasis.isEmpty()) {
-        if (MainForm) {
-            for (QAction *a : {MainForm->ActFileClose, MainForm->ActFileSaveAs, MainForm->ActFilePrint,
-                               MainForm->ActImportCSVFile, MainForm->ActExportCSVFile, MainForm->ActMeldeImport,
-                               MainForm->ActEntryportImport})
-                a->setEnabled(false);
-            MainForm->KaenguruhStart->setEnabled(false);
-            MainForm->MenuOptionen->setEnabled(false);
-            MainForm->TBtnOption->setEnabled(false);
-        }
-        SeglerAktionenSetzen();
-        StammAktionenSetzen();
-        // The edit menu is enabled only while a group is open; the page filter leaves it alone.
-        BearbeitenMenueFiltern(0);
-        FinalFelderVorgeben();
-        FinalParameterLesen();
+        // The actions that need a group, the final-series page's inputs and the page itself.
+        Oberflaeche().OhneGruppe();
         MOFParameter.QualiPKl = 0;
-        BereichSperren(34);
-        if (FormA) {
-            FormA->BtnFinalAbbr->setEnabled(false);
-            FormA->PageControl1->SetTabVisible(FormA->TSheetMO_F, false);
-        }
     }
 }
 
@@ -966,7 +871,7 @@ void DateigruppeSchliessen()
 
 void DateigruppeLoeschen()
 {
-    FileDialogSpec &dlg = MainForm->LoeschenDialog;
+    FileDialogSpec &dlg = Dateidialoge().LoeschenDialog;
     if (!Dlg().OpenFile(dlg) || dlg.FileName.isEmpty())
         return;
     QString name = dlg.FileName;
@@ -1011,7 +916,7 @@ void DateigruppeBackup()
         }
     } aufraeumen{kopiert, fehlt, zielBasis};
 
-    FileDialogSpec &quelleDlg = MainForm->BackupOpenDialog;
+    FileDialogSpec &quelleDlg = Dateidialoge().BackupOpenDialog;
     if (!Dlg().OpenFile(quelleDlg)) {
         FehlerNr = 0;
         return;
@@ -1024,7 +929,7 @@ void DateigruppeBackup()
                                             "Datei-Grupe in Tidemark und wiederholen Sie dann den Kopiervorgang."),
                              MsgButtons::Ok);
         } else {
-            FileDialogSpec &zielDlg = MainForm->BackupSaveDialog;
+            FileDialogSpec &zielDlg = Dateidialoge().BackupSaveDialog;
             zielDlg.FileName = QFileInfo(quelle).fileName();
             if (Dlg().SaveFile(zielDlg)) {
                 QString ziel = zielDlg.FileName;

@@ -1,19 +1,13 @@
 #include "store/DatensatzRegeln.h"
 
-#include "app/Aktionen.h"
-#include "entry/Bereiche.h"
-#include "entry/GitterModi.h"
-#include "entry/KlassenTabelle.h"
-#include "entry/SeglerPruefen.h"
-#include "entry/UnitA.h"
-#include "entry/ZielSuche.h"
 #include "platform/ui/Dialogs.h"
-#include "scoring/WertungSeite.h"
 #include "store/CrewSync.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/ErgRegeln.h"
 #include "store/Globals.h"
+#include "store/KlassenTabelle.h"
+#include "store/Oberflaeche.h"
 #include "store/StammRegeln.h"
 #include "store/WfRegeln.h"
 
@@ -25,42 +19,16 @@ namespace {
 
 void Geaendert() { SpeichernStatus(2); }
 
-bool Fokus(QWidget *w)
+// The work form's controls, by their names.
+TOberflaeche &Form() { return Oberflaeche(); }
+QString Steuer(const char *name) { return QString::fromLatin1(name); }
+// What an edit shows; without the form the field it is bound to.
+QString EditText(const char *name, Table &t, const char *field)
 {
-    if (w && w->isVisible() && w->isEnabled()) {
-        w->setFocus();
-        return true;
-    }
-    return false;
+    return Form().Text(Steuer(name)).value_or(t.FieldByName(Steuer(field)).AsString());
 }
-
-// The sailors page's edits are looked up by name; they exist once the work form stands.
-DbControl *SeEdit(const char *name)
-{
-    if (!FormA)
-        return nullptr;
-    return dynamic_cast<DbControl *>(FormA->SeglerFelder.value(QString::fromLatin1(name)));
-}
-
-QString SeText(const char *name)
-{
-    QWidget *w = FormA ? FormA->SeglerFelder.value(QString::fromLatin1(name)) : nullptr;
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    return QString();
-}
-
-bool SeModified(const char *name)
-{
-    DbControl *c = SeEdit(name);
-    return c && c->Modified();
-}
-
-void SeUnmodified(const char *name)
-{
-    if (DbControl *c = SeEdit(name))
-        c->SetModified(false);
-}
+bool EditGeaendert(const char *name) { return Form().Geaendert(Steuer(name)); }
+void EditUnveraendert(const char *name) { Form().Unveraendert(Steuer(name)); }
 
 bool LandGezeigt()
 {
@@ -72,33 +40,31 @@ bool LandGezeigt()
 
 void KlassenBeforeEdit(Table &k)
 {
-    // With the controls frozen a routine edits the record, and the page's class edit shows
-    // some other class: the number is then the record's own.
-    AlteKlNr = k.ControlsDisabled() ? k.FieldByName("KlNr").AsInteger() : KlassenNummer(FormA->EdKlNr->Text());
-    FormA->EdKlNr->SetModified(false);
+    // A routine edits the record itself while the page's class edit may show some other class:
+    // the number is then the record's own.
+    AlteKlNr = RoutinePostet ? k.FieldByName("KlNr").AsInteger() : KlassenNummer(EditText("EdKlNr", k, "KlNr"));
+    EditUnveraendert("EdKlNr");
 }
 
 void KlassenBeforeInsert(Table &)
 {
     AlteKlNr = 16;
-    if (Fokus(FormA->EdKlNr))
-        FormA->EdKlNr->selectAll();
-    FormA->EdKlNr->SetModified(false);
+    Form().Fokussieren(Steuer("EdKlNr"), true);
+    EditUnveraendert("EdKlNr");
 }
 
 void KlassenBeforePost(Table &k)
 {
-    TFormA &f = *FormA;
     bool neu = k.State() == DataSetState::Insert;
     int alte = AlteKlNr;
-    if (k.ControlsDisabled())
+    if (RoutinePostet)
         KlNrOk = true; // a routine posts; nobody typed a number to check
-    else if (f.EdKlNr->Text().isEmpty() || f.EdKlNr->Modified())
+    else if (EditText("EdKlNr", k, "KlNr").isEmpty() || EditGeaendert("EdKlNr"))
         KlassenNrPruefen();
     else
         KlNrOk = true;
     if (!KlNrOk) {
-        Fokus(f.EdKlNr);
+        Form().Fokussieren(Steuer("EdKlNr"));
         Abort();
     }
     if (k.State() != DataSetState::Edit && k.State() != DataSetState::Insert)
@@ -115,8 +81,8 @@ void KlassenBeforePost(Table &k)
         k.FieldByName("ZtVersatz").SetAsString(QString(24, QLatin1Char('0')));
         k.FieldByName("StartZeit").SetAsString(QStringLiteral("00:00:00").repeated(15));
     }
-    if (f.EdQFakt->Modified())
-        Fokus(f.ComboMsch);
+    if (EditGeaendert("EdQFakt"))
+        Form().Fokussieren(Steuer("ComboMsch"));
 }
 
 void KlassenAfterPost(Table &k)
@@ -154,13 +120,12 @@ void KlassenAfterDelete(Table &k)
 
 void KlassenAfterClose(Table &)
 {
-    BereichSperren(1);
-    BereichSperren(2);
-    ErgGridLeeren();
-    if (FormA)
-        FormA->EdWeKlNr->clear();
+    Form().BereichSperren(1);
+    Form().BereichSperren(2);
+    Form().ErgGridLeeren();
+    Form().Leeren(Steuer("EdWeKlNr"));
     for (int b : {12, 13, 30, 31, 32})
-        BereichSperren(b);
+        Form().BereichSperren(b);
 }
 
 // ---------------------------------------------------------------- Segler
@@ -169,10 +134,10 @@ void SeglerBeforeEdit(Table &s)
 {
     if (SeglerNummerierung)
         return;
-    VorherNat = SeText("EdNat");
-    VorherSNr = SeText("EdSNr");
+    VorherNat = EditText("EdNat", s, "Nat");
+    VorherSNr = EditText("EdSNr", s, "SNr");
     VorherSSNr = s.FieldByName("SSNr").AsString();
-    QString pkl = SeText("EdPKl");
+    QString pkl = EditText("EdPKl", s, "PKl");
     VorherPKl = pkl.trimmed().isEmpty() ? 0 : TextZahl(pkl.trimmed());
     if (VorherPKl < 0)
         VorherPKl = 0;
@@ -186,16 +151,10 @@ void SeglerBeforeInsert(Table &s)
     VorherSNr.clear();
     VorherSSNr.clear();
     VorherPKl = 0;
-    if (FormA) {
-        if (FormA->TBtnSeEdit->Down()) {
-            DbGrid &g = *FormA->cxGridSe;
-            if (DbGridColumn *c = g.ColumnByField(LandGezeigt() ? "Nat" : "SNr"))
-                g.SetFocusedColumn(c);
-            Fokus(&g);
-        } else if (FormA->TBtnSeSingleSelect->Down()) {
-            Fokus(FormA->EdSNr);
-        }
-    }
+    if (Form().Gedrueckt(Steuer("TBtnSeEdit")))
+        Form().GitterSpalteFokussieren(Steuer("cxGridSe"), Steuer(LandGezeigt() ? "Nat" : "SNr"));
+    else if (Form().Gedrueckt(Steuer("TBtnSeSingleSelect")))
+        Form().Fokussieren(Steuer("EdSNr"));
     zeilenVorInsert = s.RecordCount();
 }
 
@@ -211,7 +170,7 @@ void SeglerNewRecord(Table &s)
 void SeglerAfterInsert(Table &)
 {
     if (zeilenVorInsert == 0)
-        SeglerAktionenSetzen();
+        Form().SeglerAktionenSetzen();
 }
 
 void SeglerBeforePost(Table &s)
@@ -222,33 +181,33 @@ void SeglerBeforePost(Table &s)
     if (SNrEditGeaendert) {
         SNrEditGeaendert = false;
         for (const char *n : {"EdPKl", "EdSK1", "EdSK2", "EdSK3", "EdSK4", "EdSK5"})
-            SeUnmodified(n);
+            EditUnveraendert(n);
     }
     for (const char *n : {"EdStmJGL", "EdVschJGL", "EdVsch2JGL"})
-        if (SeModified(n))
-            SeglerFeldPruefen(QString::fromLatin1(n));
+        if (EditGeaendert(n))
+            Form().SeglerFeldPruefen(Steuer(n));
     for (const char *n : {"EdPKl", "EdSK1", "EdSK2", "EdSK3", "EdSK4", "EdSK5"})
-        if (SeModified(n))
-            SeglerFeldPruefen(QString::fromLatin1(n));
+        if (EditGeaendert(n))
+            Form().SeglerFeldPruefen(Steuer(n));
     KlNrOk = true;
     if (!SegelNrGeaendert)
-        SegelNrGeaendert = SeText("EdNat").toUpper() != VorherNat.toUpper() ||
-                           SeText("EdSNr").toUpper() != VorherSNr.toUpper();
-    if (!SegelNrPruefen(SeText("EdSNr"))) {
-        Fokus(FormA ? FormA->EdSNr : nullptr);
+        SegelNrGeaendert = EditText("EdNat", s, "Nat").toUpper() != VorherNat.toUpper() ||
+                           EditText("EdSNr", s, "SNr").toUpper() != VorherSNr.toUpper();
+    if (!Form().SegelNrPruefen(EditText("EdSNr", s, "SNr"))) {
+        Form().Fokussieren(Steuer("EdSNr"));
         Abort();
     }
     if (!SeGridWertGeaendert) {
         for (const char *n : {"EdStmClub", "EdVschClub", "EdVsch2Club"})
-            if (SeModified(n)) {
+            if (EditGeaendert(n)) {
                 ClubExitAusPost = true;
-                SeglerFeldPruefen(QString::fromLatin1(n));
+                Form().SeglerFeldPruefen(Steuer(n));
             }
-        if (SeModified("EdBoot"))
-            SeglerFeldPruefen(QStringLiteral("EdBoot"));
+        if (EditGeaendert("EdBoot"))
+            Form().SeglerFeldPruefen(Steuer("EdBoot"));
     }
-    if (SeModified("EdYstK"))
-        SeglerFeldPruefen(QStringLiteral("EdYstK"));
+    if (EditGeaendert("EdYstK"))
+        Form().SeglerFeldPruefen(Steuer("EdYstK"));
 }
 
 void SeglerAfterPost(Table &s)
@@ -256,14 +215,14 @@ void SeglerAfterPost(Table &s)
     if (!SeglerNummerierung) {
         PKlGeaendert = false;
         PKlAbweichend = false;
-        SeUnmodified("EdBoot");
-        SeUnmodified("EdStmClub");
+        EditUnveraendert("EdBoot");
+        EditUnveraendert("EdStmClub");
         if (SegelNrGeaendert) {
             SegelNrGeaendert = false;
-            SeUnmodified("EdSNr");
-            SeUnmodified("EdNat");
+            EditUnveraendert("EdSNr");
+            EditUnveraendert("EdNat");
             if (SeglerEditPost) {
-                SeglerLNrNeu(3);
+                Form().SeglerLNrNeu(3);
             } else {
                 Table &r = DataModule2->Regatta;
                 if (LandGezeigt() && r.Active()) {
@@ -271,7 +230,7 @@ void SeglerAfterPost(Table &s)
                     r.Edit();
                     r.FieldByName("LastLK").SetAsString(s.FieldByName("Nat").AsString());
                 }
-                SeglerLNrNeu(2);
+                Form().SeglerLNrNeu(2);
             }
         }
     }
@@ -287,10 +246,10 @@ void SeglerBeforeDelete(Table &s) { AlteSSNr = s.FieldByName("SSNr").AsString();
 
 void SeglerAfterDelete(Table &s)
 {
-    if (!FormA || !FormA->TBtnSeMultiSelect->Down())
-        SeglerLNrNeu(4);
+    if (!Form().Gedrueckt(Steuer("TBtnSeMultiSelect")))
+        Form().SeglerLNrNeu(4);
     if (s.IsEmpty())
-        SeglerAktionenSetzen();
+        Form().SeglerAktionenSetzen();
     SeglerErgebnisseLoeschen(AlteSSNr);
     CrewSSNrAendern(QString(), AlteSSNr);
     Geaendert();
@@ -298,12 +257,10 @@ void SeglerAfterDelete(Table &s)
 
 void SeglerAfterClose(Table &)
 {
-    if (FormA) {
-        FormA->Ed2KlNr->clear();
-        FormA->Ed2KlName->clear();
-    }
+    Form().Leeren(Steuer("Ed2KlNr"));
+    Form().Leeren(Steuer("Ed2KlName"));
     for (int b : {3, 4, 5, 33})
-        BereichSperren(b);
+        Form().BereichSperren(b);
 }
 
 } // namespace

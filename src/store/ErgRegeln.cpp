@@ -5,6 +5,7 @@
 #include "store/DataMod.h"
 #include "store/ErgebPuffer.h"
 #include "store/Globals.h"
+#include "store/Oberflaeche.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +15,6 @@ namespace tmk {
 
 namespace {
 
-ErgOberflaeche ergKeineSeite;
-ErgOberflaeche *ergSeite = &ergKeineSeite;
 
 const QString ergNullZeit = QStringLiteral("00:00:00");
 
@@ -51,7 +50,7 @@ void SegBeforeEdit(Table &t)
 void SegBeforePost(Table &)
 {
     if (!RoutinePostet)
-        ergSeite->EintragPruefen();
+        Oberflaeche().ErgEintragPruefen();
 }
 
 void SegAfterPost(Table &t) { ErgAnsichtGebucht(t, ErgAnsicht::Seg, ErgebPuffer.SegGeaendert); }
@@ -60,14 +59,11 @@ void SegAfterScroll(Table &t)
 {
     // While a routine walks the view, or its controls do not follow it, no boat is shown.
     if (ErgEingabeAktiv && !RoutinePostet && !t.ControlsDisabled())
-        ergSeite->ZeileEinrichten();
+        Oberflaeche().ErgZeileEinrichten();
 }
 
 } // namespace
 
-void SetErgOberflaeche(ErgOberflaeche *o) { ergSeite = o ? o : &ergKeineSeite; }
-
-ErgOberflaeche &ErgSeite() { return *ergSeite; }
 
 void ErgRegelnBinden()
 {
@@ -78,7 +74,7 @@ void ErgRegelnBinden()
     dm.Seg.AfterPost = SegAfterPost;
     dm.Seg.AfterDelete = [](Table &) { ErgGeaendert(); };
     dm.Seg.AfterScroll = SegAfterScroll;
-    dm.Seg.AfterClose = [](Table &) { ergSeite->Geschlossen(false); };
+    dm.Seg.AfterClose = [](Table &) { Oberflaeche().ErgSeiteGeschlossen(false); };
     dm.SegZE.AfterPost = [](Table &t) {
         // The pick list writes only what finishing order or a rank insertion gave the boat.
         if (RangEinfuegen || ZieleinlaufModus)
@@ -91,7 +87,7 @@ void ErgRegelnBinden()
         if (!NachwertungAktiv)
             ErgGeaendert();
     };
-    dm.Ergeb.AfterClose = [](Table &) { ergSeite->Geschlossen(true); };
+    dm.Ergeb.AfterClose = [](Table &) { Oberflaeche().ErgSeiteGeschlossen(true); };
 }
 
 // ---------------------------------------------------------------- staging

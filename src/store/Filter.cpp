@@ -3,6 +3,8 @@
 #include "store/DataMod.h"
 #include "store/Globals.h"
 
+#include <QScopedValueRollback>
+
 #include <array>
 
 namespace tmk {
@@ -79,11 +81,10 @@ void FilterSegCount(int a, int b)
 void FilterSegZECount(int a, int b)
 {
     Table &t = DataModule2->SegZE;
-    {
-        AngehaltenBisFrei halt(t);
-        Setzen(t, QString(),
-               a == 3000 || a == 4000 ? QStringLiteral("Count = ") + QString::number(a) : CountFilter(a, b), true);
-    }
+    TableWalk halt(t, TableWalk::FreezeOnly | TableWalk::ReleaseFully);
+    Setzen(t, QString(), a == 3000 || a == 4000 ? QStringLiteral("Count = ") + QString::number(a) : CountFilter(a, b),
+           true);
+    halt.Release();
     t.Refresh();
 }
 
@@ -108,40 +109,6 @@ void FilterWfKlasse(int n)
         return;
     }
     Setzen(t, QString(), QStringLiteral("KlNr = ") + QString::number(n), true);
-}
-
-TabellenRundgang::TabellenRundgang(Table &t)
-    : t_(t), index_(t.IndexName()), indexFelder_(t.IndexFieldNames()), filter_(t.Filter()),
-      filtered_(t.Filtered())
-{
-    t_.DisableControls();
-}
-
-TabellenRundgang::~TabellenRundgang()
-{
-    try {
-        if (!indexFelder_.isEmpty()) {
-            if (t_.IndexFieldNames() != indexFelder_)
-                t_.SetIndexFieldNames(indexFelder_);
-        } else if (t_.IndexName() != index_ || !t_.IndexFieldNames().isEmpty()) {
-            t_.SetIndexName(index_);
-        }
-        if (t_.Filter() != filter_)
-            t_.SetFilter(filter_);
-        if (t_.Filtered() != filtered_)
-            t_.SetFiltered(filtered_);
-    } catch (...) {
-        // Giving the table back its order must not hide the walk's own failure.
-    }
-    t_.EnableControls();
-}
-
-void TabellenRundgang::PrimaerUngefiltert()
-{
-    if (t_.Filtered())
-        t_.SetFiltered(false);
-    if (!t_.IndexName().isEmpty() || !t_.IndexFieldNames().isEmpty())
-        t_.SetIndexName(QString());
 }
 
 OhneMasterLink::OhneMasterLink(Table &t) : t_(t), link_(t.MasterFields())
@@ -172,7 +139,7 @@ bool KlasseHatSegler(int n)
     Table &t = DataModule2->Seg;
     if (!t.Active())
         return false;
-    TabellenRundgang rund(t);
+    TableWalk rund(t);
     FilterSegKlasse(n);
     t.First();
     return !t.Eof();
@@ -193,8 +160,8 @@ void KlassenSeglerZaehlen()
     {
         int fehler = 173;
         try {
-            TabellenRundgang rund(dm.Seg);
-            rund.PrimaerUngefiltert();
+            TableWalk rund(dm.Seg);
+            rund.PrimaryUnfiltered();
             dm.Seg.First();
             while (!dm.Seg.Eof()) {
                 for (const char *f : {"PKl", "SK1", "SK2", "SK3", "SK4", "SK5"}) {
@@ -216,7 +183,12 @@ void KlassenSeglerZaehlen()
     }
     if (!dm.Klassen.Active())
         return;
-    Angehalten halt(dm.Klassen);
+    // A number still being typed on the classes page is posted with its checks first; the
+    // count's own posts then check nothing.
+    if (dm.Klassen.Editing())
+        dm.Klassen.Post();
+    const QScopedValueRollback<bool> routine(RoutinePostet, true);
+    TableWalk halt(dm.Klassen, TableWalk::FreezeOnly);
     dm.Klassen.First();
     while (!dm.Klassen.Eof()) {
         int kl = dm.Klassen.FieldByName("KlNr").AsInteger();
@@ -236,7 +208,7 @@ bool CrewLeer()
     if (!c.Active())
         return true;
     OhneMasterLink alle(c);
-    TabellenRundgang rund(c);
+    TableWalk rund(c);
     c.First();
     while (!c.Eof()) {
         for (Field *f : c.Fields())
@@ -246,6 +218,23 @@ bool CrewLeer()
         c.Next();
     }
     return true;
+}
+
+void SeglerErgebnisseLoeschen(const QString &ssnr)
+{
+    Table &e = DataModule2->Ergeb;
+    if (!e.Active())
+        return;
+    TableWalk rund(e);
+    rund.PrimaryUnfiltered();
+    if (!e.Filter().isEmpty())
+        e.SetFilter(QString());
+    // The key is taken as a value, whatever characters it holds.
+    e.OnFilterRecord = [ssnr](Table &t) { return t.FieldByName("SSNr").AsString() == ssnr; };
+    e.SetFiltered(true);
+    e.First();
+    while (!e.IsEmpty())
+        e.Delete();
 }
 
 } // namespace tmk

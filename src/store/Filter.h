@@ -3,6 +3,7 @@
 // class and the crew table's emptiness.
 #pragma once
 #include "platform/db/Table.h"
+#include "platform/db/TableWalk.h"
 
 namespace tmk {
 
@@ -23,57 +24,8 @@ void SegPosten();
 void KlassenSeglerZaehlen();
 // True when no crew record holds anything besides its key (also when Crew is closed).
 bool CrewLeer();
-
-// Holds a table still for a walk of its own: freezes its bound controls, notes index, filter
-// text and filter state, and gives all of them back, however the walk ends. Only what the walk
-// changed is set back (each change re-sorts the view), and the controls are released once, so
-// that a walk inside another leaves them frozen for the outer one.
-class TabellenRundgang {
-public:
-    explicit TabellenRundgang(Table &t);
-    ~TabellenRundgang();
-    TabellenRundgang(const TabellenRundgang &) = delete;
-    TabellenRundgang &operator=(const TabellenRundgang &) = delete;
-
-    // The primary order and no filter, each set only when the view has another.
-    void PrimaerUngefiltert();
-
-private:
-    Table &t_;
-    QString index_;
-    QString indexFelder_;
-    QString filter_;
-    bool filtered_;
-};
-
-// Freezes a table's bound controls for its lifetime and releases them once.
-class Angehalten {
-public:
-    explicit Angehalten(Table &t) : t_(t) { t_.DisableControls(); }
-    ~Angehalten() { t_.EnableControls(); }
-    Angehalten(const Angehalten &) = delete;
-    Angehalten &operator=(const Angehalten &) = delete;
-
-private:
-    Table &t_;
-};
-
-// Freezes a table's bound controls for its lifetime and at its end releases them until none is
-// left frozen, those of an outer freeze too: the controls show the table again in any case.
-class AngehaltenBisFrei {
-public:
-    explicit AngehaltenBisFrei(Table &t) : t_(t) { t_.DisableControls(); }
-    ~AngehaltenBisFrei()
-    {
-        while (t_.ControlsDisabled())
-            t_.EnableControls();
-    }
-    AngehaltenBisFrei(const AngehaltenBisFrei &) = delete;
-    AngehaltenBisFrei &operator=(const AngehaltenBisFrei &) = delete;
-
-private:
-    Table &t_;
-};
+// Deletes all results of the boat with this key.
+void SeglerErgebnisseLoeschen(const QString &ssnr);
 
 // Lifts a detail table's link to its master (the crew table follows the current sailor) so a
 // walk sees every record; sets the link again however the walk ends.

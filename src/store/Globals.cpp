@@ -3,12 +3,13 @@
 #include "platform/text/FormatSettings.h"
 #include "platform/text/ProgramClock.h"
 #include "platform/ui/Dialogs.h"
+#include "store/Dateidialoge.h"
+#include "store/IniNamen.h"
+#include "store/Oberflaeche.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDateTime>
-#include <QPointer>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -114,8 +115,7 @@ bool SuchListeEnter;
 
 namespace {
 
-QPointer<QAction> speichernAktion;
-bool ungespeichertOhneAktion = false; // the state while no main window exists (tests of the store)
+bool ungespeichert = false;
 
 struct Init {
     Init() { GlobalsInitialisieren(); }
@@ -166,7 +166,7 @@ void GlobalsInitialisieren()
     MehrereKlassen = ErgKlasseNeu = false;
     ErgSortSpalte = QString();
     LandAnzeigen = true;
-    HTMLSchriftGroessen = QStringLiteral("111111111");
+    HTMLSchriftGroessen = kStandardSchrift;
     Listenart = 0;
     GrupParameter = TGrupParameter();
     MOFParameter = TMOFParameter();
@@ -183,7 +183,8 @@ void GlobalsInitialisieren()
     EntryportImport = false;
     EnterAlsTab = true;
     SuchListeEnter = false;
-    ungespeichertOhneAktion = false;
+    ungespeichert = false;
+    Dateidialoge() = TDateidialoge();
 }
 
 // ---------------------------------------------------------------- helpers
@@ -376,22 +377,15 @@ QString ProgrammOrdnerErmitteln()
     return f;
 }
 
-void SetSpeichernAktion(QAction *action) { speichernAktion = action; }
-
 bool SpeichernStatus(int mode)
 {
     switch (mode) {
     case 0:
-        return speichernAktion ? !speichernAktion->isEnabled() : !ungespeichertOhneAktion;
+        return !ungespeichert;
     case 1:
-        if (speichernAktion)
-            speichernAktion->setEnabled(false);
-        ungespeichertOhneAktion = false;
-        return false;
     case 2:
-        if (speichernAktion)
-            speichernAktion->setEnabled(true);
-        ungespeichertOhneAktion = true;
+        ungespeichert = mode == 2;
+        Oberflaeche().SpeichernStatusZeigen(ungespeichert);
         return false;
     default:
         return false;

@@ -9,8 +9,6 @@
 #include <array>
 #include <cstdint>
 
-class QAction;
-
 namespace tmk {
 
 // ---------------------------------------------------------------- records
@@ -223,6 +221,8 @@ QString ZahlText(int precision, int decimals, float value);
 int TextZahl(const QString &text);
 // The number of a class or race typed as text: "1" to "9" or "10" to "15"; 0 for any other text.
 int KlassenNummer(const QString &text);
+// The unsaved-data state: mode 0 is true while nothing is unsaved, 1 marks the regatta saved, 2
+// modified. The main window's save action shows it (enabled while data are unsaved).
 bool SpeichernStatus(int mode);
 void FehlerMeldung(int nr);
 QString DatumZeitText();
@@ -231,9 +231,6 @@ QString DatumZeitText();
 // SetProgrammOrdnerVorgabe so that the program works in a temporary folder.
 QString ProgrammOrdnerErmitteln();
 void SetProgrammOrdnerVorgabe(const QString &folder);
-
-// The save action whose enabled state is the unsaved-data state; the main window registers it.
-void SetSpeichernAktion(QAction *action);
 
 // Puts every variable above back to its initial value (start of the program, and tests).
 void GlobalsInitialisieren();

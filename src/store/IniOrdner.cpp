@@ -5,6 +5,7 @@
 #include "platform/ui/Guard.h"
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
+#include "store/IniNamen.h"
 #include "store/Stammdaten.h"
 
 #include <QCoreApplication>
@@ -26,11 +27,9 @@ const QString kErsterStart = QStringLiteral("ErsterStart");
 const QString kLetztesLW = QStringLiteral("LetztesLW");
 const QString kTidmkIni = QStringLiteral("TidmkIni");
 const QString kIniDatei = QStringLiteral("IniDatei");
-const QString kVerzeichnis = QStringLiteral("Verzeichnis");
-const QString kDrucken = QStringLiteral("Drucken");
-const QString kGrafikDir = QStringLiteral("GrafikDir");
 
 QString konfigurationsOrdnerVorgabe;
+QString programmIniNameVorgabe;
 QString standardIniOrdner;
 
 // A file made and removed again is the only sure answer (read-only mounts, ACLs, root).
@@ -108,8 +107,12 @@ QString StandardIniOrdner()
     return standardIniOrdner;
 }
 
+void SetProgrammIniNameVorgabe(const QString &name) { programmIniNameVorgabe = name; }
+
 QString ProgrammIniName()
 {
+    if (!programmIniNameVorgabe.isEmpty())
+        return programmIniNameVorgabe;
     const QFileInfo exe(QCoreApplication::applicationFilePath());
     if (exe.fileName().isEmpty())
         return QStringLiteral("tidemark.ini");

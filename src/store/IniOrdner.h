@@ -36,8 +36,10 @@ bool ZweiteIniNeu();
 // character and the program ini's full name.
 void ZweiteIniSchreiben();
 
-// The program ini's file name: the executable's name with ".ini" ("tidemark.ini").
+// The program ini's file name: the executable's name with ".ini" ("tidemark.ini"); tests of one
+// executable may fix another name with SetProgrammIniNameVorgabe.
 QString ProgrammIniName();
+void SetProgrammIniNameVorgabe(const QString &name);
 
 // The folder of "IniDateiOrdner.ini" and its backup, which a first start makes the ini folder:
 // ProgrammOrdner when it is writable, else KonfigurationsOrdner(). Decided by IniOrdnerBestimmen.

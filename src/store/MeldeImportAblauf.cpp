@@ -3,18 +3,10 @@
 #include "platform/text/IniFile.h"
 #include "platform/ui/Dialogs.h"
 #include "store/Globals.h"
-#include "store/MeldeImport.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace tmk {
-
-std::function<bool(const QString &)> TextEditorStarten = [](const QString &datei) {
-    // The desktop's association for the file, started directly with the file as one argument.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(datei));
-};
 
 namespace {
 
@@ -75,18 +67,6 @@ QString MeldeIniSicherstellen()
                          MsgButtons::Ok);
     }
     return name;
-}
-
-void MeldeIniOeffnen()
-{
-    const QString name = MeldeIniSicherstellen();
-    if (MeldeImp && MeldeImp->isVisible())
-        MeldeImp->close();
-    if (!TextEditorStarten(name))
-        Dlg().MessageBox(MsgKind::Error,
-                         QStringLiteral("Der Texteditor für die Datei\n\n\"") + name +
-                             QStringLiteral("\"\n\nkonnte nicht gestartet werden."),
-                         MsgButtons::Ok);
 }
 
 // The import run itself comes with the entry import.

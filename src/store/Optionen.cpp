@@ -1,89 +1,51 @@
 #include "store/Optionen.h"
 
-#include "app/MainUnit.h"
-#include "entry/Bereiche.h"
-#include "entry/SeitenHandler.h"
-#include "entry/UnitA.h"
-#include "lists/Sprachtexte.h"
 #include "platform/text/IniFile.h"
 #include "store/DataMod.h"
-#include "store/Dateigruppe.h"
-#include "store/Einstellungen.h"
+#include "store/Dateidialoge.h"
 #include "store/Globals.h"
-#include "store/OptionU.h"
+#include "store/IniNamen.h"
+#include "store/Oberflaeche.h"
 
-#include <QAbstractButton>
+#include <QDir>
 #include <QFileInfo>
-#include <cmath>
 
 namespace tmk {
 
-namespace {
-
-const QString kDaten = QStringLiteral("Daten");
-const QString kDrucken = QStringLiteral("Drucken");
-const QString kHTML = QStringLiteral("HTML");
-const QString kClub = QStringLiteral("Club");
-const QString kStandardSchrift = QStringLiteral("111111111");
-
-// A Boolean option: its key, its field and its check box in the dialog.
-struct BoolOption {
-    const QString &section;
-    const char *key;
-    const char *field;
-    DbCheckBox *TOption::*box;
-};
+QString LogoName;
+QString FooterName;
+QString LogoGrafikDatei;
+QString GrafikOrdner;
 
 // The Boolean options of [Daten] in the order of the header table's fields. Two keys are read
 // in other letter case than they are written; the ini matches them without regard to case.
-const BoolOption kDatenBool[] = {
-    {kDaten, "SchiedsRichter", "Schiedsrichter", &TOption::CBSchiedsrichter},
-    {kDaten, "Land", "Land", &TOption::CBLand},
-    {kDaten, "YachtName", "YachtNa_SNr", &TOption::CBYachtName},
-    {kDaten, "NurYachtNameAufListe", "YNameListe", &TOption::CBYachtNameDr},
-    {kDaten, "IndivYstKorrektur", "IndYstK", &TOption::CBYstKorr},
-    {kDaten, "Geburtsdatum", "JGLang", &TOption::CBJGLang},
-    {kDaten, "CheckIn", "CheckIn", &TOption::CBCheckIn},
-    {kDaten, "MeldeKarte", "MeldeKarte", &TOption::CBMeldeKarte},
-    {kDaten, "SegelAnweisung", "SegelAnw", &TOption::CBSegelAnweisung},
-    {kDaten, "KeineDSVNr", "DSV", &TOption::CBDSV},
-    {kDaten, "Bugnummer", "BugNr_SNr", &TOption::CBBugNr},
-    {kDaten, "NurBugNrAufListe", "BugNr_Liste", &TOption::CBBugNrDr},
-};
+const std::vector<TBoolOption> &DatenOptionen()
+{
+    static const std::vector<TBoolOption> optionen = {
+        {kDaten, "SchiedsRichter", "Schiedsrichter"}, {kDaten, "Land", "Land"},
+        {kDaten, "YachtName", "YachtNa_SNr"},          {kDaten, "NurYachtNameAufListe", "YNameListe"},
+        {kDaten, "IndivYstKorrektur", "IndYstK"},      {kDaten, "Geburtsdatum", "JGLang"},
+        {kDaten, "CheckIn", "CheckIn"},                {kDaten, "MeldeKarte", "MeldeKarte"},
+        {kDaten, "SegelAnweisung", "SegelAnw"},        {kDaten, "KeineDSVNr", "DSV"},
+        {kDaten, "Bugnummer", "BugNr_SNr"},            {kDaten, "NurBugNrAufListe", "BugNr_Liste"},
+    };
+    return optionen;
+}
 
 // The nine lines of the extended HTML head.
-const BoolOption kHTMLBool[] = {
-    {kHTML, "VeranstClub", "HTM_Club", &TOption::ChBoxOptClub},
-    {kHTML, "VeranstName", "HTM_Veranst", &TOption::ChBoxOptVeranst},
-    {kHTML, "WertKlasse", "HTM_ErgKl", &TOption::ChBoxOptKlasse},
-    {kHTML, "VeranstDatum", "HTM_Datum", &TOption::ChBoxOptDatum},
-    {kHTML, "PktSyst", "HTM_PktSyst", &TOption::ChBoxOptPktSyst},
-    {kHTML, "WertArt", "HTM_WertArt", &TOption::ChBoxOptWertArt},
-    {kHTML, "WFLtr", "HTM_WFLTR", &TOption::ChBoxOptWFL},
-    {kHTML, "Jury", "HTM_Jury", &TOption::ChBoxOptJury},
-    {kHTML, "Revier", "HTM_Revier", &TOption::ChBoxOptRevier},
-};
-
-// The organiser's edits, in the order of their keys.
-struct TextOption {
-    const char *key;
-    QLineEdit *TOption::*edit;
-};
-const TextOption kVeranstalter[] = {{"Abkuerzung", &TOption::EdEinstCl},  {"Name", &TOption::EdEinstClub},
-                                    {"Strasse", &TOption::EdEinstStrasse}, {"Ort", &TOption::EdEinstOrt},
-                                    {"Tel", &TOption::EdEinstTel},        {"Revier", &TOption::EdEinstRevier}};
-
-QString L(const char *s) { return QString::fromUtf8(s); }
-
-// The code a one-character field holds; empty reads as leer. Anything else than "1" to "9"
-// reads as 0, which every caller treats as "any other value".
-int FeldCode(Table &r, const char *field, int leer)
+const std::vector<TBoolOption> &HTMLOptionen()
 {
-    const QString t = r.FieldByName(L(field)).AsString().trimmed();
-    if (t.isEmpty())
-        return leer;
-    return t.size() == 1 && t[0] >= u'1' && t[0] <= u'9' ? t[0].digitValue() : 0;
+    static const std::vector<TBoolOption> optionen = {
+        {kHTML, "VeranstClub", "HTM_Club"}, {kHTML, "VeranstName", "HTM_Veranst"}, {kHTML, "WertKlasse", "HTM_ErgKl"},
+        {kHTML, "VeranstDatum", "HTM_Datum"}, {kHTML, "PktSyst", "HTM_PktSyst"},    {kHTML, "WertArt", "HTM_WertArt"},
+        {kHTML, "WFLtr", "HTM_WFLTR"},        {kHTML, "Jury", "HTM_Jury"},          {kHTML, "Revier", "HTM_Revier"},
+    };
+    return optionen;
 }
+
+namespace {
+
+QString OptionName(const char *s) { return QString::fromUtf8(s); }
 
 // Number of characters von (0-based) .. von+len-1 of text; a character that is no digit
 // counts as 0 (a hand-made or imported text must not stop the opening of a regatta).
@@ -122,6 +84,50 @@ QString GrafikDateiZuName(const QString &name)
 
 } // namespace
 
+int FeldCode(Table &r, const char *field, int leer)
+{
+    const QString t = r.FieldByName(OptionName(field)).AsString().trimmed();
+    if (t.isEmpty())
+        return leer;
+    return t.size() == 1 && t[0] >= u'1' && t[0] <= u'9' ? t[0].digitValue() : 0;
+}
+
+// ---------------------------------------------------------------- graphics
+
+QString GrafikDateiSuchen(const QString &datei)
+{
+    if (datei.isEmpty())
+        return QString();
+    const QFileInfo fi(datei);
+    if (fi.isFile())
+        return datei;
+    const QString endung = fi.suffix();
+    if (endung.isEmpty())
+        return QString();
+    const QString basis = fi.fileName().left(fi.fileName().size() - endung.size());
+    const QDir ordner = fi.absoluteDir();
+    for (const QString &name : ordner.entryList(QDir::Files)) {
+        if (name.size() == fi.fileName().size() && name.startsWith(basis, Qt::CaseSensitive) &&
+            name.mid(basis.size()).compare(endung, Qt::CaseInsensitive) == 0)
+            return ordner.filePath(name);
+    }
+    return QString();
+}
+
+void GrafikDirLesen() { GrafikOrdner = IniFile(ProgrammIniDatei).ReadPath(kDrucken, kGrafikDir, QString()); }
+
+void QualiPKlLesen()
+{
+    MOFParameter.QualiPKl = int16_t(IniFile(ProgrammIniDatei).ReadInteger(kMOFinale,
+                                                                          QStringLiteral("QualiPKl"), 0));
+}
+
+void QualiPKlSchreiben()
+{
+    IniFile(ProgrammIniDatei).WriteInteger(kMOFinale, QStringLiteral("QualiPKl"),
+                                           MOFParameter.QualiPKl);
+}
+
 // ---------------------------------------------------------------- OptionenLesen
 
 void OptionenLesen()
@@ -129,154 +135,69 @@ void OptionenLesen()
     if (!DataModule2 || !DataModule2->Regatta.Active())
         return;
     Table &r = DataModule2->Regatta;
-    TOption *o = Option;
     const IniFile ini(ProgrammIniDatei);
+    TOptionsKnoepfe knoepfe;
     RegattaBearbeiten();
 
     // A unit or shape code: a positive value into its field as its digits (any other leaves the
-    // field empty) and onto its radio buttons, where -1, the missing key, stands for leer.
-    auto codeLesen = [&](const QString &section, const char *key, const char *field, int leer,
-                         QList<QRadioButton *> (TOption::*knoepfe)() const) {
-        const int code = ini.ReadInteger(section, L(key), -1);
-        r.FieldByName(L(field)).SetAsString(code > 0 ? QString::number(code) : QString());
-        if (o)
-            KnopfWaehlen((o->*knoepfe)(), code == -1 ? leer : code);
+    // field empty); the radio buttons show it, where -1, the missing key, stands for leer.
+    auto codeLesen = [&](const QString &section, const char *key, const char *field, int leer) {
+        const int code = ini.ReadInteger(section, OptionName(key), -1);
+        r.FieldByName(OptionName(field)).SetAsString(code > 0 ? QString::number(code) : QString());
+        return code == -1 ? leer : code;
     };
 
-    for (const BoolOption &b : kDatenBool) {
+    for (const TBoolOption &b : DatenOptionen()) {
         if (QLatin1String(b.field) == QLatin1String("CheckIn")) // KombiWert stands right before it
             r.FieldByName("KombiWert").SetAsInteger(ini.ReadInteger(kDaten, QStringLiteral("SekWert"), 0));
-        r.FieldByName(L(b.field)).SetAsBoolean(ini.ReadBool(b.section, L(b.key), false));
+        r.FieldByName(OptionName(b.field)).SetAsBoolean(ini.ReadBool(b.section, OptionName(b.key), false));
     }
     if (r.FieldByName("Sprache").AsString().isEmpty())
         r.FieldByName("Sprache").SetAsString(QStringLiteral("Deutsch"));
 
-    codeLesen(kDaten, "Wind", "Wind", 3, &TOption::WindKnoepfe);
+    knoepfe.Wind = codeLesen(kDaten, "Wind", "Wind", 3);
     // An empty course unit means nautical miles, as the loader of an opened regatta reads it.
-    codeLesen(kDaten, "Bahn", "Bahn", 2, &TOption::BahnKnoepfe);
-    StromFaktorLesen();
+    knoepfe.Bahn = codeLesen(kDaten, "Bahn", "Bahn", 2);
 
     r.FieldByName("MarginsErweit").SetAsBoolean(ini.ReadBool(kDrucken, QStringLiteral("ListenRänder"), false));
     r.FieldByName("TopMargin").SetAsFloat(ini.ReadFloat(kDrucken, QStringLiteral("Rand_Oben"), 0.0));
     r.FieldByName("BottomMargin").SetAsFloat(ini.ReadFloat(kDrucken, QStringLiteral("Rand_Unten"), 0.0));
     r.FieldByName("Grafik").SetAsBoolean(ini.ReadBool(kDrucken, QStringLiteral("Logo"), false));
 
-    GrafikOrdner = ini.ReadPath(kDrucken, QStringLiteral("GrafikDir"), QString());
+    GrafikOrdner = ini.ReadPath(kDrucken, kGrafikDir, QString());
     const QString logo = GrafikDateiSuchen(LogoGrafikDatei);
-    if (!logo.isEmpty()) {
+    knoepfe.LogoGefunden = !logo.isEmpty();
+    if (knoepfe.LogoGefunden) {
         LogoName = QFileInfo(logo).fileName();
-        if (o)
-            o->EdGrafikName->setText(LogoName);
-        if (MainForm)
-            MainForm->OpenDlgGrafik.InitialDir = GrafikOrdner;
-    } else if (o) {
-        o->EdGrafikName->clear();
-        o->Image1->hide();
+        Dateidialoge().OpenDlgGrafik.InitialDir = GrafikOrdner;
     }
 
     // An empty shape means "Rechteck horizontal", as the loader of an opened regatta reads it.
-    codeLesen(kDrucken, "LogoForm", "GrafikForm", 2, &TOption::GrafikKnoepfe);
+    knoepfe.Grafik = codeLesen(kDrucken, "LogoForm", "GrafikForm", 2);
 
     r.FieldByName("WerbeGraf").SetAsBoolean(ini.ReadBool(kDrucken, QStringLiteral("Footer"), false));
     FooterGrafikDatei = ini.ReadString(kDrucken, QStringLiteral("FooterGrafik"), QString());
     const QString footer = GrafikDateiSuchen(FooterGrafikDatei);
-    if (!footer.isEmpty()) {
+    knoepfe.FooterGefunden = !footer.isEmpty();
+    if (knoepfe.FooterGefunden) {
         FooterGrafikDatei = footer;
         FooterName = QFileInfo(footer).fileName();
-        if (o)
-            o->EdFooterFile->setText(FooterName);
-        if (MainForm)
-            MainForm->OpenDlgFooter.InitialDir = QFileInfo(footer).absolutePath() + QLatin1Char('/');
-    } else if (o) {
-        o->EdFooterFile->clear();
+        Dateidialoge().OpenDlgFooter.InitialDir = QFileInfo(footer).absolutePath() + QLatin1Char('/');
     }
 
-    codeLesen(kDrucken, "NamensStruktur", "NamenStrukt", 1, &TOption::NamenKnoepfe);
+    knoepfe.Namen = codeLesen(kDrucken, "NamensStruktur", "NamenStrukt", 1);
 
     r.FieldByName("NamenNeben").SetAsBoolean(ini.ReadBool(kDrucken, QStringLiteral("NamenInReihe"), false));
-    const bool erweitert = ini.ReadBool(kHTML, QStringLiteral("Erweit_Kopf"), false);
-    r.FieldByName("HTM_KopfErweit").SetAsBoolean(erweitert);
-    // The lists read the radio buttons: they follow the field, so Cancel returns them too.
-    if (o)
-        (erweitert ? o->RBtnHTMLErweit : o->RBtnHTMLStand)->setChecked(true);
-    for (const BoolOption &b : kHTMLBool)
-        r.FieldByName(L(b.field)).SetAsBoolean(ini.ReadBool(b.section, L(b.key), false));
-    if (o)
-        o->SchriftEditsSetzen(HTMLSchriftGroessen);
+    knoepfe.HTMLErweitert = ini.ReadBool(kHTML, QStringLiteral("Erweit_Kopf"), false);
+    r.FieldByName("HTM_KopfErweit").SetAsBoolean(knoepfe.HTMLErweitert);
+    for (const TBoolOption &b : HTMLOptionen())
+        r.FieldByName(OptionName(b.field)).SetAsBoolean(ini.ReadBool(b.section, OptionName(b.key), false));
 
     r.FieldByName("NmGeld").SetAsBoolean(ini.ReadBool(kDaten, QStringLiteral("NachmeldeGeld"), false));
     if (r.Editing())
         r.Post();
-}
-
-// ---------------------------------------------------------------- OptionenSchreiben
-
-void OptionenSchreiben()
-{
-    TOption *o = Option;
-    if (!o)
-        return;
-    IniFile ini(ProgrammIniDatei);
-    auto b = [&](const QString &section, const char *key, const QAbstractButton *box) {
-        ini.WriteBool(section, L(key), box->isChecked());
-    };
-    b(kDaten, "Land", o->CBLand);
-    b(kDaten, "YachtName", o->CBYachtName);
-    b(kDaten, "NurYachtNameAufListe", o->CBYachtNameDr);
-    b(kDaten, "Bugnummer", o->CBBugNr);
-    b(kDaten, "NurBugNrAufListe", o->CBBugNrDr);
-    b(kDaten, "Geburtsdatum", o->CBJGLang);
-    b(kDaten, "IndivYstKorrektur", o->CBYstKorr);
-    b(kDaten, "KeineDSVNr", o->CBDSV);
-    b(kDaten, "CheckIn", o->CBCheckIn);
-    b(kDaten, "MeldeKarte", o->CBMeldeKarte);
-    b(kDaten, "SegelAnweisung", o->CBSegelAnweisung);
-    ini.WriteInteger(kDaten, QStringLiteral("SekWert"), int(std::lround(o->SpinSekWert->Value())));
-    b(kDaten, "Schiedsrichter", o->CBSchiedsrichter);
-    ini.WriteInteger(kDaten, QStringLiteral("Wind"), KnopfCode(o->WindKnoepfe()));
-    ini.WriteInteger(kDaten, QStringLiteral("Bahn"), KnopfCode(o->BahnKnoepfe()));
-    ini.WriteString(kDaten, QStringLiteral("StromFaktor"), o->EdOptStromFaktor->Text());
-    b(kDaten, "NachmeldeGeld", o->CBNachmeldeGeld);
-
-    b(kDrucken, "Listenränder", o->CBMargins);
-    ini.WriteFloat(kDrucken, QStringLiteral("Rand_Oben"), o->SpinTopMargin->Value());
-    ini.WriteFloat(kDrucken, QStringLiteral("Rand_Unten"), o->SpinBottomMargin->Value());
-    b(kDrucken, "Logo", o->CBGrafik);
-    // Without a logo the folder stays: the next regatta with a logo looks for it there.
-    ini.WritePath(kDrucken, QStringLiteral("GrafikDir"),
-                    LogoGrafikDatei.isEmpty() ? GrafikOrdner : OrdnerTeil(LogoGrafikDatei));
-    ini.WriteInteger(kDrucken, QStringLiteral("LogoForm"), KnopfCode(o->GrafikKnoepfe()));
-    b(kDrucken, "Footer", o->CBFooter);
-    ini.WriteInteger(kDrucken, QStringLiteral("NamensStruktur"), KnopfCode(o->NamenKnoepfe()));
-    b(kDrucken, "NamenInReihe", o->CBTextDatei);
-
-    b(kHTML, "Erweit_Kopf", o->RBtnHTMLErweit);
-    for (const BoolOption &h : kHTMLBool)
-        b(h.section, h.key, o->*h.box);
-}
-
-// ---------------------------------------------------------------- organiser
-
-void VeranstalterLesen()
-{
-    TOption *o = Option;
-    if (!o)
-        return;
-    const IniFile ini(ProgrammIniDatei);
-    for (const TextOption &t : kVeranstalter)
-        (o->*t.edit)->setText(ini.ReadString(kClub, L(t.key), QString()));
-    o->CBImmerYst->setChecked(ini.ReadBool(kDaten, QStringLiteral("ImmerYstick"), false));
-}
-
-void VeranstalterSchreiben()
-{
-    TOption *o = Option;
-    if (!o)
-        return;
-    IniFile ini(ProgrammIniDatei);
-    for (const TextOption &t : kVeranstalter)
-        ini.WriteString(kClub, L(t.key), (o->*t.edit)->text());
-    ini.WriteBool(kDaten, QStringLiteral("ImmerYstick"), o->CBImmerYst->isChecked());
+    // The options dialog, the working copy of the options, shows what the record now holds.
+    Oberflaeche().OptionenZeigen(knoepfe);
 }
 
 // ---------------------------------------------------------------- RegattaOptionenLaden
@@ -286,22 +207,10 @@ void RegattaOptionenLaden()
     if (!DataModule2 || !DataModule2->Regatta.Active())
         return;
     Table &r = DataModule2->Regatta;
-    TOption *o = Option;
-    TFormA *f = FormA;
 
     if (r.IsEmpty() || r.FieldByName("Sprache").AsString().isEmpty()) {
         RegattaBearbeiten();
         r.FieldByName("Sprache").SetAsString(QStringLiteral("Deutsch")); // posted with the record's next post
-    }
-
-    const int wind = FeldCode(r, "Wind", 3);
-    const int bahn = FeldCode(r, "Bahn", 2);
-    if (o) {
-        // Here any other code checks the first button.
-        KnopfWaehlen(o->WindKnoepfe(), wind, 1);
-        KnopfWaehlen(o->BahnKnoepfe(), bahn, 1);
-        if (o->ComboSprache->currentIndex() == 0 || o->ComboSprache->currentIndex() == 1)
-            EinheitenTexteSetzen(wind, bahn);
     }
 
     GrafikDirLesen();
@@ -325,22 +234,10 @@ void RegattaOptionenLaden()
         FooterGrafikDatei = GrafikDateiZuName(footer);
         FooterName = QFileInfo(FooterGrafikDatei).fileName();
     }
-    if (o) {
-        o->EdGrafikName->setText(LogoName);
-        o->EdFooterFile->setText(FooterName);
-        o->GrafikVorschauZeigen();
-        o->FooterNameZeigen();
-
-        KnopfWaehlen(o->GrafikKnoepfe(), FeldCode(r, "GrafikForm", 2), 1);
-        KnopfWaehlen(o->NamenKnoepfe(), FeldCode(r, "NamenStrukt", 1), 1);
-        (r.FieldByName("HTM_KopfErweit").AsBoolean() ? o->RBtnHTMLErweit : o->RBtnHTMLStand)->setChecked(true);
-    }
 
     HTMLSchriftGroessen = r.FieldByName("FontHTMKopf").AsString();
     if (HTMLSchriftGroessen.size() < 9)
         HTMLSchriftGroessen = kStandardSchrift;
-    if (o)
-        o->SchriftEditsSetzen(HTMLSchriftGroessen);
 
     // The final series.
     TMOFParameter &m = MOFParameter;
@@ -366,26 +263,7 @@ void RegattaOptionenLaden()
     m.FlottenSKl = int16_t(Ziffern(p, 15, 2));
     m.GesamtSKl = int16_t(Ziffern(p, 17, 2));
     m.FlotteNichtGesegelt = p[19] == u'1';
-    if (f) {
-        f->CbFinalParam->setChecked(m.FinalParam);
-        f->SpinEdFinalWF->SetValue(m.FinalWf);
-        f->SpinEdPktMulti->SetValue(m.PktMulti);
-        f->SpinEdFinalBoote->SetValue(m.FinalBoote);
-        f->SpinEdFlottGrup->SetValue(m.FlottGrup);
-        f->SpinEdFinalPKl->SetValue(m.FinalPKl);
-        f->SpinEdFlott1PKl->SetValue(m.Flott1PKl);
-        f->SpinEdFlott2PKl->SetValue(m.Flott2PKl);
-        f->SpinEdFlott3PKl->SetValue(m.Flott3PKl);
-        f->SpinEdFlottenSKl->SetValue(m.FlottenSKl);
-        f->SpinEdGesamtSKl->SetValue(m.GesamtSKl);
-        // The box's handler runs on the user's click only: setting it here runs nothing.
-        f->ChBoxFinalFlotte->setChecked(m.FlotteNichtGesegelt);
-    }
     QualiPKlLesen();
-    StromFaktorLesen();
-    if (f)
-        f->BtnFinalUebernehmen->setEnabled(false);
-    BereichSperren(34);
 
     // Group scoring.
     TGrupParameter &g = GrupParameter;
@@ -396,36 +274,10 @@ void RegattaOptionenLaden()
     g.GrupGoldKlNr = int16_t(r.FieldByName("GrupGoldKlNr").AsInteger());
     g.GrupSilberKlNr = int16_t(r.FieldByName("GrupSilberKlNr").AsInteger());
     g.GrupWfn = r.FieldByName("GrupWfn").AsBoolean();
-    if (f) {
-        DbGridColumn *gruppe = f->cxGridSeGr->ColumnByName(QStringLiteral("tvGridSeGrGruppe"));
-        DbGridColumn *pkl = f->cxGridSeGr->ColumnByName(QStringLiteral("tvGridSeGrPKl"));
-        DbGridColumn *rang = f->cxGridSeGr->ColumnByName(QStringLiteral("tvGridSeGrGesamtRg"));
-        switch (g.GrupArt) {
-        case 1:
-        case 3:
-        case 4:
-            gruppe->SetVisible(false);
-            pkl->SetReadOnly(true);
-            break;
-        case 2:
-            gruppe->SetVisible(true);
-            pkl->SetReadOnly(true);
-            gruppe->SetReadOnly(true);
-            break;
-        case 5:
-            gruppe->SetVisible(true);
-            break;
-        default:
-            break;
-        }
-        if (!g.GrupWfn)
-            rang->SetVisible(false);
-    }
 
-    OptionenSchreiben();
-    ErgEingabeSpaltenEinrichten();
-    BereichSperren(10);
-    WindFelderEinrichten();
+    // The options dialog, the work form's final-series and groups pages, the list texts of the
+    // units, and the program ini's option keys follow the opened regatta.
+    Oberflaeche().RegattaOptionenZeigen();
 }
 
 // ---------------------------------------------------------------- used by the dialog and other parts
@@ -437,14 +289,6 @@ void RegattaBearbeiten()
         r.Insert();
     else if (r.State() == DataSetState::Browse)
         r.Edit();
-}
-
-bool OptionDSVUnterdrueckt()
-{
-    if (Option)
-        return Option->CBDSV->isChecked();
-    Table &r = DataModule2->Regatta;
-    return r.Active() && !r.IsEmpty() && r.FieldByName("DSV").AsBoolean();
 }
 
 } // namespace tmk

@@ -6,7 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
-#include "store/StammOberflaeche.h"
+#include "store/Oberflaeche.h"
 #include "store/Stammdaten.h"
 
 namespace tmk {
@@ -30,8 +30,7 @@ void ClubsBeforeInsert(Table &)
 {
     AlterClub = QStringLiteral("XXXX");
     AlteDSVNr.clear();
-    if (StammOberflaeche().NeueZeileFokussieren)
-        StammOberflaeche().NeueZeileFokussieren(StammArt::Clubs);
+    Oberflaeche().NeueZeileFokussieren(StammArt::Clubs);
 }
 
 void ClubsBeforePost(Table &c)
@@ -56,8 +55,7 @@ void ClubsBeforePost(Table &c)
                 Box(MsgKind::Warning, QStringLiteral("Die Clubabkürzung \"") + club + QStringLiteral("\" mit der DSV-Nr \"") +
                                               dsv + QStringLiteral("\"\nexistiert bereits!\nEine doppelte Speicherung ist  "
                                                                    "n i c h t  möglich."));
-                if (StammOberflaeche().ClubsEditModusNachDoppel)
-                    StammOberflaeche().ClubsEditModusNachDoppel();
+                Oberflaeche().ClubsEditModusNachDoppel();
                 Abort();
             }
         c.FieldByName(QStringLiteral("ClubIndex")).SetAsString(ClubSchluessel(club, FreieLaufNr(cl, QStringLiteral("ClubIndex"))));
@@ -66,8 +64,7 @@ void ClubsBeforePost(Table &c)
 
 void ClubsAfterPost(Table &)
 {
-    if (StammOberflaeche().AktionenSetzen)
-        StammOberflaeche().AktionenSetzen(StammArt::Clubs);
+    Oberflaeche().ClubsAktionenSetzen();
 }
 
 void BooteBeforeEdit(Table &b)
@@ -79,8 +76,7 @@ void BooteBeforeEdit(Table &b)
 void BooteBeforeInsert(Table &)
 {
     AlterBoot = QStringLiteral("xxxxxx");
-    if (StammOberflaeche().NeueZeileFokussieren)
-        StammOberflaeche().NeueZeileFokussieren(StammArt::Boote);
+    Oberflaeche().NeueZeileFokussieren(StammArt::Boote);
 }
 
 void BooteBeforePost(Table &b)

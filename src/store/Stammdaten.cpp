@@ -10,7 +10,8 @@
 #include "store/Dateigruppe.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
-#include "store/StammOberflaeche.h"
+#include "store/Dateidialoge.h"
+#include "store/Oberflaeche.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,29 +26,23 @@ namespace tmk {
 // their helpers' plain names must not meet those of other files.
 namespace stammdaten_intern {
 
-TStammOberflaeche &UI() { return StammOberflaeche(); }
+TOberflaeche &UI() { return Oberflaeche(); }
 
-void KopfSetzen(StammArt art, const QString &text)
-{
-    if (UI().KopfSetzen)
-        UI().KopfSetzen(art, text);
-}
+void KopfSetzen(StammArt art, const QString &text) { UI().KopfSetzen(art, text); }
 
-bool SeiteAktiv(StammArt art) { return UI().SeiteAktiv && UI().SeiteAktiv(art); }
+bool SeiteAktiv(StammArt art) { return UI().SeiteAktiv(art); }
 
+// The page's action updater.
 void AktionenSetzen(StammArt art)
 {
-    if (UI().AktionenSetzen)
-        UI().AktionenSetzen(art);
+    switch (art) {
+    case StammArt::Segler: UI().StammAktionenSetzen(); break;
+    case StammArt::Clubs: UI().ClubsAktionenSetzen(); break;
+    case StammArt::Boote: UI().BooteAktionenSetzen(); break;
+    }
 }
 
-// The main window's dialog, or a spare one while no form is installed.
-FileDialogSpec &Dateidialog(FileDialogSpec *TStammOberflaeche::*dialog)
-{
-    static FileDialogSpec ersatz;
-    FileDialogSpec *d = UI().*dialog;
-    return d ? *d : ersatz;
-}
+FileDialogSpec &Dateidialog(FileDialogSpec TDateidialoge::*dialog) { return Dateidialoge().*dialog; }
 
 QString InAnfuehrung(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
@@ -109,9 +104,13 @@ void Loeschen(const QString &datei)
 {
     NichtInGebrauch(datei);
     QFile f(datei);
-    if (!f.remove())
+    errno = 0;
+    if (!f.remove()) {
+        const int fehler = errno;
         throw EDatabaseError(QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden: %2")
-                                 .arg(QDir::toNativeSeparators(datei), f.errorString()));
+                                 .arg(QDir::toNativeSeparators(datei),
+                                      fehler != 0 ? SystemFehlerText(fehler) : SystemFehlerText(f.errorString())));
+    }
 }
 
 // The first field definitions of the open table have the sizes its kind of file has.
@@ -150,8 +149,8 @@ struct Datenbank {
     FieldDefs (*felder)();
     const char *schluessel;
     int groesse1, groesse2;
-    FileDialogSpec *TStammOberflaeche::*oeffnenDlg;
-    FileDialogSpec *TStammOberflaeche::*speichernDlg;
+    FileDialogSpec TDateidialoge::*oeffnenDlg;
+    FileDialogSpec TDateidialoge::*speichernDlg;
     const char *wort;     // "Clubsdatei"
     const char *wortAuto; // "ClubsDatei": the word of the automatic open's error text
     const char *kopf;     // caption of the page's panel
@@ -171,8 +170,8 @@ Datenbank Clubs()
             "ClubIndex",
             10,
             8,
-            &TStammOberflaeche::OpenDlgClub,
-            &TStammOberflaeche::SaveDlgClub,
+            &TDateidialoge::OpenDlgClub,
+            &TDateidialoge::SaveDlgClub,
             "Clubsdatei",
             "ClubsDatei",
             "   Club-Datenbank",
@@ -196,8 +195,8 @@ Datenbank Boote()
             "BootIndex",
             32,
             1,
-            &TStammOberflaeche::OpenDlgBoot,
-            &TStammOberflaeche::SaveDlgBoot,
+            &TDateidialoge::OpenDlgBoot,
+            &TDateidialoge::SaveDlgBoot,
             "Bootedatei",
             "Bootedatei",
             "   Boote-Datenbank",
@@ -502,9 +501,8 @@ void Export(const Datenbank &db)
         !UeberschreibenFragen(QStringLiteral("Eine Datei mit dem Namen \n") + InAnfuehrung(ziel) +
                               QStringLiteral(" existiert bereits!\nÜberschreiben?")))
         return;
-    if (!UI().GitterExportieren)
+    if (!UI().GitterExportieren(db.art, ExportFormat::Excel, ziel, true))
         return;
-    UI().GitterExportieren(db.art, ExportFormat::Excel, ziel, true);
     Dlg().MessageBox(MsgKind::Information,
                      QString::fromUtf8(db.exportText) + QStringLiteral(" \n") + InAnfuehrung(ziel) +
                          QStringLiteral(" gespeichert."),
@@ -571,7 +569,7 @@ QString ClubNameSuchen(const QString &club, const QString &dsvNr)
     if (!DataModule2 || !DataModule2->Clubs.Active())
         return name;
     Table &c = DataModule2->Clubs;
-    AngehaltenBisFrei halt(c);
+    TableWalk halt(c, TableWalk::FreezeOnly | TableWalk::ReleaseFully);
     if (c.Locate(QStringLiteral("Club"), club, LocateOption::CaseInsensitive))
         for (; !c.Eof(); c.Next()) {
             if (UpperCaseCp(c.FieldByName(QStringLiteral("Club")).AsString()) != club)
@@ -636,7 +634,7 @@ void StaNeu()
             QFile::remove(StammDatei);
         return;
     }
-    FileDialogSpec &dlg = Dateidialog(&TStammOberflaeche::SaveDlgStFile);
+    FileDialogSpec &dlg = Dateidialog(&TDateidialoge::SaveDlgStFile);
     dlg.InitialDir = ordner;
     dlg.FileName = StammDatei;
     StammNeuAngelegt = true;
@@ -655,7 +653,7 @@ void StaSpeichernUnter()
     QString gewaehlt;
     try {
         StammOhneDialog = false;
-        FileDialogSpec &dlg = Dateidialog(&TStammOberflaeche::SaveDlgStFile);
+        FileDialogSpec &dlg = Dateidialog(&TDateidialoge::SaveDlgStFile);
         if (!Dlg().SaveFile(dlg)) {
             const QString unbenannt = StammDatei;
             StaSchliessen();
@@ -702,7 +700,7 @@ void StaOeffnen()
         StammOhneDialog = false;
     } else {
         try {
-            FileDialogSpec &dlg = Dateidialog(&TStammOberflaeche::OpenDlgStFile);
+            FileDialogSpec &dlg = Dateidialog(&TDateidialoge::OpenDlgStFile);
             if (!Dlg().OpenFile(dlg))
                 return;
             StammDatei = dlg.FileName;
@@ -718,8 +716,8 @@ void StaOeffnen()
         StammDatei = gemerkt;
     } else {
         const QString ordner = OrdnerTeil(StammDatei);
-        Dateidialog(&TStammOberflaeche::OpenDlgStFile).InitialDir = ordner;
-        Dateidialog(&TStammOberflaeche::SaveDlgStFile).InitialDir = ordner;
+        Dateidialog(&TDateidialoge::OpenDlgStFile).InitialDir = ordner;
+        Dateidialog(&TDateidialoge::SaveDlgStFile).InitialDir = ordner;
         if (DateiDa(StammDatei)) {
             int nr = 752;
             try {
@@ -763,7 +761,7 @@ void StaDateiLoeschen()
     QString gemerkt;
     bool umgestellt = false;
     try {
-        FileDialogSpec &dlg = Dateidialog(&TStammOberflaeche::DeleteDlgStFile);
+        FileDialogSpec &dlg = Dateidialog(&TDateidialoge::DeleteDlgStFile);
         if (!Dlg().OpenFile(dlg))
             return;
         const QString gewaehlt = dlg.FileName;
@@ -805,7 +803,7 @@ void StaExport()
 {
     QString datei;
     try {
-        FileDialogSpec &dlg = Dateidialog(&TStammOberflaeche::ExportDlgStFile);
+        FileDialogSpec &dlg = Dateidialog(&TDateidialoge::ExportDlgStFile);
         if (Dlg().SaveFile(dlg)) {
             datei = dlg.FileName;
             // The spreadsheet is an .xlsx workbook; a name typed with ".xls" gets the extension it holds.
@@ -826,8 +824,7 @@ void StaExport()
                     MsgButtons::YesNoCancel);
                 if (wahl != MrCancel) {
                     dlg.InitialDir = OrdnerTeil(datei);
-                    if (UI().GitterExportieren)
-                        UI().GitterExportieren(StammArt::Segler, *format, datei, wahl == MrYes);
+                    UI().GitterExportieren(StammArt::Segler, *format, datei, wahl == MrYes);
                 }
             }
         }

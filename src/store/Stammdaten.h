@@ -14,7 +14,8 @@
 //  - The unnamed file that new makes for a sailor master file is deleted only once its contents
 //    reached the chosen file.
 //
-// The forms are reached through StammOberflaeche() (captions, updaters, grid exports, dialogs).
+// The forms are reached through Oberflaeche() (captions, updaters, grid exports); the file
+// dialogs are Dateidialoge().
 #pragma once
 #include "platform/db/FieldDef.h"
 

@@ -1,11 +1,13 @@
 #include "store/WfRegeln.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/TableWalk.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
+#include "store/Oberflaeche.h"
 
 #include <QScopeGuard>
 
@@ -18,9 +20,6 @@ QStringList KlWfListe;
 QString AlterKlWf;
 
 namespace {
-
-WfOberflaeche wfKeineSeite;
-WfOberflaeche *wfSeite = &wfKeineSeite;
 
 // The change of KlWfListe that the post in progress brings. It is made after the post, so that
 // a post refused later or failing in the file leaves the list equal to the table.
@@ -40,7 +39,7 @@ void WfFehler(const QString &text)
 [[noreturn]] void WfAblehnen(const QString &text)
 {
     WfFehler(text);
-    wfSeite->WfNrFokussieren();
+    Oberflaeche().WfNrFokussieren();
     Abort();
 }
 
@@ -143,7 +142,7 @@ void WfBeforePost(Table &wf)
     const int nr = KlassenNummer(nrText);
     if (nr == 0) {
         WfNrUngueltigMelden(nrText);
-        wfSeite->WfNrFokussieren();
+        Oberflaeche().WfNrFokussieren();
         Abort();
     }
     const QString art = wf.FieldByName(QStringLiteral("WfArt")).AsString();
@@ -152,7 +151,7 @@ void WfBeforePost(Table &wf)
                                   "Bitte \"Gültige Wf\" oder \"Abgebrochen\" eingeben, \n"
                                   "wenn die Wettfahrt abgebrochen wurde!"));
     WfSchluesselBilden(wf, ProtKlNr, nrText, nr, art);
-    wfSeite->VorDemBuchen();
+    Oberflaeche().WfVorDemBuchen();
     WfGeschwindigkeit(wf);
 }
 
@@ -261,10 +260,6 @@ QString WfWindUmrechnen(int modus, const WfZahl &z)
 
 } // namespace
 
-void SetWfOberflaeche(WfOberflaeche *o) { wfSeite = o ? o : &wfKeineSeite; }
-
-WfOberflaeche &WfSeite() { return *wfSeite; }
-
 QString KlWfSchluessel(int kl, int w, const QString &art)
 {
     return QStringLiteral("%1%2").arg(kl, 2, 10, QLatin1Char('0')).arg(w, 2, 10, QLatin1Char('0')) + art;
@@ -366,8 +361,8 @@ void WfProtokollUebertragen(int feld, const QString &wert)
     });
     bool kopiert = false;
     {
-        TabellenRundgang rund(dr);
-        rund.PrimaerUngefiltert();
+        TableWalk rund(dr);
+        rund.PrimaryUnfiltered();
         for (int k = 1; k <= 15; ++k) {
             const TKlassenDaten &kd = Klasse[size_t(k)];
             if (k == ProtKlNr || !kd.WfWahl || !kd.Belegt)
@@ -399,9 +394,9 @@ void WfRegelnBinden()
         KlWfListe.removeAll(AlterKlWf);
         SpeichernStatus(2);
     };
-    wf.BeforeScroll = [](Table &) { wfSeite->VorDemBlaettern(); };
-    wf.AfterScroll = [](Table &) { wfSeite->NachDemBlaettern(); };
-    wf.AfterClose = [](Table &) { wfSeite->NachDemSchliessen(); };
+    wf.BeforeScroll = [](Table &) { Oberflaeche().WfVorDemBlaettern(); };
+    wf.AfterScroll = [](Table &) { Oberflaeche().WfNachDemBlaettern(); };
+    wf.AfterClose = [](Table &) { Oberflaeche().WfNachDemSchliessen(); };
     wf.DefineField(QStringLiteral("WfStart")).OnChange = WfZeitGeaendert;
     wf.DefineField(QStringLiteral("WfEnde")).OnChange = WfZeitGeaendert;
 }

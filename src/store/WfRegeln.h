@@ -5,8 +5,9 @@
 // conversions of wind force and course length between their units; and the copy of a value
 // into the protocols of the other chosen classes.
 //
-// No widget here. The race-protocol page implements WfOberflaeche and installs it at start-up;
-// without it (the rules tested alone) the events work on the table only.
+// No widget here. What the events need of the race-protocol page goes through Oberflaeche()
+// (store/Oberflaeche.h, the Wf... calls); without the work form (the rules tested alone) the
+// events work on the table only.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -17,28 +18,6 @@ namespace tmk {
 extern QStringList KlWfListe;
 // The key of the protocol record before its edit or delete; empty for a new record.
 extern QString AlterKlWf;
-
-// What the race protocol's events need of the page. Every method has the behaviour of a page
-// that is not there.
-class WfOberflaeche {
-public:
-    virtual ~WfOberflaeche() = default;
-
-    // A post was refused with a box: the race number takes the focus.
-    virtual void WfNrFokussieren() {}
-    // A post goes on: what the unit edits still hold unconverted is converted now.
-    virtual void VorDemBuchen() {}
-    // Another record is about to become current.
-    virtual void VorDemBlaettern() {}
-    // Another record became current (also after Insert, Delete, a filter change).
-    virtual void NachDemBlaettern() {}
-    // Wf was closed: the page's areas are locked.
-    virtual void NachDemSchliessen() {}
-};
-
-// Installs the page (nullptr: none).
-void SetWfOberflaeche(WfOberflaeche *o);
-WfOberflaeche &WfSeite();
 
 // Binds the events of Wf and of its fields WfStart and WfEnde (once, when the module is made).
 void WfRegelnBinden();

@@ -1,10 +1,11 @@
 // The main window's commands and the updaters of its actions and menus.
 #include "app/Aktionen.h"
+#include "entry/AktionenSetzen.h"
 #include "app/MainUnit.h"
 #include "entry/UnitA.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
-#include "store/MeldeImport.h"
+#include "entry/MeldeImport.h"
 #include "store/MeldeImportAblauf.h"
 #include "store/Globals.h"
 #include "support/ProgramFixture.h"

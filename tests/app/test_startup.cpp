@@ -3,7 +3,7 @@
 #include "app/Startup.h"
 #include "platform/ui/Dialogs.h"
 #include "entry/UnitA.h"
-#include "lists/Sprachtexte.h"
+#include "store/Sprachtexte.h"
 #include "scoring/WertungSeite.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"

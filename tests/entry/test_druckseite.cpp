@@ -2,11 +2,12 @@
 // class and race fields with every message, the per-class print settings, the remark panel, the
 // outputs (how many runs, which checks, the clean-up after each, also after a failure) and the
 // PDF file.
-#include "scoring/LaufTestHilfe.h"
+#include "LaufTestHilfe.h"
 
 #include "app/MainUnit.h"
 #include "entry/Bereiche.h"
 #include "entry/DruckSeite.h"
+#include "entry/OptionU.h"
 #include "entry/Seitenwechsel.h"
 #include "entry/Unit4.h"
 #include "lists/DruckWerte.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/Tags.h"
 #include "scoring/WertListe.h"
 #include "store/Filter.h"
-#include "store/OptionU.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 #include "app/MainUnit.h"
 #include "entry/Unit2.h"
 #include "platform/db/TableFile.h"
-#include "store/OptionU.h"
-#include "support/ErgTestHilfe.h"
+#include "entry/OptionU.h"
+#include "entry/ErgTestHilfe.h"
 
 #include <vector>
 

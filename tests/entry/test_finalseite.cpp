@@ -1,7 +1,7 @@
 // The page "Finale": planning a championship final, the checks of its fields, the assignment of
 // the boats to the final and the fleet groups, the flags of the final classes, undoing it, and
 // a fleet final that was not sailed.
-#include "scoring/LaufTestHilfe.h"
+#include "LaufTestHilfe.h"
 
 #include "app/MainUnit.h"
 #include "entry/Bereiche.h"

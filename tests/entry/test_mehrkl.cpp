@@ -1,7 +1,8 @@
 // The class choice dialog in its three modes: what it shows and offers, what OK writes, what
 // Cancel and Esc leave.
+#include "WfTestHilfe.h"
+
 #include "entry/Unit4.h"
-#include "support/WfTestHilfe.h"
 
 #include <set>
 

@@ -1,7 +1,8 @@
 // Leaving and entering the pages of the work form, and the classes page used by keyboard.
 #include "app/MainUnit.h"
-#include "entry/KlassenTabelle.h"
+#include "entry/KlassenSeite.h"
 #include "entry/UnitA.h"
+#include "store/KlassenTabelle.h"
 #include "scoring/WertListe.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"

@@ -1,7 +1,8 @@
 // The column choosers of the master-data page's two grids.
+#include "WfTestHilfe.h"
+
 #include "entry/DlgStaColU.h"
 #include "entry/DlgStaSeColU.h"
-#include "support/WfTestHilfe.h"
 
 using namespace tmk;
 using namespace tmtest;

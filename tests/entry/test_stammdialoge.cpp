@@ -13,7 +13,7 @@
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
-#include "store/OptionU.h"
+#include "entry/OptionU.h"
 #include "store/Stammdaten.h"
 #include "support/ProgramFixture.h"
 

@@ -1,6 +1,7 @@
 // The helmsman's address dialog on the current sailor record.
+#include "WfTestHilfe.h"
+
 #include "entry/StmAdr.h"
-#include "support/WfTestHilfe.h"
 
 using namespace tmk;
 using namespace tmtest;

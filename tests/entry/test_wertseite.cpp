@@ -1,6 +1,6 @@
 // The page "Wertung": choosing a class, the race boxes and their couplings, the start with its
 // race flags, the detail boxes, the class remark and the result grid.
-#include "scoring/LaufTestHilfe.h"
+#include "LaufTestHilfe.h"
 
 #include "app/MainUnit.h"
 #include "entry/Bereiche.h"
@@ -8,9 +8,9 @@
 #include "platform/ui/Tags.h"
 #include "scoring/ErgGrid.h"
 #include "scoring/Finale.h"
-#include "scoring/KlHinweis.h"
+#include "entry/KlHinweis.h"
 #include "scoring/WertungSeite.h"
-#include "store/OptionU.h"
+#include "entry/OptionU.h"
 
 #include <QApplication>
 #include <QRegularExpression>

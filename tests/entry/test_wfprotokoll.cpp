@@ -1,12 +1,13 @@
 // The page "Wf-Protokoll" used as a race officer uses it: choosing one class or several, the
 // units shown, race number and status, counts, remark, current factor, the conversions when a
 // unit edit is left and the copies into the protocols of the other chosen classes.
+#include "WfTestHilfe.h"
+
+#include "entry/OptionU.h"
 #include "entry/Unit4.h"
 #include "entry/WfProtokoll.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/DbGrid.h"
-#include "store/OptionU.h"
-#include "support/WfTestHilfe.h"
 
 using namespace tmk;
 using namespace tmtest;

@@ -9,8 +9,8 @@
 #include "entry/Unit2.h"
 #include "entry/ZielSuche.h"
 #include "platform/ui/MaskEdit.h"
-#include "store/OptionU.h"
-#include "support/ErgTestHilfe.h"
+#include "entry/OptionU.h"
+#include "entry/ErgTestHilfe.h"
 
 #include <QTest>
 
@@ -137,8 +137,8 @@ TEST_F(ZielSuche, BowNumbersAreSearchedWithoutRegardToCase)
     Klasse(3, "Opti A");
     const QStringList b = Boote(3, 3);
     for (int i = 0; i < 3; ++i) {
-        TabellenRundgang alle(DataModule2->Segler);
-        alle.PrimaerUngefiltert();
+        TableWalk alle(DataModule2->Segler);
+        alle.PrimaryUnfiltered();
         ASSERT_TRUE(DataModule2->Segler.Locate("SSNr", b[i]));
         DataModule2->Segler.Edit();
         DataModule2->Segler.FieldByName("BugNr").SetAsString(QStringList{"A1", "B2", "C3"}[i]);
@@ -168,8 +168,8 @@ TEST_F(ZielSuche, TwoMatchesOpenTheSearchListWhoseLinesKeepTheirBoats)
     // A key that is not the one the page would rebuild from the line.
     const QString fremd = QStringLiteral("00         7GER&&&04X1");
     {
-        TabellenRundgang alle(DataModule2->Segler);
-        alle.PrimaerUngefiltert();
+        TableWalk alle(DataModule2->Segler);
+        alle.PrimaryUnfiltered();
         ASSERT_TRUE(DataModule2->Segler.Locate("SSNr", b));
         DataModule2->Segler.Edit();
         DataModule2->Segler.FieldByName("SSNr").SetAsString(fremd);
@@ -452,12 +452,26 @@ TEST_F(ZielSuche, TheStartTimeDialogStoresTheSlotAndGivesTheBoatsTheirStart)
     ASSERT_TRUE(k.Locate("KlNr", 2));
     EXPECT_EQ(k.FieldByName("StartZeit").AsString(), QStringLiteral("09:00:0010:00:00") + QString("00:00:00").repeated(13))
         << "the stored slot 1 kept, slot 2 written";
+    for (int kl : {1, 2, 3, 4, 5})
+        EXPECT_TRUE(tmk::Klasse[size_t(kl)].Belegt) << "the posts left the class table alone: " << kl;
     EXPECT_EQ(SegWert(u[0], "StartZt"), "10:00:00");
     EXPECT_EQ(SegWert(u[0], "GesegZt"), "01:30:00");
     EXPECT_EQ(SegWert(u[1], "StartZt"), "10:00:00");
     EXPECT_EQ(SegWert(z[0], "GesegZt"), "01:20:00");
     EXPECT_EQ(ErgWert(u[0], 2, "GestopZeit"), "11:30:00");
-    EXPECT_EQ(ErgWert(z[0], 2, "GestopZeit"), "01:30:00");
+    EXPECT_EQ(ErgWert(u[0], 2, "GesegZeit"), "01:30:00");
+    EXPECT_EQ(ErgWert(z[0], 2, "GesegZeit"), "01:20:00");
+    EXPECT_FALSE(HatErgebnis(u[1], 2)) << "no stopped time, nothing to write";
+
+    // An emptied offset is "00:00:00".
+    BeimDialog([&d](QWidget *) {
+        d.MaskEdits[3]->SetText(QString());
+        QTest::mouseClick(d.OkBtn, Qt::LeftButton);
+    });
+    MainForm->ActErgZtVersatz->trigger();
+    Warten();
+    EXPECT_EQ(SegWert(z[0], "GesegZt"), "01:30:00");
+    EXPECT_EQ(ErgWert(z[0], 2, "GesegZeit"), "01:30:00");
 
     // A start after the finish: one message for the whole run, the elapsed times "00:00:00".
     Ergebnis(u[1], 2, {{"GestopZeit", "11:00:00"}});
@@ -469,7 +483,6 @@ TEST_F(ZielSuche, TheStartTimeDialogStoresTheSlotAndGivesTheBoatsTheirStart)
     Dlg().Expect({MrOk, {}, QStringLiteral("negativen Wert"), MsgKind::Error, MsgButtons::Ok});
     MainForm->ActErgZtVersatz->trigger();
     Warten();
-    EXPECT_EQ(SegWert(u[0], "GesegZt"), "00:00:00");
     EXPECT_EQ(SegWert(u[1], "GesegZt"), "00:00:00");
 }
 
@@ -514,6 +527,20 @@ TEST_F(ZielSuche, ALeftClickInTheWindowGivesTheNextRank)
     EXPECT_TRUE(F().TBtnErgSegListe->Down());
     EXPECT_TRUE(F().cxGridE->HeaderSorting());
     EXPECT_EQ(SegWert(b[3], "GesegRg"), "5");
+}
+
+TEST_F(ZielSuche, APickBeyondTheLastRowNumberIsRefused)
+{
+    const QStringList b = RangKlasse(3, {"1"}, true);
+    ErgZeilenZaehler = 999;
+    Dlg().Expect({MrOk, {}, QStringLiteral("höchstens 998 Boote"), MsgKind::Warning, MsgButtons::Ok});
+    Picken(b[1]);
+    EXPECT_EQ(SegWert(b[1], "Count"), "3000") << "still in the pick list, not lost";
+    EXPECT_FALSE(HatErgebnis(b[1], 1));
+    EXPECT_EQ(tmk::Klasse[3].HoechsterRang, 1) << "no rank handed out";
+    Dlg().Expect({MrOk, {}, QStringLiteral("höchstens 998 Boote"), MsgKind::Warning, MsgButtons::Ok});
+    Suchen("3");
+    EXPECT_EQ(SegWert(b[2], "Count"), "3000");
 }
 
 TEST_F(ZielSuche, NothingIsPickedAfterARefusedTime)

@@ -24,7 +24,11 @@ class Baender : public tmtest::LaufTest {
 protected:
     void SetUp() override
     {
-        LaufTest::SetUp();
+        tmtest::LaufTest::SetUp();
+        // The report forms the tests run, made as start-up makes them (no work form here).
+        Rep4Wf2zForm = new TRep4Wf2zForm;
+        Rep12Wf2zForm = new TRep12Wf2zForm;
+        RepClubsForm = new TRepClubsForm;
         SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(14, 30, 5)));
         DruckWerte = TDruckWerte{};
         DruckWerte.Optionen.EinstCl = "SVH";
@@ -43,7 +47,13 @@ protected:
     void TearDown() override
     {
         SetProgramNow({});
-        LaufTest::TearDown();
+        delete Rep4Wf2zForm;
+        delete Rep12Wf2zForm;
+        delete RepClubsForm;
+        Rep4Wf2zForm = nullptr;
+        Rep12Wf2zForm = nullptr;
+        RepClubsForm = nullptr;
+        tmtest::LaufTest::TearDown();
     }
 
     // Class 1 with this crew size and n boats "1" ... "n" (helmsman "Hans <n>"), its scoring list

@@ -1,6 +1,6 @@
 // Discards, the order by points, the tie-break, overall ranks, ranking-list points, the legend
 // and whole runs of small classes.
-#include "WertungTestHilfe.h"
+#include "support/WertungTestHilfe.h"
 
 using namespace tmk;
 using namespace tmtest;

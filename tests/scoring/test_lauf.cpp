@@ -7,41 +7,7 @@ using namespace tmtest;
 
 namespace {
 
-// Low point, 5 boats, 3 races, 1 discard, ranking-list points.
-// Race 1: A 1, B 2, C 3, D 4, E DNF; race 2: B 1, A 2, D 3, C 4, E DNS; race 3: C 1, D 2, A 3,
-// B 4, E DNC. Codes score N + 1 = 6.
-// Totals less the worst race (the first of equal worst): A 1+2+(3) = 3, B 2+1+(4) = 3,
-// C 3+(4)+1 = 4, D (4)+3+2 = 5, E (6)+6+6 = 12. A and B tie on 3 with the places 1 and 2 each;
-// the last race (A 3, B 4) puts A first. 4 ranked boats: (4 + 1 - R) x 100 / 4.
-class Beispiel : public LaufTest {
-protected:
-    void Aufbauen(const char *punktSystem)
-    {
-        KlasseAnlegen(1, {{"Pkt_System", punktSystem}, {"Anz_Strei", 1}, {"RL_Wert", true}});
-        for (const char *b : {"A", "B", "C", "D", "E"})
-            Boot(b, 1);
-        BeispielErgebnisse();
-        Laden(1, "111");
-    }
-
-    struct SeglerFall {
-        const char *boot;
-        const char *gesamtPk;
-        const char *gesamtRg;
-        const char *rlPk;
-    };
-    // The list in the order A to E, and each boat's total, rank and ranking-list points in Segler.
-    static void SeglerPruefen(std::initializer_list<SeglerFall> faelle)
-    {
-        EXPECT_EQ(Liste(), (QStringList{"A", "B", "C", "D", "E"}));
-        for (const SeglerFall &f : faelle) {
-            SCOPED_TRACE(f.boot);
-            EXPECT_EQ(SegText(f.boot, "GesamtPk"), f.gesamtPk);
-            EXPECT_EQ(SegText(f.boot, "GesamtRg"), f.gesamtRg);
-            EXPECT_EQ(SegText(f.boot, "RLPk"), f.rlPk);
-        }
-    }
-};
+class Beispiel : public BeispielAuf<OhneFormularTest> {};
 
 TEST_F(Beispiel, LowPointWritesTotalsRanksAndRankingPointsIntoSegler)
 {
@@ -76,37 +42,6 @@ TEST_F(Beispiel, LowPointWritesPlacesAndPointsIntoErgeb)
     }
 }
 
-TEST_F(Beispiel, LowPointWritesTheClassStateAndTheRaceProtocols)
-{
-    Aufbauen("LPS");
-    Wertungslauf();
-    EXPECT_EQ(KlText(1, "Gewert_Ok"), "J");
-    EXPECT_EQ(KlText(1, "Gewert_Wf"), "111000000000000");
-    EXPECT_EQ(KlText(1, "Anz_Strei"), "1");
-    EXPECT_EQ(KlText(1, "PrimWert"), "False");
-    EXPECT_TRUE(Klasse[1].Gewertet);
-    EXPECT_FALSE(SpeichernStatus(0)) << "a run the user started marks the regatta modified";
-
-    // Every scored race gets a protocol "G1": 5 entered; started are the finishers and the DNF;
-    // DNS and DNC did not start; the DNF-type codes scored 6 points.
-    EXPECT_EQ(WfAnzahl(), 3);
-    struct Fall {
-        const char *key;
-        const char *gestartet;
-    };
-    for (const Fall &f : {Fall{"0101G1", "5"}, Fall{"0102G1", "4"}, Fall{"0103G1", "4"}}) {
-        SCOPED_TRACE(f.key);
-        EXPECT_EQ(WfText(f.key, "WfArt"), "Gültige Wf");
-        EXPECT_EQ(WfText(f.key, "KlNr"), "1");
-        EXPECT_EQ(WfText(f.key, "SegGemeldet"), "5");
-        EXPECT_EQ(WfText(f.key, "SegGestartet"), f.gestartet);
-        EXPECT_EQ(WfText(f.key, "SegGezeitet"), "4");
-        EXPECT_EQ(WfText(f.key, "PkDnf"), "6,0");
-        EXPECT_EQ(WfText(f.key, "PkDna"), "");
-    }
-    EXPECT_EQ(WfText("0102G1", "WfNr"), "2");
-    EXPECT_TRUE(FormA->KlWfListe.contains("0103G1"));
-}
 
 // Bonus points 0, 3, 5.7, 8 for places 1 to 4, 11.7 for place 6 (the codes).
 // A 0+3+(5.7) = 3.0, B 3+0+(8) = 3.0, C 5.7+(8)+0 = 5.7, D (8)+5.7+3 = 8.7,
@@ -138,21 +73,6 @@ TEST_F(Beispiel, ARescoringWritesTheResultsButLeavesTheRegattaSaved)
     EXPECT_EQ(KlText(1, "Gewert_Ok"), "J");
 }
 
-TEST_F(Beispiel, TheSingleRaceListScoresButWritesNothing)
-{
-    Aufbauen("LPS");
-    Klasse[1].Anz_Strei = 0; // as the page's discard box says
-    Listenart = 131;
-    FormA->EdDrWfNr->setText("2");
-    Wertungslauf();
-    // Ordered by the points of race 2: B 1, A 2, D 3, C 4, E 6.
-    EXPECT_EQ(Liste(), (QStringList{"B", "A", "D", "C", "E"}));
-    EXPECT_EQ(SegText("A", "GesamtPk"), "");
-    EXPECT_EQ(ErgText("A", 1, "WfPkt"), "");
-    EXPECT_EQ(KlText(1, "Gewert_Ok"), "");
-    EXPECT_EQ(WfAnzahl(), 0);
-    EXPECT_FALSE(Klasse[1].Gewertet);
-}
 
 // ---------------------------------------------------------------- markers and their texts
 

@@ -11,38 +11,6 @@ namespace {
 
 using Laden_ = LaufTest;
 
-TEST_F(Laden_, TheBoatPartComesFromSeglerInKeyOrder)
-{
-    KlasseAnlegen(1, {{"Wert_Art", "Y"}});
-    Boot("7", 1,
-         {{"YachtName", "Seeadler"}, {"StmName", "Müller"}, {"StmVName", "Hans"}, {"StmClub", "KYC"},
-          {"Boot", "Laser Radial Standard"}, {"Ystck", "110"}, {"YstckK", "-2"}, {"ILC", 0.95},
-          {"GPH", 650.5}, {"PLT", 0.875}, {"PLD", 80.0}, {"GesamtRg", 4}});
-    Boot("3", 1, {{"StmName", "Meier"}, {"StmVName", ""}});
-    Boot("5", 2);
-    Boot("5a", 2, {{"SK2", "1"}});
-    Laden(1, "1");
-    EXPECT_EQ(AnzWertSaetze, 3);
-    EXPECT_EQ(Liste(), (QStringList{"3", "5a", "7"})) << "SSNr order; a further class counts";
-    const TWertSatz &b = *Satz("7");
-    EXPECT_EQ(b.SSNr, "GER7");
-    EXPECT_EQ(b.Nat, "GER");
-    EXPECT_EQ(b.YachtName, "Seeadler");
-    EXPECT_EQ(b.Steuermann, "Müller  H.");
-    EXPECT_EQ(b.StmClub, "KYC");
-    EXPECT_EQ(b.Boot, "Laser Radial St") << "cut to the list's 15 characters";
-    EXPECT_EQ(b.Ystck, 110);
-    EXPECT_EQ(b.YstckK, -2);
-    EXPECT_FLOAT_EQ(b.TMF, 0.95f);
-    EXPECT_FLOAT_EQ(b.GPH, 650.5f);
-    EXPECT_FLOAT_EQ(b.PLT, 0.875f);
-    EXPECT_FLOAT_EQ(b.PLD, 80.0f);
-    EXPECT_EQ(b.PKl, 1);
-    EXPECT_EQ(b.GesamtRg, 0) << "only the overall class of a final series keeps its rank";
-    EXPECT_EQ(Satz("3")->Steuermann, "Meier");
-    EXPECT_EQ(Satz("5a")->PKl, 2);
-    EXPECT_EQ(Tag(FormA->StrGridE), 2) << "the longest sail number";
-}
 
 TEST_F(Laden_, ResultFieldsAndStoredPointsWithEitherDecimalMark)
 {
@@ -185,26 +153,6 @@ TEST_F(Laden_, CourseLengthsAndCurrentsOfTheClassFromTheRaceProtocol)
     EXPECT_EQ(BahnLaengen[1], "") << "class scoring reads no protocol";
 }
 
-TEST_F(Laden_, ASecondaryClassWhoseBoatsShareOnePrimaryClass)
-{
-    KlasseAnlegen(1);
-    KlasseAnlegen(2);
-    KlasseAnlegen(4, {{"Kl_Art", "S"}});
-    KlasseAnlegen(5, {{"Kl_Art", "S"}, {"PrimWert", true}});
-    Boot("A", 1, {{"SK1", "4"}, {"SK2", "5"}});
-    Boot("B", 1, {{"SK1", "4"}});
-    Boot("C", 2, {{"SK1", "5"}});
-    Laden(4, "1");
-    EXPECT_TRUE(SekAusPrimMoeglich);
-    EXPECT_EQ(SekPrimKlNr, 1);
-    EXPECT_FALSE(FormA->GrBoxWe3->isHidden());
-    EXPECT_TRUE(FormA->RBtnWe1->isChecked()) << "the class was not scored through its primary class";
-    Laden(5, "1");
-    EXPECT_FALSE(SekAusPrimMoeglich) << "boats of classes 1 and 2";
-    EXPECT_TRUE(FormA->GrBoxWe3->isHidden());
-    Laden(1, "1");
-    EXPECT_FALSE(SekAusPrimMoeglich) << "a primary class";
-}
 
 TEST_F(Laden_, AFailureOfTheBoatLoopIsReportedAsTwoHundredSixty)
 {

@@ -7,57 +7,8 @@ using namespace tmtest;
 
 namespace {
 
-class Tabellen : public LaufTest {
-protected:
-    // Two boats with ranks 1 and 2 in races 1 and 2 of class kl.
-    static void ZweiBoote(int kl, Felder klasse = {})
-    {
-        KlasseAnlegen(kl, klasse);
-        const QString a = QStringLiteral("A%1").arg(kl), b = QStringLiteral("B%1").arg(kl);
-        Boot(a, kl);
-        Boot(b, kl);
-        for (int w = 1; w <= 2; ++w) {
-            Rang(a, w, 1);
-            Rang(b, w, 2);
-        }
-    }
-};
+class Tabellen : public LaufTest {};
 
-TEST_F(Tabellen, ShortAndFullRaceProtocolsBecomeValidOnesAndLoseTheirOldStatistics)
-{
-    ZweiBoote(3);
-    KlasseAnlegen(4);
-    Protokoll("0301K1", {{"WfArt", "Kurz-Wf"}, {"SegGemeldet", "99"}, {"BahnL", "7,5"}});
-    Protokoll("0302V1", {{"WfArt", "Voll-Wf"}, {"PkDna", "9,0"}});
-    Protokoll("0302A1", {{"WfArt", "Abgebrochen"}, {"SegGezeitet", "5"}});
-    Protokoll("0305G1", {{"WfArt", "Gültige Wf"}, {"SegGemeldet", "7"}, {"PkDnf", "3,0"}});
-    Protokoll("0401K1", {{"WfArt", "Kurz-Wf"}, {"SegGemeldet", "4"}});
-    FormA->KlWfListe = QStringList{"0301K1", "0302A1", "0302V1", "0305G1"};
-    Laden(3, "11");
-    Wertungslauf();
-
-    EXPECT_FALSE(WfVorhanden("0301K1"));
-    EXPECT_FALSE(WfVorhanden("0302V1"));
-    EXPECT_EQ(WfAnzahl(), 5);
-    for (const char *key : {"0301G1", "0302G1"}) {
-        SCOPED_TRACE(key);
-        EXPECT_EQ(WfText(key, "WfArt"), "Gültige Wf");
-        EXPECT_EQ(WfText(key, "SegGemeldet"), "2");
-        EXPECT_EQ(WfText(key, "SegGestartet"), "2");
-        EXPECT_EQ(WfText(key, "SegGezeitet"), "2");
-        EXPECT_EQ(WfText(key, "PkDnf"), "");
-        EXPECT_EQ(WfText(key, "PkDna"), "");
-    }
-    EXPECT_EQ(WfText("0301G1", "BahnL"), "7,5") << "the rest of the protocol stays";
-    // An abandoned start is left alone; a valid protocol of a race not scored loses its counts.
-    EXPECT_EQ(WfText("0302A1", "WfArt"), "Abgebrochen");
-    EXPECT_EQ(WfText("0302A1", "SegGezeitet"), "5");
-    EXPECT_EQ(WfText("0305G1", "SegGemeldet"), "");
-    EXPECT_EQ(WfText("0305G1", "PkDnf"), "");
-    EXPECT_EQ(WfText("0401K1", "WfArt"), "Kurz-Wf") << "another class's protocol";
-    EXPECT_EQ(WfText("0401K1", "SegGemeldet"), "4");
-    EXPECT_EQ(FormA->KlWfListe, (QStringList{"0302A1", "0305G1", "0301G1", "0302G1"}));
-}
 
 // (B + 1 - R) x 100 / B, times Q_Fakt when it is set; B = 3.
 TEST_F(Tabellen, RankingListPointsScaledByTheClassFactor)
@@ -198,25 +149,6 @@ TEST_F(Tabellen, TheIndividualYardstickCorrectionIsTheRegattasOption)
     EXPECT_EQ(ErgText("Y", 1, "BerechZeit"), "00:55:33") << "3600 / 108 x 100 = 3333";
 }
 
-// T = 1 h, L = 10 km, S = 2 km/h, Y = 100: X = 1 - T x F / L x S; time = T x 100 / (Y x X) h.
-TEST_F(Tabellen, TheCurrentFactorIsTheRaceProtocolPagesSpinEdit)
-{
-    KlasseAnlegen(1, {{"Wert_Art", "S"}, {"Erg_Art", "Z"}, {"StartZeit", "00:00:00"}});
-    Boot("S", 1, {{"Ystck", "100"}});
-    Ergebnis("S", 1, {{"GestopZeit", "01:00:00"}});
-    Protokoll("0101G1", {{"WfArt", "Gültige Wf"}, {"BahnL", "10"}, {"StromG", "2"}});
-    struct Fall {
-        double faktor;
-        const char *zeit;
-    };
-    for (const Fall &f : {Fall{1.0, "01:15:00"}, Fall{0.75, "01:10:35"}}) {
-        SCOPED_TRACE(f.faktor);
-        FormA->EdWfStromFaktor->SetValue(f.faktor);
-        Laden(1, "1");
-        Wertungslauf();
-        EXPECT_EQ(ErgText("S", 1, "BerechZeit"), f.zeit);
-    }
-}
 
 // Primary class 1 with the worked example's boats; A, C and E also sail in class 2, which is
 // scored through class 1 with class 2's discard and ranking-list flag.
@@ -331,41 +263,6 @@ TEST_F(Tabellen, ADnfInAGroupRaceScoresTheLargestGroupPlusOne)
     EXPECT_EQ(SegText("A1", "GesamtPk"), "8,0");
 }
 
-// A fleet class whose final race (flag "4") was not sailed: every boat gets 20 points and a
-// results record of its own for that race.
-TEST_F(Tabellen, AFleetFinalNotSailedGetsResultsRecordsWithItsFixedPoints)
-{
-    KlasseAnlegen(1, {{"MO-F", true}});
-    KlasseAnlegen(3, {{"MO-F", true}});
-    Boot("A", 1);
-    Boot("B", 1);
-    Boot("F", 3);
-    Rang("A", 1, 1);
-    Rang("B", 1, 2);
-    Rang("F", 2, 1); // the final class sailed race 2
-    MOFParameter.Flott1PKl = 1;
-    MOFParameter.FinalPKl = 3;
-    MOFParameter.FinalWf = 2;
-    MOFParameter.FlotteNichtGesegelt = true;
-    FormA->ChBoxFinalFlotte->setChecked(true);
-    Laden(1, "14");
-    ASSERT_EQ(Klasse[1].FinalRolle, 4);
-    ASSERT_FALSE(ErgVorhanden("A", 2));
-    Wertungslauf();
-    for (const char *b : {"A", "B"}) {
-        SCOPED_TRACE(b);
-        ASSERT_TRUE(ErgVorhanden(b, 2));
-        EXPECT_EQ(ErgText(b, 2, "Wf"), "2");
-        EXPECT_EQ(ErgText(b, 2, "BerechRang"), "0");
-        EXPECT_EQ(ErgText(b, 2, "GesegRang"), "0");
-        EXPECT_EQ(ErgText(b, 2, "WfPkt"), "20,0");
-        EXPECT_EQ(ErgText(b, 2, "PKlGr"), "1");
-        EXPECT_EQ(ErgText(b, 2, "BerechZeit"), "");
-    }
-    EXPECT_EQ(SegText("A", "GesamtPk"), "21,0");
-    EXPECT_EQ(SegText("B", "GesamtPk"), "22,0");
-    EXPECT_FALSE(ErgVorhanden("F", 1)) << "nothing for the other class";
-}
 
 TEST_F(Tabellen, EveryViewOfTheWrittenFilesShowsItsControlsAgain)
 {

@@ -1,5 +1,5 @@
 // The checks before a run: every message text, their order and what they count.
-#include "WertungTestHilfe.h"
+#include "support/WertungTestHilfe.h"
 
 using namespace tmk;
 using namespace tmtest;

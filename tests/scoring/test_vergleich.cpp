@@ -15,7 +15,7 @@
 //   boat with a finish on one shared rank, which the RRS only does while they stay tied. A
 //   series where the RRS would rank a boat with a finish behind one without is left out.
 #include "LaufTestHilfe.h"
-#include "WertungTestHilfe.h"
+#include "support/WertungTestHilfe.h"
 
 #include <algorithm>
 #include <cstdio>

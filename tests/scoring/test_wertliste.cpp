@@ -1,5 +1,5 @@
 // Time texts, the scoring list's operations and the text readers of the load.
-#include "WertungTestHilfe.h"
+#include "support/WertungTestHilfe.h"
 
 #include "scoring/ZeitText.h"
 

@@ -1,6 +1,6 @@
 // Places and points of one race: low point, bonus point, codes, redress, penalties, dead heats,
 // group races and the final series.
-#include "WertungTestHilfe.h"
+#include "support/WertungTestHilfe.h"
 
 using namespace tmk;
 using namespace tmtest;

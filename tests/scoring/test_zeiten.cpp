@@ -1,5 +1,5 @@
 // Corrected times of every handicap method, the 99:59:59 cap, race statistics and per-race sorts.
-#include "WertungTestHilfe.h"
+#include "support/WertungTestHilfe.h"
 
 using namespace tmk;
 using namespace tmtest;

@@ -1,164 +1,22 @@
-// The dataset rules: class numbers and their marks, the modified state, the sailors' events,
-// filters, counting, crew sync and result staging.
-#include "app/MainUnit.h"
-#include "entry/KlassenTabelle.h"
-#include "entry/UnitA.h"
+// The dataset rules: the modified state, the sailors' events, filters, counting, crew sync and
+// result staging, with the data layer alone (the classes page's checks as the page meets them:
+// entry/test_klassenseite_regeln.cpp).
 #include "store/CrewSync.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "store/ErgebPuffer.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
-#include "support/ProgramFixture.h"
-
-#include <QApplication>
-#include <QTest>
+#include "support/RegelnTestHilfe.h"
+#include "support/StoreFixture.h"
 
 using namespace tmk;
 
 namespace {
 
-class Rules : public tmtest::ProgramTest {
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        DateigruppeNeu();
-        MainForm->resize(1200, 800);
-        MainForm->show();
-        QApplication::setActiveWindow(MainForm);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
-    }
-    // Types a class number into the classes page and posts, as a user would.
-    void NeueKlasse(const QString &nr, const QString &name = "Klasse")
-    {
-        Table &k = DataModule2->Klassen;
-        k.Append();
-        Tippen(FormA->EdKlNr, nr);
-        Tippen(FormA->EdKlName, name);
-        k.Post();
-    }
-    static void Tippen(QLineEdit *e, const QString &text)
-    {
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
-    }
-    static Table &K() { return DataModule2->Klassen; }
-    static Table &S() { return DataModule2->Segler; }
-    static void Boot(const QString &ssnr, const QString &pkl, const QString &sk2 = {})
-    {
-        Table &s = S();
-        s.SetFiltered(false);
-        s.Append();
-        s.FieldByName("SSNr").SetAsString(ssnr);
-        s.FieldByName("PKl").SetAsString(pkl);
-        if (!sk2.isEmpty())
-            s.FieldByName("SK2").SetAsString(sk2);
-        s.Post();
-    }
-};
+using Rules = tmtest::RegelnTestAuf<tmtest::StoreTest>;
 
 } // namespace
-
-TEST_F(Rules, ANewClassGetsItsDefaultsAndItsMark)
-{
-    NeueKlasse("3", "Opti");
-    EXPECT_TRUE(Klasse[3].Belegt);
-    K().First();
-    EXPECT_EQ(K().FieldByName("KlNr").AsInteger(), 3);
-    EXPECT_EQ(K().FieldByName("ZtVersatz").AsString(), QString(24, '0'));
-    EXPECT_EQ(K().FieldByName("StartZeit").AsString(), QString("00:00:00").repeated(15));
-    EXPECT_EQ(K().FieldByName("Gewert_Wf").AsString(), QString(15, '0'));
-    EXPECT_EQ(K().FieldByName("Wert_Art").AsString(), "K");
-    EXPECT_EQ(K().FieldByName("W_Art").AsString(), "Klassen-Wertung");
-    EXPECT_EQ(K().FieldByName("Erg_Art").AsString(), "R");
-    EXPECT_EQ(K().FieldByName("Pkt_System").AsString(), "LPS");
-    EXPECT_EQ(K().FieldByName("Msch_St").AsString(), "2");
-    EXPECT_EQ(K().FieldByName("Kl_Art").AsString(), "P");
-    EXPECT_EQ(K().FieldByName("DrProtokoll").AsInteger(), 1);
-    EXPECT_TRUE(K().FieldByName("PrimWert").AsBoolean());
-    EXPECT_EQ(K().FieldByName("KlName").AsString(), "Opti") << "typed values stay";
-    EXPECT_EQ(Klasse[3].Kl_Art, "P");
-    EXPECT_FALSE(SpeichernStatus(0));
-}
-
-TEST_F(Rules, ClassNumbersAreCheckedWithTheirMessages)
-{
-    struct Case {
-        const char *nr;
-        const char *box;
-    } cases[] = {{"16", "Eine ungültige Klassen-Nr. wurde eingegeben! \nGültige Klassennummern sind 1 bis 15"},
-                 {"01", "Eine ungültige Klassen-Nr. wurde eingegeben! \nGültige Klassennummern sind 1 bis 15"},
-                 {"A", "Eine ungültige Klassen-Nr. wurde eingegeben! \nGültige Klassennummern sind 1 bis 15"}};
-    // A letter cannot even be typed into the number field: the edit stays empty.
-    for (const Case &c : cases) {
-        Dlg().ExpectBox(c.box);
-        K().Append();
-        Tippen(FormA->EdKlNr, c.nr);
-        EXPECT_THROW(K().Post(), EAbort) << c.nr;
-        EXPECT_EQ(K().State(), DataSetState::Browse) << "the check cancels the insert";
-        EXPECT_TRUE(K().IsEmpty());
-    }
-    NeueKlasse("15");
-    Dlg().ExpectBox("Klassen-Nr 15 ist schon vorhanden!");
-    K().Append();
-    Tippen(FormA->EdKlNr, "15");
-    EXPECT_THROW(K().Post(), EAbort);
-    EXPECT_EQ(K().RecordCount(), 1);
-}
-
-TEST_F(Rules, RenumberingMovesTheMarkAndCancellingRestoresIt)
-{
-    NeueKlasse("3");
-    K().First();
-    K().Edit();
-    Tippen(FormA->EdKlNr, "5");
-    K().Post();
-    EXPECT_FALSE(Klasse[3].Belegt);
-    EXPECT_TRUE(Klasse[5].Belegt);
-    EXPECT_EQ(K().FieldByName("KlNr").AsInteger(), 5);
-    // Renumbering 5 to 7 and then cancelling: the load restores the marks of the file.
-    K().Edit();
-    Tippen(FormA->EdKlNr, "7");
-    FormA->EdKlName->setFocus(); // leaving the number runs its check
-    EXPECT_TRUE(Klasse[7].Belegt);
-    K().Cancel();
-    EXPECT_TRUE(Klasse[5].Belegt);
-    EXPECT_FALSE(Klasse[7].Belegt);
-    // Re-entering the own number passes without the duplicate test.
-    K().Edit();
-    Tippen(FormA->EdKlNr, "5");
-    K().Post();
-    EXPECT_TRUE(Klasse[5].Belegt);
-}
-
-TEST_F(Rules, AClassWithBoatsCanNeitherBeRenumberedNorDeleted)
-{
-    NeueKlasse("3");
-    NeueKlasse("4");
-    Boot("A", "2", "4"); // class 4 as further class
-    Boot("B", "3");
-    K().First();
-    ASSERT_EQ(K().FieldByName("KlNr").AsInteger(), 3);
-    K().Edit();
-    Tippen(FormA->EdKlNr, "5");
-    Dlg().ExpectBox("Der bisherigen Klassenummer sind noch Segler zugeordnet!\n"
-                    "Bitte ordnen Sie die Segler anderen Klassen zu, oder löschen Sie die Segler!\n"
-                    "Danach können Sie die Nummer der leeren Klasse ändern!");
-    EXPECT_THROW(K().Post(), EAbort);
-    EXPECT_TRUE(Klasse[3].Belegt);
-    EXPECT_FALSE(Klasse[5].Belegt);
-    K().Last();
-    ASSERT_EQ(K().FieldByName("KlNr").AsInteger(), 4);
-    Dlg().ExpectBox("Der zu löschenden Klasse sind noch Segler zugeordnet!\n"
-                    "Bitte ordnen Sie die Segler anderen Klassen zu, oder löschen Sie die Segler!\n"
-                    "Danach können Sie die leere Klasse löschen!");
-    EXPECT_THROW(K().Delete(), EAbort);
-    EXPECT_EQ(K().RecordCount(), 2);
-    EXPECT_TRUE(Klasse[4].Belegt);
-}
 
 TEST_F(Rules, WhichPostsMarkTheRegattaModified)
 {
@@ -213,43 +71,6 @@ TEST_F(Rules, WhichPostsMarkTheRegattaModified)
     SpeichernStatus(1);
     post(dm.Regatta);
     EXPECT_TRUE(SpeichernStatus(0)) << "the header's second post without a user change";
-}
-
-TEST_F(Rules, EveryDeleteThatReachesAFileMarksTheRegattaModified)
-{
-    TDataModule2 &dm = *DataModule2;
-    NeueKlasse("7", "Weg");
-    for (int i = 0; i < 6; ++i)
-        Boot(QString("00  %1GER&&&0100").arg(i), "1");
-    for (int i = 0; i < 2; ++i) {
-        dm.Ergeb.Append();
-        dm.Ergeb.FieldByName("SSNr").SetAsString(QString("Z%1").arg(i));
-        dm.Ergeb.Post();
-    }
-    ProtKlNr = 1;
-    dm.Wf.SetFiltered(false);
-    dm.Wf.Append();
-    dm.Wf.FieldByName("WfNr").SetAsString("1");
-    dm.Wf.FieldByName("WfArt").SetAsString("Gültige Wf");
-    dm.Wf.Post();
-    S().SetFiltered(false);
-    S().First();
-    dm.Crew.Append();
-    dm.Crew.FieldByName("Crew4Name").SetAsString("Vierte");
-    dm.Crew.Post();
-    // The results, the crew, the sailor views and the print views, each deleting one record.
-    for (Table *t : {&dm.Crew, &dm.Ergeb, &dm.ErgDr, &dm.SeSta, &dm.SeGr, &dm.SeMei, &dm.SegZE, &dm.SegDr,
-                     &dm.WfDr, &dm.KlassDr}) {
-        SCOPED_TRACE(t->Name().toStdString());
-        if (!t->Active())
-            t->Open();
-        t->SetFiltered(false);
-        ASSERT_FALSE(t->IsEmpty());
-        SpeichernStatus(1);
-        t->First();
-        t->Delete();
-        EXPECT_FALSE(SpeichernStatus(0));
-    }
 }
 
 TEST_F(Rules, ANewSailorsNationBecomesTheDefaultOfTheNext)
@@ -321,30 +142,6 @@ TEST_F(Rules, DeletingASailorRemovesItsResultsAndCrew)
     EXPECT_EQ(c.RecordCount(), 1);
     c.First();
     EXPECT_EQ(c.FieldByName("SSNr").AsString(), "B");
-}
-
-TEST_F(Rules, BoatsPerClassAreCountedForEveryClassTheyBelongTo)
-{
-    NeueKlasse("2");
-    NeueKlasse("5");
-    Boot("A", "2", "5");
-    Boot("B", "2");
-    SpeichernStatus(2);
-    // The page shows class 2 while the count edits every class record with the controls frozen.
-    ASSERT_TRUE(K().Locate("KlNr", 2));
-    ASSERT_EQ(FormA->EdKlNr->Text(), "2");
-    KlassenSeglerZaehlen();
-    EXPECT_TRUE(Klasse[2].Belegt) << "the count must not move the marks of the classes";
-    EXPECT_TRUE(Klasse[5].Belegt);
-    EXPECT_EQ(Klasse[2].Anz_Segler, 2);
-    EXPECT_EQ(Klasse[5].Anz_Segler, 1);
-    K().First();
-    EXPECT_EQ(K().FieldByName("Anz_Segler").AsInteger(), 2);
-    // While the regatta is saved nothing is counted.
-    Boot("C", "5");
-    SpeichernStatus(1);
-    KlassenSeglerZaehlen();
-    EXPECT_EQ(Klasse[5].Anz_Segler, 1);
 }
 
 TEST_F(Rules, FilterTextsAndWhatTheySelect)

@@ -2,6 +2,7 @@
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/UiTestSupport.h"
 #include "store/Globals.h"
+#include "store/Oberflaeche.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -18,6 +19,25 @@ const QString kInvalid13 =
     "eingestellt sein.";
 
 class Helpers : public tmtest::DialogsTest {};
+
+// The save action as the main window attaches it: through the data layer's interface, which
+// shows every change of the state on the action.
+class SpeichernAktionAnzeige : public TOberflaeche {
+public:
+    QAction *aktion = nullptr;
+    void SpeichernStatusZeigen(bool ungespeichert) override
+    {
+        if (aktion)
+            aktion->setEnabled(ungespeichert);
+    }
+};
+
+void SetSpeichernAktion(QAction *action)
+{
+    static SpeichernAktionAnzeige anzeige;
+    anzeige.aktion = action;
+    OberflaecheSetzen(action ? &anzeige : nullptr);
+}
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
-#include "support/ProgramFixture.h"
+#include "support/StoreFixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ using namespace tmk;
 
 namespace {
 
-class GroupFileSqlite : public tmtest::ProgramTest {};
+class GroupFileSqlite : public tmtest::StoreTest {};
 
 // Every row of a query, its columns joined by "|".
 QStringList Rows(const QString &file, const char *sql)

@@ -1,7 +1,7 @@
 // The race protocol's table rules: keys, refusals, abandoned starts, times, mean speed, the list
 // of the page class's keys, the unit conversions and the copy to the other chosen classes.
 #include "platform/db/DbError.h"
-#include "support/WfTestHilfe.h"
+#include "test_wf_hilfe.h"
 
 #include <algorithm>
 

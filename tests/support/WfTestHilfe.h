@@ -1,26 +1,21 @@
-// The whole program with a new file group, shown and active, for tests of the race protocol:
-// classes and protocol records written into the tables, the page "Wf-Protokoll" used with the
-// keyboard and the mouse as a race officer uses it.
+// The race protocol's tests' ground: a new file group, classes and protocol records written into
+// the tables, and the protocols read back past the page's filter. Start is the fixture that
+// starts the program (StoreTest, ProgramTest); Anzeigen() is what it does before the group is
+// made.
 #pragma once
-#include "app/MainUnit.h"
-#include "entry/KlassenTabelle.h"
-#include "entry/UnitA.h"
 #include "platform/text/FormatSettings.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
+#include "store/KlassenTabelle.h"
 #include "store/WfRegeln.h"
-#include "support/ProgramFixture.h"
 
-#include <QApplication>
 #include <QScopedValueRollback>
-#include <QTabBar>
-#include <QTest>
-#include <QTimer>
+#include <QStringList>
 #include <QVariant>
+#include <gtest/gtest.h>
 
-#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -28,22 +23,20 @@ namespace tmtest {
 
 using ProtokollFelder = std::initializer_list<std::pair<const char *, QVariant>>;
 
-class WfTest : public ProgramTest {
+template <class Start>
+class WfTestAuf : public Start {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
+        Start::SetUp();
         tmk::Fmt().DecimalSeparator = QLatin1Char(',');
-        tmk::MainForm->resize(1280, 850);
-        tmk::MainForm->show();
-        QApplication::setActiveWindow(tmk::MainForm);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(tmk::MainForm));
+        Anzeigen();
         tmk::DateigruppeNeu();
         ASSERT_TRUE(tmk::DataModule2->Wf.Active());
     }
+    virtual void Anzeigen() {}
 
     static tmk::Table &Wf() { return tmk::DataModule2->Wf; }
-    static tmk::TFormA &F() { return *tmk::FormA; }
 
     // A class in the classes file and the class table.
     static void KlasseAnlegen(int nr, const QString &name, const char *wertArt = "K", const char *klArt = "P")
@@ -107,59 +100,6 @@ protected:
             if (dr.FieldByName("KlWf").AsString().left(2).toInt() == kl)
                 l << dr.FieldByName("KlWf").AsString();
         return l;
-    }
-
-    // Lets the deferred focus changes happen. A modal dialog that closed leaves the main window
-    // inactive on the offscreen platform; a window manager would activate it again.
-    static void Warten()
-    {
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-        if (!tmk::MainForm->isActiveWindow()) {
-            QApplication::setActiveWindow(tmk::MainForm);
-            (void)QTest::qWaitForWindowActive(tmk::MainForm);
-            QApplication::processEvents();
-        }
-    }
-
-    static void SeiteZeigen()
-    {
-        tmk::PageControl &pc = *F().PageControl1;
-        QTabBar *bar = pc.tabBar();
-        QApplication::processEvents();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(pc.indexOf(F().TSheetWfProtokoll)).center());
-        ASSERT_EQ(pc.ActivePage(), F().TSheetWfProtokoll);
-    }
-
-    // Types into a control that takes the focus first.
-    static void Tippen(QWidget *w, const QString &text)
-    {
-        w->setFocus();
-        QTest::keyClicks(w, text);
-    }
-    // Leaves the control that has the focus with Tab.
-    static void Verlassen()
-    {
-        QWidget *w = QApplication::focusWidget();
-        if (w)
-            QTest::keyClick(w, Qt::Key_Tab);
-        Warten();
-    }
-    // Types a class number into EdWfKlNr and leaves it.
-    static void KlasseTippen(const QString &text)
-    {
-        F().EdWfKlNr->setFocus();
-        F().EdWfKlNr->selectAll();
-        QTest::keyClick(F().EdWfKlNr, Qt::Key_Delete);
-        QTest::keyClicks(F().EdWfKlNr, text);
-        Verlassen();
-    }
-
-    static void Screenshot(QWidget *w, const char *name)
-    {
-        const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-        if (!ziel.isEmpty())
-            w->grab().save(ziel + QLatin1Char('/') + QLatin1String(name));
     }
 };
 

@@ -382,40 +382,21 @@ void Table::PrepareRange()
     rangeEndKey_ = MakeSearchKey(std::span<const QVariant>(rangeEnd_.constData(), size_t(rangeEnd_.size())));
 }
 
-void Table::SetIndexName(const QString &name)
+void Table::SetIndexName(const QString &name) { SetOrder(name, QString()); }
+
+void Table::SetIndexFieldNames(const QString &fields) { SetOrder(QString(), fields); }
+
+void Table::SetOrder(const QString &name, const QString &fields)
 {
     if (!Active()) {
         indexName_ = name;
-        indexFieldNames_.clear();
+        indexFieldNames_ = fields;
         return;
     }
     CheckBrowseMode();
     QString oldName = indexName_, oldFields = indexFieldNames_;
     indexName_ = name;
-    indexFieldNames_.clear();
-    try {
-        BuildKeyParts();
-    } catch (...) {
-        indexName_ = oldName;
-        indexFieldNames_ = oldFields;
-        BuildKeyParts();
-        throw;
-    }
-    Rebuild();
-    Notify(DataEvent::DataSetChanged);
-}
-
-void Table::SetIndexFieldNames(const QString &fields)
-{
-    if (!Active()) {
-        indexFieldNames_ = fields;
-        indexName_.clear();
-        return;
-    }
-    CheckBrowseMode();
-    QString oldName = indexName_, oldFields = indexFieldNames_;
     indexFieldNames_ = fields;
-    indexName_.clear();
     try {
         BuildKeyParts();
     } catch (...) {

@@ -237,6 +237,8 @@ private:
     void StartNewRecord(bool atEnd); // Insert at the current row or Append at the end
     void Notify(DataEvent e, Field *f = nullptr, int pos = -1, int pos2 = -1);
     void SetState(DataSetState s);
+    // The order by index name or by field list (one of them empty).
+    void SetOrder(const QString &name, const QString &fields);
     void BuildKeyParts();
     bool Less(const Record *a, const Record *b) const;
     int CompareRecords(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const;

@@ -1,0 +1,27 @@
+# Refuses an include of a higher layer: each folder of src/ may include only its own layer and the
+# layers below it (platform -> store -> scoring -> lists -> entry -> app). Run as a build step
+# with -DSRC=<the src folder> -DSTAMP=<file touched when every include is allowed>.
+cmake_minimum_required(VERSION 3.25)
+set(layers platform store scoring lists entry app)
+set(refused "")
+set(allowed "")
+foreach(layer IN LISTS layers)
+  list(APPEND allowed ${layer})
+  file(GLOB_RECURSE files "${SRC}/${layer}/*.h" "${SRC}/${layer}/*.cpp")
+  foreach(f IN LISTS files)
+    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "\"([a-z]+)/" found "${line}")
+      set(target "${CMAKE_MATCH_1}")
+      if(target IN_LIST layers AND NOT target IN_LIST allowed)
+        file(RELATIVE_PATH rel "${SRC}" "${f}")
+        string(APPEND refused "  ${rel}: ${line}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(refused)
+  message(FATAL_ERROR "A layer includes a layer above it (platform -> store -> scoring -> lists -> "
+                      "entry -> app; see docs/layers.md):\n${refused}")
+endif()
+file(TOUCH "${STAMP}")

@@ -1,5 +1,0 @@
-#include "app/Version.h"
-
-namespace tmk {
-QString ProgramTitle() { return QStringLiteral("Tidemark Pro Version 4.7b"); }
-}
