@@ -215,27 +215,7 @@ void TSeglerWahlZE::tvGridZESNrHeaderClick()
 
 void TSeglerWahlZE::tvGridZEYachtNameHeaderClick()
 {
-    DbGridColumn *yacht = cxGridZE->ColumnByName(QStringLiteral("tvGridZEYachtName"));
-    if (Option && Option->CBYachtName->isChecked()) {
-        yacht->SetSortingEnabled(true);
-        return;
-    }
-    if (!Option || !Option->CBBugNr->isChecked())
-        return;
-    yacht->SetSortingEnabled(false);
-    Table &ze = DataModule2->SegZE;
-    if (ze.Active()) {
-        FehlerNr = 226;
-        try {
-            BugNrSortieren(ze);
-        } catch (...) {
-            FehlerMeldung(226);
-            throw;
-        }
-        FehlerNr = 0;
-    }
-    DbGridColumn *sort = cxGridZE->ColumnByName(QStringLiteral("tvGridZESort"));
-    cxGridZE->SortBy(sort, ZeUmschalten(sort));
+    YachtKopfKlick(cxGridZE, "tvGridZEYachtName", "tvGridZESort", DataModule2->SegZE, 226);
 }
 
 } // namespace tmk

@@ -422,10 +422,9 @@ void ErgEingabeSpalteSortieren(int spalte)
     }
 }
 
-void tvGridEYachtNameHeaderClick()
+void YachtKopfKlick(DbGrid *g, const char *yachtSpalte, const char *sortSpalte, Table &t, int fehlerNr)
 {
-    DbGrid *g = FormA->cxGridE;
-    DbGridColumn *yacht = g->ColumnByName(QStringLiteral("tvGridEYachtName"));
+    DbGridColumn *yacht = g->ColumnByName(QLatin1String(yachtSpalte));
     if (Option && Option->CBYachtName->isChecked()) {
         yacht->SetSortingEnabled(true);
         return;
@@ -433,19 +432,25 @@ void tvGridEYachtNameHeaderClick()
     if (!Option || !Option->CBBugNr->isChecked())
         return;
     yacht->SetSortingEnabled(false);
-    Table &seg = ZsSeg();
-    if (seg.Active()) {
-        SegPosten();
-        FehlerNr = 227;
+    if (t.Active()) {
+        FehlerNr = fehlerNr;
         try {
-            BugNrSortieren(seg);
+            BugNrSortieren(t);
         } catch (...) {
-            FehlerMeldung(227);
+            FehlerMeldung(fehlerNr);
             throw;
         }
         FehlerNr = 0;
     }
-    ZsSortieren("tvGridESort");
+    DbGridColumn *sort = g->ColumnByName(QLatin1String(sortSpalte));
+    g->SortBy(sort, sort->SortOrder() == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending);
+}
+
+void tvGridEYachtNameHeaderClick()
+{
+    if (ZsSeg().Active())
+        SegPosten();
+    YachtKopfKlick(FormA->cxGridE, "tvGridEYachtName", "tvGridESort", ZsSeg(), 227);
 }
 
 // ---------------------------------------------------------------- DNC / DNA

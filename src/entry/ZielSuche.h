@@ -9,6 +9,7 @@
 
 namespace tmk {
 
+class DbGrid;
 class Table;
 
 // Sets the search to sail or bow numbers by the option "Bugnummern".
@@ -39,7 +40,11 @@ const QStringList &KennungsZeilen();
 // Re-sorts the results by a column head: 2 sail number, 5 rank, 6 stopped time, 7 elapsed time,
 // 8 code, 9 points.
 void ErgEingabeSpalteSortieren(int spalte);
-// The bow-number column's head: sorts by bow numbers as numbers.
+// A click on the yacht-name or bow-number head of a grid on the view t: with yacht names the
+// column sorts itself; with bow numbers the rows get the bow-number sort key (error number
+// fehlerNr meanwhile) and the grid sorts by its hidden sort column, the other way at each click.
+void YachtKopfKlick(DbGrid *g, const char *yachtSpalte, const char *sortSpalte, Table &t, int fehlerNr);
+// The bow-number column's head of the results grid.
 void tvGridEYachtNameHeaderClick();
 
 // Gives "DNC" (nr 231) or "DNA" (nr 230) to every boat of the entry list without rank, stopped
