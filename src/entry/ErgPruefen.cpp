@@ -2,9 +2,8 @@
 
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
-#include "entry/ZeitPruefen.h"
+#include "entry/ZeitEingabe.h"
 #include "platform/db/DbError.h"
-#include "platform/db/TableWalk.h"
 #include "platform/db/TableFile.h"
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"

@@ -1,6 +1,6 @@
 // The checks of result entry that a post of the entry table Seg runs, one for each entry edit the
 // user changed, in this order: the code, the redress points, the sailed rank, the individual
-// start time, the stopped time (the two time checks are in ZeitPruefen.h). A check runs only when
+// start time, the stopped time (the two time checks are in ZeitEingabe.h). A check runs only when
 // its edit is marked as changed and clears the mark. A check that refuses shows its box, repairs
 // the row and raises the silent abort, so that the row stays in edit state (the rank check
 // cancels the row's edit instead); the later checks then do not run. A check that accepts may

@@ -1,17 +1,17 @@
 #include "entry/ErgebnisEingabe.h"
 
+#include "entry/Hauptaktionen.h"
 #include "entry/Bereiche.h"
 #include "entry/ErgPruefen.h"
-#include "entry/Hauptaktionen.h"
 #include "entry/SeitenHandler.h"
 #include "entry/SeitenWaechter.h"
 #include "entry/Steuerelemente.h"
 #include "entry/Unit2.h"
 #include "entry/Unit4.h"
 #include "entry/UnitA.h"
-#include "entry/ZeitPruefen.h"
+#include "entry/ZeitEingabe.h"
+#include "entry/ZielSuche.h"
 #include "platform/db/TableFile.h"
-#include "platform/db/TableWalk.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Tags.h"
@@ -126,34 +126,6 @@ QString EeGesegZeit(const QString &start, const QString &stop)
         return QString();
     return GesegZeitBerechnen(start, stop);
 }
-
-// ---------------------------------------------------------------- the page for the table rules
-
-class ErgArbeitsformSeite : public ErgOberflaeche {
-public:
-    void EintragPruefen() override { ErgEintragPruefen(); }
-    void ZeileEinrichten() override
-    {
-        if (FormA)
-            ErgEingabeEinrichten();
-    }
-    void Geschlossen(bool ergeb) override
-    {
-        if (!FormA)
-            return;
-        TFormA &f = *FormA;
-        SetTag(f.PaEOben, 0); // the program empties the edits, not the user
-        f.EdEKlNr->clear();
-        f.EdEKlName->clear();
-        f.EdEWfNr->clear();
-        BereichSperren(8);
-        if (ergeb)
-            BereichSperren(9);
-        BereichSperren(10);
-    }
-};
-
-ErgArbeitsformSeite ergArbeitsformSeite;
 
 } // namespace
 
@@ -502,7 +474,6 @@ void ErgebnisseUebernehmen()
 
 void ErgEingabeSortieren()
 {
-    TFormA &f = *FormA;
     Table &seg = EeSeg();
     int zuViele = 0;
     if (seg.Active()) {
@@ -568,20 +539,7 @@ void ErgEingabeSortieren()
             FehlerMeldung(fehlerNr);
             throw;
         }
-        const bool zeilen = !seg.IsEmpty();
-        f.cxGridE->setEnabled(zeilen);
-        EeAktion(&THauptaktionen::ActErgAllDelete, zeilen);
-        if (!zeilen) {
-            EeAktion(&THauptaktionen::ActErgLeDelete, false);
-            f.BtnDNA->setEnabled(false);
-            f.BtnDNC->setEnabled(false);
-        } else if (ZieleinlaufModus) {
-            EeAktion(&THauptaktionen::ActErgLeDelete, true);
-        } else {
-            EeAktion(&THauptaktionen::ActErgLeDelete, false);
-            f.BtnDNA->setEnabled(true);
-            f.BtnDNC->setEnabled(true);
-        }
+        ErgListeZustand();
     }
     ErgEingabeAktiv = true;
     ErgEingabeEinrichten();
@@ -593,6 +551,26 @@ void ErgEingabeSortieren()
                              QStringLiteral(" Boote der gewählten Klassen fehlen deshalb in der Liste. Bitte wählen "
                                             "Sie weniger Klassen auf einmal."),
                          MsgButtons::Ok);
+}
+
+void ErgListeZustand()
+{
+    TFormA &f = *FormA;
+    Table &seg = EeSeg();
+    const bool zeilen = seg.Active() && !seg.IsEmpty();
+    f.cxGridE->setEnabled(zeilen);
+    EeAktion(&THauptaktionen::ActErgAllDelete, zeilen);
+    if (!zeilen) {
+        EeAktion(&THauptaktionen::ActErgLeDelete, false);
+        f.BtnDNA->setEnabled(false);
+        f.BtnDNC->setEnabled(false);
+    } else if (ZieleinlaufModus) {
+        EeAktion(&THauptaktionen::ActErgLeDelete, true);
+    } else {
+        EeAktion(&THauptaktionen::ActErgLeDelete, false);
+        f.BtnDNA->setEnabled(true);
+        f.BtnDNC->setEnabled(true);
+    }
 }
 
 // ---------------------------------------------------------------- layout
@@ -609,19 +587,28 @@ void ErgEingabeSpaltenEinrichten()
         if (DbGridColumn *c = f.cxGridE->ColumnByName(QLatin1String(name)))
             c->SetVisible(an);
     };
-    spalte("tvGridENat", LandAnzeigen);
-    DbGridColumn *yacht = f.cxGridE->ColumnByName(QStringLiteral("tvGridEYachtName"));
-    if (Option && Option->CBYachtName->isChecked()) {
-        yacht->SetFieldName(QStringLiteral("YachtName"));
-        yacht->SetCaption(QStringLiteral("   Yachtname"));
-        yacht->SetVisible(true);
-    } else if (Option && Option->CBBugNr->isChecked()) {
-        yacht->SetFieldName(QStringLiteral("BugNr"));
-        yacht->SetCaption(QStringLiteral("   Bug-Nr"));
-        yacht->SetVisible(true);
-    } else {
-        yacht->SetVisible(false);
-    }
+    // The results grid and the finish-order window's pick list show the same boat columns.
+    auto bootSpalten = [](DbGrid *g, const char *nat, const char *yachtName, const QString &einzug) {
+        if (DbGridColumn *c = g->ColumnByName(QLatin1String(nat)))
+            c->SetVisible(LandAnzeigen);
+        DbGridColumn *yacht = g->ColumnByName(QLatin1String(yachtName));
+        if (!yacht)
+            return;
+        if (Option && Option->CBYachtName->isChecked()) {
+            yacht->SetFieldName(QStringLiteral("YachtName"));
+            yacht->SetCaption(einzug + QStringLiteral("Yachtname"));
+            yacht->SetVisible(true);
+        } else if (Option && Option->CBBugNr->isChecked()) {
+            yacht->SetFieldName(QStringLiteral("BugNr"));
+            yacht->SetCaption(einzug + QStringLiteral("Bug-Nr"));
+            yacht->SetVisible(true);
+        } else {
+            yacht->SetVisible(false);
+        }
+    };
+    bootSpalten(f.cxGridE, "tvGridENat", "tvGridEYachtName", QStringLiteral("   "));
+    if (SeglerWahlZE)
+        bootSpalten(SeglerWahlZE->cxGridZE, "tvGridZENat", "tvGridZEYachtName", QStringLiteral("  "));
     bool r = false, z = false, s = false;
     for (int k = 1; k <= 15; ++k) {
         const TKlassenDaten &kl = Klasse[size_t(k)];
@@ -734,7 +721,22 @@ void ErgebnisSeiteVerbinden()
     waechter->Beobachten(f.EdEWfNr, [] { EdEWfNrEnter(); }, [] { EdEWfNrExit(); });
     f.EdEWiedGut->OnExit = [] { EdEWiedGutExit(); };
 
-    SetErgOberflaeche(&ergArbeitsformSeite);
+    ZielSucheVerbinden();
+}
+
+void ErgSeiteGeschlossen(bool ergeb)
+{
+    if (!FormA)
+        return;
+    TFormA &f = *FormA;
+    SetTag(f.PaEOben, 0); // the program empties the edits, not the user
+    f.EdEKlNr->clear();
+    f.EdEKlName->clear();
+    f.EdEWfNr->clear();
+    BereichSperren(8);
+    if (ergeb)
+        BereichSperren(9);
+    BereichSperren(10);
 }
 
 } // namespace tmk

@@ -2,8 +2,8 @@
 // dialog) and the race, loading the race's results from Ergeb into the entry columns of the
 // sailors file, numbering and ordering the entry list, laying out the grid's columns and the entry
 // line for the chosen classes' result kinds, and setting the entry edits up for the current boat.
-// The checks that a post of an entry row runs are in ErgPruefen.h and ZeitPruefen.h; the page
-// installs them for the table rules (store/ErgRegeln.h).
+// The checks that a post of an entry row runs are in ErgPruefen.h and ZeitEingabe.h; the table
+// rules (store/ErgRegeln.h) reach them through the work form's Oberflaeche.
 #pragma once
 #include <QString>
 
@@ -28,10 +28,17 @@ void ErgEingabeSortieren();
 // Shows the grid's columns and the entry line's edits that the chosen classes' result kinds and
 // the options need.
 void ErgEingabeSpaltenEinrichten();
+// The enabled state of the results grid, the delete commands and "DNC"/"DNA" for the rows the
+// entry list has and the entry order.
+void ErgListeZustand();
 // Sets the entry edits up for the current boat's code and class.
 void ErgEingabeEinrichten();
 
-// Connects the page's handlers and installs the page for the table rules (once, at start-up).
+// Seg (ergeb false) or Ergeb (ergeb true) was closed: the class and race are emptied and the
+// areas locked.
+void ErgSeiteGeschlossen(bool ergeb);
+
+// Connects the page's handlers (once, at start-up).
 void ErgebnisSeiteVerbinden();
 
 } // namespace tmk

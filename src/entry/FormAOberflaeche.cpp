@@ -2,6 +2,8 @@
 
 #include "entry/AktionenSetzen.h"
 #include "entry/Bereiche.h"
+#include "entry/ErgPruefen.h"
+#include "entry/ErgebnisEingabe.h"
 #include "entry/FinalSeite.h"
 #include "entry/GitterModi.h"
 #include "entry/Hauptaktionen.h"
@@ -284,6 +286,16 @@ void TFormAOberflaeche::OhneGruppe()
         FormA->PageControl1->SetTabVisible(FormA->TSheetMO_F, false);
     }
 }
+
+void TFormAOberflaeche::ErgEintragPruefen() { tmk::ErgEintragPruefen(); }
+
+void TFormAOberflaeche::ErgZeileEinrichten()
+{
+    if (FormA)
+        ErgEingabeEinrichten();
+}
+
+void TFormAOberflaeche::ErgSeiteGeschlossen(bool ergeb) { tmk::ErgSeiteGeschlossen(ergeb); }
 
 void TFormAOberflaeche::ZieleinlaufVerbergen()
 {

@@ -49,6 +49,9 @@ public:
     void NachOeffnen() override;
     void OhneGruppe() override;
     void ZieleinlaufVerbergen() override;
+    void ErgEintragPruefen() override;
+    void ErgZeileEinrichten() override;
+    void ErgSeiteGeschlossen(bool ergeb) override;
     void WertListeFreigeben() override;
 
 private:

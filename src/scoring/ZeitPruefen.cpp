@@ -25,4 +25,19 @@ QString GesegZeitBerechnen(const QString &startZeit, const QString &stopZeit)
     return SekInZeitText(d);
 }
 
+ZeitFehler ZeitTextPruefen(const QString &s, bool uhrzeit)
+{
+    if (s.size() != 8)
+        return ZeitFehler::Format;
+    // The separators at positions 3 and 6 are not looked at.
+    for (int i : {0, 1, 3, 4, 6, 7})
+        if (s[i] < QLatin1Char('0') || s[i] > QLatin1Char('9'))
+            return ZeitFehler::Format;
+    if (uhrzeit && (s[0] >= QLatin1Char('3') || (s[0] == QLatin1Char('2') && s[1] >= QLatin1Char('4'))))
+        return ZeitFehler::Stunden;
+    if (s[3] >= QLatin1Char('6') || s[6] >= QLatin1Char('6'))
+        return ZeitFehler::MinSek;
+    return ZeitFehler::Keiner;
+}
+
 } // namespace tmk

@@ -5,6 +5,7 @@
 #include "store/DataMod.h"
 #include "store/ErgebPuffer.h"
 #include "store/Globals.h"
+#include "store/Oberflaeche.h"
 
 #include <algorithm>
 #include <array>
@@ -14,20 +15,10 @@ namespace tmk {
 
 namespace {
 
-ErgOberflaeche ergKeineSeite;
-ErgOberflaeche *ergSeite = &ergKeineSeite;
 
 const QString ergNullZeit = QStringLiteral("00:00:00");
 
 void ErgGeaendert() { SpeichernStatus(2); }
-
-// The class of a row as a class-table index; 0 for none or a number outside 1 to 15.
-int ErgZeilenKlasse(Table &t)
-{
-    bool ok = false;
-    const int k = t.FieldByName(QStringLiteral("PKl")).AsString().trimmed().toInt(&ok);
-    return ok && k >= 1 && k <= 15 ? k : 0;
-}
 
 QString ErgZeitWert(const QString &zeit) { return ZeitLeer(zeit) ? QString() : zeit; }
 
@@ -59,7 +50,7 @@ void SegBeforeEdit(Table &t)
 void SegBeforePost(Table &)
 {
     if (!RoutinePostet)
-        ergSeite->EintragPruefen();
+        Oberflaeche().ErgEintragPruefen();
 }
 
 void SegAfterPost(Table &t) { ErgAnsichtGebucht(t, ErgAnsicht::Seg, ErgebPuffer.SegGeaendert); }
@@ -68,14 +59,11 @@ void SegAfterScroll(Table &t)
 {
     // While a routine walks the view, or its controls do not follow it, no boat is shown.
     if (ErgEingabeAktiv && !RoutinePostet && !t.ControlsDisabled())
-        ergSeite->ZeileEinrichten();
+        Oberflaeche().ErgZeileEinrichten();
 }
 
 } // namespace
 
-void SetErgOberflaeche(ErgOberflaeche *o) { ergSeite = o ? o : &ergKeineSeite; }
-
-ErgOberflaeche &ErgSeite() { return *ergSeite; }
 
 void ErgRegelnBinden()
 {
@@ -86,7 +74,7 @@ void ErgRegelnBinden()
     dm.Seg.AfterPost = SegAfterPost;
     dm.Seg.AfterDelete = [](Table &) { ErgGeaendert(); };
     dm.Seg.AfterScroll = SegAfterScroll;
-    dm.Seg.AfterClose = [](Table &) { ergSeite->Geschlossen(false); };
+    dm.Seg.AfterClose = [](Table &) { Oberflaeche().ErgSeiteGeschlossen(false); };
     dm.SegZE.AfterPost = [](Table &t) {
         // The pick list writes only what finishing order or a rank insertion gave the boat.
         if (RangEinfuegen || ZieleinlaufModus)
@@ -99,7 +87,7 @@ void ErgRegelnBinden()
         if (!NachwertungAktiv)
             ErgGeaendert();
     };
-    dm.Ergeb.AfterClose = [](Table &) { ergSeite->Geschlossen(true); };
+    dm.Ergeb.AfterClose = [](Table &) { Oberflaeche().ErgSeiteGeschlossen(true); };
 }
 
 // ---------------------------------------------------------------- staging
@@ -110,7 +98,7 @@ void ErgebZeileSchreiben(Table &t, ErgAnsicht welche)
     auto text = [&t](const char *feld, int breite) {
         return t.FieldByName(QLatin1String(feld)).AsString().left(breite);
     };
-    const int k = ErgZeilenKlasse(t);
+    const int k = ZeilenKlasse(t);
     const TKlassenDaten &kl = Klasse[size_t(k)];
     p.SSNr = text("SSNr", 22);
     p.WfNr = int16_t(AktWfNr);

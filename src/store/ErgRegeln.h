@@ -9,8 +9,9 @@
 // no re-scoring runs (NachwertungAktiv) and a check or SegPosten marked the row's view in
 // ErgebPuffer; the mark is cleared once the row is written. Seg takes no new rows.
 //
-// No widget here. The results page implements ErgOberflaeche and installs it at start-up;
-// without it (the rules tested alone) the events work on the tables only and nothing is checked.
+// No widget here. What the events need of the results page (its checks, the edits of a row, the
+// page emptied when a table closes) goes through Oberflaeche() (store/Oberflaeche.h); without the
+// work form (the rules tested alone) the events work on the tables only and nothing is checked.
 #pragma once
 #include "platform/db/Table.h"
 
@@ -19,27 +20,6 @@
 #include <optional>
 
 namespace tmk {
-
-// What the events of result entry need of the results page. Every method has the behaviour of a
-// page that is not there.
-class ErgOberflaeche {
-public:
-    virtual ~ErgOberflaeche() = default;
-
-    // A post of Seg that no routine makes: the page's checks of the entry edits the user changed
-    // (in their fixed order). A refusal shows its box, repairs the row and raises the silent abort.
-    virtual void EintragPruefen() {}
-    // Seg became current on another boat while entry is set up and its controls follow it: the
-    // entry edits are set up for that boat's code and class.
-    virtual void ZeileEinrichten() {}
-    // Seg (ergeb false) or Ergeb (ergeb true) was closed: the page's class and race are emptied
-    // and its areas locked.
-    virtual void Geschlossen(bool ergeb) { (void)ergeb; }
-};
-
-// Installs the page (nullptr: none).
-void SetErgOberflaeche(ErgOberflaeche *o);
-ErgOberflaeche &ErgSeite();
 
 // Binds the events of Seg, SegZE, SegDr and Ergeb (once, when the module is made).
 void ErgRegelnBinden();

@@ -93,6 +93,17 @@ public:
     // Wf was closed: the page's areas are locked.
     virtual void WfNachDemSchliessen() {}
 
+    // ---- The results page for the rules of the entry views (store/ErgRegeln).
+    // A post of Seg that no routine makes: the page's checks of the entry edits the user changed,
+    // in their fixed order; a refusal shows its box, repairs the row and raises the silent abort.
+    virtual void ErgEintragPruefen() {}
+    // Seg became current on another boat while entry is set up and its controls follow it: the
+    // entry edits are set up for that boat's code and class.
+    virtual void ErgZeileEinrichten() {}
+    // Seg (ergeb false) or Ergeb (ergeb true) was closed: the page's class and race are emptied
+    // and its areas locked.
+    virtual void ErgSeiteGeschlossen(bool) {}
+
     // ---- The file group's moments.
     virtual void Titel(const QString &) {}
     virtual void SeitenAuswahlZurueck(const TSeitenAuswahl &) {}

@@ -6,10 +6,9 @@
 #include "entry/ErgebnisEingabe.h"
 #include "entry/Unit4.h"
 #include "platform/db/DbError.h"
-#include "platform/db/TableWalk.h"
 #include "platform/ui/DbNavigator.h"
 #include "store/ErgRegeln.h"
-#include "WfTestHilfe.h"
+#include "entry/WfTestHilfe.h"
 
 #include <QScopedValueRollback>
 

@@ -5,7 +5,7 @@
 #include "entry/Unit2.h"
 #include "platform/db/TableFile.h"
 #include "entry/OptionU.h"
-#include "ErgTestHilfe.h"
+#include "entry/ErgTestHilfe.h"
 
 #include <vector>
 

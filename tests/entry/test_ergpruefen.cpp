@@ -3,7 +3,7 @@
 // size, dead heats, insertions, closing gaps); redress points; times. Every result is read back
 // from Ergeb.
 #include "entry/ErgPruefen.h"
-#include "ErgTestHilfe.h"
+#include "entry/ErgTestHilfe.h"
 
 #include <vector>
 

@@ -193,6 +193,8 @@ TEST_F(ProgrammIni, EveryDialogRestoresItsPlacementWhenCreated)
         EXPECT_EQ(w->pos(), QPoint(10 + i, 20 + i)) << namen[i].toStdString();
         if (namen[i] == "DlgStaCol" || namen[i] == "DlgStaSeCol")
             EXPECT_EQ(w->height(), 300 + i) << namen[i].toStdString() << ": 200 wide, only the height is free";
+        else if (namen[i] == "SeglerWahlZE")
+            EXPECT_EQ(w->size(), QSize(380, 300 + i)) << "the finish-order window is at most 380 wide";
         else
             EXPECT_EQ(w->size() == QSize(400 + i, 300 + i), !nurVerschoben.contains(namen[i])) << namen[i].toStdString();
         EXPECT_EQ(GroesseVeraenderbar(w), !nurVerschoben.contains(namen[i])) << namen[i].toStdString();
@@ -335,8 +337,9 @@ TEST_F(ProgrammIni, ANormalEndWritesThePlacementsFoldersAndChoices)
     for (int i = 0; i < dialoge.size(); ++i) {
         const QString &name = dialoge[i].first;
         const int status = name == "DlgStaCol" ? 2 : name == "Kaenguruh" ? 1 : 0;
-        // The column choosers are 200 pixels wide whatever they are asked.
-        const int breite = name == "DlgStaCol" || name == "DlgStaSeCol" ? 200 : 400 + i;
+        // The column choosers are 200 pixels wide whatever they are asked; the finish-order window
+        // at most 380.
+        const int breite = name == "DlgStaCol" || name == "DlgStaSeCol" ? 200 : name == "SeglerWahlZE" ? 380 : 400 + i;
         fenster += QString("%1=%2,%3,%4,%5,%6\r\n").arg(name).arg(10 + i).arg(20 + i).arg(breite).arg(300 + i).arg(status);
     }
     EXPECT_EQ(Lesen(Ini()),

@@ -7,7 +7,7 @@
 #include "store/ErgRegeln.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
-#include "support/ProgramFixture.h"
+#include "support/StoreFixture.h"
 
 #include <QScopedValueRollback>
 
@@ -15,11 +15,11 @@ using namespace tmk;
 
 namespace {
 
-class ErgRegeln : public tmtest::ProgramTest {
+class ErgRegeln : public tmtest::StoreTest {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
+        StoreTest::SetUp();
         DateigruppeNeu();
         ASSERT_TRUE(DataModule2->Seg.Active());
         Klasse[3].Belegt = true;

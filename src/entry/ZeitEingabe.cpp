@@ -1,13 +1,11 @@
-#include "entry/ZeitPruefen.h"
+#include "entry/ZeitEingabe.h"
 
 #include "entry/ErgPruefen.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
 #include "platform/db/DbError.h"
-#include "platform/db/TableWalk.h"
 #include "platform/ui/Dialogs.h"
 #include "scoring/ZeitPruefen.h"
-#include "scoring/ZeitText.h"
 #include "store/DataMod.h"
 #include "store/ErgRegeln.h"
 #include "store/Filter.h"
@@ -18,21 +16,6 @@
 #include <optional>
 
 namespace tmk {
-
-ZeitFehler ZeitTextPruefen(const QString &s, bool uhrzeit)
-{
-    if (s.size() != 8)
-        return ZeitFehler::Format;
-    // The separators at positions 3 and 6 are not looked at.
-    for (int i : {0, 1, 3, 4, 6, 7})
-        if (s[i] < QLatin1Char('0') || s[i] > QLatin1Char('9'))
-            return ZeitFehler::Format;
-    if (uhrzeit && (s[0] >= QLatin1Char('3') || (s[0] == QLatin1Char('2') && s[1] >= QLatin1Char('4'))))
-        return ZeitFehler::Stunden;
-    if (s[3] >= QLatin1Char('6') || s[6] >= QLatin1Char('6'))
-        return ZeitFehler::MinSek;
-    return ZeitFehler::Keiner;
-}
 
 namespace {
 
