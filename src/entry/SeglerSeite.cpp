@@ -4,6 +4,7 @@
 #include "entry/Bereiche.h"
 #include "entry/GitterModi.h"
 #include "store/KlassenTabelle.h"
+#include "entry/SeglerFelder.h"
 #include "entry/SeitenWaechter.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
@@ -350,6 +351,7 @@ void TSheetKlassenExit()
 void SeglerSeiteVerbinden()
 {
     TFormA &f = *FormA;
+    SeglerFelderVerbinden();
     auto *waechter = new SeglerSeitenWaechter(&f);
     waechter->Beobachten(f.Ed2KlNr, [] { Ed2KlNrEnter(); }, [] { Ed2KlNrExit(); });
     f.Ed2KlNr->installEventFilter(waechter);
