@@ -4,7 +4,9 @@
 
 #include "app/MainUnit.h"
 #include "entry/OptionU.h"
+#include "entry/GitterModi.h"
 #include "entry/SeglerFelder.h"
+#include "entry/SeglerGitter.h"
 #include "entry/SeglerSeite.h"
 #include "entry/StammSuche.h"
 #include "platform/ui/DbControls.h"
@@ -233,4 +235,94 @@ TEST_F(Felder_, AFederationNumberNotFoundEmptiesClubAndNumber)
     EXPECT_EQ(Wert(S(), "StmDSV"), "");
     EXPECT_TRUE(dsv->hasFocus());
     S().Cancel();
+}
+
+// ---------------------------------------------------------------- multi-selection
+
+namespace {
+
+class Mehrfach : public Felder_ {
+protected:
+    void SetUp() override
+    {
+        Felder_::SetUp();
+        Boot("102", 1, {{"StmName", "Brandt"}, {"StGeld", "30"}});
+        Boot("103", 1, {{"StmName", "Claussen"}, {"Team", "2"}});
+        Boot("104", 1, {{"StmName", "Dahl"}});
+        FormA->TBtnSeMultiSelect->SetDown(true);
+        SeglerMehrfachModus();
+    }
+    // Marks the boats' rows in the grid, as clicks with Ctrl would: the last one clicked is the
+    // current record.
+    static void Markieren(std::initializer_list<const char *> snrs)
+    {
+        DbGrid &g = *FormA->cxGridSe;
+        for (const char *snr : snrs)
+            for (int i = 0; i < g.RowCount(); ++i)
+                if (g.CellText(i, g.ColumnByName("tvGridSeSNr")) == QLatin1String(snr)) {
+                    g.SetFocusedRow(i);
+                    g.SelectRow(i);
+                }
+    }
+    static QString Von(const char *snr, const char *feld)
+    {
+        EXPECT_TRUE(S().Locate("SNr", QLatin1String(snr)));
+        return Wert(S(), feld);
+    }
+};
+
+} // namespace
+
+TEST_F(Mehrfach, AFeeChangedOnceIsWrittenToTheMarkedBoatsAndNothingElse)
+{
+    Markieren({"101", "102", "103"});
+    EXPECT_TRUE(SeglerMehrfachAuswahl());
+    EXPECT_TRUE(Edit("EdStGeld")->isEnabled()) << "the shared fields are enabled";
+    EXPECT_TRUE(Edit("EdPKl")->isEnabled()) << "in the all-classes view the class too";
+    Tippen("EdStGeld", "45");
+    SeglerFeldMerken(7);
+    EXPECT_TRUE(SeglerMehrfachSchreiben().isEmpty());
+    for (const char *snr : {"101", "102", "103"})
+        EXPECT_EQ(Von(snr, "StGeld"), "45") << snr;
+    EXPECT_EQ(Von("104", "StGeld"), "");
+    EXPECT_EQ(Von("103", "Team"), "2") << "nothing else is written";
+    EXPECT_EQ(Von("101", "StmName"), "Albers");
+    EXPECT_EQ(FormA->cxGridSe->SelectedRowCount(), 0);
+    EXPECT_FALSE(SeglerFeldGeaendert[0]);
+    EXPECT_FALSE(SeglerFeldGeaendert[7]);
+    EXPECT_TRUE(SeglerFeldWert[7].isEmpty());
+    EXPECT_FALSE(MehrfachUebernahme);
+    EXPECT_FALSE(Edit("EdStGeld")->isEnabled());
+
+    // A later write of the team alone does not write the fee again.
+    Markieren({"104"});
+    Tippen("EdTeam", "5");
+    SeglerFeldMerken(12);
+    EXPECT_TRUE(SeglerMehrfachSchreiben().isEmpty());
+    EXPECT_EQ(Von("104", "Team"), "5");
+    EXPECT_EQ(Von("104", "StGeld"), "");
+}
+
+// A boat the post refuses keeps its values; the others are written and the refused one listed.
+TEST_F(Mehrfach, ABoatRefusedInTheMiddleIsListedAndTheOthersAreWritten)
+{
+    // 102/GER already stands in class 2: moving the other 102 there is a duplicate.
+    Boot("X", 2, {{"SSNr", "00       102GER&&&0200"}, {"SNr", "102"}, {"StmName", "Zweiter"}});
+    Markieren({"101", "102", "103"});
+    Tippen("EdPKl", "2");
+    Dlg().ExpectBoxContaining("Diese Segel-Nummer ist unter diesem Nationalitäts-Kennzeichen");
+    Dlg().ExpectBox("Die Änderungen konnten bei diesen Booten nicht übernommen werden:\n\n"
+                    "102 GER Brandt\n\nDie übrigen markierten Boote wurden geändert.");
+    SeglerFeldMerken(1);
+    EXPECT_EQ(SeglerMehrfachSchreiben(), QStringList{"102 GER Brandt"});
+    ASSERT_TRUE(S().Locate("StmName", "Brandt"));
+    EXPECT_EQ(Wert(S(), "PKl"), "1") << "the refused boat keeps its class";
+    EXPECT_EQ(Wert(S(), "SSNr"), SSNr("102"));
+    ASSERT_TRUE(S().Locate("StmName", "Albers"));
+    EXPECT_EQ(Wert(S(), "PKl"), "2");
+    EXPECT_EQ(Wert(S(), "SSNr"), "00       101GER&&&0200");
+    ASSERT_TRUE(S().Locate("StmName", "Claussen"));
+    EXPECT_EQ(Wert(S(), "PKl"), "2");
+    EXPECT_FALSE(MehrfachUebernahme);
+    EXPECT_FALSE(S().Editing());
 }
