@@ -14,6 +14,7 @@
 #include "entry/DlgStartZtU.h"
 #include "entry/DruckSeite.h"
 #include "entry/FinalSeite.h"
+#include "entry/ErgebnisEingabe.h"
 #include "entry/FormAOberflaeche.h"
 #include "entry/KaenguruhU.h"
 #include "entry/KlassenSeite.h"
@@ -126,6 +127,7 @@ void FormulareErzeugen()
     KlassenSeiteVerbinden();
     SeglerSeiteVerbinden();
     WfProtokollSeiteVerbinden();
+    ErgebnisSeiteVerbinden();
     SeitenwechselVerbinden();
     WertSeiteVerbinden();
     FinalSeiteVerbinden();

@@ -7,6 +7,7 @@
 
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
+#include "lists/DruckWerte.h"
 #include "lists/ListenDateien.h"
 #include "lists/ListenHilfen.h"
 #include "platform/db/DbError.h"
@@ -129,22 +130,6 @@ void Abbrechen(Report *r)
         r->Cancel();
 }
 
-// One class asked for its PDF file; false when the user cancels or will not overwrite.
-bool PdfDateiErfragen(QString &datei)
-{
-    FileDialogSpec &d = SaveDlgPdfDatei();
-    d.FileName = ListenDateiName(Listenart, Klasse[size_t(std::clamp(AktKlNr, 0, 15))].KlName, QStringLiteral(".pdf"));
-    if (!Dlg().SaveFile(d))
-        return false;
-    datei = d.FileName;
-    if (QFileInfo::exists(datei) &&
-        Dlg().MessageBox(MsgKind::Warning, QStringLiteral("Eine Datei mit diesem Namen existiert bereits!  Überschreiben?"),
-                         MsgButtons::YesNo) != MrYes)
-        return false;
-    d.InitialDir = QFileInfo(datei).absolutePath();
-    return true;
-}
-
 // Print and PDF make the same outputs: the checks, then each output made by `machen` on the
 // current report. The clean-up runs however they end; a failure then reaches the default handler.
 void WieGedruckt(bool mitKopien, const std::function<void(Report &)> &machen)
@@ -165,10 +150,22 @@ void DateiAusgabe(void (*schreiber)())
         AusgabeFehler(QStringLiteral("Bitte eine Wettfahrt-Nr. eingegeben!"), f.EdDrWfNr);
         return;
     }
+    // A race typed but not yet checked: refused before any class is scored or any file made.
+    if (const int wf = KlassenNummer(f.EdDrWfNr->text().trimmed()); Listenart == 131 && (wf < 1 || wf > 15)) {
+        AusgabeFehler(QStringLiteral("Eine ungültige Wettfahrt-Nr. wurde eingegeben! \r"
+                                     "Gültige Wettfahrt-Nrn. sind 1 bis 15 !"),
+                      f.EdDrWfNr);
+        return;
+    }
     const DruckAblauf ablauf;
     JeKlasse(false, false, [schreiber] {
         DruckWerteLesen();
         schreiber();
+        // A list that had fewer boats than asked for sets the page's count to them.
+        if (const int n = DruckWerte.Seite.AnzahlBooteGekappt; n >= 0) {
+            FormA->SpinEdDrAnzahl->SetMaxValue(n);
+            FormA->SpinEdDrAnzahl->SetValue(n);
+        }
     });
 }
 
@@ -218,8 +215,8 @@ void BtnDrDruckClick()
 void BtnDrPdfClick()
 {
     WieGedruckt(false, [](Report &r) {
-        QString datei;
-        if (!PdfDateiErfragen(datei))
+        const QString datei = ListenDateiErfragen(SaveDlgPdfDatei(), QStringLiteral(".pdf"));
+        if (datei.isEmpty())
             return;
         DruckWerteLesen();
         r.ExportPdf(datei);

@@ -187,12 +187,32 @@ void DruckWerteLesen()
         l.BugNrDr = o.CBBugNrDr->isChecked();
         l.DSV = o.CBDSV->isChecked();
         l.CheckIn = o.CBCheckIn->isChecked();
+        l.Schiedsrichter = o.CBSchiedsrichter->isChecked();
+        l.YstKorr = o.CBYstKorr->isChecked();
+        l.WindEinheit = o.RBtnWind1->isChecked() ? 1 : o.RBtnWind2->isChecked() ? 2 : 3;
+        l.BahnEinheit = o.RBtnBahn1->isChecked() ? 1 : 2;
         l.EinstCl = o.EdEinstCl->text();
         l.EinstClub = o.EdEinstClub->text();
         l.EinstStrasse = o.EdEinstStrasse->text();
         l.EinstOrt = o.EdEinstOrt->text();
         l.EinstTel = o.EdEinstTel->text();
         l.EinstRevier = o.EdEinstRevier->text();
+        l.Schiedsrichter = o.CBSchiedsrichter->isChecked();
+        l.NamenNeben = o.CBTextDatei->isChecked();
+        l.YstKorr = o.CBYstKorr->isChecked();
+        l.WindEinheit = o.RBtnWind1->isChecked() ? 1 : o.RBtnWind2->isChecked() ? 2 : 3;
+        l.BahnEinheit = o.RBtnBahn1->isChecked() ? 1 : 2;
+        l.HTMLErweitert = o.RBtnHTMLErweit->isChecked();
+        const DbCheckBox *zeilen[] = {o.ChBoxOptClub,    o.ChBoxOptVeranst, o.ChBoxOptKlasse,
+                                      o.ChBoxOptDatum,   o.ChBoxOptPktSyst, o.ChBoxOptWertArt,
+                                      o.ChBoxOptWFL,     o.ChBoxOptJury,    o.ChBoxOptRevier};
+        const SpinEdit *groessen[] = {o.SpinEdOptClub,    o.SpinEdOptVeranst, o.SpinEdOptKlasse,
+                                      o.SpinEdOptDatum,   o.SpinEdOptPktSyst, o.SpinEdOptWertArt,
+                                      o.SpinEdOptWFL,     o.SpinEdOptJury,    o.SpinEdOptRevier};
+        for (size_t i = 0; i < 9; ++i) {
+            l.HTMLZeile[i + 1] = zeilen[i]->isChecked();
+            l.HTMLGroesse[i + 1] = std::clamp(qRound(groessen[i]->Value()), 1, 4);
+        }
     }
     if (FormA) {
         const TFormA &f = *FormA;
@@ -207,6 +227,15 @@ void DruckWerteLesen()
         s.SeglerWahl = std::max(0, f.CbDrSeg->currentIndex());
         s.MaxBoote = qRound(f.SpinEdDrBoote->Value());
         s.TeamStreicher = qRound(f.SpinEdTeamStreich->Value());
+        s.SekEigenstaendig = f.RBtnWe1 && f.RBtnWe1->isChecked();
+        s.DruckenVon = f.RbDrBoot->isChecked() ? 2 : f.RbDrYstK->isChecked() ? 3 : f.RbDrORC->isChecked() ? 4 : 1;
+        s.BooteWahl = f.RBtnDrAlleBoote->isChecked()       ? 1
+                      : f.RBtnDrErstesDrittel->isChecked() ? 2
+                      : f.RBtnDrErsteBoote->isChecked()    ? 3
+                                                           : 0;
+        s.AnzahlBoote = qRound(f.SpinEdDrAnzahl->Value());
+        s.OhneClub = f.CbDrSiegEhr->isChecked();
+        s.Wohnort = f.CbDrPresse->isChecked();
     }
     DruckWerte = w;
 }

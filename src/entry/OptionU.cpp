@@ -776,6 +776,7 @@ void TOption::BtnOptionOKClick()
     SuchBeschriftungSetzen();
     ErgGridLeeren();
     SeglerSeiteEinrichten();
+    ErgEingabeSpaltenEinrichten();
     WindFelderEinrichten();
 }
 

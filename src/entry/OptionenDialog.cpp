@@ -2,6 +2,7 @@
 
 #include "entry/Bereiche.h"
 #include "entry/Einstellungen.h"
+#include "entry/ErgebnisEingabe.h"
 #include "entry/OptionU.h"
 #include "entry/SeglerSeite.h"
 #include "entry/SeitenHandler.h"
@@ -147,6 +148,7 @@ void RegattaOptionenZeigen()
 
     OptionenSchreiben();
     SeglerSeiteEinrichten();
+    ErgEingabeSpaltenEinrichten();
     BereichSperren(10);
     WindFelderEinrichten();
 }

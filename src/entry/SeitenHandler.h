@@ -1,6 +1,7 @@
 // Handlers of the results page that the page change runs.
 #pragma once
-#include "entry/WfProtokoll.h" // WindFelderEinrichten
+#include "entry/ErgebnisEingabe.h" // ErgEingabeSpaltenEinrichten
+#include "entry/WfProtokoll.h"    // WindFelderEinrichten
 
 namespace tmk {
 

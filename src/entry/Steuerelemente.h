@@ -4,9 +4,13 @@
 #pragma once
 #include "platform/text/CodePage.h"
 #include "platform/ui/DbGrid.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/TabbedListBox.h"
 #include "platform/ui/Tags.h"
+#include "store/Globals.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -16,6 +20,7 @@
 #include <QValidator>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -145,6 +150,72 @@ inline void FokusNachher(QWidget *w)
     if (!w)
         return;
     QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] { FokusWennMoeglich(p); });
+}
+
+// Runs a handler on a double click into a plain line edit (through the default handler).
+class DoppelKlick : public QObject {
+public:
+    DoppelKlick(QObject *parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            RunHandler(handler_);
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+inline void DoppelKlickBeobachten(QWidget *w, std::function<void()> handler)
+{
+    w->installEventFilter(new DoppelKlick(w, std::move(handler)));
+}
+
+// A class edit that types upper case ("m" is "M") and stays marked as changed by the user.
+inline void GrossSchreiben(QLineEdit *e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+        const QString gross = t.toUpper();
+        if (gross == t)
+            return;
+        const int pos = e->cursorPosition();
+        e->setText(gross);
+        e->setCursorPosition(pos);
+        e->setModified(true);
+    });
+}
+
+// The lines of a page's class pick list: " M" for several classes, then each defined class (or
+// only the primary ones) as " 3\tLaser".
+inline QStringList KlassenListenZeilen(bool nurPrimaer)
+{
+    QStringList zeilen{QStringLiteral(" M\t>> Mehrere Klassen <<")};
+    for (int k = 1; k <= 15; ++k) {
+        const TKlassenDaten &d = Klasse[size_t(k)];
+        if (d.Belegt && (!nurPrimaer || d.Kl_Art == QLatin1String("P")))
+            zeilen << (k < 10 ? QStringLiteral(" ") : QString()) + QString::number(k) + QLatin1Char('\t') + d.KlName;
+    }
+    return zeilen;
+}
+
+// Shows a page's class pick list below its class edit with these lines, the first one current,
+// in front and with the focus.
+inline void KlassenListeZeigen(TabbedListBox *l, QWidget *edit, const QStringList &zeilen, int hoehe)
+{
+    l->clear();
+    for (const QString &z : zeilen)
+        l->AddItem(z);
+    l->setFixedHeight(hoehe);
+    l->move(edit->mapTo(l->parentWidget(), QPoint(0, edit->height())));
+    l->SetItemIndex(0);
+    l->show();
+    l->raise();
+    FokusWennMoeglich(l);
 }
 
 } // namespace tmk

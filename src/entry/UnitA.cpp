@@ -8,6 +8,7 @@
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "entry/Einstellungen.h"
+#include "store/ErgRegeln.h"
 #include "store/ErgebPuffer.h"
 #include "store/Globals.h"
 #include "store/IniOrdner.h"
@@ -134,8 +135,7 @@ void TFormA::FormCreate()
 
     ErgSortSpalte = QStringLiteral("Segel-Nr");
 
-    KuerzelListe = {"RDG", "ZFP", "SCP", "DNF", "RET", "OCS", "DSQ", "DNE",
-                    "BFD", "SRS", "DNS", "DNC", "DNA", "DGM", "DPI"};
+    KuerzelListe = ErgKuerzel();
     RangListe.clear();
     KlWfListe.clear();
     ArbeitsListe.clear();

@@ -19,22 +19,24 @@ namespace tmk {
 struct TFormA_Ergebnisse {
     // Class and race choice.
     QFrame *PaEOben = nullptr;
-    QLabel *LaEKlNr = nullptr, *LaEKlName = nullptr, *LaEWfNr = nullptr;
+    QLabel *LaEKlNr = nullptr, *LaEKlName = nullptr, *LaEWfNr = nullptr, *LaErgEingabe = nullptr;
     QLineEdit *EdEKlNr = nullptr, *EdEKlName = nullptr, *EdEWfNr = nullptr;
 
     // Entry grid over the sailors view Seg.
     DbGrid *cxGridE = nullptr; // its view tvGridE
 
-    // Entry line.
+    // Entry line, in the order the edits stand: search, rank, individual start, stopped time,
+    // code, points, Z-flag count, the class start of the race and the row's class.
     QFrame *PaEUnten = nullptr;
-    QLabel *LaESNr = nullptr, *LaEGestZt = nullptr, *LaEDNF = nullptr, *LaEIndStartZt = nullptr,
-           *LaEStartZt = nullptr, *LaERang = nullptr, *LaEWiedGut = nullptr, *LaEAnzZFP = nullptr;
+    QLabel *LaESNr = nullptr, *LaERang = nullptr, *LaEIndStartZt = nullptr, *LaEGestZt = nullptr,
+           *LaEDNF = nullptr, *LaEWiedGut = nullptr, *LaEAnzZFP = nullptr, *LaEStartZt = nullptr,
+           *LaEDer = nullptr, *LaEKl = nullptr;
     QLineEdit *EdESNr = nullptr;
-    DbMaskEdit *EdEGestZt = nullptr, *EdEIndStartZt = nullptr;
-    DbEdit *EdEDNF = nullptr, *EdERang = nullptr, *EdEWiedGut = nullptr;
-    QLineEdit *EdEStartZt = nullptr; // the class start time of the race, shown only
+    DbEdit *EdERang = nullptr, *EdEDNF = nullptr, *EdEWiedGut = nullptr;
+    DbMaskEdit *EdEIndStartZt = nullptr, *EdEGestZt = nullptr;
     DbSpinEdit *SpinEdEAnzZFP = nullptr;
-    QPushButton *BtnDNA = nullptr, *BtnDNC = nullptr;
+    DbEdit *EdEStartZt = nullptr, *EdEKl = nullptr; // shown only
+    QPushButton *BtnDNC = nullptr, *BtnDNA = nullptr;
     DbNavigator *DBNavE = nullptr;
     QToolBar *TBarErgebnis = nullptr;
     ToolButtonGroup *ErgModusGruppe = nullptr;

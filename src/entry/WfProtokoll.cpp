@@ -52,25 +52,6 @@ void WfZaehlerBereich(const QString &status)
         BereichSperren(20);
 }
 
-// A double click on a plain line edit.
-class WfDoppelKlick : public QObject {
-public:
-    WfDoppelKlick(QObject *parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            RunHandler(handler_);
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> handler_;
-};
-
 // ---------------------------------------------------------------- race number and status
 
 void EdWfNrChange()
@@ -200,24 +181,8 @@ void EdWfKlNrDblClick()
     TFormA &f = *FormA;
     f.EdWfKlNr->clear();
     f.EdWfKlName->clear();
-    TabbedListBox &l = *f.LBoxWfKlNr;
-    l.clear();
-    l.AddItem(QStringLiteral(" M\t>> Mehrere Klassen <<"));
-    int n = 0;
-    for (int k = 1; k <= 15; ++k) {
-        const TKlassenDaten &d = Klasse[size_t(k)];
-        if (!d.Belegt)
-            continue;
-        l.AddItem((k < 10 ? QStringLiteral(" ") : QString()) + QString::number(k) + QLatin1Char('\t') + d.KlName);
-        ++n;
-    }
-    l.setFixedHeight(n < 8 ? 97 : 199);
-    QWidget *seite = l.parentWidget();
-    l.move(f.EdWfKlNr->mapTo(seite, QPoint(0, f.EdWfKlNr->height())));
-    l.SetItemIndex(0);
-    l.show();
-    l.raise();
-    FokusWennMoeglich(&l);
+    const QStringList zeilen = KlassenListenZeilen(false);
+    KlassenListeZeigen(f.LBoxWfKlNr, f.EdWfKlNr, zeilen, zeilen.size() - 1 < 8 ? 97 : 199);
 }
 
 void LBoxWfKlNrClick(const QString &zeile)
@@ -347,17 +312,8 @@ void WfProtokollSeiteVerbinden()
         BereichSperren(18);
         BereichSperren(19);
     });
-    // Upper case as typed ("m" is "M"); the edit stays marked as changed by the user.
-    Connect(f.EdWfKlNr, &QLineEdit::textEdited, &f, [&f](const QString &t) {
-        const QString gross = t.toUpper();
-        if (gross == t)
-            return;
-        const int pos = f.EdWfKlNr->cursorPosition();
-        f.EdWfKlNr->setText(gross);
-        f.EdWfKlNr->setCursorPosition(pos);
-        f.EdWfKlNr->setModified(true);
-    });
-    f.EdWfKlNr->installEventFilter(new WfDoppelKlick(f.EdWfKlNr, [] { EdWfKlNrDblClick(); }));
+    GrossSchreiben(f.EdWfKlNr);
+    DoppelKlickBeobachten(f.EdWfKlNr, [] { EdWfKlNrDblClick(); });
 
     TabbedListBox *l = f.LBoxWfKlNr;
     l->OnTake = [](int, const QString &zeile) { LBoxWfKlNrClick(zeile); };

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
+
 namespace tmk {
 
 // The options dialog's settings the lists use.
@@ -23,6 +25,16 @@ struct TListenOptionen {
     bool BugNr = false, BugNrDr = false;         // CBBugNr, CBBugNrDr
     bool DSV = false;                            // CBDSV: federation numbers suppressed
     bool CheckIn = false;                        // CBCheckIn
+    bool Schiedsrichter = false;                 // CBSchiedsrichter: the umpire is named
+    bool NamenNeben = false;                     // CBTextDatei: crew side by side in the text files
+    bool YstKorr = false;                        // CBYstKorr: individual yardstick corrections
+    int WindEinheit = 3;                         // RBtnWind1 m/s, 2 Beaufort, 3 knots
+    int BahnEinheit = 2;                         // RBtnBahn1 km, 2 sea miles
+    // The HTML page head: RBtnHTMLErweit, and its nine lines (ChBoxOptClub ... ChBoxOptRevier)
+    // with their sizes (SpinEdOptClub ... SpinEdOptRevier, 1 to 4); index 0 unused.
+    bool HTMLErweitert = false;
+    std::array<bool, 10> HTMLZeile{};
+    std::array<int, 10> HTMLGroesse{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     // The organiser (EdEinstCl, EdEinstClub, EdEinstStrasse, EdEinstOrt, EdEinstTel, EdEinstRevier).
     QString EinstCl, EinstClub, EinstStrasse, EinstOrt, EinstTel, EinstRevier;
 };
@@ -39,6 +51,15 @@ struct TDruckSeitenWerte {
     int SeglerWahl = 0;        // CbDrSeg: 0 all, 1 with check-in, 2 without
     int MaxBoote = 0;          // SpinEdDrBoote
     int TeamStreicher = 0;     // SpinEdTeamStreich
+    bool SekEigenstaendig = false; // the scoring page's RBtnWe1: a secondary class scored on its own
+    int DruckenVon = 1;        // RbDrClubName 1, RbDrBoot 2, RbDrYstK 3, RbDrORC 4
+    int BooteWahl = 0;         // RBtnDrAlleBoote 1, RBtnDrErstesDrittel 2, RBtnDrErsteBoote 3; 0 none
+    int AnzahlBoote = 0;       // SpinEdDrAnzahl
+    bool OhneClub = false;     // CbDrSiegEhr: prize giving without club and federation number
+    bool Wohnort = false;      // CbDrPresse: press list with the helmsman's home town
+    // Set by a list that caps the boat count to the class's boats (-1: untouched); the page then
+    // sets SpinEdDrAnzahl's maximum and value to it.
+    int AnzahlBooteGekappt = -1;
 };
 
 struct TDruckWerte {

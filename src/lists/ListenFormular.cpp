@@ -315,6 +315,18 @@ QString TErgebnisForm::WertungsText() const
     return {};
 }
 
+bool TErgebnisForm::LogoSetzen()
+{
+    const TListenOptionen &o = DruckWerte.Optionen;
+    tiLogo->Enabled = o.Grafik && o.LogoGeladen;
+    if (tiLogo->Enabled) {
+        tiLogo->Width = o.LogoForm == 2 ? 90 : 74;
+        tiLogo->Height = o.LogoForm == 1 ? 74 : o.LogoForm == 2 ? 55 : 90;
+        tiLogo->Picture = o.Logo;
+    }
+    return tiLogo->Enabled;
+}
+
 void TErgebnisForm::HeaderBandBeforePrint(bool &)
 {
     const TListenOptionen &o = DruckWerte.Optionen;
@@ -323,15 +335,8 @@ void TErgebnisForm::HeaderBandBeforePrint(bool &)
     tiSysTime->SetCaption(DatumZeitText());
     tiSysSeite->Prefix = Text(39);
 
-    if (o.Grafik && o.LogoGeladen) {
-        tiLogo->Width = o.LogoForm == 1 ? 74 : o.LogoForm == 2 ? 90 : 74;
-        tiLogo->Height = o.LogoForm == 1 ? 74 : o.LogoForm == 2 ? 55 : 90;
-        tiLogo->Picture = o.Logo;
-        tiLogo->Enabled = true;
-    } else {
-        tiLogo->Enabled = false;
+    if (!LogoSetzen())
         tiKlein->SetFontSize(11);
-    }
     const QString wertung = WertungsText();
     if (ErsteSeite)
         tiLaTitel->SetCaption(Text(status == 2 ? 30 : status == 1 ? 29 : 28) + k.KlName);
@@ -379,6 +384,24 @@ void TErgebnisForm::HeaderBandBeforePrint(bool &)
     }
     ErsteSeite = false;
 }
+
+const TKlassenDaten &TErgebnisForm::AktKlasse() { return KlasseAkt(); }
+
+QFont TErgebnisForm::ListenSchrift(const QString &familie, double punkte, bool fett)
+{
+    return Schrift(familie, punkte, fett);
+}
+
+Table *TErgebnisForm::RegattaSatz()
+{
+    Table *regatta = Sicht(&TDataModule2::Regatta);
+    if (!regatta || !regatta->Active() || regatta->IsEmpty())
+        return nullptr;
+    regatta->First();
+    return regatta;
+}
+
+QString TErgebnisForm::FeldText(Table &t, const char *feld) { return Feld(t, QLatin1String(feld)); }
 
 void TErgebnisForm::CrewSuchen()
 {

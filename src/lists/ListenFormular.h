@@ -12,6 +12,7 @@
 // The forms read the options and the print page only through DruckWerte (lists/DruckWerte.h).
 #pragma once
 #include "platform/report/Report.h"
+#include "store/Globals.h"
 
 #include <QDialog>
 #include <QString>
@@ -130,6 +131,17 @@ protected:
 
     // The crew of the boat WertSatzAkt: positions SegDr on it, sets the names and CrewDa.
     void CrewSuchen();
+    // The class being printed (AktKlNr).
+    static const TKlassenDaten &AktKlasse();
+    // A font of the lists.
+    static QFont ListenSchrift(const QString &familie, double punkte, bool fett = false);
+    // The first record of Regatta, or none when it is closed or empty.
+    static Table *RegattaSatz();
+    // The text of a field of the current record of a table (empty without such a field).
+    static QString FeldText(Table &t, const char *feld);
+    // The logo of the options at the top left, sized by its shape; false (and tiLogo off) without
+    // one.
+    bool LogoSetzen();
     // The scoring kind's text (36 group scoring, 105 kangaroo start, 31 to 35 by Wert_Art).
     QString WertungsText() const;
 

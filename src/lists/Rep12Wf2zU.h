@@ -1,14 +1,24 @@
-// The report form TRep12Wf2zForm ("Ergebnisliste 15 Wettfahrten"): the result list of up to 15 races (list kind 246), A4 landscape. Created once at start-up and reached through
-// Rep12Wf2zForm; it has the common bands of the result lists, its own columns come with the list.
+// The report form TRep12Wf2zForm ("Ergebnisliste 15 Wettfahrten"): the result list of up to 15
+// races with the points of each race (list kind 246), A4 landscape; races 13 to 15 go into the
+// boat's second line under races 1 to 3. Created once at start-up and reached through
+// Rep12Wf2zForm.
 #pragma once
-#include "lists/ListenFormular.h"
+#include "lists/MehrWfFormular.h"
 
 namespace tmk {
 
-class TRep12Wf2zForm : public TErgebnisForm {
+class TRep12Wf2zForm : public TMehrWfForm {
     Q_OBJECT
 public:
     explicit TRep12Wf2zForm(QWidget *parent = nullptr);
+
+    ReportLabel *chLaWFn = nullptr;
+    std::array<ReportLabel *, 16> chLaWf{}; // race heads 1 to 15
+
+protected:
+    void QuickRep1BeforePrint(bool &drucken) override;
+    void ChildVorschBeforePrint(bool &drucken) override;
+    void SummaryBandBeforePrint(bool &drucken) override;
 };
 
 extern TRep12Wf2zForm *Rep12Wf2zForm;

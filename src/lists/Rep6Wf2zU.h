@@ -1,14 +1,20 @@
-// The report form TRep6Wf2zForm ("Ergebnisliste 6 Wettfahrten"): the result list of up to 6 races (list kind 245). Created once at start-up and reached through
-// Rep6Wf2zForm; it has the common bands of the result lists, its own columns come with the list.
+// The report form TRep6Wf2zForm ("Ergebnisliste 6 Wettfahrten"): the result list of up to six
+// races with the points of each race (list kind 245), A4 portrait. Created once at start-up and
+// reached through Rep6Wf2zForm.
 #pragma once
-#include "lists/ListenFormular.h"
+#include "lists/MehrWfFormular.h"
 
 namespace tmk {
 
-class TRep6Wf2zForm : public TErgebnisForm {
+class TRep6Wf2zForm : public TMehrWfForm {
     Q_OBJECT
 public:
     explicit TRep6Wf2zForm(QWidget *parent = nullptr);
+
+    ReportLabel *chLaWFn = nullptr;
+
+protected:
+    void SummaryBandBeforePrint(bool &drucken) override;
 };
 
 extern TRep6Wf2zForm *Rep6Wf2zForm;

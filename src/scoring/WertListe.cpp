@@ -37,24 +37,6 @@ std::vector<std::unique_ptr<TWertSatz>> &Speicher()
     return records;
 }
 
-const std::array<const char *, 15> KuerzelFolge = {"RDG", "ZFP", "SCP", "DNF", "RET",
-                                                   "OCS", "DSQ", "DNE", "BFD", "SRS",
-                                                   "DNS", "DNC", "DNA", "DGM", "DPI"};
-
-// A three-letter code as one number, so that a lookup compares numbers instead of texts.
-constexpr std::uint64_t KuerzelZahl(char16_t a, char16_t b, char16_t c)
-{
-    return (std::uint64_t(a) << 32) | (std::uint64_t(b) << 16) | std::uint64_t(c);
-}
-
-constexpr std::array<std::uint64_t, 15> KuerzelZahlen = [] {
-    std::array<std::uint64_t, 15> z{};
-    for (size_t i = 0; i < z.size(); ++i)
-        z[i] = KuerzelZahl(char16_t(KuerzelFolge[i][0]), char16_t(KuerzelFolge[i][1]),
-                           char16_t(KuerzelFolge[i][2]));
-    return z;
-}();
-
 struct SortEintrag {
     std::int32_t Wert;
     std::int32_t Pos;
@@ -229,17 +211,6 @@ void WertVorlagenLeeren()
     BootsteilKopieren(WertSatzPuffer, WertSatzVorlage);
     WertSatzPuffer.WfErg = WfErgebnisVorlage;
     WertSatzPuffer.SortWert = 0;
-}
-
-int KuerzelNr(const QString &kuerzel)
-{
-    if (kuerzel.size() != 3)
-        return -1;
-    const std::uint64_t zahl = KuerzelZahl(kuerzel[0].unicode(), kuerzel[1].unicode(), kuerzel[2].unicode());
-    for (size_t i = 0; i < KuerzelZahlen.size(); ++i)
-        if (KuerzelZahlen[i] == zahl)
-            return static_cast<int>(i);
-    return -1;
 }
 
 bool IstZielKuerzel(const QString &kuerzel)

@@ -1,6 +1,8 @@
 // The scoring list: one record per boat of the class being scored, with its entries for all 15
 // races, kept as a doubly linked list that every reader walks from WertListeKopf through Nachf.
 #pragma once
+#include "store/ErgRegeln.h"
+
 #include <QChar>
 #include <QString>
 
@@ -113,8 +115,7 @@ void WertSatzMitNachfTauschen(TWertSatz *x);
 // Blanks both templates and copies them into WertSatzPuffer.
 void WertVorlagenLeeren();
 
-// The 15 result codes in their fixed order: 0 "RDG" ... 14 "DPI"; -1 for any other text.
-int KuerzelNr(const QString &kuerzel);
+// KuerzelNr, the number of a result code, is the store's (store/ErgRegeln.h).
 // "RDG", "ZFP", "SCP", "DPI": a sailed rank or time still counts.
 bool IstZielKuerzel(const QString &kuerzel);
 // "DNF", "RET", "OCS", "DSQ", "DNE", "BFD", "SRS", "DNS", "DNC", "DGM".

@@ -4,6 +4,7 @@
 #include "store/CrewSync.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
+#include "store/ErgRegeln.h"
 #include "store/Globals.h"
 #include "store/KlassenTabelle.h"
 #include "store/Oberflaeche.h"
@@ -297,22 +298,7 @@ void DatensatzRegelnBinden()
     dm.Segler.AfterClose = SeglerAfterClose;
     for (Table *t : {&dm.SeSta, &dm.SeGr, &dm.SeMei, &dm.Crew})
         t->AfterPost = [](Table &) { Geaendert(); };
-    // The result-entry views and the results follow the same rule; the race protocol has rules
-    // of its own.
-    dm.Seg.AfterPost = [](Table &) {
-        if (ErgEingabeAktiv && !NachwertungAktiv)
-            Geaendert();
-    };
-    dm.Seg.AfterDelete = [](Table &) { Geaendert(); };
-    for (Table *t : {&dm.SegZE, &dm.SegDr})
-        t->AfterPost = [](Table &) {
-            if (ErgEingabeAktiv)
-                Geaendert();
-        };
-    dm.Ergeb.AfterPost = [](Table &) {
-        if (!NachwertungAktiv)
-            Geaendert();
-    };
+    ErgRegelnBinden();
     WfRegelnBinden();
     // Every other delete that reaches a file of the regatta marks it too.
     for (Table *t : dm.GroupTables())

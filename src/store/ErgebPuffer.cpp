@@ -2,7 +2,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
-#include "store/Filter.h"
+#include "platform/db/TableFile.h"
 #include "store/Globals.h"
 
 namespace tmk {
@@ -20,6 +20,27 @@ void WerteLeeren(TErgebPuffer &p)
     p.GesegZeit.clear();
     p.WiedGutPkt.clear();
     p.DNF.clear();
+}
+
+// The result of boat ssnr in race wf among all records of the results file (keys compared without
+// regard to case), found without re-ordering any view: a filter switched on or off re-sorts every
+// result of the regatta, which a post must not wait for. The key (boat, Wfx) finds it at once; a
+// record whose Wf differs from its Wfx is looked for among all.
+const Record *ErgebDatensatz(const Table &e, const QString &ssnr, int wf)
+{
+    const TableFile *f = e.File();
+    const size_t iSSNr = size_t(f->FieldIndex(QStringLiteral("SSNr")));
+    const size_t iWf = size_t(f->FieldIndex(QStringLiteral("Wf")));
+    const size_t iWfx = size_t(f->FieldIndex(QStringLiteral("Wfx")));
+    std::vector<QVariant> schluessel(f->Fields().size());
+    schluessel[iSSNr] = ssnr;
+    schluessel[iWfx] = wf;
+    if (const Record *r = f->FindPrimaryDuplicate(schluessel, nullptr); r && r->Values[iWf].toInt() == wf)
+        return r;
+    for (const auto &r : f->Records())
+        if (r->Values[iWf].toInt() == wf && r->Values[iSSNr].toString().compare(ssnr, Qt::CaseInsensitive) == 0)
+            return r.get();
+    return nullptr;
 }
 
 } // namespace
@@ -43,7 +64,6 @@ void UpdateErgeb(const QString &ssnr, int wf)
         return;
     }
     Table &e = DataModule2->Ergeb;
-    FilterErgebWf(AktWfNr);
     bool werte = !p.GesegRang.isEmpty() || !p.IndStartZt.isEmpty() || !p.GestopZeit.isEmpty() ||
                  !p.GesegZeit.isEmpty() || !p.WiedGutPkt.isEmpty() || !p.DNF.isEmpty();
     auto setzen = [&] {
@@ -57,11 +77,16 @@ void UpdateErgeb(const QString &ssnr, int wf)
         e.FieldByName("PKlGr").SetAsString(p.PKlGr);
     };
     if (e.Active()) {
-        bool gefunden = e.Locate("SSNr", p.SSNr, LocateOption::CaseInsensitive);
-        if (gefunden && werte) {
+        // The view ends unfiltered; it is switched off first, so that the record found is shown.
+        if (e.Filtered())
+            e.SetFiltered(false);
+        const Record *satz = ErgebDatensatz(e, p.SSNr, AktWfNr);
+        if (satz)
+            e.GotoBookmark(satz->Id);
+        if (satz && werte) {
             e.Edit();
             setzen();
-        } else if (gefunden) {
+        } else if (satz) {
             e.Delete();
         } else if (werte) {
             e.Append();
@@ -72,13 +97,11 @@ void UpdateErgeb(const QString &ssnr, int wf)
         }
         if (e.Editing())
             e.Post();
-        e.Refresh();
     }
     WerteLeeren(p);
     p.IndStartZt.clear();
     p.AnzZFP = 0;
     p.PKlGr.clear();
-    e.SetFiltered(false);
 }
 
 } // namespace tmk

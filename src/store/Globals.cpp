@@ -89,6 +89,9 @@ bool SuchFeldFokus;
 bool ZeitEingabeFehler;
 bool StartZtMelden;
 int16_t ErgZeilenZaehler;
+int ErgKlNr;
+bool MehrereKlassen;
+bool ErgKlasseNeu;
 QString ErgSortSpalte;
 
 bool LandAnzeigen;
@@ -160,6 +163,8 @@ void GlobalsInitialisieren()
     AlterFeldWert = QString();
     SuchFeldFokus = ZeitEingabeFehler = StartZtMelden = false;
     ErgZeilenZaehler = 0;
+    ErgKlNr = 0;
+    MehrereKlassen = ErgKlasseNeu = false;
     ErgSortSpalte = QString();
     LandAnzeigen = true;
     HTMLSchriftGroessen = kStandardSchrift;

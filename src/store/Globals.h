@@ -182,6 +182,9 @@ extern bool SuchFeldFokus;
 extern bool ZeitEingabeFehler;
 extern bool StartZtMelden;
 extern int16_t ErgZeilenZaehler;
+extern int ErgKlNr;           // the class of the boat the loading and numbering walks are at
+extern bool MehrereKlassen;   // "M" was chosen in the results page's class edit
+extern bool ErgKlasseNeu;     // a class was just chosen: the race edit's exit takes the race
 extern QString ErgSortSpalte; // "Segel-Nr" or "Rangplatz"
 
 // ---------------------------------------------------------------- lists, options, scoring

@@ -105,9 +105,13 @@ void Loeschen(const QString &datei)
 {
     NichtInGebrauch(datei);
     QFile f(datei);
-    if (!f.remove())
+    errno = 0;
+    if (!f.remove()) {
+        const int fehler = errno;
         throw EDatabaseError(QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden: %2")
-                                 .arg(QDir::toNativeSeparators(datei), f.errorString()));
+                                 .arg(QDir::toNativeSeparators(datei),
+                                      fehler != 0 ? SystemFehlerText(fehler) : SystemFehlerText(f.errorString())));
+    }
 }
 
 // The first field definitions of the open table have the sizes its kind of file has.

@@ -81,20 +81,24 @@ TEST_F(FileGroup, SaveGivesTheWorkFormItsChoicesBackAsTyped)
     RenameClass("Laser");
     DateigruppeSpeichern();
     ASSERT_TRUE(SpeichernStatus(0));
-    for (QLineEdit *e : {f.EdEKlNr, f.EdWeKlNr}) {
-        EXPECT_EQ(e->text(), "1") << e->objectName().toStdString();
-        EXPECT_TRUE(e->isModified()) << e->objectName().toStdString();
-    }
+    EXPECT_EQ(f.EdWeKlNr->text(), "1");
+    EXPECT_TRUE(f.EdWeKlNr->isModified());
     // The sailors page's class was given back as typed and taken by its exit handler.
     EXPECT_EQ(f.Ed2KlNr->text(), "  1");
     EXPECT_FALSE(f.Ed2KlNr->isModified());
     EXPECT_EQ(SeglerKlNr, 1);
     EXPECT_EQ(DataModule2->Segler.RecordCount(), 1) << "the grid shows the class's boat";
-    EXPECT_EQ(f.EdEWfNr->text(), "2");
-    EXPECT_TRUE(f.EdEWfNr->isModified());
+    // The results page takes the class and the race given back as the user's input: its exits
+    // show them right-aligned and load the race again.
+    EXPECT_EQ(f.EdEKlNr->text(), "  1");
+    EXPECT_EQ(f.EdEWfNr->text(), "  2");
+    EXPECT_FALSE(f.EdEWfNr->isModified()) << "taken";
+    EXPECT_EQ(AktWfNr, 2);
+    EXPECT_TRUE(ErgEingabeAktiv);
+    EXPECT_TRUE(Klasse[1].ErgWahl);
     EXPECT_FALSE(f.EdWfKlNr->isModified()) << "not given back";
     EXPECT_TRUE(ErgAuswahlVerdeckt) << "the results page was not the active one";
-    EXPECT_TRUE(GrupHinweisAus);
+    EXPECT_FALSE(GrupHinweisAus) << "the race edit's exit used it up";
 }
 
 TEST_F(FileGroup, CloseResetsTheFinalSeriesInputsAndTheirRecord)

@@ -3,6 +3,7 @@
 // outputs (how many runs, which checks, the clean-up after each, also after a failure) and the
 // PDF file.
 #include "LaufTestHilfe.h"
+#include "entry/DruckTestHilfe.h"
 
 #include "app/MainUnit.h"
 #include "entry/Bereiche.h"
@@ -11,6 +12,8 @@
 #include "entry/Seitenwechsel.h"
 #include "entry/Unit4.h"
 #include "lists/DruckWerte.h"
+#include "lists/Rep12Wf2zU.h"
+#include "lists/Rep1Wf1zU.h"
 #include "lists/Rep3Wf1zU.h"
 #include "lists/Rep4Wf2zU.h"
 #include "lists/RepChBoatU.h"
@@ -71,48 +74,10 @@ protected:
         LaufTest::TearDown();
     }
 
-    // The list button of a kind (its group chosen first), clicked as the user does.
-    static void Art(int art)
-    {
-        TFormA &f = *FormA;
-        for (auto it = f.ListenKnoepfe.cbegin(); it != f.ListenKnoepfe.cend(); ++it) {
-            if (Tag(it.value()) != art)
-                continue;
-            const int gruppe = it.key().mid(7, 1).toInt(); // "RBtnRep3_2": group 3
-            QRadioButton *gruppen[] = {f.RBtnRep1, f.RBtnRep2, f.RBtnRep3, f.RBtnRep4};
-            gruppen[gruppe - 1]->click();
-            it.value()->click();
-            QApplication::processEvents();
-            return;
-        }
-        ADD_FAILURE() << "no button of kind " << art;
-    }
-    // The main window active again, as after a dialog the user closed.
-    static void Aktiv()
-    {
-        if (QApplication::activeWindow() != MainForm) {
-            QApplication::setActiveWindow(MainForm);
-            QApplication::processEvents();
-        }
-    }
-    // The focus leaves the field it is in (for a control that is always enabled).
-    static void Weg()
-    {
-        FormA->Description->setFocus();
-        QApplication::processEvents();
-    }
-    // As the user types into the class field and leaves it.
-    static void Klasse(const QString &text)
-    {
-        Aktiv();
-        QLineEdit &e = *FormA->EdDrKlNr;
-        e.setFocus();
-        e.selectAll();
-        QTest::keyClick(&e, Qt::Key_Backspace);
-        if (!text.isEmpty())
-            QTest::keyClicks(&e, text);
-        Weg();
-    }
+    static void Art(int art) { DruckArt(art); }
+    static void Aktiv() { HauptfensterAktiv(); }
+    static void Weg() { FokusWeg(); }
+    static void Klasse(const QString &text) { DruckKlasse(text); }
     // "M" typed and these classes ticked in the class choice dialog.
     static void Mehrere(std::initializer_list<int> klassen)
     {
@@ -127,16 +92,7 @@ protected:
         Klasse(QStringLiteral("M"));
         Aktiv();
     }
-    static void Rennen(const QString &text)
-    {
-        Aktiv();
-        QLineEdit &e = *FormA->EdDrWfNr;
-        e.setFocus();
-        e.selectAll();
-        QTest::keyClick(&e, Qt::Key_Backspace);
-        QTest::keyClicks(&e, text);
-        Weg();
-    }
+    static void Rennen(const QString &text) { DruckRennen(text); }
     static QList<int> Markiert()
     {
         QList<int> k;
@@ -549,6 +505,47 @@ TEST_F(Druck, AResultListIsScoredForEachMarkedClassWithResults)
     Aufgeraeumt();
 }
 
+TEST_F(Druck, TheResultListsOfRacesFromThePage)
+{
+    // The single-race list of race 2 (B 1, A 2, D 3, C 4, E DNS): scored for that race alone,
+    // E placed behind the four finishers.
+    Art(131);
+    Klasse("1");
+    Rennen("2");
+    // The umpire is entered (the options' box shows the regatta's field).
+    Table &regatta = DataModule2->Regatta;
+    regatta.First();
+    regatta.Edit();
+    regatta.FieldByName("Schiedsrichter").SetAsBoolean(true);
+    regatta.Post();
+    ASSERT_TRUE(Option->CBSchiedsrichter->isChecked());
+    QStringList titel, plaetze, wfLtr;
+    Dlg().QueuePreview([&](const PreviewRequest &) {
+        const ModelPage &p = Rep1Wf1zForm->QuickRep1.Model().Pages[0];
+        titel << p.Find("tiLaTitel")->Text;
+        wfLtr << p.Find("tiLaWfL")->Text;
+        for (const PageItem *it : p.FindAll("dtLaPlatz"))
+            plaetze << it->Text;
+    });
+    FormA->BtnDrPrev->click();
+    EXPECT_EQ(titel, QStringList{"Ergebnis Wettfahrt 2:  Laser Radial"});
+    EXPECT_EQ(wfLtr, QStringList{"Schiedsr: "}) << "the options' umpire box reaches the list";
+    EXPECT_EQ(plaetze, (QStringList{"1", "2", "3", "4", "5"}));
+    Aufgeraeumt();
+
+    // The list of 15 races: the points of every scored race.
+    Art(246);
+    Klasse("1");
+    QStringList rennen1;
+    Dlg().QueuePreview([&](const PreviewRequest &) {
+        for (const PageItem *it : Rep12Wf2zForm->QuickRep1.Model().Pages[0].FindAll("dtLaPk1"))
+            rennen1 << it->Text;
+    });
+    FormA->BtnDrPrev->click();
+    EXPECT_EQ(rennen1, (QStringList{"1,0 ", "2,0 ", "3,0 ", "4,0 ", "DNF"}));
+    Aufgeraeumt();
+}
+
 TEST_F(Druck, AListTooNarrowForTheScoredRacesAsksFirst)
 {
     Table &k = DataModule2->Klassen;
@@ -815,9 +812,11 @@ TEST_F(Druck, TheTextAndHtmlButtonsScoreEveryMarkedClassAndCleanUp)
     Art(235);
     Klasse("1");
     FormA->SpinEdDrKop->SetValue(2);
+    Dlg().QueueFileCancel();
     FormA->BtnDrDatei->click();
     EXPECT_EQ(AnzWertSaetze, 5) << "the class was scored for the file";
     Aufgeraeumt();
+    Dlg().QueueFileCancel();
     FormA->BtnDrHTML->click();
     Aufgeraeumt();
 }

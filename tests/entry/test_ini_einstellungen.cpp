@@ -1,6 +1,7 @@
 // The program ini: window placements, the settings read at start and written at a normal end,
 // and the small readers and writers of the kangaroo dialog, the final series, the current
 // factor, the graphics folder and the entry import's UTF-8 choice.
+#include "platform/text/SystemFehler.h"
 #include "app/MainUnit.h"
 #include "entry/DialogBootU.h"
 #include "entry/DialogClubU.h"
@@ -25,6 +26,7 @@
 #include "entry/OptionU.h"
 #include "test_ini_hilfe.h"
 
+#include <cerrno>
 #include <QMdiSubWindow>
 
 #include <stdexcept>
@@ -372,7 +374,7 @@ TEST_F(ProgrammIni, AFailedWriteAtTheEndIsReportedAndTheProgramStillEnds)
     Starten();
     ASSERT_TRUE(QDir().mkdir(Ini())); // no file can take the place of a folder
     Dlg().Expect({MrYes, kQuit, {}, {}, {}});
-    Dlg().Expect({MrOk, "Die Datei " + Ini() + " kann nicht geschrieben werden.", {}, MsgKind::Error,
+    Dlg().Expect({MrOk, "Die Datei " + Ini() + " kann nicht geschrieben werden. Das Betriebssystem meldet einen Fehler. (Dateiname bezeichnet ein Verzeichnis)", {}, MsgKind::Error,
                   MsgButtons::Ok});
     EXPECT_TRUE(Beenden());
 }
@@ -389,8 +391,9 @@ TEST_F(ProgrammIni, AQuitWithTheIniFolderGoneReportsEveryFileOnceAndEnds)
     MainForm->show();
     Dlg().Expect({MrYes, kQuit, {}, {}, {}});
     Dlg().Expect({MrOk,
-                  "Die Datei " + A + "test_store.ini kann nicht geschrieben werden.\nDie Datei " + A +
-                      "GridView.ini kann nicht geschrieben werden.",
+                  "Die Datei " + A + "test_store.ini kann nicht geschrieben werden. " + tmk::SystemFehlerText(ENOENT) +
+                      "\nDie Datei " + A + "GridView.ini kann nicht geschrieben werden. " +
+                      tmk::SystemFehlerText(ENOENT),
                   {}, MsgKind::Error, MsgButtons::Ok});
     EXPECT_TRUE(MainForm->close()) << "the program ends";
 }

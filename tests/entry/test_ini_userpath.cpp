@@ -1,8 +1,10 @@
 // The ini-folder dialog TUserPath, used as the user does: shown, typed into, clicked.
+#include "platform/text/SystemFehler.h"
 #include "app/MainUnit.h"
 #include "entry/UserPathU.h"
 #include "test_ini_hilfe.h"
 
+#include <cerrno>
 #include <QDateTime>
 #include <QTest>
 
@@ -223,7 +225,7 @@ TEST_F(UserPathDialog, AFailedWriteOfTheFolderEntryKeepsTheOldFolder)
     const QString backup = Lesen(Backup());
     tmtest::TempDir neu;
     Eingeben(neu.path());
-    Dlg().Expect({MrOk, "Die Datei " + Haupt() + " kann nicht geschrieben werden.", {}, MsgKind::Error,
+    Dlg().Expect({MrOk, "Die Datei " + Haupt() + " kann nicht geschrieben werden. Das Betriebssystem meldet einen Fehler. (Dateiname bezeichnet ein Verzeichnis)", {}, MsgKind::Error,
                   MsgButtons::Ok});
     Uebernehmen();
     EXPECT_EQ(IniOrdner, P());

@@ -326,3 +326,15 @@ TEST_F(Mehrfach, ABoatRefusedInTheMiddleIsListedAndTheOthersAreWritten)
     EXPECT_FALSE(MehrfachUebernahme);
     EXPECT_FALSE(S().Editing());
 }
+
+// A picture of the page in multi-selection with rows marked (TM_BILDER names the folder).
+TEST_F(Mehrfach, Bild)
+{
+    Markieren({"101", "103"});
+    EXPECT_TRUE(Edit("EdStGeld")->isEnabled());
+    const QString ordner = qEnvironmentVariable("TM_BILDER");
+    if (ordner.isEmpty())
+        return;
+    QApplication::processEvents();
+    MainForm->grab().save(ordner + "/mehrfach.png");
+}

@@ -198,9 +198,10 @@ TEST_F(Baender, ColumnHeadsTakeTheirTextByTagAndTheFinalRaceReadsFinale)
 
 TEST_F(Baender, TheFinalResultOpensWithTheOrganiserBlockLaterPagesWithTheCompactLine)
 {
+    // The landscape list keeps the common header as it is (the portrait lists have their own).
     Klasse1(1, 70);
     DruckWerte.Seite.ErgStatus = 2;
-    const PageModel &m = Lauf(*Rep4Wf2zForm);
+    const PageModel &m = Lauf(*Rep12Wf2zForm);
     ASSERT_GE(m.PageCount(), 2);
     const ModelPage &eins = m.Pages[0];
     EXPECT_EQ(eins.Find("tiLaTitel")->Text, "Ergebnis:  Laser");
@@ -216,13 +217,13 @@ TEST_F(Baender, TheFinalResultOpensWithTheOrganiserBlockLaterPagesWithTheCompact
     EXPECT_EQ(eins.Find("tiLaWertArt")->Text, "Klassen-Wertung");
     EXPECT_EQ(eins.Find("tiKlein"), nullptr);
     EXPECT_EQ(eins.Find("tiSysTime")->Text, "15.06.2024  14:30");
-    EXPECT_NEAR(Texte(eins, "dtLaStm")[0]->Rect.top(), Oben(*Rep4Wf2zForm) + 112 + 35 + 2, kEps) << "header 112";
+    EXPECT_NEAR(Texte(eins, "dtLaStm")[0]->Rect.top(), Oben(*Rep12Wf2zForm) + 112 + 35 + 2, kEps) << "header 112";
 
     const ModelPage &zwei = m.Pages[1];
     EXPECT_EQ(zwei.Find("tiLaVeranst"), nullptr);
     EXPECT_EQ(zwei.Find("tiKlein")->Text, "15.06.2024" + QString(13, ' ') + "SVH");
     EXPECT_EQ(zwei.Find("tiLaTitel")->Text, "Ergebnis:  Laser");
-    EXPECT_NEAR(Texte(zwei, "dtLaStm")[0]->Rect.top(), Oben(*Rep4Wf2zForm) + 77 + 35 + 2, kEps) << "header 77";
+    EXPECT_NEAR(Texte(zwei, "dtLaStm")[0]->Rect.top(), Oben(*Rep12Wf2zForm) + 77 + 35 + 2, kEps) << "header 77";
 
     // A portrait logo makes the later headers 90 high.
     QImage logo(30, 40, QImage::Format_RGB32);
@@ -231,12 +232,12 @@ TEST_F(Baender, TheFinalResultOpensWithTheOrganiserBlockLaterPagesWithTheCompact
     DruckWerte.Optionen.LogoGeladen = true;
     DruckWerte.Optionen.Logo = logo;
     DruckWerte.Optionen.LogoForm = 3;
-    const PageModel &mitLogo = Lauf(*Rep4Wf2zForm);
+    const PageModel &mitLogo = Lauf(*Rep12Wf2zForm);
     const auto bild = mitLogo.Pages[1].FindAll("tiLogo");
     ASSERT_EQ(bild.size(), 1u);
     EXPECT_DOUBLE_EQ(bild[0]->Rect.width(), 74);
     EXPECT_DOUBLE_EQ(bild[0]->Rect.height(), 90);
-    EXPECT_NEAR(Texte(mitLogo.Pages[1], "dtLaStm")[0]->Rect.top(), Oben(*Rep4Wf2zForm) + 90 + 35 + 2, kEps);
+    EXPECT_NEAR(Texte(mitLogo.Pages[1], "dtLaStm")[0]->Rect.top(), Oben(*Rep12Wf2zForm) + 90 + 35 + 2, kEps);
 }
 
 TEST_F(Baender, AProvisionalResultShowsItsDataInTheCompactLine)
@@ -283,7 +284,8 @@ TEST_F(Baender, ScoringKindTexts)
 
 TEST_F(Baender, SixPersonsWithTheFifthMissingPrintRowsFourteenFourteenEighteen)
 {
-    Klasse1(6, 0);
+    // The class records birth years, so the crew rows print them.
+    Klasse1(6, 0, {{"Jahrgang", true}});
     Boot("A", 1, {{"StmVName", "Hans"}, {"StmName", "Eins"}, {"VschVName", "Vera"}, {"VschName", "Zwei"},
                   {"Vsch2VName", "Dora"}, {"Vsch2Name", "Drei"}, {"Vsch2JG", "88"}, {"Vsch2Club", "SVH"},
                   {"Vsch2DSV", "123"}});

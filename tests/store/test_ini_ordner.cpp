@@ -1,5 +1,6 @@
 // The ini folder at start: the first start, the repair from the backup, the drive-letter rules and
 // a folder that cannot be written (entry/test_ini_ordner_formulare.cpp: what the forms show of it).
+#include "platform/text/SystemFehler.h"
 #include "platform/text/IniFile.h"
 #include "test_ini_hilfe.h"
 
@@ -141,7 +142,9 @@ TEST_F(IniOrdnerStart, AnIniFolderThatCannotBeWrittenIsReportedAndTheStartGoesOn
     if (!schutz.Wirksam())
         GTEST_SKIP() << "this system lets the tests write into a folder without write permission";
     Schreiben(Haupt(), Gemeinsam(gesperrt, "0"));
-    Dlg().Expect({MrOk, "Die Datei " + gesperrt + "IniDateiOrdner_2.ini kann nicht geschrieben werden.", {},
+    Dlg().Expect({MrOk, "Die Datei " + gesperrt + "IniDateiOrdner_2.ini kann nicht geschrieben werden. " +
+                             tmk::SystemFehlerText(EACCES),
+                  {},
                   MsgKind::Error, MsgButtons::Ok});
     IniOrdnerBestimmen();
     EXPECT_EQ(IniOrdner, gesperrt) << "the folder the file names is kept, as the user chose it";

@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 
 #include "platform/text/ProgramClock.h"
+#include "platform/text/GanzeDatei.h"
 #include "platform/text/SystemFehler.h"
 #include "platform/ui/Dialogs.h"
 
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <stdexcept>
@@ -250,12 +250,11 @@ void Report::ExportPdf(const QString &fileName)
         return;
     const QByteArray pdf = PdfBytes(model_);
     // Written whole or not at all: a failure leaves an older file of that name as it was.
-    QSaveFile datei(fileName);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(pdf) != pdf.size() || !datei.commit())
-        throw std::runtime_error(
-            QStringLiteral("Die PDF-Datei \"%1\" kann nicht geschrieben werden. %2")
-                .arg(fileName, SystemFehlerText(datei.errorString()))
-                .toStdString());
+    QString grund;
+    if (GanzeDateiSchreiben(fileName, pdf, grund) != DateiFehler::Keiner)
+        throw std::runtime_error(QStringLiteral("Die PDF-Datei \"%1\" kann nicht geschrieben werden. %2")
+                                     .arg(fileName, SystemFehlerText(grund))
+                                     .toStdString());
     if (AfterPrint)
         AfterPrint();
 }

@@ -2,11 +2,13 @@
 
 #include "platform/text/CodePage.h"
 #include "platform/text/FormatSettings.h"
+#include "platform/text/SystemFehler.h"
 
 #include <QDir>
 #include <QSaveFile>
 #include <QSet>
 
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 
@@ -136,9 +138,16 @@ void IniFile::Store(const QStringList &lines, const QStringList &before) const
     const QByteArray bytes = ToCodePage(text);
 
     QSaveFile file(fileName_);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString message = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
-                                    .arg(QDir::toNativeSeparators(fileName_));
+        // errno first: Qt's own text may already be translated, and the mapping reads the system's.
+        const int fehler = errno;
+        // The system's reason tells the office whether the disk is full or the folder protected.
+        QString message = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
+                              .arg(QDir::toNativeSeparators(fileName_));
+        const QString grund = fehler != 0 ? SystemFehlerText(fehler) : SystemFehlerText(file.errorString());
+        if (!grund.isEmpty())
+            message += QLatin1Char(' ') + grund;
         throw std::runtime_error(message.toStdString());
     }
 }

@@ -27,7 +27,7 @@ public:
     // A number with the program's decimal separator; anything else gives the default.
     double ReadFloat(const QString &section, const QString &key, double def) const;
 
-    // The writes throw std::runtime_error ("Die Datei ... kann nicht geschrieben werden.")
+    // The writes throw std::runtime_error ("Die Datei ... kann nicht geschrieben werden." and the system's reason)
     // when the file cannot be written. A line break in a value is written as a blank.
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int value);

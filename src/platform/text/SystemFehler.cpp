@@ -13,13 +13,15 @@ struct Ursache {
 };
 
 // The order matters where texts overlap: "readonly database" before a general "database".
+// Qt's file texts come in German where its translation is loaded, as the program does.
 const Ursache kUrsachen[] = {
     {"Auf dem Datenträger ist kein Platz mehr frei.",
-     {"no space left", "disk is full", "disk full", "quota exceeded", "file too large"}},
+     {"no space left", "disk is full", "disk full", "quota exceeded", "file too large",
+      "kein freier speicherplatz"}},
     {"Der Datenträger oder Ordner ist schreibgeschützt.",
      {"read-only file system", "readonly database", "read-only database", "write-protected"}},
     {"Der Zugriff wurde verweigert: keine Berechtigung.",
-     {"permission denied", "operation not permitted", "access denied", "access is denied"}},
+     {"permission denied", "operation not permitted", "access denied", "access is denied", "zugriff verweigert"}},
     {"Der Datei- oder Pfadname ist zu lang.", {"name too long", "path too long"}},
     {"Die Datei oder der Ordner wurde nicht gefunden.",
      {"no such file or directory", "not found", "does not exist", "cannot find"}},

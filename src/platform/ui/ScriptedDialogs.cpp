@@ -160,6 +160,8 @@ int ScriptedDialogs::ShowMessage(MsgKind kind, const QString &text, MsgButtons b
     shown.Text = text;
     shown.Buttons = buttons;
     shown.Caption = caption;
+    if (OnShown)
+        OnShown(shown);
 
     QStringList failures;
     QStringList mismatches;

@@ -86,6 +86,9 @@ public:
     void ClearShown() { shown_.clear(); }
 
     std::function<void(const QString &)> OnFailure;
+    // Runs as a message box comes up, before it is answered: a test looks at what the program
+    // shows behind the box.
+    std::function<void(const ShownDialog &)> OnShown;
 
 protected:
     int ShowMessage(MsgKind kind, const QString &text, MsgButtons buttons,

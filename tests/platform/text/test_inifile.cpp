@@ -1,7 +1,9 @@
+#include "platform/text/SystemFehler.h"
 #include "platform/text/IniFile.h"
 
 #include "support/TestSupport.h"
 
+#include <cerrno>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -292,7 +294,8 @@ TEST_F(IniFileTest, UnwritableFileThrowsAGermanMessage)
         FAIL() << "no exception";
     } catch (const std::runtime_error &e) {
         EXPECT_EQ(QString::fromUtf8(e.what()),
-                  QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(name));
+                  QStringLiteral("Die Datei %1 kann nicht geschrieben werden. %2").arg(name, tmk::SystemFehlerText(ENOENT)));
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("nicht gefunden")));
     }
     EXPECT_FALSE(QFileInfo::exists(dir_.file(QStringLiteral("fehlt"))));
 }

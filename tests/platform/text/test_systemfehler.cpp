@@ -41,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextFall{"disk I/O error",
                  "Beim Lesen oder Schreiben des Datenträgers ist ein Fehler aufgetreten. (disk I/O error)"},
         TextFall{"database is locked", "Die Datei wird von einem anderen Programm benutzt. (database is locked)"},
+        TextFall{"Zugriff verweigert", "Der Zugriff wurde verweigert: keine Berechtigung. (Zugriff verweigert)"},
+        TextFall{"Kein freier Speicherplatz auf dem Gerät vorhanden",
+                 "Auf dem Datenträger ist kein Platz mehr frei. (Kein freier Speicherplatz auf dem Gerät vorhanden)"},
         TextFall{"  Something odd  ", "Das Betriebssystem meldet einen Fehler. (Something odd)"},
         TextFall{"", ""}));
 

@@ -1,0 +1,164 @@
+// The result list of 15 races (list kind 246) laid out for a class of 300 boats with 15 scored
+// races: the report's whole run from its set-up to the last page of the page model (every
+// handler, the crew look-ups in the print views, the page breaks), without painting. The class
+// is generated in a new file group and scored once before the timing; every boat has a crew of
+// three, every race a protocol. Goal: under 200 ms.
+#include "BeispielDaten.h"
+#include "BenchReport.h"
+
+#include "app/MainUnit.h"
+#include "app/Startup.h"
+#include "store/KlassenTabelle.h"
+#include "lists/DruckWerte.h"
+#include "lists/Rep12Wf2zU.h"
+#include "platform/db/TableFile.h"
+#include "platform/text/FormatSettings.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "scoring/WertLaden.h"
+#include "scoring/Wertungslauf.h"
+#include "store/DataMod.h"
+#include "store/Dateigruppe.h"
+#include "store/Filter.h"
+#include "store/Globals.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+using namespace tmk;
+
+namespace {
+
+constexpr int kBoote = 300;
+
+// Class 1: 300 boats of three, each race a shuffled order of places with a few codes.
+void ListenKlasse()
+{
+    TDataModule2 &dm = *DataModule2;
+    WriteBatch stapel;
+    Table &k = dm.Klassen;
+    k.Append();
+    k.FieldByName("KlNr").SetAsInteger(1);
+    k.FieldByName("KlName").SetAsString("Laser");
+    k.FieldByName("Wert_Art").SetAsString("K");
+    k.FieldByName("Erg_Art").SetAsString("R");
+    k.FieldByName("Pkt_System").SetAsString("LPS");
+    k.FieldByName("Kl_Art").SetAsString("P");
+    k.FieldByName("Msch_St").SetAsString("3");
+    k.FieldByName("Anz_Strei").SetAsInteger(2);
+    k.FieldByName("Gewert_Wf").SetAsString(QString(MaxWettfahrten, QLatin1Char('1')));
+    k.Post();
+
+    Table &s = dm.Segler;
+    s.SetFiltered(false);
+    std::vector<QString> ssnr;
+    for (int i = 0; i < kBoote; ++i) {
+        const QString snr = QString::number(10000 + i);
+        ssnr.push_back(QStringLiteral("GER") + snr);
+        s.Append();
+        s.FieldByName("SSNr").SetAsString(ssnr.back());
+        s.FieldByName("Nat").SetAsString("GER");
+        s.FieldByName("SNr").SetAsString(snr);
+        s.FieldByName("StmName").SetAsString(QStringLiteral("Segler %1").arg(i));
+        s.FieldByName("StmVName").SetAsString("Hans");
+        s.FieldByName("VschName").SetAsString(QStringLiteral("Vorschoter %1").arg(i));
+        s.FieldByName("Vsch2Name").SetAsString(QStringLiteral("Dritter %1").arg(i));
+        s.FieldByName("StmClub").SetAsString("SVH");
+        s.FieldByName("PKl").SetAsString("1");
+        s.Post();
+    }
+    Table &e = dm.Ergeb;
+    e.SetFiltered(false);
+    std::mt19937 zufall(4711);
+    std::uniform_int_distribution<int> wuerfel(0, 99);
+    std::vector<int> reihe(kBoote);
+    for (int w = 1; w <= MaxWettfahrten; ++w) {
+        for (int i = 0; i < kBoote; ++i)
+            reihe[size_t(i)] = i;
+        std::shuffle(reihe.begin(), reihe.end(), zufall);
+        int rang = 0;
+        for (int i : reihe) {
+            e.Append();
+            e.FieldByName("SSNr").SetAsString(ssnr[size_t(i)]);
+            e.FieldByName("Wfx").SetAsInteger(w);
+            e.FieldByName("Wf").SetAsInteger(w);
+            if (wuerfel(zufall) < 3)
+                e.FieldByName("DNF").SetAsString("DNF");
+            else
+                e.FieldByName("GesegRang").SetAsString(QString::number(++rang));
+            e.Post();
+        }
+    }
+    stapel.Commit();
+}
+
+void BM_Liste246_300Boats15Races(benchmark::State &state)
+{
+    int seiten = 0;
+    for (auto _ : state) {
+        const PageModel &m = Rep12Wf2zForm->QuickRep1.Prepare();
+        seiten = m.PageCount();
+        benchmark::DoNotOptimize(seiten);
+    }
+    state.counters["Seiten"] = seiten;
+}
+
+} // namespace
+
+BENCHMARK(BM_Liste246_300Boats15Races)->Apply([](benchmark::internal::Benchmark *b) { benchfig::Wiederholt(b); });
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir ordner;
+    if (!ordner.isValid())
+        return 1;
+    GlobalsInitialisieren();
+    SetProgrammOrdnerVorgabe(ordner.path());
+    ScriptedDialogs &dlg = ScriptedDialogs::Install();
+    dlg.OnFailure = [](const QString &text) {
+        std::fprintf(stderr, "unexpected box: %s\n", text.toLocal8Bit().constData());
+        std::exit(2);
+    };
+    FormulareErzeugen();
+    benchfig::BeispielDatenbanken(ordner.path());
+    Fmt().DecimalSeparator = QLatin1Char(',');
+    DateigruppeNeu();
+    ListenKlasse();
+
+    // Scored for the list as the print page does, then the print views open on the class.
+    KlassenLaden();
+    AktKlNr = 1;
+    NachwertungAktiv = false;
+    Listenart = 246;
+    WertKlasseLaden();
+    GewerteteWf = QString(MaxWettfahrten, QLatin1Char('1'));
+    Wertungslauf();
+    if (WertungAbgebrochen || AnzWertSaetze != kBoote) {
+        std::fprintf(stderr, "the class was not scored\n");
+        return 2;
+    }
+    DataModule2->SegDr.Open();
+    FilterSegDrKlasse(0);
+    DataModule2->WfDr.Open();
+    DruckWerte = TDruckWerte{};
+    DruckWerte.Seite.ErgStatus = 2;
+    DruckWerte.Seite.WfZeit = true;
+    DruckWerte.Seite.Wind = true;
+
+    benchfig::Ausfuehren(argc, argv,
+                         {{"list kind 246, 300 x 15, set-up to the last page", "BM_Liste246_300Boats15Races", "", 200}});
+
+    WertListeFreigeben();
+    FormulareFreigeben();
+    SetDialogs(nullptr);
+    return 0;
+}

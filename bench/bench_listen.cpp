@@ -1,0 +1,171 @@
+// The list files of a large class: the HTML result list and the text file of a class of 300
+// two-man boats with 15 races, written through the print page's frames (the save dialog scripted,
+// the file written whole into a temporary folder). The class is scored for the list once, not
+// timed, as the print page does before it asks for the file.
+#include "BeispielDaten.h"
+#include "BenchReport.h"
+
+#include "app/MainUnit.h"
+#include "app/Startup.h"
+#include "entry/DruckSeite.h"
+#include "lists/ListenDateien.h"
+#include "platform/text/FormatSettings.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "scoring/Nachwertung.h"
+#include "scoring/WertListe.h"
+#include "store/DataMod.h"
+#include "store/Dateigruppe.h"
+#include "store/Globals.h"
+#include "store/KlassenTabelle.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+using namespace tmk;
+
+namespace {
+
+QString &Ordner()
+{
+    static QString o;
+    return o;
+}
+
+// 300 boats of class 1 with helmsman and crew, in every race a shuffled finishing order with a
+// few codes.
+void KlasseErzeugen(int boote)
+{
+    TDataModule2 &dm = *DataModule2;
+    Table &k = dm.Klassen;
+    k.Append();
+    k.FieldByName("KlNr").SetAsInteger(1);
+    k.FieldByName("KlName").SetAsString(QStringLiteral("Pirat"));
+    k.FieldByName("Wert_Art").SetAsString("K");
+    k.FieldByName("Erg_Art").SetAsString("R");
+    k.FieldByName("Pkt_System").SetAsString("LPS");
+    k.FieldByName("Kl_Art").SetAsString("P");
+    k.FieldByName("Msch_St").SetAsString("2");
+    k.FieldByName("Anz_Strei").SetAsInteger(2);
+    k.FieldByName("Gewert_Wf").SetAsString(QString(MaxWettfahrten, QLatin1Char('1')));
+    k.Post();
+    Table &s = dm.Segler;
+    s.SetFiltered(false);
+    std::vector<QString> ssnr;
+    for (int i = 0; i < boote; ++i) {
+        const QString snr = QString::number(10000 + i);
+        ssnr.push_back(QStringLiteral("GER") + snr);
+        s.Append();
+        s.FieldByName("SSNr").SetAsString(ssnr.back());
+        s.FieldByName("Nat").SetAsString("GER");
+        s.FieldByName("SNr").SetAsString(snr);
+        s.FieldByName("StmName").SetAsString(QStringLiteral("Müller %1").arg(i));
+        s.FieldByName("StmVName").SetAsString("Jörg");
+        s.FieldByName("StmClub").SetAsString("SCÜ");
+        s.FieldByName("StmDSV").SetAsString(QString::number(20000 + i));
+        s.FieldByName("VschName").SetAsString(QStringLiteral("Groß %1").arg(i));
+        s.FieldByName("VschVName").SetAsString("Anna");
+        s.FieldByName("VschClub").SetAsString("KYC & Co");
+        s.FieldByName("PKl").SetAsString("1");
+        s.Post();
+    }
+    Table &e = dm.Ergeb;
+    e.SetFiltered(false);
+    std::mt19937 zufall(4711);
+    std::uniform_int_distribution<int> wuerfel(0, 99);
+    std::vector<int> reihe(static_cast<size_t>(boote));
+    for (int w = 1; w <= MaxWettfahrten; ++w) {
+        for (int i = 0; i < boote; ++i)
+            reihe[size_t(i)] = i;
+        std::shuffle(reihe.begin(), reihe.end(), zufall);
+        int rang = 0;
+        for (int i : reihe) {
+            e.Append();
+            e.FieldByName("SSNr").SetAsString(ssnr[size_t(i)]);
+            e.FieldByName("Wfx").SetAsInteger(w);
+            e.FieldByName("Wf").SetAsInteger(w);
+            const int z = wuerfel(zufall);
+            if (z < 3) {
+                e.FieldByName("DNF").SetAsString("DNF");
+            } else {
+                e.FieldByName("GesegRang").SetAsString(QString::number(++rang));
+                if (z == 5) {
+                    e.FieldByName("DNF").SetAsString("ZFP");
+                    e.FieldByName("AnzZFP").SetAsInteger(1);
+                }
+            }
+            e.Post();
+        }
+    }
+}
+
+// One file through its frame, over the file of the run before (the overwrite question answered).
+void Datei(benchmark::State &state, bool html)
+{
+    ScriptedDialogs &dlg = static_cast<ScriptedDialogs &>(Dlg());
+    const QString datei = Ordner() + (html ? QStringLiteral("/Erg_Pirat.htm") : QStringLiteral("/Erg_Pirat.txt"));
+    for (auto _ : state) {
+        dlg.QueueFile(datei);
+        if (QFile::exists(datei))
+            dlg.Expect({MrYes, {}, {}, {}, {}});
+        html ? ListeAlsHTMLDatei() : ListeAlsTextDatei();
+    }
+    state.counters["Bytes"] = double(QFile(datei).size());
+}
+
+void BM_HtmlErgebnisliste300Boats15Races(benchmark::State &state) { Datei(state, true); }
+void BM_TextErgebnisliste300Boats15Races(benchmark::State &state) { Datei(state, false); }
+
+void Fuenfmal(benchmark::internal::Benchmark *b) { benchfig::Wiederholt(b, 5); }
+
+} // namespace
+
+BENCHMARK(BM_HtmlErgebnisliste300Boats15Races)->Apply(Fuenfmal);
+BENCHMARK(BM_TextErgebnisliste300Boats15Races)->Apply(Fuenfmal);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir ordner;
+    if (!ordner.isValid())
+        return 1;
+    Ordner() = ordner.path();
+    GlobalsInitialisieren();
+    SetProgrammOrdnerVorgabe(ordner.path());
+    ScriptedDialogs &dlg = ScriptedDialogs::Install();
+    dlg.OnFailure = [](const QString &text) {
+        std::fprintf(stderr, "unexpected box: %s\n", text.toLocal8Bit().constData());
+        std::exit(2);
+    };
+    FormulareErzeugen();
+    benchfig::BeispielDatenbanken(ordner.path());
+    Fmt().DecimalSeparator = QLatin1Char(',');
+    DateigruppeNeu();
+    KlasseErzeugen(300);
+    KlassenLaden();
+    // As the print page before the file: the list kind of 15 races, the class scored for it.
+    Listenart = 246;
+    AktKlNr = 1;
+    DataModule2->SegDr.Open();
+    KlasseFuerListeWerten(1);
+    DruckWerteLesen();
+    if (AnzWertSaetze != 300)
+        return 3;
+
+    benchfig::Ausfuehren(argc, argv,
+                         {{"HTML result list, 300 x 15 (ms)", "BM_HtmlErgebnisliste300Boats15Races", "", 100},
+                          {"text result list, 300 x 15 (ms)", "BM_TextErgebnisliste300Boats15Races", "", 100}});
+
+    WertListeFreigeben();
+    FormulareFreigeben();
+    SetDialogs(nullptr);
+    return 0;
+}

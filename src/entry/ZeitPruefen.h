@@ -1,0 +1,28 @@
+// The two time checks of result entry that a post of the entry table Seg runs after the code,
+// points and rank checks (ErgPruefen.h): the individual start time and the stopped time. Both run
+// only for their edit marked as changed, clear the mark, and either accept the time and compute the
+// boat's elapsed time (GesegZeitBerechnen, scoring/ZeitPruefen.h) or refuse it with a box: the time
+// and the elapsed time are cleared, ZeitEingabeFehler is set and the silent abort leaves the row
+// in edit state.
+#pragma once
+#include "scoring/ZeitPruefen.h"
+
+#include <QString>
+
+namespace tmk {
+
+// What is wrong with a typed time "hh:mm:ss".
+enum class ZeitFehler {
+    Keiner,
+    Format,  // not two digits for each of hours, minutes and seconds
+    Stunden, // a time of day (uhrzeit) past 23 hours
+    MinSek,  // minutes or seconds past 59
+};
+ZeitFehler ZeitTextPruefen(const QString &zeit, bool uhrzeit);
+
+// The individual start-time check (edit EdEIndStartZt).
+void StartZtPruefen();
+// The stopped-time check (edit EdEGestZt); kind 1 refreshes Seg after the dead-heat walk.
+void GestopZtPruefen(int art);
+
+} // namespace tmk

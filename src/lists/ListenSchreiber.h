@@ -1,0 +1,70 @@
+// What the text and HTML list writers share: the list language, the identification columns a
+// boat shows, the persons of a boat (helmsman, crew members 2 and 3 from the sailors' print view,
+// 4 to 6 from the crew table), the scoring-method and points-system texts and the credit line.
+// Every value comes from DruckWerte, the print views and the scoring list as they stand when the
+// file is written.
+#pragma once
+#include "platform/db/Table.h"
+#include "store/Globals.h"
+
+#include <QString>
+
+#include <array>
+
+namespace tmk::listendatei {
+
+// The list language: 1 German, 2 English; German when the options name none.
+int Sprache();
+// Text k of the list texts in that language.
+QString ST(int k);
+
+// The class being written (AktKlNr).
+const TKlassenDaten &AktKlasse();
+
+// The columns that name a boat: nation N, sail number S, boat name Y (the yacht name with
+// CBYachtName, else the bow number); D the federation numbers.
+struct TKennSpalten {
+    bool N = false, S = false, Y = false, D = false;
+    int Anzahl() const { return int(N) + int(S) + int(Y); }
+};
+TKennSpalten KennSpalten();
+
+// The print views; nullptr without the data module.
+Table *SegDr();
+Table *CrewTab();
+// A field as text; empty when the table has no such field.
+QString FeldText(Table &t, const QString &name);
+double FeldZahl(Table &t, const QString &name);
+// SegDr on its primary index, on the boat ssnr; false when closed or not there.
+bool BootFinden(const QString &ssnr);
+
+// One person of a crew (1 the helmsman, 2 and 3 from SegDr, 4 to 6 from Crew).
+struct TPerson {
+    QString VName, Name, JG, Club, DSV;
+};
+// The persons of the boat SegDr stands on; members 4 to 6 only when the crew size is above 3
+// and the crew table is open and holds the boat (its link to the sailors is lifted for the
+// look-up and set again). Members beyond the crew size stay empty.
+struct TBootPersonen {
+    std::array<TPerson, 7> P; // index 1 to 6
+    bool CrewSatz = false;    // the crew table held the boat
+};
+TBootPersonen PersonenLesen(int crewGroesse);
+
+// Race w is the final race of a class of the final series.
+bool IstFinalWf(int w);
+
+// "Bonuspunkt-System" or "Low-Point-System".
+QString PunktSystemText();
+
+// The course length of the race protocol of class kl, race wf, from WfDr ("" when closed or
+// without that record); the key is class and race with two digits each and "G1".
+bool WfDrFinden(int kl, int wf);
+
+// The credit line of the lists: the program and its version.
+QString DankZeile();
+
+// The regatta header record, moved to its first record; nullptr when closed or empty.
+Table *RegattaKopf();
+
+} // namespace tmk::listendatei

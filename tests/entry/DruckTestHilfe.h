@@ -1,0 +1,63 @@
+// The print page as the user works it: a kind of list chosen by its buttons, the class and race
+// fields typed and left.
+#pragma once
+#include "app/MainUnit.h"
+#include "entry/UnitA.h"
+#include "platform/ui/Tags.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tmtest {
+
+// The list button of a kind (its group chosen first), clicked as the user does.
+inline void DruckArt(int art)
+{
+    tmk::TFormA &f = *tmk::FormA;
+    for (auto it = f.ListenKnoepfe.cbegin(); it != f.ListenKnoepfe.cend(); ++it) {
+        if (tmk::Tag(it.value()) != art)
+            continue;
+        const int gruppe = it.key().mid(7, 1).toInt(); // "RBtnRep3_2": group 3
+        QRadioButton *gruppen[] = {f.RBtnRep1, f.RBtnRep2, f.RBtnRep3, f.RBtnRep4};
+        gruppen[gruppe - 1]->click();
+        it.value()->click();
+        QApplication::processEvents();
+        return;
+    }
+    ADD_FAILURE() << "no button of kind " << art;
+}
+
+// The main window active again, as after a dialog the user closed.
+inline void HauptfensterAktiv()
+{
+    if (QApplication::activeWindow() != tmk::MainForm) {
+        QApplication::setActiveWindow(tmk::MainForm);
+        QApplication::processEvents();
+    }
+}
+
+// The focus leaves the field it is in (for a control that is always enabled).
+inline void FokusWeg()
+{
+    tmk::FormA->Description->setFocus();
+    QApplication::processEvents();
+}
+
+// Typed into a field and left, as the user does.
+inline void DruckFeld(QLineEdit &e, const QString &text)
+{
+    HauptfensterAktiv();
+    e.setFocus();
+    e.selectAll();
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    if (!text.isEmpty())
+        QTest::keyClicks(&e, text);
+    FokusWeg();
+}
+inline void DruckKlasse(const QString &text) { DruckFeld(*tmk::FormA->EdDrKlNr, text); }
+inline void DruckRennen(const QString &text) { DruckFeld(*tmk::FormA->EdDrWfNr, text); }
+
+} // namespace tmtest
