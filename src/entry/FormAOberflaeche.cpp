@@ -112,7 +112,7 @@ void TFormAOberflaeche::GitterSpalteFokussieren(const QString &grid, const QStri
 
 // ---------------------------------------------------------------- pages
 
-void TFormAOberflaeche::SeglerFeldPruefen(const QString &edit) { tmk::SeglerFeldPruefen(edit); }
+bool TFormAOberflaeche::SeglerFeldPruefen(const QString &edit) { return tmk::SeglerFeldPruefen(edit); }
 void TFormAOberflaeche::ErgGridLeeren() { tmk::ErgGridLeeren(); }
 
 void TFormAOberflaeche::GruppenUndFinaleZeigen(bool gruppen, bool finale)

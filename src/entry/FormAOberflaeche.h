@@ -29,7 +29,7 @@ public:
     bool Fokussieren(const QString &control, bool markieren = false) override;
     bool Gedrueckt(const QString &toolButton) const override;
     void GitterSpalteFokussieren(const QString &grid, const QString &field) override;
-    void SeglerFeldPruefen(const QString &edit) override;
+    bool SeglerFeldPruefen(const QString &edit) override;
     void ErgGridLeeren() override;
     void GruppenUndFinaleZeigen(bool gruppen, bool finale) override;
     void KopfSetzen(StammArt art, const QString &text) override;

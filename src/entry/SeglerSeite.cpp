@@ -4,6 +4,8 @@
 #include "entry/Bereiche.h"
 #include "entry/GitterModi.h"
 #include "store/KlassenTabelle.h"
+#include "entry/SeglerFelder.h"
+#include "entry/SeglerGitter.h"
 #include "entry/SeitenWaechter.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
@@ -350,6 +352,8 @@ void TSheetKlassenExit()
 void SeglerSeiteVerbinden()
 {
     TFormA &f = *FormA;
+    SeglerFelderVerbinden();
+    SeglerGitterVerbinden();
     auto *waechter = new SeglerSeitenWaechter(&f);
     waechter->Beobachten(f.Ed2KlNr, [] { Ed2KlNrEnter(); }, [] { Ed2KlNrExit(); });
     f.Ed2KlNr->installEventFilter(waechter);

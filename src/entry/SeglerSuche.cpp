@@ -79,20 +79,6 @@ private:
     Bookmark nutzer_ = 0;
 };
 
-// Whether a boat type of a boat in class p (0: none) needs its yardstick.
-bool YardstickNoetig(int p)
-{
-    if (Option && Option->CBImmerYst->isChecked())
-        return true;
-    if (p < 1 || p > 15)
-        return false;
-    const TKlassenDaten &k = Klasse[size_t(p)];
-    const bool orc = k.Wert_Art == QLatin1String("G") || k.Wert_Art == QLatin1String("I");
-    const bool zeiten =
-        k.Erg_Art == QLatin1String("Z") || k.Erg_Art == QLatin1String("U") || k.Erg_Art == QLatin1String("S");
-    return !orc && (zeiten || k.KaenguruhKlasse);
-}
-
 void BootZelle(DbGrid &g, DbGridColumn *spalte, int p)
 {
     Table &s = DataModule2->Segler;
@@ -157,6 +143,20 @@ void ClubZelle(DbGrid &g, DbGridColumn *spalte)
 }
 
 } // namespace
+
+bool YardstickNoetig(int p)
+{
+    if (Option && Option->CBImmerYst->isChecked())
+        return true;
+    if (p < 1 || p > 15)
+        return false;
+    const TKlassenDaten &k = Klasse[size_t(p)];
+    const bool orc = k.Wert_Art == QLatin1String("G") || k.Wert_Art == QLatin1String("I");
+    const bool zeiten =
+        k.Erg_Art == QLatin1String("Z") || k.Erg_Art == QLatin1String("U") || k.Erg_Art == QLatin1String("S");
+    return !orc && (zeiten || k.KaenguruhKlasse);
+}
+
 
 void ClubListeFuellen()
 {

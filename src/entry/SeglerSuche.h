@@ -16,6 +16,9 @@ void BooteListeFuellen();
 // brings its yardstick, a club its federation number, a class or yardstick correction only
 // posts the boat.
 void SeglerZelleVerlassen(int spalte);
+// Whether a boat type of a boat in class p (0: none) needs its yardstick: "Yardstick immer
+// einsteuern ?" ticked, or a class with times (not ORC) or a kangaroo start.
+bool YardstickNoetig(int p);
 // Sorts the sailors grid by the helmsmen's birth years: youngest first, then oldest first.
 void JahrgangSortieren();
 

@@ -187,9 +187,11 @@ void SeglerBeforePost(Table &s)
     for (const char *n : {"EdStmJGL", "EdVschJGL", "EdVsch2JGL"})
         if (EditGeaendert(n))
             Form().SeglerFeldPruefen(Steuer(n));
+    // A refused class stops the post: the boat stays in edit with the class emptied and focused,
+    // and its key, further classes and results stay as they were.
     for (const char *n : {"EdPKl", "EdSK1", "EdSK2", "EdSK3", "EdSK4", "EdSK5"})
-        if (EditGeaendert(n))
-            Form().SeglerFeldPruefen(Steuer(n));
+        if (EditGeaendert(n) && !Form().SeglerFeldPruefen(Steuer(n)))
+            Abort();
     KlNrOk = true;
     if (!SegelNrGeaendert)
         SegelNrGeaendert = EditText("EdNat", s, "Nat").toUpper() != VorherNat.toUpper() ||

@@ -62,6 +62,7 @@ bool SeGridWertGeaendert;
 QString AlteSSNr;
 std::array<QString, 14> SeglerFeldWert;
 std::array<bool, 14> SeglerFeldGeaendert;
+bool MehrfachUebernahme = false;
 bool AlleKlassen;
 int16_t SeglerKlNr;
 int PruefKlNr;

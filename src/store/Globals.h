@@ -153,6 +153,7 @@ extern bool SeGridWertGeaendert;
 extern QString AlteSSNr;
 extern std::array<QString, 14> SeglerFeldWert;
 extern std::array<bool, 14> SeglerFeldGeaendert;
+extern bool MehrfachUebernahme; // the noted changes are being written to the marked boats
 extern bool AlleKlassen;
 extern int16_t SeglerKlNr;
 extern int PruefKlNr;

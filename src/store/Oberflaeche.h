@@ -64,7 +64,8 @@ public:
     virtual void GitterSpalteFokussieren(const QString &, const QString &) {}
 
     // ---- Checks and handlers of the sailors and scoring pages the dataset rules hand over to.
-    virtual void SeglerFeldPruefen(const QString &) {}
+    // The exit handler of a sailors page's edit; false when it refused a class (the post stops).
+    virtual bool SeglerFeldPruefen(const QString &) { return true; }
     virtual void ErgGridLeeren() {}
     // The pages "Gruppen" and "Finale" after the class table was loaded.
     virtual void GruppenUndFinaleZeigen(bool, bool) {}

@@ -81,10 +81,8 @@ TEST_F(FileGroup, SaveGivesTheWorkFormItsChoicesBackAsTyped)
     RenameClass("Laser");
     DateigruppeSpeichern();
     ASSERT_TRUE(SpeichernStatus(0));
-    for (QLineEdit *e : {f.EdWeKlNr}) {
-        EXPECT_EQ(e->text(), "1") << e->objectName().toStdString();
-        EXPECT_TRUE(e->isModified()) << e->objectName().toStdString();
-    }
+    EXPECT_EQ(f.EdWeKlNr->text(), "1");
+    EXPECT_TRUE(f.EdWeKlNr->isModified());
     // The sailors page's class was given back as typed and taken by its exit handler.
     EXPECT_EQ(f.Ed2KlNr->text(), "  1");
     EXPECT_FALSE(f.Ed2KlNr->isModified());

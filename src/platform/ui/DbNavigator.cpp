@@ -91,6 +91,8 @@ void DbNavigator::Click(NavButton b)
         case NavButton::Cancel: t->Cancel(); break;
         case NavButton::Refresh: t->Refresh(); break;
         }
+        if (OnClick)
+            OnClick(b);
     });
     UpdateButtons();
 }

@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <functional>
+
 namespace tmk {
 
 enum class NavButton {
@@ -31,6 +33,8 @@ public:
     void SetVisibleButtons(NavButtons buttons);
     NavButtons VisibleButtons() const { return visible_; }
     QToolButton *Button(NavButton b) const { return buttons_.value(b); }
+    // Runs after a button's action has succeeded (the form's own work after a post, say).
+    std::function<void(NavButton)> OnClick;
     // Asked before a delete; empty = no question.
     QString DeleteQuestion = QStringLiteral("Datensatz löschen?");
 

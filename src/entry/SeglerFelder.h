@@ -1,0 +1,30 @@
+// The field handlers of the sailors page's edit panel: what happens when a field of the boat,
+// the helmsman or a crew member is changed, left or double-clicked. Each exit works only while
+// its edit carries the user's change mark, and clears it.
+#pragma once
+#include <QString>
+
+namespace tmk {
+
+// Multi-selection mode: the multi-selection tool button is down and rows are marked.
+bool SeglerMehrfachAuswahl();
+// Notes field index (1 PKl, 2..6 SK1..SK5, 7 StGeld, 8 ZArt, 9 MeldeKarte, 10 SegelAnw,
+// 11 CheckIn, 12 Team, 13 StGeld2) with the value its control shows, for the write to every
+// marked boat; enables the navigator.
+void SeglerFeldMerken(int index);
+
+// Exits that the sailors table's before-post runs too. Those that check a value return false
+// when they refused it: the value is emptied and its edit has the focus again.
+void GeburtsdatumExit(int person); // 1 helmsman, 2 to 6 crew members
+bool EdPKlExit();
+bool EdSKExit(int k); // 1 to 5
+void ClubExit(int person);
+// From the before-post (ausPost) the record is not posted here: the post goes on.
+void EdBootExit(bool ausPost = false);
+bool EdYstKExit();
+bool EdTeamExit();
+
+// Connects the handlers to the panel's edits (once, at start-up).
+void SeglerFelderVerbinden();
+
+} // namespace tmk

@@ -1,0 +1,175 @@
+#include "entry/SeglerGitter.h"
+
+#include "entry/GitterModi.h"
+#include "entry/Hauptaktionen.h"
+#include "entry/OptionU.h"
+#include "entry/SeglerFelder.h"
+#include "entry/SeglerSuche.h"
+#include "entry/Steuerelemente.h"
+#include "entry/UnitA.h"
+#include "platform/db/DbError.h"
+#include "platform/text/CodePage.h"
+#include "platform/ui/Dialogs.h"
+#include "store/DataMod.h"
+#include "store/Globals.h"
+#include "store/MitFehlerNr.h"
+#include "store/SeglerSchluessel.h"
+
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
+namespace tmk {
+
+namespace {
+
+void GemeinsameFelder(bool an)
+{
+    TFormA &f = *FormA;
+    KinderSetzen(f.PaSe2, an, [](int t) { return t > 8; });
+}
+
+void PKlFelder(bool an)
+{
+    TFormA &f = *FormA;
+    if (QWidget *la = f.SeglerFelder.value(QStringLiteral("LaPKl")))
+        la->setEnabled(an);
+    f.EdPKl->setEnabled(an);
+}
+
+QString Feld(Table &t, const char *name) { return t.FieldByName(QLatin1String(name)).AsString(); }
+
+// The fields a multi-selection write sets, by their index in SeglerFeldGeaendert.
+const char *const kMehrfachFelder[] = {nullptr, "PKl",  "SK1",        "SK2",      "SK3",     "SK4",  "SK5",
+                                       "StGeld", "ZArt", "MeldeKarte", "SegelAnw", "CheckIn", "Team", "StGeld2"};
+
+} // namespace
+
+void SeglerAuswahlGeaendert()
+{
+    TFormA &f = *FormA;
+    const bool mehrfach = SeglerMehrfachAuswahl();
+    Hauptaktionen->ActMultSegDelete->setEnabled(mehrfach);
+    Hauptaktionen->ActSegQuittung->setEnabled(mehrfach);
+    if (!mehrfach)
+        return;
+    GemeinsameFelder(true);
+    if (AlleKlassen)
+        PKlFelder(true);
+    (void)f;
+}
+
+QStringList SeglerMehrfachSchreiben()
+{
+    TFormA &f = *FormA;
+    Table &s = DataModule2->Segler;
+    QStringList abgelehnt;
+    // Whatever happens, the cycle starts again with nothing marked and nothing noted.
+    const auto ende = qScopeGuard([&f] {
+        f.cxGridSe->ClearSelection();
+        f.ArbeitsListe.clear();
+        if (f.TBtnSeMultiSelect->Down())
+            GemeinsameFelder(false);
+        PKlFelder(false);
+        SeglerFeldGeaendert.fill(false);
+        SeglerFeldWert.fill(QString());
+        MehrfachUebernahme = false;
+    });
+    if (!s.Active())
+        return abgelehnt;
+    if (!s.Editing())
+        s.Edit();
+    // Fields still pending are noted first.
+    for (const char *name : {"EdStGeld", "EdStGeld2"}) {
+        auto *e = qobject_cast<DbEdit *>(f.SeglerFelder.value(QLatin1String(name)));
+        if (e && e->Modified())
+            SeglerFeldMerken(QLatin1String(name) == QLatin1String("EdStGeld") ? 7 : 13);
+    }
+    EdTeamExit();
+    if (!SeglerFeldGeaendert[0])
+        return abgelehnt;
+
+    MehrfachUebernahme = true;
+    f.ArbeitsListe.clear();
+    s.CheckBrowseMode();
+    for (Bookmark b : f.cxGridSe->SelectedRecords())
+        if (s.BookmarkValid(b)) {
+            s.GotoBookmark(b);
+            f.ArbeitsListe << Feld(s, "SSNr");
+        }
+    for (const QString &ssnr : std::as_const(f.ArbeitsListe)) {
+        if (!s.Locate(QStringLiteral("SSNr"), ssnr, LocateOption::CaseInsensitive))
+            continue; // gone meanwhile
+        s.Edit();
+        for (int i = 1; i <= 13; ++i) {
+            if (!SeglerFeldGeaendert[size_t(i)])
+                continue;
+            Field &feld = s.FieldByName(QLatin1String(kMehrfachFelder[i]));
+            if (i >= 9 && i <= 11)
+                feld.SetAsBoolean(SeglerFeldWert[size_t(i)] == QLatin1String("1"));
+            else
+                feld.SetAsString(SeglerFeldWert[size_t(i)]);
+            if (i == 1)
+                f.EdPKl->SetModified(true); // the post checks the class as typed
+        }
+        try {
+            s.Post();
+        } catch (const EAbort &) {
+            // Refused by the post's checks (its box was shown): this boat keeps its values.
+            s.Cancel();
+            abgelehnt << (Feld(s, "SNr") + QLatin1Char(' ') + Feld(s, "Nat") + QLatin1Char(' ') + Feld(s, "StmName")).simplified();
+        }
+    }
+    if (!abgelehnt.isEmpty())
+        Dlg().MessageBox(MsgKind::Warning,
+                         QStringLiteral("Die Änderungen konnten bei diesen Booten nicht übernommen werden:\n\n") +
+                             abgelehnt.join(QLatin1Char('\n')) +
+                             QStringLiteral("\n\nDie übrigen markierten Boote wurden geändert."),
+                         MsgButtons::Ok);
+    return abgelehnt;
+}
+
+void BugNrSortieren()
+{
+    TFormA &f = *FormA;
+    if (!Option || !Option->CBBugNr->isChecked())
+        return;
+    DbGrid &g = *f.cxGridSe;
+    if (DbGridColumn *bug = g.ColumnByName(QStringLiteral("tvGridSeBugNr")))
+        bug->SetSortingEnabled(false);
+    SeglerSortSchreiben(175, [](Table &s) {
+        const QString bug = Feld(s, "BugNr");
+        return !bug.isEmpty() && bug[0].isDigit() ? bug.rightJustified(6, QLatin1Char(' ')) : bug;
+    });
+    NachSchluesselSortieren(g, "tvGridSeSort");
+}
+
+void SeglerGitterVerbinden()
+{
+    TFormA &f = *FormA;
+    f.cxGridSe->OnSelectionChanged = SeglerAuswahlGeaendert;
+    f.DBNavigatSe->OnClick = [](NavButton b) {
+        if (b == NavButton::Post && SeglerMehrfachAuswahl())
+            SeglerMehrfachSchreiben();
+    };
+    DbGrid &g = *f.cxGridSe;
+    if (DbGridColumn *c = g.ColumnByName(QStringLiteral("tvGridSeBugNr"))) {
+        c->SetSortingEnabled(false);
+        c->OnHeaderClick = [] { BugNrSortieren(); };
+    }
+    if (DbGridColumn *c = g.ColumnByName(QStringLiteral("tvGridSeSNr"))) {
+        c->SetSortingEnabled(false);
+        c->OnHeaderClick = [&g] {
+            DbGridColumn *snr = g.ColumnByName(QStringLiteral("tvGridSeSNr"));
+            const bool war = snr->SortOrder() == SortOrder::Ascending;
+            g.ClearSorting();
+            g.SortBy(snr, war ? SortOrder::Descending : SortOrder::Ascending);
+        };
+    }
+    for (const char *name : {"tvGridSeStmJG", "tvGridSeStmJGL"})
+        if (DbGridColumn *c = g.ColumnByName(QLatin1String(name))) {
+            c->SetSortingEnabled(false);
+            c->OnHeaderClick = [] { JahrgangSortieren(); };
+        }
+}
+
+} // namespace tmk

@@ -1,0 +1,340 @@
+// The field handlers of the sailors page's edit panel, typed into as a user types, and the
+// exits the sailors table's post runs.
+#include "LaufTestHilfe.h"
+
+#include "app/MainUnit.h"
+#include "entry/OptionU.h"
+#include "entry/GitterModi.h"
+#include "entry/SeglerFelder.h"
+#include "entry/SeglerGitter.h"
+#include "entry/SeglerSeite.h"
+#include "entry/StammSuche.h"
+#include "platform/ui/DbControls.h"
+#include "store/Filter.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace tmk;
+using namespace tmtest;
+
+namespace {
+
+class Felder_ : public LaufTest {
+protected:
+    void SetUp() override
+    {
+        LaufTest::SetUp();
+        MainForm->resize(1280, 850);
+        MainForm->show();
+        QApplication::setActiveWindow(MainForm);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+        FormA->PageControl1->SetActivePage(FormA->TSheetSegler);
+        Option->CBJGLang->setChecked(true);
+        Option->SpinSekWert->SetValue(2);
+        Option->CBYstKorr->setChecked(true);
+        KlasseAnlegen(1, {{"Msch_St", "6"}, {"KlName", "Pirat"}, {"Jahrgang", true}, {"TeamWertung", true}});
+        KlasseAnlegen(2, {{"KlName", "Yardstick"}, {"Wert_Art", "Y"}, {"Erg_Art", "Z"}});
+        KlasseAnlegen(3, {{"KlName", "Gesamt"}, {"Kl_Art", "S"}});
+        KlasseAnlegen(4, {{"KlName", "ORC"}, {"Wert_Art", "G"}, {"Erg_Art", "Z"}});
+        KlassenLaden();
+        Boot("101", 1, {{"StmName", "Albers"}});
+        Ergebnis("101", 1, {{"GesegRang", "2"}});
+        FormA->Ed2KlNr->setText("A");
+        FormA->Ed2KlNr->setModified(true);
+        Ed2KlNrExit();
+        ASSERT_TRUE(S().Locate("SSNr", SSNr("101")));
+    }
+    static Table &S() { return DataModule2->Segler; }
+    static DbEdit *Edit(const QString &name) { return qobject_cast<DbEdit *>(FormA->SeglerFelder.value(name)); }
+    // Types the text into the edit as a user does (the record goes into edit).
+    static DbEdit *Tippen(const QString &name, const QString &text)
+    {
+        DbEdit *e = Edit(name);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+        return e;
+    }
+    static QString Wert(Table &t, const char *feld) { return t.FieldByName(QLatin1String(feld)).AsString(); }
+};
+
+} // namespace
+
+TEST_F(Felder_, TheYardstickCorrection)
+{
+    const QString box = "Als Yardstick-Korrektur bitte Werte zwischen  +1 bis +9  oder  -1 bis -9  eingeben!";
+    const struct {
+        const char *getippt, *gespeichert;
+        bool ok;
+    } faelle[] = {{"3", "+3", true},  {"-5", "-5", true}, {"+9", "+9", true}, {" 4", "+4", true},
+                  {"-0", "", false},  {"5+", "", false},  {"0", "", false},   {"x", "", false},
+                  {"++", "", false}};
+    for (const auto &f : faelle) {
+        if (!f.ok)
+            Dlg().ExpectBox(box);
+        DbEdit *e = Tippen("EdYstK", f.getippt);
+        EXPECT_EQ(EdYstKExit(), f.ok) << f.getippt;
+        EXPECT_EQ(Wert(S(), "YstckK"), QString(f.gespeichert)) << f.getippt;
+        EXPECT_FALSE(e->Modified());
+        if (!f.ok) {
+            EXPECT_TRUE(e->text().isEmpty());
+            EXPECT_TRUE(e->hasFocus()) << f.getippt;
+        }
+        S().Post();
+    }
+    // The edit takes two characters: "+10" cannot be typed, it stops at "+1".
+    EXPECT_EQ(Edit("EdYstK")->maxLength(), 2);
+    // Emptied: nothing checked, nothing said.
+    Tippen("EdYstK", "");
+    EXPECT_TRUE(EdYstKExit());
+}
+
+TEST_F(Felder_, TheTwoDigitYearFollowsTheLongDate)
+{
+    const struct {
+        const char *datum, *vorher, *jahr;
+    } faelle[] = {{"12.05.98", "", "98"}, {"01.02.04", "77", "04"}, {"12.05.9", "77", "77"}, {"12.05.9x", "77", ""}};
+    for (int person : {1, 2, 4}) {
+        Table &t = person == 4 ? DataModule2->Crew : S();
+        const QString praefix = person == 1 ? "Stm" : person == 2 ? "Vsch" : "Crew4";
+        for (const auto &f : faelle) {
+            if (!t.Editing())
+                t.Edit();
+            t.FieldByName(praefix + "JG").SetAsString(f.vorher);
+            DbEdit *e = Tippen("Ed" + praefix + "JGL", f.datum);
+            ASSERT_TRUE(t.Editing());
+            GeburtsdatumExit(person);
+            EXPECT_EQ(t.FieldByName(praefix + "JG").AsString(), f.jahr) << praefix.toStdString() << " " << f.datum;
+            EXPECT_FALSE(e->Modified());
+            if (person == 4)
+                EXPECT_FALSE(t.Editing()) << "the crew record is posted";
+            else
+                S().Post();
+        }
+    }
+}
+
+// A class typed wrong and posted leaves the boat as it was: in edit, the class emptied and
+// focused, its key, further classes and results unchanged.
+TEST_F(Felder_, AClassRefusedStopsThePost)
+{
+    const QString alt = SSNr("101");
+    S().Edit();
+    S().FieldByName("SK1").SetAsString("3");
+    S().Post();
+    const struct {
+        const char *getippt, *box;
+    } faelle[] = {{"7", "Klassen-Nr 7 existiert nicht!"},
+                  {"3", "Die Klassen-Nr  3  kennzeichnet eine sekundäre Wertungsklasse! "},
+                  {"16", "Eine ungültige Klassen-Nr wurde eingegeben! "}};
+    for (const auto &f : faelle) {
+        Dlg().ExpectBoxContaining(f.box);
+        DbEdit *e = Tippen("EdPKl", f.getippt);
+        EXPECT_THROW(S().Post(), EAbort) << f.getippt;
+        EXPECT_TRUE(S().Editing()) << f.getippt;
+        EXPECT_TRUE(e->text().isEmpty());
+        EXPECT_TRUE(e->hasFocus());
+        S().Cancel();
+        ASSERT_TRUE(S().Locate("SSNr", alt)) << "the key stays: " << f.getippt;
+        EXPECT_EQ(Wert(S(), "PKl"), "1");
+        EXPECT_EQ(Wert(S(), "SK1"), "3") << "further classes stay";
+        ErgebEinesBootes boot(alt);
+        EXPECT_EQ(DataModule2->Ergeb.RecordCount(), 1) << "the results stay";
+    }
+    // A secondary class refused the same way.
+    Dlg().ExpectBoxContaining("kennzeichnet eine primäre Wertungsklasse!");
+    Tippen("EdSK2", "2");
+    EXPECT_THROW(S().Post(), EAbort);
+    EXPECT_TRUE(S().Editing());
+    S().Cancel();
+    // A valid class goes through and moves the boat to its new key without a question.
+    Tippen("EdPKl", "2");
+    S().Post();
+    EXPECT_EQ(Wert(S(), "PKl"), "2");
+    EXPECT_TRUE(Wert(S(), "SSNr").endsWith("&&&0200"));
+}
+
+TEST_F(Felder_, TheTeamDigit)
+{
+    const QString box = "Zur Kennzeichnung der Teams geben Sie bitte die Ziffern 1 bis 9 ein!";
+    const struct {
+        const char *getippt;
+        bool ok;
+    } faelle[] = {{"3", true}, {"", true}, {"0", false}, {"A", false}};
+    for (const auto &f : faelle) {
+        if (!f.ok)
+            Dlg().ExpectBox(box);
+        Tippen("EdTeam", f.getippt);
+        EXPECT_EQ(EdTeamExit(), f.ok) << f.getippt;
+        S().Post();
+        EXPECT_EQ(Wert(S(), "Team"), f.ok ? QString(f.getippt) : QString()) << f.getippt;
+    }
+}
+
+TEST_F(Felder_, TheYardstickOfATypedBoatTypeWhereTheClassNeedsIt)
+{
+    BootstypSpeichern("Testboot", "105", "", "", "", "");
+    const struct {
+        const char *klasse;
+        bool immer;
+        const char *yst;
+    } faelle[] = {{"1", false, ""}, {"1", true, "105"}, {"2", false, "105"}, {"4", false, ""}, {"", false, ""},
+                  {"", true, "105"}};
+    for (const auto &f : faelle) {
+        Option->CBImmerYst->setChecked(f.immer);
+        S().Edit();
+        S().FieldByName("Ystck").SetAsString("77");
+        FormA->EdPKl->setText(f.klasse);
+        Tippen("EdBoot", "Testboot");
+        EdBootExit();
+        EXPECT_EQ(Wert(S(), "Ystck"), f.yst) << "class " << f.klasse << " always " << f.immer;
+        EXPECT_FALSE(S().Editing()) << "leaving the boat type posts";
+        ASSERT_TRUE(S().Locate("SNr", "101"));
+    }
+}
+
+TEST_F(Felder_, LeavingAClubPostsItsTable)
+{
+    ClubSpeichern("ZZA", "Z 001", "Allein", "");
+    DbEdit *e = Tippen("EdStmClub", "ZZA");
+    ClubExit(1);
+    EXPECT_FALSE(S().Editing()) << "the helmsman's club posts the boat";
+    EXPECT_EQ(Wert(S(), "StmDSV"), "Z 001");
+    EXPECT_FALSE(e->Modified());
+
+    Table &c = DataModule2->Crew;
+    Tippen("EdCrew4Club", "ZZA");
+    ASSERT_TRUE(c.Editing());
+    ClubExit(4);
+    EXPECT_FALSE(c.Editing()) << "crew 4 posts the crew record";
+    EXPECT_EQ(Wert(c, "Crew4DSV"), "Z 001");
+    EXPECT_FALSE(S().Editing()) << "and not the boat";
+
+    // From the before-post only the flag is cleared: the post goes on by itself.
+    Tippen("EdVschClub", "ZZA");
+    ClubExitAusPost = true;
+    ClubExit(2);
+    EXPECT_FALSE(ClubExitAusPost);
+    EXPECT_TRUE(S().Editing());
+    EXPECT_EQ(Wert(S(), "VschDSV"), "Z 001");
+    S().Post();
+}
+
+TEST_F(Felder_, AFederationNumberNotFoundEmptiesClubAndNumber)
+{
+    ClubSpeichern("ZZA", "Z 001", "Allein", "");
+    S().Edit();
+    S().FieldByName("StmClub").SetAsString("ALT");
+    DbEdit *dsv = Tippen("EdStmDSV", "Q 9");
+    Dlg().ExpectBox("Die DSV-Nr.  \"Q 9\"  wurde in der Clubs-Datei  n i c h t  gefunden!");
+    Edit("EdStmClub")->setFocus(); // leaving runs the exit
+    QApplication::processEvents();
+    EXPECT_EQ(Wert(S(), "StmClub"), "");
+    EXPECT_EQ(Wert(S(), "StmDSV"), "");
+    EXPECT_TRUE(dsv->hasFocus());
+    S().Cancel();
+}
+
+// ---------------------------------------------------------------- multi-selection
+
+namespace {
+
+class Mehrfach : public Felder_ {
+protected:
+    void SetUp() override
+    {
+        Felder_::SetUp();
+        Boot("102", 1, {{"StmName", "Brandt"}, {"StGeld", "30"}});
+        Boot("103", 1, {{"StmName", "Claussen"}, {"Team", "2"}});
+        Boot("104", 1, {{"StmName", "Dahl"}});
+        FormA->TBtnSeMultiSelect->SetDown(true);
+        SeglerMehrfachModus();
+    }
+    // Marks the boats' rows in the grid, as clicks with Ctrl would: the last one clicked is the
+    // current record.
+    static void Markieren(std::initializer_list<const char *> snrs)
+    {
+        DbGrid &g = *FormA->cxGridSe;
+        for (const char *snr : snrs)
+            for (int i = 0; i < g.RowCount(); ++i)
+                if (g.CellText(i, g.ColumnByName("tvGridSeSNr")) == QLatin1String(snr)) {
+                    g.SetFocusedRow(i);
+                    g.SelectRow(i);
+                }
+    }
+    static QString Von(const char *snr, const char *feld)
+    {
+        EXPECT_TRUE(S().Locate("SNr", QLatin1String(snr)));
+        return Wert(S(), feld);
+    }
+};
+
+} // namespace
+
+TEST_F(Mehrfach, AFeeChangedOnceIsWrittenToTheMarkedBoatsAndNothingElse)
+{
+    Markieren({"101", "102", "103"});
+    EXPECT_TRUE(SeglerMehrfachAuswahl());
+    EXPECT_TRUE(Edit("EdStGeld")->isEnabled()) << "the shared fields are enabled";
+    EXPECT_TRUE(Edit("EdPKl")->isEnabled()) << "in the all-classes view the class too";
+    Tippen("EdStGeld", "45");
+    SeglerFeldMerken(7);
+    EXPECT_TRUE(SeglerMehrfachSchreiben().isEmpty());
+    for (const char *snr : {"101", "102", "103"})
+        EXPECT_EQ(Von(snr, "StGeld"), "45") << snr;
+    EXPECT_EQ(Von("104", "StGeld"), "");
+    EXPECT_EQ(Von("103", "Team"), "2") << "nothing else is written";
+    EXPECT_EQ(Von("101", "StmName"), "Albers");
+    EXPECT_EQ(FormA->cxGridSe->SelectedRowCount(), 0);
+    EXPECT_FALSE(SeglerFeldGeaendert[0]);
+    EXPECT_FALSE(SeglerFeldGeaendert[7]);
+    EXPECT_TRUE(SeglerFeldWert[7].isEmpty());
+    EXPECT_FALSE(MehrfachUebernahme);
+    EXPECT_FALSE(Edit("EdStGeld")->isEnabled());
+
+    // A later write of the team alone does not write the fee again.
+    Markieren({"104"});
+    Tippen("EdTeam", "5");
+    SeglerFeldMerken(12);
+    EXPECT_TRUE(SeglerMehrfachSchreiben().isEmpty());
+    EXPECT_EQ(Von("104", "Team"), "5");
+    EXPECT_EQ(Von("104", "StGeld"), "");
+}
+
+// A boat the post refuses keeps its values; the others are written and the refused one listed.
+TEST_F(Mehrfach, ABoatRefusedInTheMiddleIsListedAndTheOthersAreWritten)
+{
+    // 102/GER already stands in class 2: moving the other 102 there is a duplicate.
+    Boot("X", 2, {{"SSNr", "00       102GER&&&0200"}, {"SNr", "102"}, {"StmName", "Zweiter"}});
+    Markieren({"101", "102", "103"});
+    Tippen("EdPKl", "2");
+    Dlg().ExpectBoxContaining("Diese Segel-Nummer ist unter diesem Nationalitäts-Kennzeichen");
+    Dlg().ExpectBox("Die Änderungen konnten bei diesen Booten nicht übernommen werden:\n\n"
+                    "102 GER Brandt\n\nDie übrigen markierten Boote wurden geändert.");
+    SeglerFeldMerken(1);
+    EXPECT_EQ(SeglerMehrfachSchreiben(), QStringList{"102 GER Brandt"});
+    ASSERT_TRUE(S().Locate("StmName", "Brandt"));
+    EXPECT_EQ(Wert(S(), "PKl"), "1") << "the refused boat keeps its class";
+    EXPECT_EQ(Wert(S(), "SSNr"), SSNr("102"));
+    ASSERT_TRUE(S().Locate("StmName", "Albers"));
+    EXPECT_EQ(Wert(S(), "PKl"), "2");
+    EXPECT_EQ(Wert(S(), "SSNr"), "00       101GER&&&0200");
+    ASSERT_TRUE(S().Locate("StmName", "Claussen"));
+    EXPECT_EQ(Wert(S(), "PKl"), "2");
+    EXPECT_FALSE(MehrfachUebernahme);
+    EXPECT_FALSE(S().Editing());
+}
+
+// A picture of the page in multi-selection with rows marked (TM_BILDER names the folder).
+TEST_F(Mehrfach, Bild)
+{
+    Markieren({"101", "103"});
+    EXPECT_TRUE(Edit("EdStGeld")->isEnabled());
+    const QString ordner = qEnvironmentVariable("TM_BILDER");
+    if (ordner.isEmpty())
+        return;
+    QApplication::processEvents();
+    MainForm->grab().save(ordner + "/mehrfach.png");
+}
