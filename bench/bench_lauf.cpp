@@ -9,7 +9,7 @@
 // writes nothing. Beside it: the growth with the class size (100, 300, 1,000 boats) and the
 // write-back's yardstick, the same rows written with plain SQLite (bench/RohSqlite.h) into rows
 // emptied the same way.
-#include "BeispielDaten.h"
+#include "ProgrammStart.h"
 #include "BenchReport.h"
 #include "RohSqlite.h"
 
@@ -33,6 +33,7 @@
 #include "store/KlassenTabelle.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,6 +85,8 @@ void KlasseErzeugen(int kl, bool yardstick, int boote)
     k.Post();
 
     Table &s = dm.Segler;
+    // Stored as an import stores them: the keys are the benchmark's own, not built from the page.
+    const QScopedValueRollback<bool> alsImport(ImportLaeuft, true);
     s.SetFiltered(false);
     std::vector<QString> ssnr;
     for (int i = 0; i < boote; ++i) {
@@ -449,15 +452,7 @@ int main(int argc, char **argv)
     QTemporaryDir ordner;
     if (!ordner.isValid())
         return 1;
-    GlobalsInitialisieren();
-    SetProgrammOrdnerVorgabe(ordner.path());
-    ScriptedDialogs &dlg = ScriptedDialogs::Install();
-    dlg.OnFailure = [](const QString &text) {
-        std::fprintf(stderr, "unexpected box: %s\n", text.toLocal8Bit().constData());
-        std::exit(2);
-    };
-    FormulareErzeugen();
-    benchfig::BeispielDatenbanken(ordner.path());
+    benchfig::ProgrammStarten(ordner.path());
     MainForm->resize(1280, 850);
     MainForm->show();
     Fmt().DecimalSeparator = QLatin1Char(',');

@@ -3,7 +3,7 @@
 // handler, the crew look-ups in the print views, the page breaks), without painting. The class
 // is generated in a new file group and scored once before the timing; every boat has a crew of
 // three, every race a protocol. Goal: under 200 ms.
-#include "BeispielDaten.h"
+#include "ProgrammStart.h"
 #include "BenchReport.h"
 
 #include "app/MainUnit.h"
@@ -22,6 +22,7 @@
 #include "store/Globals.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -57,6 +58,8 @@ void ListenKlasse()
     k.Post();
 
     Table &s = dm.Segler;
+    // Stored as an import stores them: the keys are the benchmark's own, not built from the page.
+    const QScopedValueRollback<bool> alsImport(ImportLaeuft, true);
     s.SetFiltered(false);
     std::vector<QString> ssnr;
     for (int i = 0; i < kBoote; ++i) {
@@ -121,15 +124,7 @@ int main(int argc, char **argv)
     QTemporaryDir ordner;
     if (!ordner.isValid())
         return 1;
-    GlobalsInitialisieren();
-    SetProgrammOrdnerVorgabe(ordner.path());
-    ScriptedDialogs &dlg = ScriptedDialogs::Install();
-    dlg.OnFailure = [](const QString &text) {
-        std::fprintf(stderr, "unexpected box: %s\n", text.toLocal8Bit().constData());
-        std::exit(2);
-    };
-    FormulareErzeugen();
-    benchfig::BeispielDatenbanken(ordner.path());
+    benchfig::ProgrammStarten(ordner.path());
     Fmt().DecimalSeparator = QLatin1Char(',');
     DateigruppeNeu();
     ListenKlasse();

@@ -2,7 +2,7 @@
 // two-man boats with 15 races, written through the print page's frames (the save dialog scripted,
 // the file written whole into a temporary folder). The class is scored for the list once, not
 // timed, as the print page does before it asks for the file.
-#include "BeispielDaten.h"
+#include "ProgrammStart.h"
 #include "BenchReport.h"
 
 #include "app/MainUnit.h"
@@ -19,6 +19,7 @@
 #include "store/KlassenTabelle.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -57,6 +58,8 @@ void KlasseErzeugen(int boote)
     k.FieldByName("Gewert_Wf").SetAsString(QString(MaxWettfahrten, QLatin1Char('1')));
     k.Post();
     Table &s = dm.Segler;
+    // Stored as an import stores them: the keys are the benchmark's own, not built from the page.
+    const QScopedValueRollback<bool> alsImport(ImportLaeuft, true);
     s.SetFiltered(false);
     std::vector<QString> ssnr;
     for (int i = 0; i < boote; ++i) {
@@ -138,15 +141,7 @@ int main(int argc, char **argv)
     if (!ordner.isValid())
         return 1;
     Ordner() = ordner.path();
-    GlobalsInitialisieren();
-    SetProgrammOrdnerVorgabe(ordner.path());
-    ScriptedDialogs &dlg = ScriptedDialogs::Install();
-    dlg.OnFailure = [](const QString &text) {
-        std::fprintf(stderr, "unexpected box: %s\n", text.toLocal8Bit().constData());
-        std::exit(2);
-    };
-    FormulareErzeugen();
-    benchfig::BeispielDatenbanken(ordner.path());
+    benchfig::ProgrammStarten(ordner.path());
     Fmt().DecimalSeparator = QLatin1Char(',');
     DateigruppeNeu();
     KlasseErzeugen(300);
