@@ -177,7 +177,7 @@ void OptionenZeigen(int seite)
 
 void ExportDlgStFileTypeChange()
 {
-    FileDialogSpec &d = MainForm->ExportDlgStFile;
+    FileDialogSetup &d = MainForm->ExportDlgStFile;
     d.FileName.clear();
     switch (d.FilterIndex) {
     case 1: d.DefaultExt = QStringLiteral("txt"); break;

@@ -38,8 +38,8 @@ public:
     QToolBar *StandardToolBar;
     // The file dialogs with the settings they keep between uses (store/Dateidialoge.h): the file
     // group, master data, entry import, regatta CSV, list files and graphics.
-    FileDialogSpec &OpenDialog1, &SaveDialog1, &LoeschenDialog, &BackupOpenDialog, &BackupSaveDialog;
-    FileDialogSpec &OpenDlgStFile, &SaveDlgStFile, &DeleteDlgStFile, &ExportDlgStFile, &OpenDlgClub, &SaveDlgClub,
+    FileDialogSetup &OpenDialog1, &SaveDialog1, &LoeschenDialog, &BackupOpenDialog, &BackupSaveDialog;
+    FileDialogSetup &OpenDlgStFile, &SaveDlgStFile, &DeleteDlgStFile, &ExportDlgStFile, &OpenDlgClub, &SaveDlgClub,
         &OpenDlgBoot, &SaveDlgBoot, &OpenDlgMeldeDaten, &OpenDlgCSVDatei, &SaveDlgCSVDatei, &SaveDlgTextDatei,
         &SaveDlgHtmlDatei, &OpenDlgGrafik, &OpenDlgFooter;
     // The folder dialog of the ini-folder choice keeps its folder here.

@@ -171,7 +171,7 @@ void DateiAusgabe(void (*schreiber)())
 
 } // namespace
 
-FileDialogSpec &SaveDlgPdfDatei() { return Dateidialoge().SaveDlgPdfDatei; }
+FileDialogSetup &SaveDlgPdfDatei() { return Dateidialoge().SaveDlgPdfDatei; }
 
 void BtnDrPrevClick()
 {

@@ -46,8 +46,8 @@ void EdDrKlNrDblClick();
 void LBoxDrKlNrClick(int row);
 
 // The save dialog of the PDF files and its folder ([Verzeichnis] "PdfDatei" of the program ini).
-struct FileDialogSpec;
-FileDialogSpec &SaveDlgPdfDatei();
+struct FileDialogSetup;
+FileDialogSetup &SaveDlgPdfDatei();
 
 // Connects the page's handlers (once, when the work form exists).
 void DruckSeiteVerbinden();

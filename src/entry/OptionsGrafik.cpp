@@ -47,7 +47,7 @@ bool ZuLang(const QString &name) { return name.size() > kMaxGrafikNameLaenge; }
 // Asks for a graphic file and checks it; only a file that exists and whose name fits is handed
 // to the taker, together with the folder the dialog opens next time.
 template <class Nehmen>
-void GrafikWaehlen(FileDialogSpec &dlg, const QString &wasNichtGefunden, const QString &wasZuLang, Nehmen nehmen)
+void GrafikWaehlen(FileDialogSetup &dlg, const QString &wasNichtGefunden, const QString &wasZuLang, Nehmen nehmen)
 {
     if (!Dlg().OpenFile(dlg))
         return;

@@ -83,7 +83,7 @@ void DateiSchreiben(const QString &datei, const QString &oeffnenFehler, const QS
 
 } // namespace
 
-QString ListenDateiErfragen(FileDialogSpec &d, const QString &endung, QString *gemerkt)
+QString ListenDateiErfragen(FileDialogSetup &d, const QString &endung, QString *gemerkt)
 {
     d.FileName = ListenDateiName(Listenart, Klasse[size_t(std::clamp(AktKlNr, 0, 15))].KlName, endung);
     if (!Dlg().SaveFile(d))

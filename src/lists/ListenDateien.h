@@ -12,7 +12,7 @@
 
 namespace tmk {
 
-struct FileDialogSpec;
+struct FileDialogSetup;
 
 void ListeAlsTextDatei();
 void ListeAlsHTMLDatei();
@@ -27,7 +27,7 @@ void ListeHTML(QStringList &datei);          // the HTML page of kind 12 or a ki
 // extension `endung`), then, for an existing file, whether to overwrite it; the dialog then
 // starts in that folder next time. Empty when the user cancels or will not overwrite. `gemerkt`
 // keeps the name chosen, emptied again on No.
-QString ListenDateiErfragen(FileDialogSpec &d, const QString &endung, QString *gemerkt = nullptr);
+QString ListenDateiErfragen(FileDialogSetup &d, const QString &endung, QString *gemerkt = nullptr);
 
 // The HTML file last chosen; emptied when the user will not overwrite it.
 extern QString ListenHTMLDatei;

@@ -11,7 +11,7 @@ namespace {
 // The dialogs whose initial folder [Verzeichnis] keeps, in key order.
 struct OrdnerSchluessel {
     const char *key;
-    FileDialogSpec TDateidialoge::*dialog;
+    FileDialogSetup TDateidialoge::*dialog;
 };
 const OrdnerSchluessel kOrdnerSchluessel[] = {
     {"DatenLesen", &TDateidialoge::OpenDialog1},          {"DatenSpeichern", &TDateidialoge::SaveDialog1},
@@ -27,7 +27,7 @@ const OrdnerSchluessel kOrdnerSchluessel[] = {
 TDateidialoge::TDateidialoge()
 {
     const QString filter = QStringLiteral("Regatta-Daten (*.r47)|*.r47");
-    for (FileDialogSpec *d : {&OpenDialog1, &SaveDialog1, &LoeschenDialog, &BackupOpenDialog, &BackupSaveDialog}) {
+    for (FileDialogSetup *d : {&OpenDialog1, &SaveDialog1, &LoeschenDialog, &BackupOpenDialog, &BackupSaveDialog}) {
         d->Filter = filter;
         d->DefaultExt = QStringLiteral("r47");
     }
@@ -39,33 +39,33 @@ TDateidialoge::TDateidialoge()
     BackupOpenDialog.FileMustExist = true;
     BackupSaveDialog.Title = QStringLiteral("Pfad/Dateiname der kopierten/gesicherten Datei-Gruppe?");
 
-    auto spec = [](FileDialogSpec &d, const char *title, const char *filter, const char *ext, bool mustExist) {
+    auto setup = [](FileDialogSetup &d, const char *title, const char *filter, const char *ext, bool mustExist) {
         d.Title = QString::fromUtf8(title);
         d.Filter = QString::fromUtf8(filter);
         d.DefaultExt = QString::fromUtf8(ext);
         d.FileMustExist = mustExist;
     };
     const char *stamm = "Segler-Stammdaten (*.db)|*.db";
-    spec(SaveDlgStFile, "Segler-Stammdatei Speichern unter...", stamm, "db", false);
-    spec(OpenDlgStFile, "Segler-Stammdatei öffnen...", stamm, "db", true);
-    spec(DeleteDlgStFile, "Segler-Stammdatei löschen...", stamm, "db", false);
-    spec(ExportDlgStFile, "Segler-Stammdaten exportieren als Text-, Excel- oder HTML-Datei ... ",
+    setup(SaveDlgStFile, "Segler-Stammdatei Speichern unter...", stamm, "db", false);
+    setup(OpenDlgStFile, "Segler-Stammdatei öffnen...", stamm, "db", true);
+    setup(DeleteDlgStFile, "Segler-Stammdatei löschen...", stamm, "db", false);
+    setup(ExportDlgStFile, "Segler-Stammdaten exportieren als Text-, Excel- oder HTML-Datei ... ",
          "Text-Dateien (*.txt)|*.txt|Excel-Tabellen (*.xlsx)|*.xlsx|HTML-Dateien (*.htm)|*.htm", "txt", false);
-    spec(OpenDlgClub, "Clubsdatei öffnen...", "Club-Daten (*.db)|*.db", "db", false);
-    spec(SaveDlgClub, "", "Club-Daten (*.db)|*.db", "db", false);
-    spec(OpenDlgBoot, "Bootedatei öffnen...", "Boote-Daten (*.db)|*.db", "db", false);
-    spec(SaveDlgBoot, "", "Boote-Daten (*.db)|*.db", "db", false);
-    spec(OpenDlgMeldeDaten, "CSV-Datei mit Meldedaten öffnen...", "Meldedaten (*.csv)|*.csv", "csv", false);
-    spec(OpenDlgCSVDatei, "CSV-Datei mit Regatta-Daten öffnen...", "CSV-Datei (*.csv)|*.csv", "csv", false);
-    spec(SaveDlgCSVDatei, "CSV-Datei Speichern unter...", "CSV-Datei (*.csv)|*.csv", "csv", false);
-    spec(SaveDlgTextDatei, "Text-Datei Speichern unter...", "Text-Datei (*.txt)|*.txt", "txt", false);
-    spec(SaveDlgHtmlDatei, "HTML-Datei Speichern unter...", "HTML-Datei (*.htm)|*.htm", "htm", false);
+    setup(OpenDlgClub, "Clubsdatei öffnen...", "Club-Daten (*.db)|*.db", "db", false);
+    setup(SaveDlgClub, "", "Club-Daten (*.db)|*.db", "db", false);
+    setup(OpenDlgBoot, "Bootedatei öffnen...", "Boote-Daten (*.db)|*.db", "db", false);
+    setup(SaveDlgBoot, "", "Boote-Daten (*.db)|*.db", "db", false);
+    setup(OpenDlgMeldeDaten, "CSV-Datei mit Meldedaten öffnen...", "Meldedaten (*.csv)|*.csv", "csv", false);
+    setup(OpenDlgCSVDatei, "CSV-Datei mit Regatta-Daten öffnen...", "CSV-Datei (*.csv)|*.csv", "csv", false);
+    setup(SaveDlgCSVDatei, "CSV-Datei Speichern unter...", "CSV-Datei (*.csv)|*.csv", "csv", false);
+    setup(SaveDlgTextDatei, "Text-Datei Speichern unter...", "Text-Datei (*.txt)|*.txt", "txt", false);
+    setup(SaveDlgHtmlDatei, "HTML-Datei Speichern unter...", "HTML-Datei (*.htm)|*.htm", "htm", false);
     SaveDlgTextDatei.PathMustExist = SaveDlgHtmlDatei.PathMustExist = true;
-    for (FileDialogSpec *d : {&SaveDlgStFile, &ExportDlgStFile, &SaveDlgClub, &SaveDlgBoot})
+    for (FileDialogSetup *d : {&SaveDlgStFile, &ExportDlgStFile, &SaveDlgClub, &SaveDlgBoot})
         d->PathMustExist = true;
-    spec(OpenDlgGrafik, "Öffnen Logo-Grafik", "Logo oben links (*.bmp)|*.bmp", "bmp", false);
-    spec(OpenDlgFooter, "Öffnen Werbebanner", "Werbebanner für Fußzeile (*.bmp)|*.bmp", "bmp", false);
-    spec(SaveDlgPdfDatei, "PDF-Datei Speichern unter...", "PDF-Datei (*.pdf)|*.pdf", "pdf", false);
+    setup(OpenDlgGrafik, "Öffnen Logo-Grafik", "Logo oben links (*.bmp)|*.bmp", "bmp", false);
+    setup(OpenDlgFooter, "Öffnen Werbebanner", "Werbebanner für Fußzeile (*.bmp)|*.bmp", "bmp", false);
+    setup(SaveDlgPdfDatei, "PDF-Datei Speichern unter...", "PDF-Datei (*.pdf)|*.pdf", "pdf", false);
     SaveDlgPdfDatei.PathMustExist = true;
 }
 

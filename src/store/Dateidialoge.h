@@ -17,13 +17,13 @@ struct TDateidialoge {
     TDateidialoge();
 
     // The file group.
-    FileDialogSpec OpenDialog1, SaveDialog1, LoeschenDialog, BackupOpenDialog, BackupSaveDialog;
+    FileDialogSetup OpenDialog1, SaveDialog1, LoeschenDialog, BackupOpenDialog, BackupSaveDialog;
     // Master data, entry import, regatta CSV, list files and graphics.
-    FileDialogSpec OpenDlgStFile, SaveDlgStFile, DeleteDlgStFile, ExportDlgStFile, OpenDlgClub, SaveDlgClub,
+    FileDialogSetup OpenDlgStFile, SaveDlgStFile, DeleteDlgStFile, ExportDlgStFile, OpenDlgClub, SaveDlgClub,
         OpenDlgBoot, SaveDlgBoot, OpenDlgMeldeDaten, OpenDlgCSVDatei, SaveDlgCSVDatei, SaveDlgTextDatei,
         SaveDlgHtmlDatei, OpenDlgGrafik, OpenDlgFooter;
     // The PDF files of the print page.
-    FileDialogSpec SaveDlgPdfDatei;
+    FileDialogSetup SaveDlgPdfDatei;
     // The folder the ini-folder choice last showed.
     QString BrowserDialogOrdner;
 };

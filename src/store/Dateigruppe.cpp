@@ -517,7 +517,7 @@ void DateigruppeNeu()
 
 void DateigruppeOeffnen()
 {
-    FileDialogSpec &dlg = Dateidialoge().OpenDialog1;
+    FileDialogSetup &dlg = Dateidialoge().OpenDialog1;
     if (dlg.InitialDir.isEmpty())
         dlg.InitialDir = DatenOrdner;
     OrdnerReparieren(dlg.InitialDir); // the dialog shows whole groups
@@ -709,7 +709,7 @@ void DateigruppeSpeichern()
 void DateigruppeSpeichernUnter()
 {
     SchliessenErlaubt = true;
-    FileDialogSpec &dlg = Dateidialoge().SaveDialog1;
+    FileDialogSetup &dlg = Dateidialoge().SaveDialog1;
     dlg.FileName = GruppeUnbenannt ? QString() : DateiName;
     if (dlg.InitialDir.isEmpty())
         dlg.InitialDir = DatenOrdner;
@@ -871,7 +871,7 @@ void DateigruppeSchliessen()
 
 void DateigruppeLoeschen()
 {
-    FileDialogSpec &dlg = Dateidialoge().LoeschenDialog;
+    FileDialogSetup &dlg = Dateidialoge().LoeschenDialog;
     if (!Dlg().OpenFile(dlg) || dlg.FileName.isEmpty())
         return;
     QString name = dlg.FileName;
@@ -916,7 +916,7 @@ void DateigruppeBackup()
         }
     } aufraeumen{kopiert, fehlt, zielBasis};
 
-    FileDialogSpec &quelleDlg = Dateidialoge().BackupOpenDialog;
+    FileDialogSetup &quelleDlg = Dateidialoge().BackupOpenDialog;
     if (!Dlg().OpenFile(quelleDlg)) {
         FehlerNr = 0;
         return;
@@ -929,7 +929,7 @@ void DateigruppeBackup()
                                             "Datei-Grupe in Tidemark und wiederholen Sie dann den Kopiervorgang."),
                              MsgButtons::Ok);
         } else {
-            FileDialogSpec &zielDlg = Dateidialoge().BackupSaveDialog;
+            FileDialogSetup &zielDlg = Dateidialoge().BackupSaveDialog;
             zielDlg.FileName = QFileInfo(quelle).fileName();
             if (Dlg().SaveFile(zielDlg)) {
                 QString ziel = zielDlg.FileName;

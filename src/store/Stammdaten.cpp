@@ -43,7 +43,7 @@ void AktionenSetzen(StammArt art)
     }
 }
 
-FileDialogSpec &Dateidialog(FileDialogSpec TDateidialoge::*dialog) { return Dateidialoge().*dialog; }
+FileDialogSetup &Dateidialog(FileDialogSetup TDateidialoge::*dialog) { return Dateidialoge().*dialog; }
 
 QString InAnfuehrung(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
@@ -150,8 +150,8 @@ struct Datenbank {
     FieldDefs (*felder)();
     const char *schluessel;
     int groesse1, groesse2;
-    FileDialogSpec TDateidialoge::*oeffnenDlg;
-    FileDialogSpec TDateidialoge::*speichernDlg;
+    FileDialogSetup TDateidialoge::*oeffnenDlg;
+    FileDialogSetup TDateidialoge::*speichernDlg;
     const char *wort;     // "Clubsdatei"
     const char *wortAuto; // "ClubsDatei": the word of the automatic open's error text
     const char *kopf;     // caption of the page's panel
@@ -310,7 +310,7 @@ QString OeffnenFehlerText(const Datenbank &db, const QString &beim, const QStrin
 // False when the user cancelled or answered No.
 bool NamenWaehlen(const Datenbank &db, const char *titel, QString &gewaehlt)
 {
-    FileDialogSpec &dlg = Dateidialog(db.speichernDlg);
+    FileDialogSetup &dlg = Dateidialog(db.speichernDlg);
     dlg.Title = QString::fromUtf8(titel);
     if (!Dlg().SaveFile(dlg))
         return false;
@@ -373,7 +373,7 @@ void Oeffnen(const Datenbank &db)
     FehlerNr = db.nrOeffnen;
     QString gemerkt = db.datei;
     try {
-        FileDialogSpec &dlg = Dateidialog(db.oeffnenDlg);
+        FileDialogSetup &dlg = Dateidialog(db.oeffnenDlg);
         if (!Dlg().OpenFile(dlg)) {
             FehlerNr = 0;
             return;
@@ -635,7 +635,7 @@ void StaNeu()
             QFile::remove(StammDatei);
         return;
     }
-    FileDialogSpec &dlg = Dateidialog(&TDateidialoge::SaveDlgStFile);
+    FileDialogSetup &dlg = Dateidialog(&TDateidialoge::SaveDlgStFile);
     dlg.InitialDir = ordner;
     dlg.FileName = StammDatei;
     StammNeuAngelegt = true;
@@ -654,7 +654,7 @@ void StaSpeichernUnter()
     QString gewaehlt;
     try {
         StammOhneDialog = false;
-        FileDialogSpec &dlg = Dateidialog(&TDateidialoge::SaveDlgStFile);
+        FileDialogSetup &dlg = Dateidialog(&TDateidialoge::SaveDlgStFile);
         if (!Dlg().SaveFile(dlg)) {
             const QString unbenannt = StammDatei;
             StaSchliessen();
@@ -701,7 +701,7 @@ void StaOeffnen()
         StammOhneDialog = false;
     } else {
         try {
-            FileDialogSpec &dlg = Dateidialog(&TDateidialoge::OpenDlgStFile);
+            FileDialogSetup &dlg = Dateidialog(&TDateidialoge::OpenDlgStFile);
             if (!Dlg().OpenFile(dlg))
                 return;
             StammDatei = dlg.FileName;
@@ -762,7 +762,7 @@ void StaDateiLoeschen()
     QString gemerkt;
     bool umgestellt = false;
     try {
-        FileDialogSpec &dlg = Dateidialog(&TDateidialoge::DeleteDlgStFile);
+        FileDialogSetup &dlg = Dateidialog(&TDateidialoge::DeleteDlgStFile);
         if (!Dlg().OpenFile(dlg))
             return;
         const QString gewaehlt = dlg.FileName;
@@ -804,7 +804,7 @@ void StaExport()
 {
     QString datei;
     try {
-        FileDialogSpec &dlg = Dateidialog(&TDateidialoge::ExportDlgStFile);
+        FileDialogSetup &dlg = Dateidialog(&TDateidialoge::ExportDlgStFile);
         if (Dlg().SaveFile(dlg)) {
             datei = dlg.FileName;
             // The spreadsheet is an .xlsx workbook; a name typed with ".xls" gets the extension it holds.

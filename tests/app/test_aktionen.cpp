@@ -191,7 +191,7 @@ TEST_F(Commands, TheFirstGeneralImportReadsTheStoredUtf8Choice)
 
 TEST_F(Commands, TheExportDialogsFileTypeSetsTheDefaultExtension)
 {
-    FileDialogSpec &d = MainForm->ExportDlgStFile;
+    FileDialogSetup &d = MainForm->ExportDlgStFile;
     EXPECT_EQ(d.DefaultExt, "txt");
     d.FileName = "liste.txt";
     d.FilterIndex = 2;

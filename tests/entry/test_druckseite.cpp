@@ -743,7 +743,7 @@ TEST_F(Druck, APdfFileForEachOutputUnderTheProposedName)
     FormA->BtnDrPdf->click();
     const QList<ShownDialog> &shown = Dlg().Shown();
     ASSERT_GE(shown.size(), 2);
-    const FileDialogSpec &anfrage = shown[shown.size() - 2].File;
+    const FileDialogSetup &anfrage = shown[shown.size() - 2].File;
     EXPECT_EQ(anfrage.Title, "PDF-Datei Speichern unter...");
     EXPECT_EQ(anfrage.Filter, "PDF-Datei (*.pdf)|*.pdf");
     EXPECT_EQ(anfrage.DefaultExt, "pdf");

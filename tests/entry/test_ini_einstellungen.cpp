@@ -214,7 +214,7 @@ TEST_F(ProgrammIni, WithoutAnIniEverySettingHasItsDefault)
     EXPECT_EQ(HTMLSchriftGroessen, "111111111");
     EXPECT_TRUE(FormA->RBtnDrAlleBoote->isChecked());
     EXPECT_EQ(FormA->SpinEdTeamStreich->Value(), 0.0) << "-1 is below the range";
-    for (FileDialogSpec *d : {&MainForm->OpenDialog1, &MainForm->SaveDialog1, &MainForm->SaveDlgTextDatei,
+    for (FileDialogSetup *d : {&MainForm->OpenDialog1, &MainForm->SaveDialog1, &MainForm->SaveDlgTextDatei,
                               &MainForm->SaveDlgHtmlDatei, &MainForm->OpenDlgCSVDatei, &MainForm->SaveDlgCSVDatei,
                               &MainForm->OpenDlgMeldeDaten, &MainForm->OpenDlgStFile, &MainForm->SaveDlgStFile,
                               &MainForm->DeleteDlgStFile, &MainForm->ExportDlgStFile, &MainForm->BackupOpenDialog,
@@ -258,7 +258,7 @@ TEST_F(ProgrammIni, TheSettingsReadAtStartReachTheirDialogsAndControls)
                              "SIEGEREHRUNG=2", "TeamStreicher=2"}));
     Starten();
     TMainForm &mf = *MainForm;
-    const QList<QPair<FileDialogSpec *, QString>> ordner{
+    const QList<QPair<FileDialogSetup *, QString>> ordner{
         {&mf.OpenDialog1, "/d/lesen/"},       {&mf.SaveDialog1, "/d/speichern/"},
         {&mf.SaveDlgTextDatei, "/d/text/"},   {&mf.SaveDlgHtmlDatei, "/d/html/"},
         {&mf.OpenDlgCSVDatei, "/d/csvein/"},  {&mf.SaveDlgCSVDatei, "/d/csvaus/"},
@@ -318,7 +318,7 @@ TEST_F(ProgrammIni, ANormalEndWritesThePlacementsFoldersAndChoices)
     Kaenguruh->setWindowState(Qt::WindowMinimized);
     TMainForm &mf = *MainForm;
     int n = 0;
-    for (FileDialogSpec *d : {&mf.OpenDialog1, &mf.SaveDialog1, &mf.SaveDlgTextDatei, &mf.SaveDlgHtmlDatei,
+    for (FileDialogSetup *d : {&mf.OpenDialog1, &mf.SaveDialog1, &mf.SaveDlgTextDatei, &mf.SaveDlgHtmlDatei,
                               &mf.OpenDlgCSVDatei, &mf.SaveDlgCSVDatei, &mf.OpenDlgMeldeDaten, &mf.OpenDlgStFile,
                               &mf.SaveDlgStFile, &mf.DeleteDlgStFile, &mf.ExportDlgStFile, &mf.BackupOpenDialog,
                               &mf.BackupSaveDialog})

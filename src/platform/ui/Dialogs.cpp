@@ -101,8 +101,8 @@ void SpaltenEinrichten(QFileDialog &dialog)
 
 class QtDialogs final : public Dialogs {
 public:
-    bool OpenFile(FileDialogSpec &request) override { return RunFileDialog(request, false); }
-    bool SaveFile(FileDialogSpec &request) override { return RunFileDialog(request, true); }
+    bool OpenFile(FileDialogSetup &request) override { return RunFileDialog(request, false); }
+    bool SaveFile(FileDialogSetup &request) override { return RunFileDialog(request, true); }
 
     bool SelectFolder(const QString &caption, QString &folder) override
     {
@@ -181,7 +181,7 @@ protected:
     }
 
 private:
-    bool RunFileDialog(FileDialogSpec &request, bool save)
+    bool RunFileDialog(FileDialogSetup &request, bool save)
     {
         QFileDialog dialog(QApplication::activeWindow(), request.Title);
         dialog.setOption(QFileDialog::DontUseNativeDialog);

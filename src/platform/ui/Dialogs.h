@@ -30,7 +30,7 @@ QList<int> ButtonResults(MsgButtons buttons);
 // What such a box answers when it is closed without a choice: Cancel, else No, else Ok.
 int SafeAnswer(MsgButtons buttons);
 
-struct FileDialogSpec {
+struct FileDialogSetup {
     QString Title;
     QString Filter;      // classic form, see above
     int FilterIndex = 1; // 1-based; in: preselected filter, out: the filter the user ended with
@@ -68,8 +68,8 @@ public:
     int AskYesNoCancel(const QString &text);
 
     // True when the user chose a file; FileName and FilterIndex then hold the choice.
-    virtual bool OpenFile(FileDialogSpec &request) = 0;
-    virtual bool SaveFile(FileDialogSpec &request) = 0;
+    virtual bool OpenFile(FileDialogSetup &request) = 0;
+    virtual bool SaveFile(FileDialogSetup &request) = 0;
     // folder: in the folder to start in, out the chosen one.
     virtual bool SelectFolder(const QString &caption, QString &folder) = 0;
     // The set-up dialog for AppPrinter().

@@ -194,7 +194,7 @@ int ScriptedDialogs::ShowMessage(MsgKind kind, const QString &text, MsgButtons b
     return answer;
 }
 
-bool ScriptedDialogs::FileDialog(FileDialogSpec &request, DialogType type)
+bool ScriptedDialogs::FileDialog(FileDialogSetup &request, DialogType type)
 {
     ShownDialog shown;
     shown.Type = type;
@@ -225,9 +225,9 @@ bool ScriptedDialogs::FileDialog(FileDialogSpec &request, DialogType type)
     return shown.Result == 1;
 }
 
-bool ScriptedDialogs::OpenFile(FileDialogSpec &request) { return FileDialog(request, DialogType::OpenFile); }
+bool ScriptedDialogs::OpenFile(FileDialogSetup &request) { return FileDialog(request, DialogType::OpenFile); }
 
-bool ScriptedDialogs::SaveFile(FileDialogSpec &request) { return FileDialog(request, DialogType::SaveFile); }
+bool ScriptedDialogs::SaveFile(FileDialogSetup &request) { return FileDialog(request, DialogType::SaveFile); }
 
 bool ScriptedDialogs::SelectFolder(const QString &caption, QString &folder)
 {

@@ -28,7 +28,7 @@ struct ShownDialog {
     QString Text;                        // message text; folder dialog: its caption
     MsgButtons Buttons = MsgButtons::Ok; // messages
     QString Caption;                     // messages: resolved caption
-    FileDialogSpec File;                 // file dialogs: the request as the program passed it
+    FileDialogSetup File;                 // file dialogs: the request as the program passed it
     QString Folder;                      // folder dialog: the folder it started in
     PreviewRequest Preview;              // preview: the request (title, pages, painter)
     int Result = 0;                      // messages: the answer given; dialogs: 1 chosen, 0 cancel
@@ -65,8 +65,8 @@ public:
     // paint the request or check what the program holds while its preview is open).
     ScriptedDialogs &QueuePreview(std::function<void(const PreviewRequest &)> during = {});
 
-    bool OpenFile(FileDialogSpec &request) override;
-    bool SaveFile(FileDialogSpec &request) override;
+    bool OpenFile(FileDialogSetup &request) override;
+    bool SaveFile(FileDialogSetup &request) override;
     bool SelectFolder(const QString &caption, QString &folder) override;
     bool PrinterSetup() override;
     void PrintPreview(const PreviewRequest &request) override;
@@ -107,7 +107,7 @@ private:
     // Takes the next entry if it is of this type; else adds to failures and returns nothing.
     std::optional<Entry> Next(DialogType type, const QString &what, QStringList &failures);
     void Report(const QStringList &failures);
-    bool FileDialog(FileDialogSpec &request, DialogType type);
+    bool FileDialog(FileDialogSetup &request, DialogType type);
     void Fail(const QString &message);
 
     std::deque<Entry> queue_;

@@ -244,7 +244,7 @@ TEST_F(DialogsTest, FileDialogsReturnTheQueuedNameWithTheDefaultExtension)
     tmtest::TempDir dir;
     Dlg().QueueFile(dir.file(QStringLiteral("Lauf3")), 2).QueueFileCancel();
 
-    FileDialogSpec request;
+    FileDialogSetup request;
     request.Title = QStringLiteral("Speichern unter");
     request.Filter = QStringLiteral("Regatta-Daten (*.r47)|*.r47|Text-Dateien (*.txt)|*.txt");
     request.DefaultExt = QStringLiteral("r47");
@@ -254,7 +254,7 @@ TEST_F(DialogsTest, FileDialogsReturnTheQueuedNameWithTheDefaultExtension)
     EXPECT_EQ(request.FileName, dir.file(QStringLiteral("Lauf3.r47")));
     EXPECT_EQ(request.FilterIndex, 2);
 
-    FileDialogSpec open;
+    FileDialogSetup open;
     open.FileName = QStringLiteral("bleibt.r47");
     EXPECT_FALSE(tmk::Dlg().OpenFile(open));
     EXPECT_EQ(open.FileName, QStringLiteral("bleibt.r47"));
@@ -277,7 +277,7 @@ TEST_F(ScriptedFailures, OpenDialogRefusesAMissingFileWhenItMustExist)
     const QString there = dir.file(QStringLiteral("da.txt"));
     tmtest::WriteAll(there, "x");
     dlg->QueueFile(dir.file(QStringLiteral("fehlt.txt"))).QueueFile(there);
-    FileDialogSpec request;
+    FileDialogSetup request;
     request.FileMustExist = true;
     EXPECT_FALSE(Dlg().OpenFile(request));
     EXPECT_EQ(reports, QStringList{"open dialog requires an existing file, queued " +
@@ -374,7 +374,7 @@ TEST(QtDialogs, SaveDialogAppliesFilterAndDefaultExtension)
 {
     SetDialogs(nullptr);
     tmtest::TempDir dir;
-    FileDialogSpec request;
+    FileDialogSetup request;
     request.Title = QStringLiteral("Speichern");
     request.Filter = QStringLiteral("Regatta-Daten (*.r47)|*.r47|Alle Dateien (*.*)|*.*");
     request.FilterIndex = 2;
@@ -444,7 +444,7 @@ TEST(QtDialogs, FileDialogsAreGermanAndShowEveryColumn)
                                     (speichern ? QStringLiteral("/speichern.png") : QStringLiteral("/oeffnen.png")));
             dialog->reject();
         });
-        FileDialogSpec request;
+        FileDialogSetup request;
         request.Title = speichern ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen");
         request.Filter = QStringLiteral("Regatta-Daten (*.r47)|*.r47");
         request.InitialDir = dir.path();
