@@ -517,6 +517,8 @@ struct GruppenFall {
     int grupArt;
 };
 
+void PrintTo(const GruppenFall &f, std::ostream *os) { *os << "flags " << f.primaer; }
+
 class ZielSucheGruppen : public ZielSuche, public ::testing::WithParamInterface<GruppenFall> {};
 
 } // namespace
