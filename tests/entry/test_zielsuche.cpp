@@ -76,14 +76,44 @@ protected:
         QTest::mouseClick(g->viewport(), knopf, {}, rect.center());
         Warten();
     }
-    static void KopfKlicken(const char *spalte)
+    static void KopfKlicken(const char *spalte, DbGrid *g = F().cxGridE)
     {
-        DbGrid *g = F().cxGridE;
         QHeaderView *h = g->horizontalHeader();
         const int logisch = g->ColumnByName(QLatin1String(spalte))->LogicalIndex();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                           QPoint(h->sectionViewportPosition(logisch) + h->sectionSize(logisch) / 2, h->height() / 2));
         Warten();
+    }
+    // Texts of a column, top to bottom.
+    static QStringList Spaltentexte(DbGrid *g, const char *spalte)
+    {
+        QStringList l;
+        for (int r = 0; r < g->RowCount(); ++r)
+            l << g->CellText(r, g->ColumnByName(QLatin1String(spalte)));
+        return l;
+    }
+    // Bow number and yacht name of each boat, as the sailors page stores them.
+    static void BugUndYacht(const QStringList &b, std::initializer_list<std::pair<const char *, const char *>> werte)
+    {
+        const QScopedValueRollback<bool> ohneRegeln(ImportLaeuft, true);
+        Table &s = DataModule2->Segler;
+        TableWalk alle(s);
+        alle.PrimaryUnfiltered();
+        int i = 0;
+        for (auto [bug, yacht] : werte) {
+            ASSERT_TRUE(s.Locate("SSNr", b[i++]));
+            s.Edit();
+            s.FieldByName("BugNr").SetAsString(QLatin1String(bug));
+            s.FieldByName("YachtName").SetAsString(QLatin1String(yacht));
+            s.Post();
+        }
+    }
+    // Shows the yacht column with bow numbers or with yacht names.
+    static void YachtSpalte(bool bugNr)
+    {
+        Option->CBYachtName->setChecked(!bugNr);
+        Option->CBBugNr->setChecked(bugNr);
+        ErgEingabeSpaltenEinrichten();
     }
 };
 
@@ -314,6 +344,74 @@ TEST_F(ZielSuche, HeadsSortTheListAndNameTheOrder)
     EXPECT_EQ(g->SortedColumns(), QList<DbGridColumn *>{g->ColumnByName("tvGridECount")});
 }
 
+TEST_F(ZielSuche, TheYachtHeadSortsBowNumbersRightAlignedOrTheYachtNames)
+{
+    Klasse(3, "Opti A");
+    const QStringList b = Boote(3, 4);
+    BugUndYacht(b, {{"100", "Zeta"}, {"A3", "Alpha"}, {"9", "Mira"}, {"10", "Beta"}});
+    ErgSeiteZeigen();
+    F().TBtnErgSegListe->SetDown(true);
+    Laden("3", "1");
+    DbGrid *g = F().cxGridE;
+    DbGridColumn *yacht = g->ColumnByName(QStringLiteral("tvGridEYachtName"));
+
+    YachtSpalte(true);
+    ASSERT_TRUE(yacht->Visible());
+    KopfKlicken("tvGridEYachtName");
+    EXPECT_EQ(Spaltentexte(g, "tvGridEYachtName"), (QStringList{"9", "10", "100", "A3"}));
+    EXPECT_EQ(g->SortedColumns(), QList<DbGridColumn *>{g->ColumnByName("tvGridESort")});
+    EXPECT_FALSE(yacht->SortingEnabled()) << "the column itself does not sort bow numbers as text";
+    const QStringList sort{SegWert(b[0], "Sort"), SegWert(b[1], "Sort"), SegWert(b[2], "Sort"), SegWert(b[3], "Sort")};
+    EXPECT_EQ(sort, (QStringList{"   100", "A3", "     9", "    10"})) << "written to the boats' rows";
+    EXPECT_EQ(FehlerNr, 0);
+    KopfKlicken("tvGridEYachtName");
+    EXPECT_EQ(Spaltentexte(g, "tvGridEYachtName"), (QStringList{"A3", "100", "10", "9"})) << "the same head again";
+
+    // With yacht names the column sorts by the name itself and the rows keep their sort keys.
+    YachtSpalte(false);
+    ASSERT_EQ(yacht->FieldName(), "YachtName");
+    KopfKlicken("tvGridEYachtName");
+    EXPECT_TRUE(yacht->SortingEnabled());
+    EXPECT_EQ(g->SortedColumns(), QList<DbGridColumn *>{yacht});
+    EXPECT_EQ(Spaltentexte(g, "tvGridEYachtName"), (QStringList{"Alpha", "Beta", "Mira", "Zeta"}));
+    EXPECT_EQ(SegWert(b[2], "Sort"), "     9");
+    EXPECT_FALSE(HatErgebnis(b[0], 1)) << "sorting gives no result";
+}
+
+TEST_F(ZielSuche, TheWindowsYachtHeadSortsItsBoatsTheSameWay)
+{
+    Klasse(3, "Opti A");
+    const QStringList b = Boote(3, 5);
+    BugUndYacht(b, {{"1", "Erste"}, {"100", "Zeta"}, {"A3", "Alpha"}, {"9", "Mira"}, {"10", "Beta"}});
+    Ergebnis(b[0], 1, {{"GesegRang", "1"}});
+    ErgSeiteZeigen();
+    F().TBtnErgZE->SetDown(true);
+    Laden("3", "1");
+    TSeglerWahlZE &w = *SeglerWahlZE;
+    ASSERT_TRUE(w.isVisible());
+    DbGrid *g = w.cxGridZE;
+    DbGridColumn *yacht = g->ColumnByName(QStringLiteral("tvGridZEYachtName"));
+
+    YachtSpalte(true);
+    ASSERT_TRUE(yacht->Visible());
+    KopfKlicken("tvGridZEYachtName", g);
+    EXPECT_EQ(Spaltentexte(g, "tvGridZEYachtName"), (QStringList{"9", "10", "100", "A3"}));
+    EXPECT_EQ(SegWert(b[1], "Sort"), "   100");
+    EXPECT_EQ(SegWert(b[3], "Sort"), "     9");
+    EXPECT_EQ(FehlerNr, 0);
+    KopfKlicken("tvGridZEYachtName", g);
+    EXPECT_EQ(Spaltentexte(g, "tvGridZEYachtName"), (QStringList{"A3", "100", "10", "9"}));
+    // The pick still takes the boat clicked, whatever the order.
+    Picken(b[3]);
+    EXPECT_EQ(ErgWert(b[3], 1, "GesegRang"), "2");
+    EXPECT_EQ(ErgWert(b[1], 1, "GesegRang"), "<kein>");
+
+    YachtSpalte(false);
+    KopfKlicken("tvGridZEYachtName", g);
+    EXPECT_TRUE(yacht->SortingEnabled());
+    EXPECT_EQ(Spaltentexte(g, "tvGridZEYachtName"), (QStringList{"Alpha", "Beta", "Zeta"}));
+}
+
 TEST(BugNrSort, NumbersAreRightAlignedInSix)
 {
     const std::pair<const char *, const char *> faelle[] = {
@@ -406,6 +504,69 @@ TEST_F(ZielSuche, DeletingARacesResultsAsksAndClearsTheRaceFlag)
     EXPECT_EQ(k.FieldByName("Gewert_Wf").AsString(), "010000000000000");
     EXPECT_FALSE(k.Editing()) << "posted at once";
 }
+
+// A race's deletion leaves group scoring set up only while a primary group class keeps a scored
+// race; otherwise the secondary group class loses its flags and the kind of grouping is reset.
+namespace {
+
+struct GruppenFall {
+    const char *primaer; // flags of the primary group class before race 1 is deleted
+    const char *primaerNach;
+    const char *sekundaerNach;
+    bool grupWfn;
+    int grupArt;
+};
+
+void PrintTo(const GruppenFall &f, std::ostream *os) { *os << "flags " << f.primaer; }
+
+class ZielSucheGruppen : public ZielSuche, public ::testing::WithParamInterface<GruppenFall> {};
+
+} // namespace
+
+TEST_P(ZielSucheGruppen, DeletingARacesResultsResetsGroupScoringWhenNoGroupRaceIsLeft)
+{
+    const GruppenFall &f = GetParam();
+    Klasse(1, "Laser", "R", "P", "LPS", QString(), true);
+    Klasse(2, "Finale", "R", "S", "LPS", QString(), true);
+    Klasse(3, "Opti", "R", "P", "LPS", QString(), false);
+    const QStringList b = Boote(1, 2);
+    const QStringList o = Boote(3, 1, 50);
+    Ergebnis(b[0], 1, {{"GesegRang", "1"}});
+    Ergebnis(o[0], 2, {{"GesegRang", "1"}});
+    for (auto [nr, flags] : {std::pair{1, f.primaer}, std::pair{2, "11"}, std::pair{3, "01"}}) {
+        Table &k = DataModule2->Klassen;
+        ASSERT_TRUE(k.Locate("KlNr", nr));
+        k.Edit();
+        k.FieldByName("Gewert_Wf").SetAsString(QLatin1String(flags));
+        k.Post();
+    }
+    GrupParameter.GrupArt = 3;
+    GrupParameter.GrupWfn = true;
+    ErgSeiteZeigen();
+    Laden("1", "1");
+    Dlg().Expect({MrYes, loeschenFrage, {}, MsgKind::Warning, MsgButtons::YesNo});
+    MainForm->ActErgAllDelete->trigger();
+    Warten();
+    EXPECT_EQ(Dlg().Queued(), 0) << "the question was asked";
+    EXPECT_FALSE(HatErgebnis(b[0], 1));
+    Table &k = DataModule2->Klassen;
+    auto flags = [&k](int nr) {
+        EXPECT_TRUE(k.Locate("KlNr", nr));
+        EXPECT_FALSE(k.Editing()) << nr;
+        return k.FieldByName("Gewert_Wf").AsString();
+    };
+    EXPECT_EQ(flags(1), f.primaerNach);
+    EXPECT_EQ(flags(2), f.sekundaerNach);
+    EXPECT_EQ(flags(3), "010000000000000") << "a class outside group scoring keeps its flags";
+    EXPECT_EQ(ErgWert(o[0], 2, "GesegRang"), "1");
+    EXPECT_EQ(GrupParameter.GrupWfn, f.grupWfn);
+    EXPECT_EQ(GrupParameter.GrupArt, f.grupArt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ZielSucheGruppen,
+                         ::testing::Values(GruppenFall{"1", "000000000000000", "000000000000000", false, 0},
+                                           GruppenFall{"12", "020000000000000", "110000000000000", true, 3},
+                                           GruppenFall{"1001", "000100000000000", "110000000000000", true, 3}));
 
 // ---------------------------------------------------------------- start times
 
