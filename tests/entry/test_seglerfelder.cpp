@@ -565,6 +565,8 @@ TEST_F(Felder_, TheClassPickListWritesIntoTheEditItWasOpenedFor)
     ASSERT_TRUE(l->isVisible());
     QStringList zeilen = l->Items();
     EXPECT_EQ(zeilen, (QStringList{"\t1\tPirat", "\t2\tYardstick", "\t4\tORC"})) << "primary classes only";
+    if (const QString ordner = qEnvironmentVariable("TM_BILDER"); !ordner.isEmpty())
+        MainForm->grab().save(ordner + "/klassenliste.png");
     l->SetItemIndex(1);
     LBoxPSKlClick();
     EXPECT_FALSE(l->isVisible());
