@@ -4,11 +4,16 @@
 #include "entry/DlgBoSucheU.h"
 #include "entry/DlgClSucheU.h"
 #include "entry/OptionenDialog.h"
+#include "entry/KlassenSeite.h"
 #include "entry/SeglerSeitenPlan.h"
 #include "entry/SeglerSuche.h"
+#include "entry/StammSuche.h"
 #include "entry/Steuerelemente.h"
+#include "entry/StmAdr.h"
 #include "entry/UnitA.h"
+#include "platform/ui/DbControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/TabbedListBox.h"
 #include "platform/ui/Tags.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
@@ -114,7 +119,87 @@ void DSVExit(int person)
     FokusWennMoeglich(dsv);
 }
 
+// The edit the class pick list writes to, by the list's Tag.
+DbEdit *KlassenZiel()
+{
+    switch (Tag(FormA->LBoxPSKl)) {
+    case 24: return FeldEdit(QStringLiteral("EdPKl"));
+    case 47: return FeldEdit(QStringLiteral("EdSK1"));
+    case 70: return FeldEdit(QStringLiteral("EdSK2"));
+    case 93: return FeldEdit(QStringLiteral("EdSK3"));
+    case 116: return FeldEdit(QStringLiteral("EdSK4"));
+    case 139: return FeldEdit(QStringLiteral("EdSK5"));
+    default: return nullptr;
+    }
+}
+
+// A club list opened by double-click on the club edit of the person.
+void ClubDoppelklick(int person)
+{
+    const int wer = 100 + person;
+    SetTag(DlgClSuche, 2);
+    SetTag(DlgClSuche->ListBoxClub, wer);
+    SetTag(DialogClub, wer);
+    ClubListeFuellen();
+    if (person == 1 && Se().Active() && Se().Editing()) {
+        FeldEdit(QStringLiteral("EdStmClub"))->SetModified(false);
+        Se().Post();
+    }
+    // The list clears its own Tag when it closes: the answer alone tells a pick.
+    if (DialogAntwort() == 2)
+        FokusDanach(FeldEdit(QStringLiteral("Ed") + Praefix(person) + QStringLiteral("DSV")));
+    SetTag(DlgClSuche, 0);
+    SetTag(DlgClSuche->ListBoxClub, 0);
+}
+
+void EdBootDblClick()
+{
+    SetTag(DlgBoSuche->ListBoxBoot, 107);
+    BooteListeFuellen();
+    DbEdit *boot = FeldEdit(QStringLiteral("EdBoot"));
+    if (Se().Active() && Se().Editing()) {
+        boot->SetModified(false);
+        Se().Post();
+    }
+    if (DialogAntwort() == 1)
+        FokusWennMoeglich(boot);
+    else if (DialogAntwort() == 2)
+        FokusDanach(boot);
+    SetDialogAntwort(0);
+}
+
 } // namespace
+
+void LBoxPSKlClick()
+{
+    TabbedListBox &l = *FormA->LBoxPSKl;
+    const int zeile = l.ItemIndex();
+    DbEdit *ziel = KlassenZiel();
+    if (zeile >= 0 && ziel && Se().Active()) {
+        QString nr;
+        for (QChar c : l.Item(zeile).left(3))
+            if (c.isDigit())
+                nr += c;
+        if (!Se().Editing())
+            Se().Edit();
+        // As if typed: the focus passes through the edit, whose exit checks and notes the class.
+        FokusWennMoeglich(ziel);
+        ziel->setText(nr);
+        ziel->SetModified(true);
+        l.hide();
+        FokusDanach(ziel);
+    }
+    l.hide();
+}
+
+void LBoxPSKlExit()
+{
+    TabbedListBox &l = *FormA->LBoxPSKl;
+    if (l.ItemIndex() < 0)
+        if (DbEdit *ziel = KlassenZiel())
+            FokusWennMoeglich(ziel);
+    l.hide();
+}
 
 bool SeglerMehrfachAuswahl()
 {
@@ -397,6 +482,46 @@ void SeglerFelderVerbinden()
                 MerkenWennMehrfach(i);
         };
     }
+    // Payment kind and office marks: a user's change goes to the record at once and is noted
+    // for the marked boats.
+    if (auto *za = FormA->findChild<DbComboBox *>(QStringLiteral("ComboZA")))
+        za->OnChange = [za] {
+            if (!za->Modified() || !Se().Active() || !Se().Editing())
+                return;
+            za->UpdateRecord();
+            MerkenWennMehrfach(8);
+        };
+    for (const auto &[name, index] :
+         {std::pair{"CheckEditMelK", 9}, std::pair{"CheckEditSAnw", 10}, std::pair{"CheckEditChIn", 11}}) {
+        auto *c = FormA->findChild<DbCheckBox *>(QLatin1String(name));
+        if (!c)
+            continue;
+        const int i = index;
+        c->OnClick = [c, i] {
+            if (!Se().Active() || !Se().Editing())
+                return;
+            c->UpdateRecord();
+            MerkenWennMehrfach(i);
+        };
+    }
+    for (int person = 1; person <= 6; ++person)
+        if (DbEdit *e = edit(QStringLiteral("Ed") + Praefix(person) + QStringLiteral("Club")))
+            e->OnDblClick = [person] { ClubDoppelklick(person); };
+    edit(QStringLiteral("EdBoot"))->OnDblClick = EdBootDblClick;
+    const std::pair<const char *, int> klassen[] = {{"EdPKl", 24}, {"EdSK1", 47},  {"EdSK2", 70},
+                                                    {"EdSK3", 93}, {"EdSK4", 116}, {"EdSK5", 139}};
+    for (const auto &[name, tag] : klassen) {
+        const int t = tag;
+        edit(QLatin1String(name))->OnDblClick = [t] {
+            SetTag(FormA->LBoxPSKl, t);
+            KlassenAuswahlZeigen();
+        };
+    }
+    FormA->LBoxPSKl->OnClick = LBoxPSKlClick;
+    FormA->LBoxPSKl->OnTake = [](int, const QString &) { LBoxPSKlClick(); };
+    FormA->LBoxPSKl->OnCancel = LBoxPSKlExit;
+    for (const char *name : {"EdStmName", "EdStmVName"})
+        edit(QLatin1String(name))->OnDblClick = [] { DialogStmAdr->exec(); };
     DbEdit *snr = edit(QStringLiteral("EdSNr"));
     snr->OnChange = [snr] {
         if (snr->Modified() && Se().Active() && Se().State() == DataSetState::Insert)

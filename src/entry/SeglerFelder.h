@@ -24,6 +24,12 @@ void EdBootExit(bool ausPost = false);
 bool EdYstKExit();
 bool EdTeamExit();
 
+// The class pick list: a picked line's class number goes into the edit the list's Tag names
+// (24 primary class, 47 to 139 the further classes), the focus on; the list hides.
+void LBoxPSKlClick();
+// Left without a pick: the focus back to the edit.
+void LBoxPSKlExit();
+
 // Connects the handlers to the panel's edits (once, at start-up).
 void SeglerFelderVerbinden();
 

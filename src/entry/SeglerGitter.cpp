@@ -1,15 +1,21 @@
 #include "entry/SeglerGitter.h"
 
 #include "entry/GitterModi.h"
+#include "entry/DialogClubU.h"
+#include "entry/DlgBoSucheU.h"
+#include "entry/DlgClSucheU.h"
 #include "entry/Hauptaktionen.h"
 #include "entry/OptionU.h"
+#include "entry/OptionenDialog.h"
 #include "entry/SeglerFelder.h"
 #include "entry/SeglerSuche.h"
 #include "entry/Steuerelemente.h"
+#include "entry/StmAdr.h"
 #include "entry/UnitA.h"
 #include "platform/db/DbError.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Tags.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
 #include "store/MitFehlerNr.h"
@@ -143,10 +149,77 @@ void BugNrSortieren()
     NachSchluesselSortieren(g, "tvGridSeSort");
 }
 
+void SeglerZelleGeaendert(DbGridColumn *spalte)
+{
+    SeGridWertGeaendert = false;
+    DbGrid &g = *FormA->cxGridSe;
+    if (!spalte || !g.IsEditing())
+        return;
+    const QString feld = spalte->FieldName();
+    const bool club = feld == QLatin1String("StmClub") || feld == QLatin1String("VschClub") ||
+                      feld == QLatin1String("Vsch2Club");
+    if (feld != QLatin1String("Boot") && !(club && !OptionDSVUnterdrueckt()))
+        return;
+    SeGridWert = g.EditingText();
+    SeGridSpalte = spalte->Index();
+    SeGridZeile = g.FocusedRow();
+    SeGridWertGeaendert = true;
+}
+
+void SeglerZelleGewechselt()
+{
+    if (!SeGridWertGeaendert)
+        return;
+    SeGridWertGeaendert = false;
+    SeglerZelleVerlassen(SeGridSpalte);
+}
+
+void SeglerGitterDoppelklick()
+{
+    TFormA &f = *FormA;
+    if (!f.TBtnSeEdit->Down())
+        return;
+    DbGrid &g = *f.cxGridSe;
+    DbGridColumn *c = g.FocusedColumn();
+    if (!c)
+        return;
+    const QString feld = c->FieldName();
+    const bool club = feld == QLatin1String("StmClub") || feld == QLatin1String("VschClub") ||
+                      feld == QLatin1String("Vsch2Club");
+    if (feld == QLatin1String("StmName") || feld == QLatin1String("StmVName")) {
+        Table &s = DataModule2->Segler;
+        if (s.Active() && s.Editing())
+            s.Post();
+        DialogStmAdr->exec();
+        return;
+    }
+    if (!club && feld != QLatin1String("Boot"))
+        return;
+    SeGridZeile = g.FocusedRow();
+    SeGridSpalte = c->Index();
+    SeGridWert = g.CellText(SeGridZeile, c);
+    SeGridListSpalte = int(g.VisibleColumns().indexOf(c));
+    if (club) {
+        SetTag(DlgClSuche, 1);
+        SetTag(DlgClSuche->ListBoxClub, 201);
+        SetTag(DialogClub, 201);
+        ClubListeFuellen();
+    } else {
+        SetTag(DlgBoSuche, 1);
+        SetTag(DlgBoSuche->ListBoxBoot, 202);
+        SetTag(DialogClub, 202);
+        BooteListeFuellen();
+    }
+}
+
 void SeglerGitterVerbinden()
 {
     TFormA &f = *FormA;
     f.cxGridSe->OnSelectionChanged = SeglerAuswahlGeaendert;
+    f.cxGridSe->OnEditChanged = SeglerZelleGeaendert;
+    f.cxGridSe->OnDblClick = SeglerGitterDoppelklick;
+    f.cxGridSe->OnFocusedRecordChanged = SeglerZelleGewechselt;
+    f.cxGridSe->OnFocusedItemChanged = [](DbGridColumn *, DbGridColumn *) { SeglerZelleGewechselt(); };
     f.DBNavigatSe->OnClick = [](NavButton b) {
         if (b == NavButton::Post && SeglerMehrfachAuswahl())
             SeglerMehrfachSchreiben();

@@ -10,10 +10,16 @@
 #include "entry/SeglerSeite.h"
 #include "entry/StammSuche.h"
 #include "platform/ui/DbControls.h"
+#include "platform/ui/TabbedListBox.h"
+#include "platform/ui/Tags.h"
+#include "entry/StmAdr.h"
+#include "entry/DlgBoSucheU.h"
+#include "entry/DlgClSucheU.h"
 #include "store/Filter.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 using namespace tmk;
 using namespace tmtest;
@@ -303,6 +309,47 @@ TEST_F(Mehrfach, AFeeChangedOnceIsWrittenToTheMarkedBoatsAndNothingElse)
     EXPECT_EQ(Von("104", "StGeld"), "");
 }
 
+// Outside multi-selection a mark clicked goes to the boat shown and is not noted.
+TEST_F(Felder_, AnOfficeMarkClickedGoesToTheBoatShown)
+{
+    auto *chin = FormA->findChild<DbCheckBox *>("CheckEditChIn");
+    ASSERT_TRUE(chin && chin->isEnabled());
+    chin->click();
+    EXPECT_TRUE(S().Editing());
+    EXPECT_TRUE(S().FieldByName("CheckIn").AsBoolean());
+    EXPECT_FALSE(SeglerFeldGeaendert[11]);
+    S().Post();
+    ASSERT_TRUE(S().Locate("SSNr", SSNr("101")));
+    EXPECT_TRUE(S().FieldByName("CheckIn").AsBoolean());
+}
+
+TEST_F(Mehrfach, PaymentKindAndOfficeMarksAreNotedAndWrittenToTheMarkedBoats)
+{
+    Markieren({"101", "102"});
+    auto *za = FormA->findChild<DbComboBox *>("ComboZA");
+    auto *melk = FormA->findChild<DbCheckBox *>("CheckEditMelK");
+    ASSERT_TRUE(za && melk);
+    ASSERT_TRUE(za->isEnabled() && melk->isEnabled());
+    za->setFocus();
+    QTest::keyClick(za, Qt::Key_Down); // "" -> "B"
+    QTest::keyClick(za, Qt::Key_Down); // "B" -> "S"
+    EXPECT_TRUE(SeglerFeldGeaendert[8]);
+    EXPECT_EQ(SeglerFeldWert[8], "S");
+    melk->click();
+    EXPECT_TRUE(SeglerFeldGeaendert[9]);
+    EXPECT_EQ(SeglerFeldWert[9], "1");
+    EXPECT_FALSE(SeglerFeldGeaendert[10]) << "an untouched mark is not noted";
+    EXPECT_TRUE(SeglerMehrfachSchreiben().isEmpty());
+    for (const char *snr : {"101", "102"}) {
+        EXPECT_EQ(Von(snr, "ZArt"), "S") << snr;
+        EXPECT_TRUE(S().FieldByName("MeldeKarte").AsBoolean()) << snr;
+        EXPECT_FALSE(S().FieldByName("SegelAnw").AsBoolean()) << snr;
+    }
+    EXPECT_EQ(Von("103", "ZArt"), "");
+    EXPECT_FALSE(S().FieldByName("MeldeKarte").AsBoolean());
+    EXPECT_FALSE(SeglerFeldGeaendert[8]);
+}
+
 // A boat the post refuses keeps its values; the others are written and the refused one listed.
 TEST_F(Mehrfach, ABoatRefusedInTheMiddleIsListedAndTheOthersAreWritten)
 {
@@ -337,4 +384,225 @@ TEST_F(Mehrfach, Bild)
         return;
     QApplication::processEvents();
     MainForm->grab().save(ordner + "/mehrfach.png");
+}
+
+// ---------------------------------------------------------------- typing into the grid
+
+namespace {
+
+class Zellen : public Felder_ {
+protected:
+    void SetUp() override
+    {
+        Felder_::SetUp();
+        FormA->TBtnSeEdit->SetDown(true);
+        SeglerEditModus();
+        ClubSpeichern("ZZA", "Z 001", "Allein", "");
+    }
+    static DbGrid &G() { return *FormA->cxGridSe; }
+    // Types into the cell of boat 101 in the column as a user does (F2, the text), and leaves the
+    // editor open.
+    static void Tippen(const char *spalte, const QString &text)
+    {
+        DbGrid &g = G();
+        g.setFocus();
+        for (int i = 0; i < g.RowCount(); ++i)
+            if (g.CellText(i, g.ColumnByName("tvGridSeSNr")) == QLatin1String("101"))
+                g.SetFocusedRow(i);
+        g.SetFocusedColumn(g.ColumnByName(QLatin1String(spalte)));
+        QTest::keyClick(&g, Qt::Key_F2);
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, &g) << "no editor opened";
+        QTest::keyClicks(editor, text);
+    }
+    // Leaves the cell for another column.
+    static void Verlassen()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(Zellen, AChangedClubCellBringsItsNumberWhenLeft)
+{
+    Tippen("tvGridSeStmClub", "ZZA");
+    EXPECT_TRUE(SeGridWertGeaendert);
+    EXPECT_EQ(SeGridWert, "ZZA");
+    EXPECT_EQ(SeGridSpalte, 10);
+    Verlassen();
+    EXPECT_FALSE(SeGridWertGeaendert) << "the look-up runs once";
+    EXPECT_EQ(SeGridSpalte, -1);
+    ASSERT_TRUE(S().Locate("SSNr", SSNr("101")));
+    EXPECT_EQ(Wert(S(), "StmClub"), "ZZA");
+    EXPECT_EQ(Wert(S(), "StmDSV"), "Z 001");
+    EXPECT_FALSE(S().Editing()) << "the boat is posted";
+}
+
+TEST_F(Zellen, OtherCellsAndClubsWithoutNumbersStartNoLookUp)
+{
+    Option->CBDSV->setChecked(true);
+    Tippen("tvGridSeStmClub", "ZZA");
+    EXPECT_FALSE(SeGridWertGeaendert) << "federation numbers suppressed";
+    Verlassen();
+    ASSERT_TRUE(S().Locate("SSNr", SSNr("101")));
+    EXPECT_EQ(Wert(S(), "StmDSV"), "");
+
+    Option->CBDSV->setChecked(false);
+    Tippen("tvGridSeStmName", "Berg");
+    EXPECT_FALSE(SeGridWertGeaendert) << "a name notes nothing";
+    Verlassen();
+    if (S().Editing())
+        S().Post();
+    ASSERT_TRUE(S().Locate("SSNr", SSNr("101")));
+    EXPECT_EQ(Wert(S(), "StmName"), "Berg");
+}
+
+// ---------------------------------------------------------------- double-clicks
+
+namespace {
+
+// Runs what a modal dialog should do once it is up; closes it if nothing did.
+void WennOffen(QDialog *dlg, std::function<void()> was)
+{
+    QTimer::singleShot(0, dlg, [dlg, was] {
+        if (dlg->isVisible())
+            was();
+    });
+    QTimer::singleShot(3000, dlg, [dlg] {
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+}
+
+void Doppelklick(QWidget *w, QPoint wo = {})
+{
+    QTest::mouseDClick(w, Qt::LeftButton, {}, wo.isNull() ? w->rect().center() : wo);
+    QApplication::processEvents();
+}
+
+QPoint ZellenMitte(DbGrid &g, int zeile, DbGridColumn *c)
+{
+    return g.visualRect(g.model()->index(zeile, c->LogicalIndex())).center();
+}
+
+int ZeileVon(DbGrid &g, const char *snr)
+{
+    for (int i = 0; i < g.RowCount(); ++i)
+        if (g.CellText(i, g.ColumnByName("tvGridSeSNr")) == QLatin1String(snr))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(Zellen, ANameCellPostsBeforeTheAddressDialogOpens)
+{
+    DbGrid &g = G();
+    DbGridColumn *name = g.ColumnByName("tvGridSeStmName");
+    const int zeile = ZeileVon(g, "101");
+    ASSERT_GE(zeile, 0);
+    g.scrollTo(g.model()->index(zeile, name->LogicalIndex()));
+    S().Edit();
+    S().FieldByName("StmName").SetAsString("Berg");
+    bool offen = false, warGepostet = false;
+    WennOffen(DialogStmAdr, [&] {
+        offen = true;
+        warGepostet = !S().Editing();
+        DialogStmAdr->reject();
+    });
+    Doppelklick(g.viewport(), ZellenMitte(g, zeile, name));
+    EXPECT_TRUE(offen);
+    EXPECT_TRUE(warGepostet) << "the change is posted first";
+    ASSERT_TRUE(S().Locate("SSNr", SSNr("101")));
+    EXPECT_EQ(Wert(S(), "StmName"), "Berg");
+
+    // Outside edit mode a double-click does nothing.
+    FormA->TBtnSeSearch->SetDown(true);
+    SeglerSuchModus();
+    offen = false;
+    WennOffen(DialogStmAdr, [&] {
+        offen = true;
+        DialogStmAdr->reject();
+    });
+    Doppelklick(g.viewport(), ZellenMitte(g, ZeileVon(g, "101"), name));
+    QApplication::processEvents();
+    EXPECT_FALSE(offen);
+}
+
+TEST_F(Zellen, ABoatTypeCellOpensTheListForThatCell)
+{
+    BootstypSpeichern("Testboot", "105", "", "", "", "");
+    S().Edit();
+    S().FieldByName("Boot").SetAsString("Testboot");
+    S().Post();
+    DbGrid &g = G();
+    DbGridColumn *boot = g.ColumnByName("tvGridSeBoot");
+    boot->SetVisible(true); // shown where the options ask for boat types
+    QApplication::processEvents();
+    const int zeile = ZeileVon(g, "101");
+    g.scrollTo(g.model()->index(zeile, boot->LogicalIndex()));
+    int wer = 0;
+    WennOffen(DlgBoSuche, [&] {
+        wer = Tag(DlgBoSuche->ListBoxBoot);
+        DlgBoSuche->BtnDlgBoCloseClick();
+    });
+    Doppelklick(g.viewport(), ZellenMitte(g, zeile, boot));
+    EXPECT_EQ(wer, 202);
+    EXPECT_EQ(SeGridWert, "Testboot");
+    EXPECT_EQ(SeGridSpalte, 12);
+    EXPECT_EQ(SeGridZeile, zeile);
+}
+
+TEST_F(Felder_, TheClassPickListWritesIntoTheEditItWasOpenedFor)
+{
+    DbEdit *pkl = Edit("EdPKl");
+    TabbedListBox *l = FormA->LBoxPSKl;
+    Doppelklick(pkl);
+    EXPECT_EQ(Tag(l), 24);
+    ASSERT_TRUE(l->isVisible());
+    QStringList zeilen = l->Items();
+    EXPECT_EQ(zeilen, (QStringList{"\t1\tPirat", "\t2\tYardstick", "\t4\tORC"})) << "primary classes only";
+    if (const QString ordner = qEnvironmentVariable("TM_BILDER"); !ordner.isEmpty())
+        MainForm->grab().save(ordner + "/klassenliste.png");
+    l->SetItemIndex(1);
+    LBoxPSKlClick();
+    EXPECT_FALSE(l->isVisible());
+    EXPECT_EQ(pkl->text(), "2");
+    EXPECT_FALSE(pkl->hasFocus()) << "the focus moves on";
+    S().Cancel();
+
+    Doppelklick(Edit("EdSK1"));
+    EXPECT_EQ(Tag(l), 47);
+    EXPECT_EQ(l->Items(), QStringList{"\t3\tGesamt"});
+    // Left without a pick: back to the edit, nothing written.
+    l->SetItemIndex(-1);
+    LBoxPSKlExit();
+    EXPECT_FALSE(l->isVisible());
+    EXPECT_TRUE(Edit("EdSK1")->hasFocus());
+    EXPECT_EQ(Edit("EdSK1")->text(), "");
+}
+
+TEST_F(Felder_, AClubPickedByDoubleClickIsPostedForTheHelmsman)
+{
+    ClubSpeichern("ZZA", "Z 001", "Allein", "");
+    ClubSpeichern("ZZB", "Z 002", "Beide", "");
+    QStringList zeilen;
+    WennOffen(DlgClSuche, [&] {
+        zeilen = DlgClSuche->ListBoxClub->Items();
+        for (int i = 0; i < zeilen.size(); ++i)
+            if (zeilen[i].startsWith("ZZB\t"))
+                DlgClSuche->ListBoxClub->SetItemIndex(i);
+        DlgClSuche->ListBoxClubClick();
+    });
+    Doppelklick(Edit("EdStmClub"));
+    EXPECT_FALSE(zeilen.isEmpty());
+    EXPECT_FALSE(S().Editing()) << "the helmsman's club is posted";
+    ASSERT_TRUE(S().Locate("SSNr", SSNr("101")));
+    EXPECT_EQ(Wert(S(), "StmClub"), "ZZB");
+    EXPECT_EQ(Wert(S(), "StmDSV"), "Z 002");
+    EXPECT_EQ(Tag(DlgClSuche), 0);
+    EXPECT_EQ(Tag(DlgClSuche->ListBoxClub), 0);
 }
