@@ -162,6 +162,37 @@ TEST_F(Felder_, AClassRefusedStopsThePost)
     EXPECT_TRUE(Wert(S(), "SSNr").endsWith("&&&0200"));
 }
 
+// The post checks the marked edits in a fixed order and stops at the first class refused:
+// the primary class before the further ones, all classes before the yardstick correction.
+TEST_F(Felder_, ThePostChecksTheEditsInItsOrder)
+{
+    S().Edit();
+    const auto setzen = [](const char *name, const char *text) {
+        DbEdit *e = Edit(name);
+        e->setText(text);
+        e->SetModified(true);
+    };
+    setzen("EdYstK", "x");
+    setzen("EdSK1", "2");
+    setzen("EdPKl", "7");
+    Dlg().ExpectBoxContaining("Klassen-Nr 7 existiert nicht!");
+    EXPECT_THROW(S().Post(), EAbort);
+    EXPECT_TRUE(Edit("EdSK1")->Modified()) << "the further class was not checked yet";
+    EXPECT_TRUE(Edit("EdYstK")->Modified()) << "the correction was not checked yet";
+
+    setzen("EdPKl", "1");
+    Dlg().ExpectBoxContaining("kennzeichnet eine primäre Wertungsklasse!");
+    EXPECT_THROW(S().Post(), EAbort);
+    EXPECT_TRUE(Edit("EdYstK")->Modified());
+
+    setzen("EdSK1", "");
+    setzen("EdYstK", "5");
+    S().Post();
+    EXPECT_FALSE(S().Editing());
+    EXPECT_EQ(Wert(S(), "PKl"), "1");
+    EXPECT_EQ(Wert(S(), "YstckK"), "+5");
+}
+
 TEST_F(Felder_, TheTeamDigit)
 {
     const QString box = "Zur Kennzeichnung der Teams geben Sie bitte die Ziffern 1 bis 9 ein!";
