@@ -2,6 +2,7 @@
 
 #include "entry/AktionenSetzen.h"
 #include "entry/Hauptaktionen.h"
+#include "entry/OptionU.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
 #include "platform/db/TableWalk.h"
@@ -122,6 +123,13 @@ void SeglerEditModus()
     Navigator(true);
     f.TBtnSeEdit->SetDown(true);
     SeglerAktionenSetzen();
+    // The running number is not typed: a cursor left on it moves to the first column one types.
+    DbGrid &g = *f.cxGridSe;
+    if (DbGridColumn *lnr = g.ColumnByField(QStringLiteral("LNr")); lnr && g.FocusedColumn() == lnr) {
+        const bool land = Option && Option->CBLand->isChecked();
+        if (DbGridColumn *ziel = g.ColumnByField(land ? QStringLiteral("Nat") : QStringLiteral("SNr")))
+            g.SetFocusedColumn(ziel);
+    }
     Panel(true);
     PKl(AlleKlassen);
     FokusWennMoeglich(f.cxGridSe);

@@ -457,6 +457,24 @@ protected:
 
 } // namespace
 
+// The running number is never typed: switching to grid editing with the cursor on it moves the
+// cursor to the nation column, or to the sail number when nations are not shown.
+TEST_F(Zellen, EditingStartsBesideTheRunningNumber)
+{
+    for (bool land : {true, false}) {
+        Option->CBLand->setChecked(land);
+        SeglerEinzelModus();
+        G().SetFocusedColumn(G().ColumnByField("LNr"));
+        SeglerEditModus();
+        ASSERT_NE(G().FocusedColumn(), nullptr);
+        EXPECT_EQ(G().FocusedColumn()->FieldName(), land ? "Nat" : "SNr") << land;
+    }
+    // A cursor elsewhere stays where it is.
+    G().SetFocusedColumn(G().ColumnByField("StmName"));
+    SeglerEditModus();
+    EXPECT_EQ(G().FocusedColumn(), G().ColumnByField("StmName"));
+}
+
 TEST_F(Zellen, AChangedClubCellBringsItsNumberWhenLeft)
 {
     Tippen("tvGridSeStmClub", "ZZA");
