@@ -310,6 +310,39 @@ protected:
 
 } // namespace
 
+// Deleting marked boats asks first; No or no row marked deletes nothing; afterwards the running
+// numbers are dense again and a deleted boat's results are gone.
+TEST_F(Mehrfach, DeletingMarkedBoats)
+{
+    const QString frage = "Möchten Sie die markierten Datensätze löschen ?";
+    Ergebnis("103", 1, {{"GesegRang", "1"}});
+    const QString ssnr103 = SSNr("103");
+    Markieren({"102", "103"});
+    Dlg().ExpectBox(frage, MrNo);
+    SeglerMarkierteLoeschen();
+    EXPECT_EQ(S().RecordCount(), 4);
+
+    FormA->cxGridSe->ClearSelection();
+    Dlg().ExpectBox(frage, MrYes);
+    SeglerMarkierteLoeschen();
+    EXPECT_EQ(S().RecordCount(), 4);
+    EXPECT_FALSE(MainForm->ActMultSegDelete->isEnabled());
+
+    Markieren({"102", "103"});
+    EXPECT_TRUE(MainForm->ActMultSegDelete->isEnabled());
+    Dlg().ExpectBox(frage, MrYes);
+    SeglerMarkierteLoeschen();
+    EXPECT_EQ(S().RecordCount(), 2);
+    QStringList nummern;
+    for (S().First(); !S().Eof(); S().Next())
+        nummern << Wert(S(), "SNr") + "=" + Wert(S(), "LNr");
+    EXPECT_EQ(nummern, QStringList({"101=1", "104=2"}));
+    ErgebEinesBootes boot(ssnr103);
+    EXPECT_EQ(DataModule2->Ergeb.RecordCount(), 0) << "the deleted boat's results are gone";
+    EXPECT_TRUE(FormA->TBtnSeMultiSelect->Down());
+    EXPECT_FALSE(FormA->EdPKl->isEnabled());
+}
+
 TEST_F(Mehrfach, AFeeChangedOnceIsWrittenToTheMarkedBoatsAndNothingElse)
 {
     Markieren({"101", "102", "103"});
