@@ -450,6 +450,48 @@ TEST_F(Mehrfach, Bild)
     MainForm->grab().save(ordner + "/mehrfach.png");
 }
 
+// Each mode routine sets the grid options of its mode (-1: left as it was) and holds its button down.
+TEST_F(Felder_, TheGridModesSetTheirOptions)
+{
+    using Modus = void (*)();
+    const struct {
+        const char *name;
+        Modus modus;
+        DbGrid *grid;
+        ToolButton *knopf;
+        int incSearch, deleting, editing, inserting, cellSel, invertSel, multiSel;
+    } faelle[] = {
+        {"SeglerSuchModus", SeglerSuchModus, FormA->cxGridSe, FormA->TBtnSeSearch, 1, 0, 0, 0, 1, 1, 0},
+        {"SeglerEditModus", SeglerEditModus, FormA->cxGridSe, FormA->TBtnSeEdit, 0, 0, 1, 1, 1, 0, 0},
+        {"SeglerEinzelModus", SeglerEinzelModus, FormA->cxGridSe, FormA->TBtnSeSingleSelect, 0, 0, 0, 1, 0, 0, 0},
+        {"SeglerMehrfachModus", SeglerMehrfachModus, FormA->cxGridSe, FormA->TBtnSeMultiSelect, 0, 0, 0, 0, 0, 0, 1},
+        {"StammEditModus", StammEditModus, FormA->cxGridStamm, FormA->TBtnStaEdit, 0, 0, 1, -1, -1, 0, 0},
+        {"StammMehrfachModus", StammMehrfachModus, FormA->cxGridStamm, FormA->TBtnStaMultSel, 1, 1, 0, -1, -1, 1, 1},
+        {"ClubEditModus", ClubEditModus, FormA->cxGridCl, FormA->TBtnClEdit, 0, 0, 1, 1, -1, 0, 0},
+        {"ClubMehrfachModus", ClubMehrfachModus, FormA->cxGridCl, FormA->TBtnClMultSel, 1, 1, 0, 0, -1, 1, 1},
+        {"BootEditModus", BootEditModus, FormA->cxGridBo, FormA->TBtnBoEdit, 0, 0, 1, 1, -1, 0, 0},
+        {"BootMehrfachModus", BootMehrfachModus, FormA->cxGridBo, FormA->TBtnBoMultSel, 1, 1, 0, 0, -1, 1, 1},
+    };
+    for (const auto &f : faelle) {
+        f.modus();
+        const DbGrid &g = *f.grid;
+        const auto pruefen = [&f](int soll, bool ist, const char *option) {
+            if (soll >= 0)
+                EXPECT_EQ(ist, soll == 1) << f.name << " " << option;
+        };
+        pruefen(f.incSearch, g.IncSearch(), "incremental search");
+        pruefen(f.deleting, g.Deleting(), "deleting");
+        pruefen(f.editing, g.Editing(), "editing");
+        pruefen(f.inserting, g.Inserting(), "inserting");
+        pruefen(f.cellSel, g.CellSelect(), "cell selection");
+        pruefen(f.invertSel, g.InvertSelect(), "inverted selection");
+        pruefen(f.multiSel, g.MultiSelect(), "multi-selection");
+        EXPECT_TRUE(f.knopf->Down()) << f.name;
+        if (f.grid == FormA->cxGridSe)
+            EXPECT_FALSE(g.ImmediateEditor()) << f.name;
+    }
+}
+
 // ---------------------------------------------------------------- typing into the grid
 
 namespace {
