@@ -103,44 +103,26 @@ void KlasseErzeugen(int kl, bool yardstick, int boote)
         s.Post();
     }
 
-    Table &e = dm.Ergeb;
-    e.SetFiltered(false);
-    std::mt19937 zufall(4711 + kl);
-    std::uniform_int_distribution<int> wuerfel(0, 99);
-    std::vector<int> reihe(boote);
-    for (int w = 1; w <= MaxWettfahrten; ++w) {
-        for (int i = 0; i < boote; ++i)
-            reihe[size_t(i)] = i;
-        std::shuffle(reihe.begin(), reihe.end(), zufall);
-        int rang = 0;
-        for (int i : reihe) {
-            e.Append();
-            e.FieldByName("SSNr").SetAsString(ssnr[size_t(i)]);
-            e.FieldByName("Wfx").SetAsInteger(w);
-            e.FieldByName("Wf").SetAsInteger(w);
-            const int z = wuerfel(zufall);
-            if (z < 3) {
-                e.FieldByName("DNF").SetAsString("DNF");
-            } else if (z < 5) {
-                e.FieldByName("DNF").SetAsString("DNC");
-            } else {
-                ++rang;
-                if (yardstick) {
-                    e.FieldByName("GestopZeit").SetAsString(SekInZeitText(36000 + 3000 + 4 * rang + z % 3));
-                } else {
-                    e.FieldByName("GesegRang").SetAsString(QString::number(rang));
-                }
-                if (z == 5) {
-                    e.FieldByName("DNF").SetAsString("ZFP");
-                    e.FieldByName("AnzZFP").SetAsInteger(1);
-                } else if (z == 6) {
-                    e.FieldByName("DNF").SetAsString("SCP");
-                    e.FieldByName("WiedgutPkt").SetAsString("3");
-                }
+    benchfig::RennenErzeugen(dm.Ergeb, ssnr, unsigned(4711 + kl), [yardstick](Table &e, int z, int &rang) {
+        if (z < 3) {
+            e.FieldByName("DNF").SetAsString("DNF");
+        } else if (z < 5) {
+            e.FieldByName("DNF").SetAsString("DNC");
+        } else {
+            ++rang;
+            if (yardstick)
+                e.FieldByName("GestopZeit").SetAsString(SekInZeitText(36000 + 3000 + 4 * rang + z % 3));
+            else
+                e.FieldByName("GesegRang").SetAsString(QString::number(rang));
+            if (z == 5) {
+                e.FieldByName("DNF").SetAsString("ZFP");
+                e.FieldByName("AnzZFP").SetAsInteger(1);
+            } else if (z == 6) {
+                e.FieldByName("DNF").SetAsString("SCP");
+                e.FieldByName("WiedgutPkt").SetAsString("3");
             }
-            e.Post();
         }
-    }
+    });
     KlassenBoote()[kl] = ssnr;
 }
 

@@ -77,28 +77,12 @@ void ListenKlasse()
         s.FieldByName("PKl").SetAsString("1");
         s.Post();
     }
-    Table &e = dm.Ergeb;
-    e.SetFiltered(false);
-    std::mt19937 zufall(4711);
-    std::uniform_int_distribution<int> wuerfel(0, 99);
-    std::vector<int> reihe(kBoote);
-    for (int w = 1; w <= MaxWettfahrten; ++w) {
-        for (int i = 0; i < kBoote; ++i)
-            reihe[size_t(i)] = i;
-        std::shuffle(reihe.begin(), reihe.end(), zufall);
-        int rang = 0;
-        for (int i : reihe) {
-            e.Append();
-            e.FieldByName("SSNr").SetAsString(ssnr[size_t(i)]);
-            e.FieldByName("Wfx").SetAsInteger(w);
-            e.FieldByName("Wf").SetAsInteger(w);
-            if (wuerfel(zufall) < 3)
-                e.FieldByName("DNF").SetAsString("DNF");
-            else
-                e.FieldByName("GesegRang").SetAsString(QString::number(++rang));
-            e.Post();
-        }
-    }
+    benchfig::RennenErzeugen(dm.Ergeb, ssnr, 4711, [](Table &e, int z, int &rang) {
+        if (z < 3)
+            e.FieldByName("DNF").SetAsString("DNF");
+        else
+            e.FieldByName("GesegRang").SetAsString(QString::number(++rang));
+    });
     stapel.Commit();
 }
 

@@ -79,34 +79,17 @@ void KlasseErzeugen(int boote)
         s.FieldByName("PKl").SetAsString("1");
         s.Post();
     }
-    Table &e = dm.Ergeb;
-    e.SetFiltered(false);
-    std::mt19937 zufall(4711);
-    std::uniform_int_distribution<int> wuerfel(0, 99);
-    std::vector<int> reihe(static_cast<size_t>(boote));
-    for (int w = 1; w <= MaxWettfahrten; ++w) {
-        for (int i = 0; i < boote; ++i)
-            reihe[size_t(i)] = i;
-        std::shuffle(reihe.begin(), reihe.end(), zufall);
-        int rang = 0;
-        for (int i : reihe) {
-            e.Append();
-            e.FieldByName("SSNr").SetAsString(ssnr[size_t(i)]);
-            e.FieldByName("Wfx").SetAsInteger(w);
-            e.FieldByName("Wf").SetAsInteger(w);
-            const int z = wuerfel(zufall);
-            if (z < 3) {
-                e.FieldByName("DNF").SetAsString("DNF");
-            } else {
-                e.FieldByName("GesegRang").SetAsString(QString::number(++rang));
-                if (z == 5) {
-                    e.FieldByName("DNF").SetAsString("ZFP");
-                    e.FieldByName("AnzZFP").SetAsInteger(1);
-                }
+    benchfig::RennenErzeugen(dm.Ergeb, ssnr, 4711, [](Table &e, int z, int &rang) {
+        if (z < 3) {
+            e.FieldByName("DNF").SetAsString("DNF");
+        } else {
+            e.FieldByName("GesegRang").SetAsString(QString::number(++rang));
+            if (z == 5) {
+                e.FieldByName("DNF").SetAsString("ZFP");
+                e.FieldByName("AnzZFP").SetAsInteger(1);
             }
-            e.Post();
         }
-    }
+    });
 }
 
 // One file through its frame, over the file of the run before (the overwrite question answered).
