@@ -5,6 +5,7 @@
 #include "lists/Rep4Wf2zU.h"
 #include "lists/RepClubsU.h"
 #include "platform/text/ProgramClock.h"
+#include "ListenTestHilfe.h"
 #include "scoring/LaufTestHilfe.h"
 #include "scoring/WertListe.h"
 #include "store/CrewSync.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr double kEps = 0.01;
 
-class Baender : public tmtest::LaufTest {
+class Baender : public tmtest::ListenTest {
 protected:
     void SetUp() override
     {
@@ -29,20 +30,7 @@ protected:
         Rep4Wf2zForm = new TRep4Wf2zForm;
         Rep12Wf2zForm = new TRep12Wf2zForm;
         RepClubsForm = new TRepClubsForm;
-        SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(14, 30, 5)));
-        DruckWerte = TDruckWerte{};
-        DruckWerte.Optionen.EinstCl = "SVH";
-        DruckWerte.Optionen.EinstClub = "Segelverein Hafen";
-        DruckWerte.Optionen.EinstOrt = "Hafenstadt";
-        DruckWerte.Optionen.EinstRevier = "Außenalster";
-        Table &r = DataModule2->Regatta;
-        if (r.IsEmpty())
-            r.Append();
-        else
-            r.Edit();
-        Setzen(r, {{"RegName", "Hafenregatta"}, {"RegDatum", "15.06.2024"}, {"WfLeiter", "Meier"},
-                   {"SchiedsrName", "Schulz"}});
-        r.Post();
+        ListenKopfSetzen();
     }
     void TearDown() override
     {

@@ -11,6 +11,7 @@
 #include "lists/Rep4WfYstU.h"
 #include "lists/Rep6Wf2zU.h"
 #include "platform/text/ProgramClock.h"
+#include "ListenTestHilfe.h"
 #include "scoring/LaufTestHilfe.h"
 #include "scoring/Nachwertung.h"
 #include "scoring/WertungOberflaeche.h"
@@ -44,7 +45,7 @@ struct DruckSeiteVertretung : TWertungOberflaeche {
     int DruckWfNr() const override { return Wf; }
 };
 
-class Listen : public tmtest::LaufTest {
+class Listen : public tmtest::ListenTest {
 protected:
     void SetUp() override
     {
@@ -57,21 +58,8 @@ protected:
         Rep3Wf1zForm = new TRep3Wf1zForm;
         Rep4WfYstForm = new TRep4WfYstForm;
         Rep1Wf1zForm = new TRep1Wf1zForm;
-        SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(14, 30, 5)));
-        DruckWerte = TDruckWerte{};
-        DruckWerte.Optionen.EinstCl = "SVH";
-        DruckWerte.Optionen.EinstClub = "Segelverein Hafen";
-        DruckWerte.Optionen.EinstOrt = "Hafenstadt";
-        DruckWerte.Optionen.EinstRevier = "Außenalster";
+        ListenKopfSetzen();
         DruckWerte.Seite.Wind = false;
-        Table &r = DataModule2->Regatta;
-        if (r.IsEmpty())
-            r.Append();
-        else
-            r.Edit();
-        Setzen(r, {{"RegName", "Hafenregatta"}, {"RegDatum", "15.06.2024"}, {"WfLeiter", "Meier"},
-                   {"SchiedsrName", "Schulz"}});
-        r.Post();
         LandAnzeigen = true;
     }
     void TearDown() override
