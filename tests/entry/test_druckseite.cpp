@@ -163,8 +163,9 @@ TEST_F(Druck, TheClassFieldTakesANumberOrMAndRefusesTheRest)
         EXPECT_EQ(FormA->EdDrKlNr->text(), QString::fromUtf8(f.feld));
         EXPECT_EQ(FormA->EdDrKlName->text(), QString::fromUtf8(f.name));
         EXPECT_EQ(FormA->BtnDrPrev->isEnabled(), f.meldung == nullptr) << "a valid class unlocks the outputs";
-        if (f.meldung)
+        if (f.meldung) {
             EXPECT_TRUE(FormA->EdDrKlNr->hasFocus());
+        }
     }
     // Leaving the field unchanged, or empty, does nothing.
     Klasse("5");

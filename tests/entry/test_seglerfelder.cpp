@@ -476,8 +476,9 @@ TEST_F(Felder_, TheGridModesSetTheirOptions)
         f.modus();
         const DbGrid &g = *f.grid;
         const auto pruefen = [&f](int soll, bool ist, const char *option) {
-            if (soll >= 0)
+            if (soll >= 0) {
                 EXPECT_EQ(ist, soll == 1) << f.name << " " << option;
+            }
         };
         pruefen(f.incSearch, g.IncSearch(), "incremental search");
         pruefen(f.deleting, g.Deleting(), "deleting");
@@ -487,8 +488,9 @@ TEST_F(Felder_, TheGridModesSetTheirOptions)
         pruefen(f.invertSel, g.InvertSelect(), "inverted selection");
         pruefen(f.multiSel, g.MultiSelect(), "multi-selection");
         EXPECT_TRUE(f.knopf->Down()) << f.name;
-        if (f.grid == FormA->cxGridSe)
+        if (f.grid == FormA->cxGridSe) {
             EXPECT_FALSE(g.ImmediateEditor()) << f.name;
+        }
     }
 }
 

@@ -411,8 +411,9 @@ TEST_F(Schluessel, AClubByItsAbbreviation)
         EXPECT_EQ(ClubDSVNrSuchen(f.club), f.gefunden) << f.club;
         EXPECT_EQ(SuchErgebnis, f.ergebnis) << f.club;
         EXPECT_TRUE(cl.Filtered()) << "the filter is left for the list: " << f.club;
-        if (QLatin1String(f.ergebnis) == QLatin1String("LBox"))
+        if (QLatin1String(f.ergebnis) == QLatin1String("LBox")) {
             EXPECT_EQ(cl.RecordCount(), 2);
+        }
         cl.SetFiltered(false);
     }
 }

@@ -187,7 +187,7 @@ TEST_F(IniOrdnerStart, AFolderNameTheCodePageCannotHoldReadsBackAsTheSameFolder)
 {
     Starten();
     tmtest::TempDir andererDir;
-    for (const QString name : {QString("Ergebnisse 日本 Ω"), QString("Müller Ã¤"), QString("Köln")}) {
+    for (const QString &name : {QString("Ergebnisse 日本 Ω"), QString("Müller Ã¤"), QString("Köln")}) {
         const QString ordner = andererDir.path() + "/" + name + "/";
         ASSERT_TRUE(QDir().mkpath(ordner));
         IniOrdnerEintragen(ordner); // as the ini-folder dialog stores it

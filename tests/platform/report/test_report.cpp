@@ -131,8 +131,9 @@ TEST(ReportRun, FirstPageHeaderAndLastPageFooterOptions)
         EXPECT_NE(m.Pages[1].Find("Titel"), nullptr);
         EXPECT_NE(m.Pages[0].Find("FussText"), nullptr);
         EXPECT_EQ(m.Pages.back().Find("FussText") != nullptr, f.letzterFuss);
-        if (!f.ersterKopf)
+        if (!f.ersterKopf) {
             EXPECT_NEAR(m.Pages[0].Find("KopfName")->Rect.top(), Oben(), kEps) << "the heads move up";
+        }
     }
 }
 
@@ -165,7 +166,7 @@ TEST(ReportRun, DisabledControlsPrintNothingAndKeepTheirSpace)
 {
     KleinerBericht b;
     auto *mitte = b.detail->AddLabel("Mitte", 220, 5, 50, 15, "M");
-    auto *rechts = b.detail->AddLabel("Rechts", 280, 5, 50, 15, "R");
+    b.detail->AddLabel("Rechts", 280, 5, 50, 15, "R");
     b.detail->BeforePrint = [&](bool &) {
         b.zeile->SetCaption(QStringLiteral("Zeile %1").arg(b.gegeben));
         mitte->Enabled = b.gegeben != 2;

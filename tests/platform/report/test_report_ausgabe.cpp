@@ -31,7 +31,10 @@ struct Liste {
         ReportBand *d = r.AddBand(BandKind::Detail, "Detail", 30);
         zeile = d->AddLabel("Zeile", 0, 5, 300, 15);
         d->AddShape("Linie", 0, 25, 600, 2);
-        d->BeforePrint = [this](bool &) { zeile->SetCaption(QStringLiteral("Boot %1 GER %2").arg(++gegeben).arg(100 + gegeben)); };
+        d->BeforePrint = [this](bool &) {
+            ++gegeben;
+            zeile->SetCaption(QStringLiteral("Boot %1 GER %2").arg(gegeben).arg(100 + gegeben));
+        };
         r.OnNeedData = [this](bool &mehr) { mehr = gegeben < n; };
         r.BeforePrint = [this](bool &) { gegeben = 0; };
     }
