@@ -1,7 +1,8 @@
 // Table engine figures beside plain SQLite: a file group of a 300-boat regatta opened (the
 // sailors file with seven views, the results file with two) and 4,500 result records (300 boats
 // x 15 races) posted in one write batch; and the same 4,500 records updated. The yardsticks write
-// the same rows with plain SQLite calls (bench/RohSqlite.h); the summary prints each ratio.
+// the same rows with plain SQLite calls (bench/RohSqlite.h), once without and once with reading
+// the group's rows first; the summary prints each ratio.
 #include "BenchReport.h"
 #include "RohSqlite.h"
 
@@ -141,9 +142,8 @@ void BindText(sqlite3_stmt *st, int p, const QString &s)
 }
 
 // Out of line, so that an instruction count can name it beside Gruppe's.
-[[gnu::noinline]] void RohPosten(const std::string &pfad)
+[[gnu::noinline]] void RohPosten(roh::Datei &d)
 {
-    roh::Datei d(pfad);
     sqlite3_stmt *st = d.Prepare("INSERT INTO tm_data (" + d.Spalte(-1) + ", " + d.Spalte(0) + ", " + d.Spalte(1) + ", " +
                                  d.Spalte(2) + ", " + d.Spalte(3) + ") VALUES (?, ?, ?, ?, ?)");
     d.Exec("BEGIN IMMEDIATE");
@@ -188,7 +188,43 @@ void BM_RawPost4500Results(benchmark::State &state)
         const std::string pfad = QDir(dir.path()).filePath("BenchE.db").toStdString();
         Vorrat();
         state.ResumeTiming();
-        RohPosten(pfad);
+        roh::Datei d(pfad);
+        RohPosten(d);
+    }
+}
+
+// Every row of a table file read into memory with plain SQLite, each value as a byte string.
+using RohZeilen = std::vector<std::vector<std::string>>;
+[[gnu::noinline]] RohZeilen RohLesen(roh::Datei &d)
+{
+    RohZeilen zeilen;
+    sqlite3_stmt *st = d.Prepare("SELECT * FROM tm_data ORDER BY " + d.Spalte(-1));
+    const int spalten = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::vector<std::string> &z = zeilen.emplace_back(size_t(spalten));
+        for (int c = 0; c < spalten; ++c)
+            if (const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st, c)))
+                z[size_t(c)].assign(p, size_t(sqlite3_column_bytes(st, c)));
+    }
+    return zeilen;
+}
+
+// Yardstick of the whole: a program without the engine also reads the group before it posts.
+void BM_RawOpenGroupAndPost4500Results(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        CreateBoats(dir.path());
+        CreateResults(dir.path());
+        const std::string segler = QDir(dir.path()).filePath("BenchS.db").toStdString();
+        const std::string ergeb = QDir(dir.path()).filePath("BenchE.db").toStdString();
+        Vorrat();
+        state.ResumeTiming();
+        roh::Datei s(segler), e(ergeb);
+        const RohZeilen boote = RohLesen(s), ergebnisse = RohLesen(e);
+        RohPosten(e);
+        benchmark::DoNotOptimize(boote.size() + ergebnisse.size());
     }
 }
 
@@ -272,6 +308,7 @@ void Siebenmal(benchmark::internal::Benchmark *b) { benchfig::Wiederholt(b, 7)->
 
 BENCHMARK(BM_OpenGroupAndPost4500Results)->Apply(Siebenmal);
 BENCHMARK(BM_RawPost4500Results)->Apply(Siebenmal);
+BENCHMARK(BM_RawOpenGroupAndPost4500Results)->Apply(Siebenmal);
 BENCHMARK(BM_Update4500Results)->Apply(Siebenmal);
 BENCHMARK(BM_RawUpdate4500Results)->Apply(Siebenmal);
 
@@ -281,6 +318,8 @@ int main(int argc, char **argv)
     return benchfig::Ausfuehren(argc, argv,
                                 {{"open group + post 4,500: engine / plain SQLite", "BM_OpenGroupAndPost4500Results",
                                   "BM_RawPost4500Results", 2.0},
+                                 {"open group + post 4,500: engine / plain SQLite reading the group too",
+                                  "BM_OpenGroupAndPost4500Results", "BM_RawOpenGroupAndPost4500Results", 2.0},
                                  {"update 4,500: engine / plain SQLite", "BM_Update4500Results",
                                   "BM_RawUpdate4500Results", 2.0}});
 }

@@ -235,20 +235,27 @@ QVariant Field::Coerce(const QVariant &in) const
     return QVariant();
 }
 
-void Field::SetValue(const QVariant &v)
+void Field::SetValue(const QVariant &v) { SetOwnValue(QVariant(v)); }
+
+void Field::SetOwnValue(QVariant &&v)
 {
     if (index_ < 0)
         throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist nicht geöffnet (Feld '%2').")
                                  .arg(owner_->Name(), name_));
     if (ReadOnly)
         throw EDatabaseError(QStringLiteral("Das Feld '%1' kann nicht geändert werden.").arg(name_));
-    owner_->SetCurrentValue(*this, Coerce(v));
+    // A text that fits and ends without a blank is stored as given (as Coerce would), moved
+    // into the record buffer without a copy.
+    const QString *text = type_ == FieldType::String ? HeldText(v) : nullptr;
+    const bool asGiven = text && !text->isEmpty() && (size_ <= 0 || text->size() <= size_) &&
+                         text->back() != QLatin1Char(' ');
+    owner_->SetCurrentValue(*this, asGiven ? std::move(v) : Coerce(v));
 }
 
-void Field::SetAsString(const QString &s) { SetValue(QVariant(s)); }
-void Field::SetAsInteger(int v) { SetValue(QVariant(v)); }
-void Field::SetAsFloat(double v) { SetValue(QVariant(v)); }
-void Field::SetAsBoolean(bool v) { SetValue(QVariant(v)); }
-void Field::Clear() { SetValue(QVariant()); }
+void Field::SetAsString(const QString &s) { SetOwnValue(QVariant(s)); }
+void Field::SetAsInteger(int v) { SetOwnValue(QVariant(v)); }
+void Field::SetAsFloat(double v) { SetOwnValue(QVariant(v)); }
+void Field::SetAsBoolean(bool v) { SetOwnValue(QVariant(v)); }
+void Field::Clear() { SetOwnValue(QVariant()); }
 
 } // namespace tmk

@@ -65,6 +65,7 @@ public:
     void Unbind() { index_ = -1; }
     // Converts v to the field's storage form, applying its size and range rules; raises.
     QVariant Coerce(const QVariant &v) const;
+    void SetOwnValue(QVariant &&v); // SetValue with a value of its own, stored without a copy
 
 private:
     [[noreturn]] void RangeError(const QString &shown) const;

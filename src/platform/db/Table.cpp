@@ -313,12 +313,14 @@ const QVariant &Table::CurrentValue(int fieldIndex) const
     return kNull;
 }
 
-void Table::SetCurrentValue(Field &f, const QVariant &v)
+void Table::SetCurrentValue(Field &f, const QVariant &v) { SetCurrentValue(f, QVariant(v)); }
+
+void Table::SetCurrentValue(Field &f, QVariant &&v)
 {
     if (!Editing())
         throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist nicht im Bearbeitungs- oder "
                                             "Einfügemodus.").arg(name_));
-    buf_[size_t(f.Index())] = v;
+    buf_[size_t(f.Index())] = std::move(v);
     modified_ = true;
     Notify(DataEvent::FieldChanged, &f);
     if (f.OnChange)
@@ -1169,7 +1171,8 @@ void Table::StartNewRecord(bool atEnd)
     DoEvent(BeforeInsert);
     DoEvent(BeforeScroll);
     insertRow_ = atEnd ? int(rows_.size()) : (curPos_ < 0 ? 0 : curPos_);
-    buf_.assign(file_->Fields().size(), QVariant());
+    buf_.clear();
+    buf_.resize(file_->Fields().size());
     if (masterActive_)
         for (size_t i = 0; i < masterLinkFields_.size() && i < masterValues_.size(); ++i)
             buf_[size_t(masterLinkFields_[i])] = masterValues_[i];
@@ -1289,14 +1292,13 @@ void Table::RecordInserted(Record *r)
         const bool whole = !file_->OrderMayBeStale() && rows_.size() + 1 == file_->Records().size();
         size_t place = 0;
         if (!whole || !file_->InsertPlace(r, orderKey_, &place)) {
-            place = size_t(std::upper_bound(rows_.begin(), rows_.end(), r,
-                                            [this](const Record *a, const Record *b) { return Less(a, b); }) -
-                           rows_.begin());
+            place = InsertPlaceNear(r, lastInsertPlace_ + 1);
             if (whole)
                 file_->NoteInsertPlace(r, orderKey_, place);
         }
         const int pos = int(place);
         rows_.insert(rows_.begin() + std::ptrdiff_t(place), r);
+        lastInsertPlace_ = place;
         if (mine)
             cur_ = r;
         curPos_ = RowOf(cur_, mine ? pos : curPos_);
@@ -1307,6 +1309,48 @@ void Table::RecordInserted(Record *r)
     }
     if (mine) // posted but filtered away: its neighbour becomes current
         PlaceCurrentAt(rows_.empty() ? -1 : std::clamp(insertRow_, 0, int(rows_.size()) - 1));
+}
+
+size_t Table::InsertPlaceNear(const Record *r, size_t hint) const
+{
+    // The first row that sorts after r. Batches insert close to their previous insert (results
+    // race by race, boats in sail-number order): search outwards from there, doubling the step,
+    // then binary within the bracket found.
+    const auto less = [this](const Record *a, const Record *b) { return Less(a, b); };
+    const size_t n = rows_.size();
+    hint = std::min(hint, n);
+    size_t lo = 0, hi = n; // the place lies in [lo, hi]
+    if (hint > 0 && less(r, rows_[hint - 1])) {
+        hi = hint - 1;
+        for (size_t step = 1;; step *= 2) {
+            if (step > hi) {
+                lo = 0;
+                break;
+            }
+            const size_t probe = hi - step;
+            if (!less(r, rows_[probe])) {
+                lo = probe + 1;
+                break;
+            }
+            hi = probe;
+        }
+    } else {
+        lo = hint;
+        for (size_t step = 1;; step *= 2) {
+            const size_t probe = lo + step - 1;
+            if (probe >= n) {
+                hi = n;
+                break;
+            }
+            if (less(r, rows_[probe])) {
+                hi = probe;
+                break;
+            }
+            lo = probe + 1;
+        }
+    }
+    return size_t(std::upper_bound(rows_.begin() + std::ptrdiff_t(lo), rows_.begin() + std::ptrdiff_t(hi), r, less) -
+                  rows_.begin());
 }
 
 bool Table::OrderOrSetDependsOn(const std::vector<int> &fields) const

@@ -203,6 +203,7 @@ public:
     // Engine use: the current values a field reads.
     const QVariant &CurrentValue(int fieldIndex) const;
     void SetCurrentValue(Field &f, const QVariant &v);
+    void SetCurrentValue(Field &f, QVariant &&v);
 
 protected:
     // TableFileListener
@@ -251,6 +252,7 @@ private:
     bool Visible(const Record *r) const;
     bool Visible(const std::vector<QVariant> &values, const Record *r) const;
     void Rebuild(); // recomputes rows_ and keeps the current record where it can
+    size_t InsertPlaceNear(const Record *r, size_t hint) const;
     // The row of r, found by its place in the order (r's key being `values`); -1 when it is not
     // shown. Looks through the rows instead while the file's order may be stale.
     int PosOf(const Record *r) const;
@@ -301,6 +303,7 @@ private:
     bool masterActive_ = false;
 
     RowVector rows_; // a gap buffer: inserts in rising order move few rows
+    size_t lastInsertPlace_ = 0; // where the last insert went: the next one is searched from there
     Record *cur_ = nullptr;
     int curPos_ = -1;
     bool bof_ = true;

@@ -398,6 +398,40 @@ inline char16_t KeyUpper(char16_t c)
     return UpperCharCp(c);
 }
 
+// A key text's share of the hash, four characters to a word (one multiply for four). Without
+// regard to case every character is folded alike, so equal keys hash alike; folding ASCII by
+// setting bit 5 lets a few other characters collide ('@' and '`'), which SameKey sorts out.
+size_t HashText(size_t h, const QString &s, bool ci)
+{
+    const auto fold = [ci](char16_t c) -> quint64 {
+        if (!ci)
+            return c;
+        const char16_t u = KeyUpper(c);
+        return u < 0x80 ? (u | 0x20) : u;
+    };
+    const auto *d = reinterpret_cast<const char16_t *>(s.constData());
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 w;
+        std::memcpy(&w, d + i, sizeof w);
+        if (ci) {
+            if ((w & 0xFF80FF80FF80FF80ull) == 0)
+                w |= 0x0020002000200020ull;
+            else
+                w = fold(d[i]) | fold(d[i + 1]) << 16 | fold(d[i + 2]) << 32 | fold(d[i + 3]) << 48;
+        }
+        h = HashMix(h, size_t(w));
+    }
+    if (i < n) {
+        quint64 w = 0;
+        for (int k = 0; i < n; ++i, ++k)
+            w |= fold(d[i]) << (16 * k);
+        h = HashMix(h, size_t(w));
+    }
+    return h;
+}
+
 } // namespace
 
 size_t TableFile::KeyHash(const std::vector<QVariant> &values) const
@@ -423,8 +457,7 @@ size_t TableFile::KeyHash(const std::vector<QVariant> &values) const
             const QString *p = HeldText(v);
             const QString text = p ? QString() : v.toString();
             const QString &s = p ? *p : text;
-            for (QChar c : s)
-                h = HashMix(h, keyCaseInsensitive_ ? KeyUpper(c.unicode()) : c.unicode());
+            h = HashText(h, s, keyCaseInsensitive_);
             break;
         }
         default:
@@ -671,7 +704,7 @@ const std::vector<Record *> &TableFile::KeepSortedOrder(const OrderKey &key, std
 
 void TableFile::ForgetOrders(const std::vector<int> *changedFields)
 {
-    places_.clear(); // they belong to the telling of one insert
+    placesUsed_ = 0; // they belong to the telling of one insert
     // An insert or delete changes every order; an update only those it changed a field of.
     if (!changedFields) {
         sorted_.clear();
@@ -689,8 +722,8 @@ void TableFile::ForgetOrders(const std::vector<int> *changedFields)
 
 bool TableFile::InsertPlace(const Record *r, const OrderKey &key, size_t *place) const
 {
-    for (const Place &p : places_)
-        if (p.record == r && p.key == key) {
+    for (size_t i = 0; i < placesUsed_; ++i)
+        if (const Place &p = places_[i]; p.record == r && p.key == key) {
             *place = p.place;
             return true;
         }
@@ -699,7 +732,13 @@ bool TableFile::InsertPlace(const Record *r, const OrderKey &key, size_t *place)
 
 void TableFile::NoteInsertPlace(const Record *r, const OrderKey &key, size_t place)
 {
-    places_.push_back(Place{r, key, place});
+    // The entries are reused from insert to insert: no key is allocated again.
+    if (placesUsed_ == places_.size())
+        places_.emplace_back();
+    Place &p = places_[placesUsed_++];
+    p.record = r;
+    p.key = key;
+    p.place = place;
 }
 
 std::vector<QVariant> TableFile::TakeSpare()
@@ -777,24 +816,29 @@ void TableFile::StepAndCommit(sqlite3_stmt *st)
     Commit();
 }
 
-Record *TableFile::Insert(const std::vector<QVariant> &given, TableFileListener *origin, const size_t *keyHash)
+Record *TableFile::Insert(const std::vector<QVariant> &values, TableFileListener *origin, const size_t *keyHash)
 {
-    auto r = std::make_unique<Record>();
-    r->Values = given;
-    r->Values.resize(fields_.size());
+    std::vector<QVariant> padded;
+    if (values.size() != fields_.size()) {
+        padded = values;
+        padded.resize(fields_.size());
+    }
+    const std::vector<QVariant> &given = values.size() == fields_.size() ? values : padded;
     qint64 id = records_.empty() ? 1 : records_.back()->Id + 1;
     // The columns left out are null.
     writeFields_.clear();
     for (size_t i = 0; i < fields_.size(); ++i)
-        if (HoldsValue(r->Values[i]))
+        if (HoldsValue(given[i]))
             writeFields_.push_back(int(i));
     sqlite3_stmt *st = WriteStatement('I', writeFields_);
     Begin();
     sqlite3_reset(st);
     sqlite3_bind_int64(st, 1, id);
-    BindValues(st, 2, r->Values, writeFields_);
+    BindValues(st, 2, given, writeFields_);
     StepAndCommit(st);
 
+    auto r = std::make_unique<Record>();
+    r->Values = given;
     r->Id = id;
     Record *p = r.get();
     ForgetOrders(nullptr);

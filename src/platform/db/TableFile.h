@@ -184,7 +184,8 @@ private:
         OrderKey key;
         size_t place = 0;
     };
-    std::vector<Place> places_; // see InsertPlace; emptied at each insert
+    std::vector<Place> places_; // see InsertPlace; the first placesUsed_ hold, emptied at each insert
+    size_t placesUsed_ = 0;
     void ForgetOrders(const std::vector<int> *changedFields);
     FieldDefs fields_;
     IndexDefs indexes_;

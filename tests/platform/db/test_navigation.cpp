@@ -251,3 +251,62 @@ TEST(ViewOrder, InsertsKeepEveryViewSortedAndFindKeyFindsEveryKeyFromAnyRow)
         EXPECT_EQ(byCount->FieldByName("SSNr").AsString(), countBuckets[size_t(c)].front());
     }
 }
+
+// A view searches an insert's place outwards from its previous insert: every order of inserts
+// (rising with gaps as a batch race by race, falling, jumping back and forth, scattered) must
+// still leave each view in key order, ties in the order of insertion.
+TEST(ViewOrder, InsertsInAnySequenceLandInOrder)
+{
+    struct Folge {
+        const char *name;
+        std::vector<int> keys;
+    };
+    constexpr int n = 120;
+    std::vector<Folge> folgen(4);
+    folgen[0].name = "rising in rounds (race by race)";
+    for (int round = 0; round < 4; ++round)
+        for (int k = round; k < n; k += 4)
+            folgen[0].keys.push_back(k);
+    folgen[1].name = "falling";
+    for (int k = n - 1; k >= 0; --k)
+        folgen[1].keys.push_back(k);
+    folgen[2].name = "ends towards the middle";
+    for (int k = 0; k < n / 2; ++k) {
+        folgen[2].keys.push_back(k);
+        folgen[2].keys.push_back(n - 1 - k);
+    }
+    folgen[3].name = "scattered";
+    for (int i = 0; i < n; ++i)
+        folgen[3].keys.push_back((i * 53) % n);
+
+    for (const Folge &f : folgen) {
+        SCOPED_TRACE(f.name);
+        tmtest::TempDir dir;
+        CreateBoats(dir.path());
+        auto byKey = OpenBoats(dir.path(), "A");
+        auto byCount = OpenBoats(dir.path(), "C");
+        byCount->SetIndexName("COUNT");
+        auto odd = OpenBoats(dir.path(), "D"); // filtered: its rows differ from the whole file's
+        odd->SetFilter("PKl = '1'");
+        odd->SetFiltered(true);
+        QStringList keys(n), oddKeys;
+        std::vector<QStringList> buckets(5);
+        Table *posting[] = {byKey.get(), byCount.get(), odd.get()};
+        for (size_t i = 0; i < f.keys.size(); ++i) {
+            const int k = f.keys[i];
+            const QString ssnr = QStringLiteral("B%1").arg(k, 3, 10, QLatin1Char('0'));
+            AddBoat(*posting[i % 3], ssnr, QString::number(k % 2), {}, k % 5);
+            keys[k] = ssnr;
+            buckets[size_t(k % 5)] << ssnr;
+        }
+        QStringList countOrder;
+        for (const QStringList &b : buckets)
+            countOrder << b;
+        for (const QString &s : keys)
+            if (s.mid(1).toInt() % 2 == 1)
+                oddKeys << s;
+        EXPECT_EQ(Column(*byKey, "SSNr"), keys);
+        EXPECT_EQ(Column(*byCount, "SSNr"), countOrder);
+        EXPECT_EQ(Column(*odd, "SSNr"), oddKeys);
+    }
+}
