@@ -64,6 +64,19 @@ protected:
         return e;
     }
     static QString Wert(Table &t, const char *feld) { return t.FieldByName(QLatin1String(feld)).AsString(); }
+    // Clicks the navigator's post button with the mouse: its press takes the focus from the edit.
+    static void NavigatorPosten()
+    {
+        QTest::mouseClick(FormA->DBNavigatSe->Button(NavButton::Post), Qt::LeftButton);
+    }
+    // Every field of the boat shown, "name=value".
+    static QStringList Abbild()
+    {
+        QStringList felder;
+        for (const Field *f : S().Fields())
+            felder << f->FieldName() + "=" + f->AsString();
+        return felder;
+    }
 };
 
 } // namespace
@@ -88,6 +101,7 @@ TEST_F(Felder_, TheYardstickCorrection)
             EXPECT_TRUE(e->text().isEmpty());
             EXPECT_TRUE(e->hasFocus()) << f.getippt;
         }
+        QApplication::processEvents(); // the post is the user's next action
         S().Post();
     }
     // The edit takes two characters: "+10" cannot be typed, it stops at "+1".
@@ -162,6 +176,109 @@ TEST_F(Felder_, AClassRefusedStopsThePost)
     EXPECT_TRUE(Wert(S(), "SSNr").endsWith("&&&0200"));
 }
 
+// Any value its check refuses stops the post, whether the post runs the check (the focus still
+// in the edit) or the navigator's post button was clicked (its press left the edit, whose exit
+// refused): one box, the boat in edit with the value emptied and its edit focused, nothing of
+// the boat stored, its results where they were.
+TEST_F(Felder_, ARefusedValueStopsThePost)
+{
+    ClubSpeichern("ZZA", "Z 001", "Allein", "");
+    S().Edit();
+    for (const auto &[feld, wert] : {std::pair{"SK1", "3"}, std::pair{"YstckK", "+2"}, std::pair{"Team", "2"},
+                                     std::pair{"StmClub", "ZZA"}, std::pair{"StmDSV", "Z 001"}})
+        S().FieldByName(feld).SetAsString(wert);
+    S().Post();
+    const QStringList vorher = Abbild();
+    const struct {
+        const char *edit, *feld, *getippt, *box;
+        bool genau;
+    } faelle[] = {
+        {"EdPKl", "PKl", "7", "Klassen-Nr 7 existiert nicht!", false},
+        {"EdPKl", "PKl", "3", "Die Klassen-Nr  3  kennzeichnet eine sekundäre Wertungsklasse! ", false},
+        {"EdSK1", "SK1", "2", "Die Klassen-Nr  2  kennzeichnet eine primäre Wertungsklasse! ", false},
+        {"EdYstK", "YstckK", "x", "Als Yardstick-Korrektur bitte Werte zwischen  +1 bis +9  oder  -1 bis -9  eingeben!", true},
+        {"EdTeam", "Team", "A", "Zur Kennzeichnung der Teams geben Sie bitte die Ziffern 1 bis 9 ein!", true},
+        {"EdStmDSV", "StmDSV", "Q 9", "Die DSV-Nr.  \"Q 9\"  wurde in der Clubs-Datei  n i c h t  gefunden!", true},
+    };
+    for (bool klick : {false, true})
+        for (const auto &f : faelle) {
+            const std::string fall = std::string(f.edit) + " " + f.getippt + (klick ? " clicked" : " posted");
+            if (f.genau)
+                Dlg().ExpectBox(f.box);
+            else
+                Dlg().ExpectBoxContaining(f.box);
+            DbEdit *e = Tippen(f.edit, f.getippt);
+            if (klick)
+                NavigatorPosten();
+            else
+                EXPECT_THROW(S().Post(), EAbort) << fall;
+            EXPECT_TRUE(S().Editing()) << fall;
+            EXPECT_TRUE(e->text().isEmpty()) << fall;
+            EXPECT_TRUE(e->hasFocus()) << fall;
+            EXPECT_EQ(Wert(S(), f.feld), "") << fall;
+            S().Cancel();
+            EXPECT_EQ(Abbild(), vorher) << fall;
+            ErgebEinesBootes boot(SSNr("101"));
+            EXPECT_EQ(DataModule2->Ergeb.RecordCount(), 1) << fall;
+            QApplication::processEvents();
+        }
+}
+
+// The click that ran the refusing exit posts nothing; the user's next click posts what the edit
+// shows then: a corrected value, or the emptied one.
+TEST_F(Felder_, AfterARefusalTheNextClickPostsWhatTheEditShows)
+{
+    const QString box = "Zur Kennzeichnung der Teams geben Sie bitte die Ziffern 1 bis 9 ein!";
+    S().Edit();
+    S().FieldByName("Team").SetAsString("2");
+    S().Post();
+    Dlg().ExpectBox(box);
+    Tippen("EdTeam", "A");
+    NavigatorPosten();
+    ASSERT_TRUE(S().Editing());
+    QApplication::processEvents();
+    QTest::keyClicks(Edit("EdTeam"), "4");
+    NavigatorPosten();
+    EXPECT_FALSE(S().Editing());
+    EXPECT_EQ(Wert(S(), "Team"), "4");
+
+    Dlg().ExpectBox(box);
+    Tippen("EdTeam", "0");
+    NavigatorPosten();
+    ASSERT_TRUE(S().Editing());
+    QApplication::processEvents();
+    NavigatorPosten();
+    EXPECT_FALSE(S().Editing());
+    EXPECT_EQ(Wert(S(), "Team"), "");
+}
+
+// A class change and a refused correction in one post: the refusal comes before the key is
+// built, so the results stay with the boat; the corrected post then moves them to the new key.
+TEST_F(Felder_, ARefusalBesideAClassChangeLeavesTheResultsWithTheBoat)
+{
+    const QString alt = SSNr("101");
+    Tippen("EdPKl", "2");
+    Dlg().ExpectBox("Als Yardstick-Korrektur bitte Werte zwischen  +1 bis +9  oder  -1 bis -9  eingeben!");
+    Tippen("EdYstK", "x");
+    EXPECT_THROW(S().Post(), EAbort);
+    {
+        ErgebEinesBootes boot(alt);
+        EXPECT_EQ(DataModule2->Ergeb.RecordCount(), 1) << "the results stay under the boat's key";
+    }
+    Tippen("EdYstK", "3");
+    S().Post();
+    EXPECT_EQ(Wert(S(), "PKl"), "2");
+    EXPECT_EQ(Wert(S(), "YstckK"), "+3");
+    const QString neu = Wert(S(), "SSNr");
+    EXPECT_TRUE(neu.endsWith("&&&0200"));
+    {
+        ErgebEinesBootes boot(neu);
+        EXPECT_EQ(DataModule2->Ergeb.RecordCount(), 1) << "the results follow the new key";
+    }
+    ErgebEinesBootes boot(alt);
+    EXPECT_EQ(DataModule2->Ergeb.RecordCount(), 0);
+}
+
 // The post checks the marked edits in a fixed order and stops at the first class refused:
 // the primary class before the further ones, all classes before the yardstick correction.
 TEST_F(Felder_, ThePostChecksTheEditsInItsOrder)
@@ -205,6 +322,7 @@ TEST_F(Felder_, TheTeamDigit)
             Dlg().ExpectBox(box);
         Tippen("EdTeam", f.getippt);
         EXPECT_EQ(EdTeamExit(), f.ok) << f.getippt;
+        QApplication::processEvents(); // the post is the user's next action
         S().Post();
         EXPECT_EQ(Wert(S(), "Team"), f.ok ? QString(f.getippt) : QString()) << f.getippt;
     }
@@ -271,6 +389,10 @@ TEST_F(Felder_, AFederationNumberNotFoundEmptiesClubAndNumber)
     EXPECT_EQ(Wert(S(), "StmClub"), "");
     EXPECT_EQ(Wert(S(), "StmDSV"), "");
     EXPECT_TRUE(dsv->hasFocus());
+    // Left again, the emptied number is not refused anew: the focus goes where the user went.
+    Edit("EdStmClub")->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(Edit("EdStmClub")->hasFocus());
     S().Cancel();
 }
 
@@ -731,4 +853,49 @@ TEST_F(Felder_, AClubPickedByDoubleClickIsPostedForTheHelmsman)
     EXPECT_EQ(Wert(S(), "StmDSV"), "Z 002");
     EXPECT_EQ(Tag(DlgClSuche), 0);
     EXPECT_EQ(Tag(DlgClSuche->ListBoxClub), 0);
+}
+
+
+// A click on another boat in the grid leaves the refused edit on its press: the boat typed into
+// stays current and in edit, with the class emptied, and nothing is stored.
+TEST_F(Felder_, AClickOnAnotherBoatAfterARefusalKeepsTheBoatInEdit)
+{
+    Boot("102", 1, {{"StmName", "Brandt"}});
+    ASSERT_TRUE(S().Locate("SSNr", SSNr("101")));
+    DbGrid &g = *FormA->cxGridSe;
+    const int zeile = ZeileVon(g, "102");
+    ASSERT_GE(zeile, 0);
+    Dlg().ExpectBoxContaining("Klassen-Nr 7 existiert nicht!");
+    DbEdit *e = Tippen("EdPKl", "7");
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, ZellenMitte(g, zeile, g.ColumnByName("tvGridSeStmName")));
+    QApplication::processEvents();
+    EXPECT_TRUE(S().Editing());
+    EXPECT_EQ(Wert(S(), "SNr"), "101");
+    EXPECT_EQ(Wert(S(), "PKl"), "");
+    EXPECT_TRUE(e->hasFocus());
+    S().Cancel();
+    ASSERT_TRUE(S().Locate("SSNr", SSNr("101")));
+    EXPECT_EQ(Wert(S(), "PKl"), "1");
+    ASSERT_TRUE(S().Locate("SSNr", SSNr("102")));
+    EXPECT_EQ(Wert(S(), "PKl"), "1");
+}
+
+// In multi-selection a refused class is not noted: the click that ran the check writes nothing,
+// and the marked boats keep their class until a valid one is typed and posted.
+TEST_F(Mehrfach, AClassRefusedIsNotWrittenToTheMarkedBoats)
+{
+    Markieren({"101", "102", "103"});
+    Dlg().ExpectBoxContaining("Klassen-Nr 7 existiert nicht!");
+    Tippen("EdPKl", "7");
+    NavigatorPosten();
+    EXPECT_FALSE(SeglerFeldGeaendert[1]) << "a refused class is not noted";
+    EXPECT_TRUE(S().Editing());
+    EXPECT_EQ(FormA->cxGridSe->SelectedRowCount(), 3) << "the marks stay for the next try";
+    QApplication::processEvents();
+    QTest::keyClicks(Edit("EdPKl"), "2");
+    NavigatorPosten();
+    EXPECT_FALSE(S().Editing());
+    for (const char *snr : {"101", "102", "103"})
+        EXPECT_EQ(Von(snr, "PKl"), "2") << snr;
+    EXPECT_EQ(Von("104", "PKl"), "1");
 }
