@@ -899,3 +899,46 @@ TEST_F(Mehrfach, AClassRefusedIsNotWrittenToTheMarkedBoats)
         EXPECT_EQ(Von(snr, "PKl"), "2") << snr;
     EXPECT_EQ(Von("104", "PKl"), "1");
 }
+
+// Birth dates and the look-ups refuse nothing: an incomplete long date empties the two-digit year,
+// a club or boat type not found opens its list, and the post goes on once the list is closed (a
+// list closed without a pick empties the club or boat type with its number).
+TEST_F(Felder_, DatesAndLookUpsRefuseNothing)
+{
+    BootstypSpeichern("Testboot", "105", "", "", "", "");
+    Option->CBImmerYst->setChecked(true);
+    S().Edit();
+    for (const auto &[feld, wert] : {std::pair{"StmJG", "77"}, std::pair{"StmDSV", "Z 009"}, std::pair{"Ystck", "99"}})
+        S().FieldByName(feld).SetAsString(wert);
+    S().Post();
+
+    Tippen("EdStmJGL", "12.05.9x");
+    S().Post();
+    EXPECT_FALSE(S().Editing());
+    EXPECT_EQ(Wert(S(), "StmJGL"), "12.05.9x");
+    EXPECT_EQ(Wert(S(), "StmJG"), "");
+
+    bool liste = false;
+    WennOffen(DlgClSuche, [&] {
+        liste = true;
+        DlgClSuche->BtnDlgClCloseClick();
+    });
+    Tippen("EdStmClub", "QQQ");
+    S().Post();
+    EXPECT_TRUE(liste) << "the club list opens";
+    EXPECT_FALSE(S().Editing());
+    EXPECT_EQ(Wert(S(), "StmClub"), "");
+    EXPECT_EQ(Wert(S(), "StmDSV"), "");
+
+    liste = false;
+    WennOffen(DlgBoSuche, [&] {
+        liste = true;
+        DlgBoSuche->BtnDlgBoCloseClick();
+    });
+    Tippen("EdBoot", "Unbekannt");
+    S().Post();
+    EXPECT_TRUE(liste) << "the boat-type list opens";
+    EXPECT_FALSE(S().Editing());
+    EXPECT_EQ(Wert(S(), "Boot"), "");
+    EXPECT_EQ(Wert(S(), "Ystck"), "");
+}
