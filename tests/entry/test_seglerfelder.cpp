@@ -942,3 +942,91 @@ TEST_F(Felder_, DatesAndLookUpsRefuseNothing)
     EXPECT_EQ(Wert(S(), "Boot"), "");
     EXPECT_EQ(Wert(S(), "Ystck"), "");
 }
+
+// "Alle Segler löschen" asks with a warning; No keeps every boat; Yes deletes the boats of the
+// class chosen (with their results) and nothing of another class, and leaves single selection.
+TEST_F(Felder_, DeletingAllSailorsOfTheChosenClass)
+{
+    Boot("102", 1, {{"StmName", "Brandt"}});
+    Boot("201", 2, {{"StmName", "Zweiter"}});
+    Ergebnis("201", 1, {{"GesegRang", "1"}});
+    FormA->Ed2KlNr->setText("1");
+    FormA->Ed2KlNr->setModified(true);
+    Ed2KlNrExit();
+    FormA->TBtnSeMultiSelect->SetDown(true);
+    SeglerMehrfachModus();
+    ASSERT_EQ(FormA->cxGridSe->RowCount(), 2);
+    ASSERT_TRUE(MainForm->ActAllSegDelete->isEnabled());
+    ExpectedBox frage;
+    frage.Text = "Wollen Sie wirklich alle Segler der ausgewählten Klasse(n) löschen ? ";
+    frage.Kind = MsgKind::Warning;
+    frage.Buttons = MsgButtons::YesNo;
+    frage.Answer = MrNo;
+    Dlg().Expect(frage);
+    MainForm->ActAllSegDelete->trigger();
+    EXPECT_EQ(FormA->cxGridSe->RowCount(), 2);
+    EXPECT_TRUE(FormA->TBtnSeMultiSelect->Down()) << "No changes nothing";
+
+    frage.Answer = MrYes;
+    Dlg().Expect(frage);
+    MainForm->ActAllSegDelete->trigger();
+    EXPECT_EQ(FormA->cxGridSe->RowCount(), 0);
+    EXPECT_TRUE(FormA->TBtnSeSingleSelect->Down());
+    {
+        ErgebEinesBootes boot(SSNr("101"));
+        EXPECT_EQ(DataModule2->Ergeb.RecordCount(), 0) << "the deleted boat's results are gone";
+    }
+    S().SetFiltered(false);
+    QStringList uebrig;
+    for (S().First(); !S().Eof(); S().Next())
+        uebrig << Wert(S(), "SNr");
+    EXPECT_EQ(uebrig, QStringList{"201"});
+    ErgebEinesBootes boot(SSNr("201"));
+    EXPECT_EQ(DataModule2->Ergeb.RecordCount(), 1) << "another class's results stay";
+}
+
+// Which fields of the panel each mode lets the user change: search and multi-selection without
+// marks none; single selection all, the primary class only in the all-classes view; marked rows
+// in multi-selection the shared ones (classes, fees, payment kind, office marks, team).
+TEST_F(Felder_, TheModesEnableTheirPanelFields)
+{
+    Boot("102", 1, {{"StmName", "Brandt"}});
+    const char *const zeile1[] = {"EdSNr", "EdStmName", "EdStmClub", "EdBoot", "EdYstK", "EdVschName"};
+    const char *const gemeinsam[] = {"EdSK1", "EdSK2", "EdTeam", "EdStGeld", "EdStGeld2", "ComboZA",
+                                     "CheckEditMelK", "CheckEditSAnw", "CheckEditChIn"};
+    const auto an = [](const char *name) {
+        auto *w = FormA->findChild<QWidget *>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w && w->isEnabled();
+    };
+    const struct {
+        const char *name;
+        bool alle;           // the all-classes view ("A") or class 1
+        void (*modus)();
+        bool markieren;
+        bool zeile, geteilt, pkl;
+    } faelle[] = {
+        {"search", true, SeglerSuchModus, false, false, false, false},
+        {"single, class 1", false, SeglerEinzelModus, false, true, true, false},
+        {"single, all classes", true, SeglerEinzelModus, false, true, true, true},
+        {"edit, class 1", false, SeglerEditModus, false, true, true, false},
+        {"multi, nothing marked", true, SeglerMehrfachModus, false, false, false, false},
+        {"multi, marked, class 1", false, SeglerMehrfachModus, true, false, true, false},
+        {"multi, marked, all classes", true, SeglerMehrfachModus, true, false, true, true},
+    };
+    for (const auto &f : faelle) {
+        FormA->Ed2KlNr->setText(f.alle ? "A" : "1");
+        FormA->Ed2KlNr->setModified(true);
+        Ed2KlNrExit();
+        f.modus();
+        if (f.markieren) {
+            FormA->cxGridSe->SelectRow(0);
+            FormA->cxGridSe->SelectRow(1);
+        }
+        for (const char *n : zeile1)
+            EXPECT_EQ(an(n), f.zeile) << f.name << " " << n;
+        for (const char *n : gemeinsam)
+            EXPECT_EQ(an(n), f.geteilt) << f.name << " " << n;
+        EXPECT_EQ(an("EdPKl"), f.pkl) << f.name;
+    }
+}
