@@ -560,11 +560,22 @@ TEST_F(Mehrfach, ABoatRefusedInTheMiddleIsListedAndTheOthersAreWritten)
     EXPECT_FALSE(S().Editing());
 }
 
-// A picture of the page in multi-selection with rows marked (TM_BILDER names the folder).
+// A picture of the page in multi-selection with rows marked and a fee typed (TM_BILDER names the
+// folder): the shared fields are open, the others closed, and the navigator's post is ready once
+// a change was noted.
 TEST_F(Mehrfach, Bild)
 {
+    for (QCheckBox *c : {Option->CBNachmeldeGeld, Option->CBCheckIn, Option->CBMeldeKarte, Option->CBSegelAnweisung})
+        c->setChecked(true);
+    SeglerSeiteEinrichten(1280);
     Markieren({"101", "103"});
     EXPECT_TRUE(Edit("EdStGeld")->isEnabled());
+    EXPECT_FALSE(Edit("EdStmName")->isEnabled());
+    EXPECT_FALSE(FormA->DBNavigatSe->Button(NavButton::Post)->isEnabled()) << "nothing noted yet";
+    Tippen("EdStGeld", "45");
+    QTest::keyClick(Edit("EdStGeld"), Qt::Key_Tab);
+    EXPECT_TRUE(SeglerFeldGeaendert[7]);
+    EXPECT_TRUE(FormA->DBNavigatSe->Button(NavButton::Post)->isEnabled());
     const QString ordner = qEnvironmentVariable("TM_BILDER");
     if (ordner.isEmpty())
         return;
