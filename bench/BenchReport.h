@@ -3,6 +3,8 @@
 // figure to quote and the min shows what the code can do), and the ratios asked for, taken in
 // the same run, each with its goal.
 #pragma once
+#include "platform/db/Speicher.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -106,6 +108,7 @@ private:
 // Runs the benchmarks of the command line with the summary and ratios above.
 inline int Ausfuehren(int argc, char **argv, std::vector<Verhaeltnis> verhaeltnisse)
 {
+    tmk::FreienSpeicherBehalten(); // as the program does at start
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -11,6 +11,7 @@
 
 #include "app/MainUnit.h"
 #include "app/Startup.h"
+#include "platform/db/Speicher.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "store/Globals.h"
@@ -52,6 +53,7 @@ protected:
 int main(int argc, char *argv[])
 {
     const Uhr::time_point anfang = Uhr::now();
+    tmk::FreienSpeicherBehalten();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     tmk::Application app(argc, argv);

@@ -1,12 +1,14 @@
 // Start-up only: the application object, the program's objects in their order, the event loop.
 #include "app/MainUnit.h"
 #include "app/Startup.h"
+#include "platform/db/Speicher.h"
 #include "platform/text/Version.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/QtDeutsch.h"
 
 int main(int argc, char *argv[])
 {
+    tmk::FreienSpeicherBehalten();
     tmk::Application app(argc, argv);
     tmk::Application::setOrganizationName(QStringLiteral("tidemark"));
     tmk::Application::setApplicationName(QStringLiteral("tidemark"));

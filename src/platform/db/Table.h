@@ -13,6 +13,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/FieldDef.h"
 #include "platform/db/TableFile.h"
+#include "platform/db/RowVector.h"
 
 #include <QFlags>
 #include <QString>
@@ -299,7 +300,7 @@ private:
     std::vector<QVariant> masterValues_;
     bool masterActive_ = false;
 
-    std::vector<Record *> rows_;
+    RowVector rows_; // a gap buffer: inserts in rising order move few rows
     Record *cur_ = nullptr;
     int curPos_ = -1;
     bool bof_ = true;
