@@ -31,10 +31,7 @@ protected:
     void SetUp() override
     {
         LaufTest::SetUp();
-        MainForm->resize(1280, 850);
-        MainForm->show();
-        QApplication::setActiveWindow(MainForm);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+        ASSERT_TRUE(HauptfensterZeigen());
         FormA->PageControl1->SetActivePage(FormA->TSheetSegler);
         Option->CBJGLang->setChecked(true);
         Option->SpinSekWert->SetValue(2);
@@ -929,29 +926,26 @@ TEST_F(Felder_, DatesAndLookUpsRefuseNothing)
     EXPECT_EQ(Wert(S(), "StmJGL"), "12.05.9x");
     EXPECT_EQ(Wert(S(), "StmJG"), "");
 
-    bool liste = false;
-    WennOffen(DlgClSuche, [&] {
-        liste = true;
-        DlgClSuche->BtnDlgClCloseClick();
-    });
-    Tippen("EdStmClub", "QQQ");
-    S().Post();
-    EXPECT_TRUE(liste) << "the club list opens";
-    EXPECT_FALSE(S().Editing());
-    EXPECT_EQ(Wert(S(), "StmClub"), "");
-    EXPECT_EQ(Wert(S(), "StmDSV"), "");
-
-    liste = false;
-    WennOffen(DlgBoSuche, [&] {
-        liste = true;
-        DlgBoSuche->BtnDlgBoCloseClick();
-    });
-    Tippen("EdBoot", "Unbekannt");
-    S().Post();
-    EXPECT_TRUE(liste) << "the boat-type list opens";
-    EXPECT_FALSE(S().Editing());
-    EXPECT_EQ(Wert(S(), "Boot"), "");
-    EXPECT_EQ(Wert(S(), "Ystck"), "");
+    // A name not found opens its list; closed without a pick, the post goes on.
+    const struct {
+        QDialog *liste;
+        std::function<void()> schliessen;
+        const char *edit, *feld, *nummer;
+    } faelle[] = {{DlgClSuche, [] { DlgClSuche->BtnDlgClCloseClick(); }, "EdStmClub", "StmClub", "StmDSV"},
+                  {DlgBoSuche, [] { DlgBoSuche->BtnDlgBoCloseClick(); }, "EdBoot", "Boot", "Ystck"}};
+    for (const auto &f : faelle) {
+        bool offen = false;
+        WennOffen(f.liste, [&] {
+            offen = true;
+            f.schliessen();
+        });
+        Tippen(f.edit, "Unbekannt");
+        S().Post();
+        EXPECT_TRUE(offen) << f.edit;
+        EXPECT_FALSE(S().Editing()) << f.edit;
+        EXPECT_EQ(Wert(S(), f.feld), "") << f.edit;
+        EXPECT_EQ(Wert(S(), f.nummer), "") << f.edit;
+    }
 }
 
 // "Alle Segler löschen" asks with a warning; No keeps every boat; Yes deletes the boats of the

@@ -27,10 +27,7 @@ protected:
     void SetUp() override
     {
         LaufTest::SetUp();
-        MainForm->resize(1280, 850);
-        MainForm->show();
-        QApplication::setActiveWindow(MainForm);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+        ASSERT_TRUE(HauptfensterZeigen());
         KlasseAnlegen(1);
         KlassenLaden();
 
