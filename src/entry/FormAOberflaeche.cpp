@@ -9,6 +9,7 @@
 #include "entry/Hauptaktionen.h"
 #include "entry/OptionU.h"
 #include "entry/OptionenDialog.h"
+#include "entry/SeglerFelder.h"
 #include "entry/SeglerPruefen.h"
 #include "entry/SeglerSeite.h"
 #include "entry/SeitenHandler.h"
@@ -113,6 +114,7 @@ void TFormAOberflaeche::GitterSpalteFokussieren(const QString &grid, const QStri
 // ---------------------------------------------------------------- pages
 
 bool TFormAOberflaeche::SeglerFeldPruefen(const QString &edit) { return tmk::SeglerFeldPruefen(edit); }
+bool TFormAOberflaeche::SeglerAbweisungHaelt() { return tmk::SeglerAbweisungHaelt(); }
 void TFormAOberflaeche::ErgGridLeeren() { tmk::ErgGridLeeren(); }
 
 void TFormAOberflaeche::GruppenUndFinaleZeigen(bool gruppen, bool finale)

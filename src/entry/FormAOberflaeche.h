@@ -30,6 +30,7 @@ public:
     bool Gedrueckt(const QString &toolButton) const override;
     void GitterSpalteFokussieren(const QString &grid, const QString &field) override;
     bool SeglerFeldPruefen(const QString &edit) override;
+    bool SeglerAbweisungHaelt() override;
     void ErgGridLeeren() override;
     void GruppenUndFinaleZeigen(bool gruppen, bool finale) override;
     void KopfSetzen(StammArt art, const QString &text) override;

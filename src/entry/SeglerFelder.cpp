@@ -23,6 +23,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QPointer>
+#include <QTimer>
 
 #include <utility>
 
@@ -50,6 +52,16 @@ void FeldSetzen(Table &t, const QString &feld, const QString &wert)
     t.FieldByName(feld).SetAsString(wert);
 }
 
+// The edit whose value an exit refused, while the input event that left it is still being
+// handled: a click on the grid or the navigator leaves the edit on its press and posts after.
+QPointer<DbEdit> abgewiesen;
+
+void AbweisungMerken(DbEdit *e)
+{
+    abgewiesen = e;
+    QTimer::singleShot(0, e, [] { abgewiesen = nullptr; });
+}
+
 // A refused value: emptied in the record and in its edit, which takes the focus again.
 void Abweisen(DbEdit *e, Table &t, const QString &feld)
 {
@@ -57,6 +69,7 @@ void Abweisen(DbEdit *e, Table &t, const QString &feld)
         t.FieldByName(feld).SetAsString(QString());
     e->setText(QString());
     FokusWennMoeglich(e);
+    AbweisungMerken(e);
 }
 
 void FeldBox(const QString &text) { Dlg().MessageBox(MsgKind::Error, text, MsgButtons::Ok); }
@@ -97,26 +110,6 @@ void JahrgangChange(int person)
         e->setText(QString());
         FokusWennMoeglich(e);
     }
-}
-
-void DSVExit(int person)
-{
-    const QString p = Praefix(person);
-    DbEdit *dsv = FeldEdit(QStringLiteral("Ed") + p + QStringLiteral("DSV"));
-    DbEdit *club = FeldEdit(QStringLiteral("Ed") + p + QStringLiteral("Club"));
-    if (!dsv || !dsv->Modified() || OptionDSVUnterdrueckt() || !DataModule2->Cl.Active())
-        return;
-    const int wer = 100 + person;
-    SetTag(DialogClub, wer);
-    Table &t = TabelleVon(person);
-    if (!t.Active() || ClubDSVNrPruefen(dsv->text(), wer))
-        return;
-    FeldSetzen(t, p + QStringLiteral("Club"), QString());
-    FeldSetzen(t, p + QStringLiteral("DSV"), QString());
-    club->SetModified(false);
-    if (person != 1 && person != 5)
-        dsv->SetModified(false);
-    FokusWennMoeglich(dsv);
 }
 
 // The edit the class pick list writes to, by the list's Tag.
@@ -169,6 +162,36 @@ void EdBootDblClick()
 }
 
 } // namespace
+
+bool DSVExit(int person)
+{
+    const QString p = Praefix(person);
+    DbEdit *dsv = FeldEdit(QStringLiteral("Ed") + p + QStringLiteral("DSV"));
+    DbEdit *club = FeldEdit(QStringLiteral("Ed") + p + QStringLiteral("Club"));
+    if (!dsv || !dsv->Modified() || OptionDSVUnterdrueckt() || !DataModule2->Cl.Active())
+        return true;
+    const int wer = 100 + person;
+    SetTag(DialogClub, wer);
+    Table &t = TabelleVon(person);
+    if (!t.Active() || ClubDSVNrPruefen(dsv->text(), wer))
+        return true;
+    FeldSetzen(t, p + QStringLiteral("Club"), QString());
+    FeldSetzen(t, p + QStringLiteral("DSV"), QString());
+    club->SetModified(false);
+    if (person != 1 && person != 5)
+        dsv->SetModified(false);
+    FokusWennMoeglich(dsv);
+    AbweisungMerken(dsv);
+    return false;
+}
+
+bool SeglerAbweisungHaelt()
+{
+    // The multi-selection write posts the marked boats, not the value refused.
+    return abgewiesen && !MehrfachUebernahme;
+}
+
+void SeglerAbweisungVergessen() { abgewiesen = nullptr; }
 
 void LBoxPSKlClick()
 {
@@ -281,7 +304,9 @@ bool EdPKlExit()
     } else if (!PKlGeaendert) {
         PKlGeaendert = VorherPKl != 0;
     }
-    MerkenWennMehrfach(1);
+    // A refused class is not noted: the marked boats would all lose theirs.
+    if (ok)
+        MerkenWennMehrfach(1);
     e->SetModified(false);
     return ok;
 }
@@ -296,9 +321,10 @@ bool EdSKExit(int k)
     // An emptied secondary class takes the boat out of it: nothing to check.
     const QString text = OhneLeerzeichen(e->text());
     const bool ok = text.isEmpty() || SekKlassePruefen(text);
-    if (!ok)
+    if (ok)
+        MerkenWennMehrfach(1 + k);
+    else
         Abweisen(e, s, feld);
-    MerkenWennMehrfach(1 + k);
     e->SetModified(false);
     return ok;
 }

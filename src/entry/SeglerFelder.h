@@ -23,6 +23,16 @@ void ClubExit(int person);
 void EdBootExit(bool ausPost = false);
 bool EdYstKExit();
 bool EdTeamExit();
+// A federation number not found empties the person's club and number (1 helmsman, 2 to 6 crew).
+bool DSVExit(int person);
+
+// Asked by the sailors table's post: true while the input event during which an exit refused a
+// value is still being handled. A click on the grid or the navigator leaves the edit on its press
+// (its exit refuses and empties the value) and then posts: that post must not store the emptied
+// value. The user's next action posts as usual.
+bool SeglerAbweisungHaelt();
+// The post that ran the refusing exit itself stops for it: nothing left to hold.
+void SeglerAbweisungVergessen();
 
 // The class pick list: a picked line's class number goes into the edit the list's Tag names
 // (24 primary class, 47 to 139 the further classes), the focus on; the list hides.

@@ -20,6 +20,7 @@ bool SeglerFeldPruefen(const QString &edit)
 {
     if (!FormA)
         return true;
+    bool ok = true;
     if (edit == QLatin1String("EdStmJGL"))
         GeburtsdatumExit(1);
     else if (edit == QLatin1String("EdVschJGL"))
@@ -27,9 +28,15 @@ bool SeglerFeldPruefen(const QString &edit)
     else if (edit == QLatin1String("EdVsch2JGL"))
         GeburtsdatumExit(3);
     else if (edit == QLatin1String("EdPKl"))
-        return EdPKlExit();
+        ok = EdPKlExit();
     else if (edit.startsWith(QLatin1String("EdSK")) && edit.size() == 5)
-        return EdSKExit(edit.right(1).toInt());
+        ok = EdSKExit(edit.right(1).toInt());
+    else if (edit == QLatin1String("EdStmDSV"))
+        ok = DSVExit(1);
+    else if (edit == QLatin1String("EdVschDSV"))
+        ok = DSVExit(2);
+    else if (edit == QLatin1String("EdVsch2DSV"))
+        ok = DSVExit(3);
     else if (edit == QLatin1String("EdStmClub"))
         ClubExit(1);
     else if (edit == QLatin1String("EdVschClub"))
@@ -39,8 +46,13 @@ bool SeglerFeldPruefen(const QString &edit)
     else if (edit == QLatin1String("EdBoot"))
         EdBootExit(true);
     else if (edit == QLatin1String("EdYstK"))
-        EdYstKExit();
-    return true;
+        ok = EdYstKExit();
+    else if (edit == QLatin1String("EdTeam"))
+        ok = EdTeamExit();
+    // This post stops for the refusal: the next one need not be held for it.
+    if (!ok)
+        SeglerAbweisungVergessen();
+    return ok;
 }
 
 } // namespace tmk

@@ -178,6 +178,9 @@ void SeglerBeforePost(Table &s)
 {
     if (ImportLaeuft || SeglerNummerierung)
         return;
+    // The click that ran an exit which refused its value does not post the emptied field.
+    if (Form().SeglerAbweisungHaelt())
+        Abort();
     SeglerEditPost = s.State() == DataSetState::Edit;
     if (SNrEditGeaendert) {
         SNrEditGeaendert = false;
@@ -187,9 +190,11 @@ void SeglerBeforePost(Table &s)
     for (const char *n : {"EdStmJGL", "EdVschJGL", "EdVsch2JGL"})
         if (EditGeaendert(n))
             Form().SeglerFeldPruefen(Steuer(n));
-    // A refused class stops the post: the boat stays in edit with the class emptied and focused,
-    // and its key, further classes and results stay as they were.
-    for (const char *n : {"EdPKl", "EdSK1", "EdSK2", "EdSK3", "EdSK4", "EdSK5"})
+    // A refused value stops the post: the boat stays in edit with the value emptied and its edit
+    // focused. Every check that can refuse runs before the key is built, because building the
+    // key may already move the boat's results to its new key.
+    for (const char *n : {"EdPKl", "EdSK1", "EdSK2", "EdSK3", "EdSK4", "EdSK5", "EdStmDSV", "EdVschDSV",
+                          "EdVsch2DSV", "EdYstK", "EdTeam"})
         if (EditGeaendert(n) && !Form().SeglerFeldPruefen(Steuer(n)))
             Abort();
     KlNrOk = true;
@@ -200,6 +205,7 @@ void SeglerBeforePost(Table &s)
         Form().Fokussieren(Steuer("EdSNr"));
         Abort();
     }
+    // The look-ups refuse nothing: a club or boat type not found opens its list and the post goes on.
     if (!SeGridWertGeaendert) {
         for (const char *n : {"EdStmClub", "EdVschClub", "EdVsch2Club"})
             if (EditGeaendert(n)) {
@@ -209,8 +215,6 @@ void SeglerBeforePost(Table &s)
         if (EditGeaendert("EdBoot"))
             Form().SeglerFeldPruefen(Steuer("EdBoot"));
     }
-    if (EditGeaendert("EdYstK"))
-        Form().SeglerFeldPruefen(Steuer("EdYstK"));
 }
 
 void SeglerAfterPost(Table &s)

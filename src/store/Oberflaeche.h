@@ -64,8 +64,11 @@ public:
     virtual void GitterSpalteFokussieren(const QString &, const QString &) {}
 
     // ---- Checks and handlers of the sailors and scoring pages the dataset rules hand over to.
-    // The exit handler of a sailors page's edit; false when it refused a class (the post stops).
+    // The exit handler of a sailors page's edit; false when it refused the value (the post stops).
     virtual bool SeglerFeldPruefen(const QString &) { return true; }
+    // An exit refused a value when the focus left its edit for the control that now posts, within
+    // the same click (the grid, the navigator): that post must not store the emptied value.
+    virtual bool SeglerAbweisungHaelt() { return false; }
     virtual void ErgGridLeeren() {}
     // The pages "Gruppen" and "Finale" after the class table was loaded.
     virtual void GruppenUndFinaleZeigen(bool, bool) {}

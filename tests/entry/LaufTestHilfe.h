@@ -1,12 +1,25 @@
 // Scoring runs through the tables with the whole program: the pages and the options dialog give
 // the run their values and show what it did.
 #pragma once
+#include "app/MainUnit.h"
 #include "entry/UnitA.h"
 #include "support/LaufTestHilfe.h"
 #include "support/ProgramFixture.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace tmtest {
 
 using LaufTest = LaufTestAuf<ProgramTest>;
+
+// The main window shown at 1280 x 850 and active, so that focus and clicks work as for a user.
+inline bool HauptfensterZeigen()
+{
+    tmk::MainForm->resize(1280, 850);
+    tmk::MainForm->show();
+    QApplication::setActiveWindow(tmk::MainForm);
+    return QTest::qWaitForWindowActive(tmk::MainForm);
+}
 
 } // namespace tmtest

@@ -31,10 +31,7 @@ protected:
     void SetUp() override
     {
         LaufTest::SetUp();
-        MainForm->resize(1280, 850);
-        MainForm->show();
-        QApplication::setActiveWindow(MainForm);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+        ASSERT_TRUE(HauptfensterZeigen());
         FormA->PageControl1->SetActivePage(FormA->TSheetSegler);
         Option->CBJGLang->setChecked(true);
         Option->SpinSekWert->SetValue(2);
@@ -64,6 +61,19 @@ protected:
         return e;
     }
     static QString Wert(Table &t, const char *feld) { return t.FieldByName(QLatin1String(feld)).AsString(); }
+    // Clicks the navigator's post button with the mouse: its press takes the focus from the edit.
+    static void NavigatorPosten()
+    {
+        QTest::mouseClick(FormA->DBNavigatSe->Button(NavButton::Post), Qt::LeftButton);
+    }
+    // Every field of the boat shown, "name=value".
+    static QStringList Abbild()
+    {
+        QStringList felder;
+        for (const Field *f : S().Fields())
+            felder << f->FieldName() + "=" + f->AsString();
+        return felder;
+    }
 };
 
 } // namespace
@@ -88,6 +98,7 @@ TEST_F(Felder_, TheYardstickCorrection)
             EXPECT_TRUE(e->text().isEmpty());
             EXPECT_TRUE(e->hasFocus()) << f.getippt;
         }
+        QApplication::processEvents(); // the post is the user's next action
         S().Post();
     }
     // The edit takes two characters: "+10" cannot be typed, it stops at "+1".
@@ -162,6 +173,109 @@ TEST_F(Felder_, AClassRefusedStopsThePost)
     EXPECT_TRUE(Wert(S(), "SSNr").endsWith("&&&0200"));
 }
 
+// Any value its check refuses stops the post, whether the post runs the check (the focus still
+// in the edit) or the navigator's post button was clicked (its press left the edit, whose exit
+// refused): one box, the boat in edit with the value emptied and its edit focused, nothing of
+// the boat stored, its results where they were.
+TEST_F(Felder_, ARefusedValueStopsThePost)
+{
+    ClubSpeichern("ZZA", "Z 001", "Allein", "");
+    S().Edit();
+    for (const auto &[feld, wert] : {std::pair{"SK1", "3"}, std::pair{"YstckK", "+2"}, std::pair{"Team", "2"},
+                                     std::pair{"StmClub", "ZZA"}, std::pair{"StmDSV", "Z 001"}})
+        S().FieldByName(feld).SetAsString(wert);
+    S().Post();
+    const QStringList vorher = Abbild();
+    const struct {
+        const char *edit, *feld, *getippt, *box;
+        bool genau;
+    } faelle[] = {
+        {"EdPKl", "PKl", "7", "Klassen-Nr 7 existiert nicht!", false},
+        {"EdPKl", "PKl", "3", "Die Klassen-Nr  3  kennzeichnet eine sekundäre Wertungsklasse! ", false},
+        {"EdSK1", "SK1", "2", "Die Klassen-Nr  2  kennzeichnet eine primäre Wertungsklasse! ", false},
+        {"EdYstK", "YstckK", "x", "Als Yardstick-Korrektur bitte Werte zwischen  +1 bis +9  oder  -1 bis -9  eingeben!", true},
+        {"EdTeam", "Team", "A", "Zur Kennzeichnung der Teams geben Sie bitte die Ziffern 1 bis 9 ein!", true},
+        {"EdStmDSV", "StmDSV", "Q 9", "Die DSV-Nr.  \"Q 9\"  wurde in der Clubs-Datei  n i c h t  gefunden!", true},
+    };
+    for (bool klick : {false, true})
+        for (const auto &f : faelle) {
+            const std::string fall = std::string(f.edit) + " " + f.getippt + (klick ? " clicked" : " posted");
+            if (f.genau)
+                Dlg().ExpectBox(f.box);
+            else
+                Dlg().ExpectBoxContaining(f.box);
+            DbEdit *e = Tippen(f.edit, f.getippt);
+            if (klick)
+                NavigatorPosten();
+            else
+                EXPECT_THROW(S().Post(), EAbort) << fall;
+            EXPECT_TRUE(S().Editing()) << fall;
+            EXPECT_TRUE(e->text().isEmpty()) << fall;
+            EXPECT_TRUE(e->hasFocus()) << fall;
+            EXPECT_EQ(Wert(S(), f.feld), "") << fall;
+            S().Cancel();
+            EXPECT_EQ(Abbild(), vorher) << fall;
+            ErgebEinesBootes boot(SSNr("101"));
+            EXPECT_EQ(DataModule2->Ergeb.RecordCount(), 1) << fall;
+            QApplication::processEvents();
+        }
+}
+
+// The click that ran the refusing exit posts nothing; the user's next click posts what the edit
+// shows then: a corrected value, or the emptied one.
+TEST_F(Felder_, AfterARefusalTheNextClickPostsWhatTheEditShows)
+{
+    const QString box = "Zur Kennzeichnung der Teams geben Sie bitte die Ziffern 1 bis 9 ein!";
+    S().Edit();
+    S().FieldByName("Team").SetAsString("2");
+    S().Post();
+    Dlg().ExpectBox(box);
+    Tippen("EdTeam", "A");
+    NavigatorPosten();
+    ASSERT_TRUE(S().Editing());
+    QApplication::processEvents();
+    QTest::keyClicks(Edit("EdTeam"), "4");
+    NavigatorPosten();
+    EXPECT_FALSE(S().Editing());
+    EXPECT_EQ(Wert(S(), "Team"), "4");
+
+    Dlg().ExpectBox(box);
+    Tippen("EdTeam", "0");
+    NavigatorPosten();
+    ASSERT_TRUE(S().Editing());
+    QApplication::processEvents();
+    NavigatorPosten();
+    EXPECT_FALSE(S().Editing());
+    EXPECT_EQ(Wert(S(), "Team"), "");
+}
+
+// A class change and a refused correction in one post: the refusal comes before the key is
+// built, so the results stay with the boat; the corrected post then moves them to the new key.
+TEST_F(Felder_, ARefusalBesideAClassChangeLeavesTheResultsWithTheBoat)
+{
+    const QString alt = SSNr("101");
+    Tippen("EdPKl", "2");
+    Dlg().ExpectBox("Als Yardstick-Korrektur bitte Werte zwischen  +1 bis +9  oder  -1 bis -9  eingeben!");
+    Tippen("EdYstK", "x");
+    EXPECT_THROW(S().Post(), EAbort);
+    {
+        ErgebEinesBootes boot(alt);
+        EXPECT_EQ(DataModule2->Ergeb.RecordCount(), 1) << "the results stay under the boat's key";
+    }
+    Tippen("EdYstK", "3");
+    S().Post();
+    EXPECT_EQ(Wert(S(), "PKl"), "2");
+    EXPECT_EQ(Wert(S(), "YstckK"), "+3");
+    const QString neu = Wert(S(), "SSNr");
+    EXPECT_TRUE(neu.endsWith("&&&0200"));
+    {
+        ErgebEinesBootes boot(neu);
+        EXPECT_EQ(DataModule2->Ergeb.RecordCount(), 1) << "the results follow the new key";
+    }
+    ErgebEinesBootes boot(alt);
+    EXPECT_EQ(DataModule2->Ergeb.RecordCount(), 0);
+}
+
 // The post checks the marked edits in a fixed order and stops at the first class refused:
 // the primary class before the further ones, all classes before the yardstick correction.
 TEST_F(Felder_, ThePostChecksTheEditsInItsOrder)
@@ -205,6 +319,7 @@ TEST_F(Felder_, TheTeamDigit)
             Dlg().ExpectBox(box);
         Tippen("EdTeam", f.getippt);
         EXPECT_EQ(EdTeamExit(), f.ok) << f.getippt;
+        QApplication::processEvents(); // the post is the user's next action
         S().Post();
         EXPECT_EQ(Wert(S(), "Team"), f.ok ? QString(f.getippt) : QString()) << f.getippt;
     }
@@ -271,6 +386,10 @@ TEST_F(Felder_, AFederationNumberNotFoundEmptiesClubAndNumber)
     EXPECT_EQ(Wert(S(), "StmClub"), "");
     EXPECT_EQ(Wert(S(), "StmDSV"), "");
     EXPECT_TRUE(dsv->hasFocus());
+    // Left again, the emptied number is not refused anew: the focus goes where the user went.
+    Edit("EdStmClub")->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(Edit("EdStmClub")->hasFocus());
     S().Cancel();
 }
 
@@ -438,11 +557,22 @@ TEST_F(Mehrfach, ABoatRefusedInTheMiddleIsListedAndTheOthersAreWritten)
     EXPECT_FALSE(S().Editing());
 }
 
-// A picture of the page in multi-selection with rows marked (TM_BILDER names the folder).
+// A picture of the page in multi-selection with rows marked and a fee typed (TM_BILDER names the
+// folder): the shared fields are open, the others closed, and the navigator's post is ready once
+// a change was noted.
 TEST_F(Mehrfach, Bild)
 {
+    for (QCheckBox *c : {Option->CBNachmeldeGeld, Option->CBCheckIn, Option->CBMeldeKarte, Option->CBSegelAnweisung})
+        c->setChecked(true);
+    SeglerSeiteEinrichten(1280);
     Markieren({"101", "103"});
     EXPECT_TRUE(Edit("EdStGeld")->isEnabled());
+    EXPECT_FALSE(Edit("EdStmName")->isEnabled());
+    EXPECT_FALSE(FormA->DBNavigatSe->Button(NavButton::Post)->isEnabled()) << "nothing noted yet";
+    Tippen("EdStGeld", "45");
+    QTest::keyClick(Edit("EdStGeld"), Qt::Key_Tab);
+    EXPECT_TRUE(SeglerFeldGeaendert[7]);
+    EXPECT_TRUE(FormA->DBNavigatSe->Button(NavButton::Post)->isEnabled());
     const QString ordner = qEnvironmentVariable("TM_BILDER");
     if (ordner.isEmpty())
         return;
@@ -731,4 +861,177 @@ TEST_F(Felder_, AClubPickedByDoubleClickIsPostedForTheHelmsman)
     EXPECT_EQ(Wert(S(), "StmDSV"), "Z 002");
     EXPECT_EQ(Tag(DlgClSuche), 0);
     EXPECT_EQ(Tag(DlgClSuche->ListBoxClub), 0);
+}
+
+
+// A click on another boat in the grid leaves the refused edit on its press: the boat typed into
+// stays current and in edit, with the class emptied, and nothing is stored.
+TEST_F(Felder_, AClickOnAnotherBoatAfterARefusalKeepsTheBoatInEdit)
+{
+    Boot("102", 1, {{"StmName", "Brandt"}});
+    ASSERT_TRUE(S().Locate("SSNr", SSNr("101")));
+    DbGrid &g = *FormA->cxGridSe;
+    const int zeile = ZeileVon(g, "102");
+    ASSERT_GE(zeile, 0);
+    Dlg().ExpectBoxContaining("Klassen-Nr 7 existiert nicht!");
+    DbEdit *e = Tippen("EdPKl", "7");
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, ZellenMitte(g, zeile, g.ColumnByName("tvGridSeStmName")));
+    QApplication::processEvents();
+    EXPECT_TRUE(S().Editing());
+    EXPECT_EQ(Wert(S(), "SNr"), "101");
+    EXPECT_EQ(Wert(S(), "PKl"), "");
+    EXPECT_TRUE(e->hasFocus());
+    S().Cancel();
+    ASSERT_TRUE(S().Locate("SSNr", SSNr("101")));
+    EXPECT_EQ(Wert(S(), "PKl"), "1");
+    ASSERT_TRUE(S().Locate("SSNr", SSNr("102")));
+    EXPECT_EQ(Wert(S(), "PKl"), "1");
+}
+
+// In multi-selection a refused class is not noted: the click that ran the check writes nothing,
+// and the marked boats keep their class until a valid one is typed and posted.
+TEST_F(Mehrfach, AClassRefusedIsNotWrittenToTheMarkedBoats)
+{
+    Markieren({"101", "102", "103"});
+    Dlg().ExpectBoxContaining("Klassen-Nr 7 existiert nicht!");
+    Tippen("EdPKl", "7");
+    NavigatorPosten();
+    EXPECT_FALSE(SeglerFeldGeaendert[1]) << "a refused class is not noted";
+    EXPECT_TRUE(S().Editing());
+    EXPECT_EQ(FormA->cxGridSe->SelectedRowCount(), 3) << "the marks stay for the next try";
+    QApplication::processEvents();
+    QTest::keyClicks(Edit("EdPKl"), "2");
+    NavigatorPosten();
+    EXPECT_FALSE(S().Editing());
+    for (const char *snr : {"101", "102", "103"})
+        EXPECT_EQ(Von(snr, "PKl"), "2") << snr;
+    EXPECT_EQ(Von("104", "PKl"), "1");
+}
+
+// Birth dates and the look-ups refuse nothing: an incomplete long date empties the two-digit year,
+// a club or boat type not found opens its list, and the post goes on once the list is closed (a
+// list closed without a pick empties the club or boat type with its number).
+TEST_F(Felder_, DatesAndLookUpsRefuseNothing)
+{
+    BootstypSpeichern("Testboot", "105", "", "", "", "");
+    Option->CBImmerYst->setChecked(true);
+    S().Edit();
+    for (const auto &[feld, wert] : {std::pair{"StmJG", "77"}, std::pair{"StmDSV", "Z 009"}, std::pair{"Ystck", "99"}})
+        S().FieldByName(feld).SetAsString(wert);
+    S().Post();
+
+    Tippen("EdStmJGL", "12.05.9x");
+    S().Post();
+    EXPECT_FALSE(S().Editing());
+    EXPECT_EQ(Wert(S(), "StmJGL"), "12.05.9x");
+    EXPECT_EQ(Wert(S(), "StmJG"), "");
+
+    // A name not found opens its list; closed without a pick, the post goes on.
+    const struct {
+        QDialog *liste;
+        std::function<void()> schliessen;
+        const char *edit, *feld, *nummer;
+    } faelle[] = {{DlgClSuche, [] { DlgClSuche->BtnDlgClCloseClick(); }, "EdStmClub", "StmClub", "StmDSV"},
+                  {DlgBoSuche, [] { DlgBoSuche->BtnDlgBoCloseClick(); }, "EdBoot", "Boot", "Ystck"}};
+    for (const auto &f : faelle) {
+        bool offen = false;
+        WennOffen(f.liste, [&] {
+            offen = true;
+            f.schliessen();
+        });
+        Tippen(f.edit, "Unbekannt");
+        S().Post();
+        EXPECT_TRUE(offen) << f.edit;
+        EXPECT_FALSE(S().Editing()) << f.edit;
+        EXPECT_EQ(Wert(S(), f.feld), "") << f.edit;
+        EXPECT_EQ(Wert(S(), f.nummer), "") << f.edit;
+    }
+}
+
+// "Alle Segler löschen" asks with a warning; No keeps every boat; Yes deletes the boats of the
+// class chosen (with their results) and nothing of another class, and leaves single selection.
+TEST_F(Felder_, DeletingAllSailorsOfTheChosenClass)
+{
+    Boot("102", 1, {{"StmName", "Brandt"}});
+    Boot("201", 2, {{"StmName", "Zweiter"}});
+    Ergebnis("201", 1, {{"GesegRang", "1"}});
+    FormA->Ed2KlNr->setText("1");
+    FormA->Ed2KlNr->setModified(true);
+    Ed2KlNrExit();
+    FormA->TBtnSeMultiSelect->SetDown(true);
+    SeglerMehrfachModus();
+    ASSERT_EQ(FormA->cxGridSe->RowCount(), 2);
+    ASSERT_TRUE(MainForm->ActAllSegDelete->isEnabled());
+    ExpectedBox frage;
+    frage.Text = "Wollen Sie wirklich alle Segler der ausgewählten Klasse(n) löschen ? ";
+    frage.Kind = MsgKind::Warning;
+    frage.Buttons = MsgButtons::YesNo;
+    frage.Answer = MrNo;
+    Dlg().Expect(frage);
+    MainForm->ActAllSegDelete->trigger();
+    EXPECT_EQ(FormA->cxGridSe->RowCount(), 2);
+    EXPECT_TRUE(FormA->TBtnSeMultiSelect->Down()) << "No changes nothing";
+
+    frage.Answer = MrYes;
+    Dlg().Expect(frage);
+    MainForm->ActAllSegDelete->trigger();
+    EXPECT_EQ(FormA->cxGridSe->RowCount(), 0);
+    EXPECT_TRUE(FormA->TBtnSeSingleSelect->Down());
+    {
+        ErgebEinesBootes boot(SSNr("101"));
+        EXPECT_EQ(DataModule2->Ergeb.RecordCount(), 0) << "the deleted boat's results are gone";
+    }
+    S().SetFiltered(false);
+    QStringList uebrig;
+    for (S().First(); !S().Eof(); S().Next())
+        uebrig << Wert(S(), "SNr");
+    EXPECT_EQ(uebrig, QStringList{"201"});
+    ErgebEinesBootes boot(SSNr("201"));
+    EXPECT_EQ(DataModule2->Ergeb.RecordCount(), 1) << "another class's results stay";
+}
+
+// Which fields of the panel each mode lets the user change: search and multi-selection without
+// marks none; single selection all, the primary class only in the all-classes view; marked rows
+// in multi-selection the shared ones (classes, fees, payment kind, office marks, team).
+TEST_F(Felder_, TheModesEnableTheirPanelFields)
+{
+    Boot("102", 1, {{"StmName", "Brandt"}});
+    const char *const zeile1[] = {"EdSNr", "EdStmName", "EdStmClub", "EdBoot", "EdYstK", "EdVschName"};
+    const char *const gemeinsam[] = {"EdSK1", "EdSK2", "EdTeam", "EdStGeld", "EdStGeld2", "ComboZA",
+                                     "CheckEditMelK", "CheckEditSAnw", "CheckEditChIn"};
+    const auto an = [](const char *name) {
+        auto *w = FormA->findChild<QWidget *>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w && w->isEnabled();
+    };
+    const struct {
+        const char *name;
+        bool alle;           // the all-classes view ("A") or class 1
+        void (*modus)();
+        bool markieren;
+        bool zeile, geteilt, pkl;
+    } faelle[] = {
+        {"search", true, SeglerSuchModus, false, false, false, false},
+        {"single, class 1", false, SeglerEinzelModus, false, true, true, false},
+        {"single, all classes", true, SeglerEinzelModus, false, true, true, true},
+        {"edit, class 1", false, SeglerEditModus, false, true, true, false},
+        {"multi, nothing marked", true, SeglerMehrfachModus, false, false, false, false},
+        {"multi, marked, class 1", false, SeglerMehrfachModus, true, false, true, false},
+        {"multi, marked, all classes", true, SeglerMehrfachModus, true, false, true, true},
+    };
+    for (const auto &f : faelle) {
+        FormA->Ed2KlNr->setText(f.alle ? "A" : "1");
+        FormA->Ed2KlNr->setModified(true);
+        Ed2KlNrExit();
+        f.modus();
+        if (f.markieren) {
+            FormA->cxGridSe->SelectRow(0);
+            FormA->cxGridSe->SelectRow(1);
+        }
+        for (const char *n : zeile1)
+            EXPECT_EQ(an(n), f.zeile) << f.name << " " << n;
+        for (const char *n : gemeinsam)
+            EXPECT_EQ(an(n), f.geteilt) << f.name << " " << n;
+        EXPECT_EQ(an("EdPKl"), f.pkl) << f.name;
+    }
 }
