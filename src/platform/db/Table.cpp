@@ -1372,7 +1372,7 @@ bool Table::OrderOrSetDependsOn(const std::vector<int> &fields) const
     return false;
 }
 
-void Table::RecordUpdated(Record *r, const std::vector<QVariant> &oldValues)
+void Table::RecordUpdated(Record *r, const OldValues &old)
 {
     const bool stale = file_->OrderMayBeStale();
     if (!stale && cur_ != r && !OrderOrSetDependsOn(file_->ChangedFields())) {
@@ -1395,7 +1395,7 @@ void Table::RecordUpdated(Record *r, const std::vector<QVariant> &oldValues)
     // was, and then nothing in the view moves.
     int oldPos = cur_ == r && curPos_ >= 0 && curPos_ < int(rows_.size()) && rows_[size_t(curPos_)] == r
                      ? curPos_
-                     : PosOf(r, oldValues);
+                     : PosOf(r, old.Get());
     bool vis = Visible(r);
     int newPos = -1;
     const auto less = [this](const Record *a, const Record *b) { return Less(a, b); };

@@ -208,7 +208,7 @@ public:
 protected:
     // TableFileListener
     void RecordInserted(Record *r) override;
-    void RecordUpdated(Record *r, const std::vector<QVariant> &oldValues) override;
+    void RecordUpdated(Record *r, const OldValues &old) override;
     void RecordDeleting(Record *r) override;
     void FileReset() override;
 

@@ -673,13 +673,18 @@ bool SameStored(const QVariant &a, const QVariant &b, FieldType t)
     switch (t) {
     case FieldType::String: {
         const QString *x = HeldText(a), *y = HeldText(b);
-        return x && y ? *x == *y : a.toString() == b.toString();
+        if (x && y) // an edit starts as a copy of the record: unchanged texts share their data
+            return (x->constData() == y->constData() && x->size() == y->size()) || *x == *y;
+        return a.toString() == b.toString();
     }
     case FieldType::Float: {
         const double x = a.toDouble(), y = b.toDouble();
         return std::memcmp(&x, &y, sizeof x) == 0;
     }
-    default: return a == b;
+    default:
+        if (HeldTypeId(a) == QMetaType::Int) // the types are equal here
+            return *static_cast<const int *>(a.constData()) == *static_cast<const int *>(b.constData());
+        return a == b;
     }
 }
 
@@ -741,20 +746,15 @@ void TableFile::NoteInsertPlace(const Record *r, const OrderKey &key, size_t pla
     p.place = place;
 }
 
-std::vector<QVariant> TableFile::TakeSpare()
+const std::vector<QVariant> &OldValues::Get() const
 {
-    if (spare_.empty())
-        return {};
-    std::vector<QVariant> v = std::move(spare_.back());
-    spare_.pop_back();
-    return v;
-}
-
-void TableFile::GiveSpare(std::vector<QVariant> &&v)
-{
-    v.clear();
-    if (spare_.size() < 4)
-        spare_.push_back(std::move(v));
+    if (!built_) {
+        whole_ = record_.Values;
+        for (const auto &[field, value] : changed_)
+            whole_[size_t(field)] = value;
+        built_ = true;
+    }
+    return whole_;
 }
 
 TableFile::Telling::Telling(TableFile &f) : f_(f)
@@ -879,25 +879,26 @@ void TableFile::Update(Record *r, const std::vector<QVariant> &given, TableFileL
         StepAndCommit(st);
     }
 
-    // The old values stay alive for the listeners in a vector kept for reuse.
+    // Only the changed fields take their new value; their old one stays for the listeners.
     ForgetOrders(&writeFields_);
-    std::vector<QVariant> old = TakeSpare();
-    old.swap(r->Values);
-    r->Values = values;
-    if (!keyFields_.empty() && !SameKey(old, r->Values)) {
-        KeyMapRemove(KeyHash(old), r);
+    OldValues old(*r);
+    bool keyTouched = false;
+    for (int f : writeFields_) {
+        old.changed_.append({f, std::move(r->Values[size_t(f)])});
+        r->Values[size_t(f)] = values[size_t(f)];
+        keyTouched = keyTouched || std::find(keyFields_.begin(), keyFields_.end(), f) != keyFields_.end();
+    }
+    if (keyTouched && !SameKey(old.Get(), r->Values)) {
+        KeyMapRemove(KeyHash(old.Get()), r);
         keyMap_.emplace(KeyHash(r->Values), r);
     }
-    {
-        Telling telling(*this);
-        ListenerList ls(listeners_.begin(), listeners_.end());
-        if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end())
-            origin->RecordUpdated(r, old);
-        for (auto *l : ls)
-            if (l != origin)
-                l->RecordUpdated(r, old);
-    }
-    GiveSpare(std::move(old));
+    Telling telling(*this);
+    ListenerList ls(listeners_.begin(), listeners_.end());
+    if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end())
+        origin->RecordUpdated(r, old);
+    for (auto *l : ls)
+        if (l != origin)
+            l->RecordUpdated(r, old);
 }
 
 void TableFile::Remove(Record *r, TableFileListener *origin)

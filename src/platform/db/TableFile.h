@@ -13,6 +13,7 @@
 #pragma once
 #include "platform/db/FieldDef.h"
 
+#include <QVarLengthArray>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -50,12 +51,28 @@ struct OrderPart {
 };
 using OrderKey = std::vector<OrderPart>;
 
+// The values a record held before the update being told. Most listeners never need them (a
+// post that leaves the key alone moves nothing), so the whole row is put together only when one
+// asks; until then only the changed fields' old values are kept.
+class OldValues {
+public:
+    explicit OldValues(const Record &r) : record_(r) {}
+    const std::vector<QVariant> &Get() const;
+
+private:
+    friend class TableFile;
+    const Record &record_;
+    QVarLengthArray<std::pair<int, QVariant>, 8> changed_;
+    mutable std::vector<QVariant> whole_;
+    mutable bool built_ = false;
+};
+
 // What a cursor on the file needs to hear about changes made through another cursor.
 class TableFileListener {
 public:
     virtual ~TableFileListener() = default;
     virtual void RecordInserted(Record *r) = 0;
-    virtual void RecordUpdated(Record *r, const std::vector<QVariant> &oldValues) = 0;
+    virtual void RecordUpdated(Record *r, const OldValues &old) = 0;
     virtual void RecordDeleting(Record *r) = 0; // still valid during the call
     virtual void FileReset() = 0;               // all records replaced (emptied)
 };
@@ -149,8 +166,6 @@ private:
     void RebuildKeyMap();
     bool HasDuplicateKeys(const IndexDef &pk);
     [[noreturn]] void Fail(const QString &what) const;
-    std::vector<QVariant> TakeSpare();
-    void GiveSpare(std::vector<QVariant> &&v);
 
     // Counts the listener calls in progress; see OrderMayBeStale.
     class Telling {
@@ -198,7 +213,6 @@ private:
     int telling_ = 0;
     bool nestedChange_ = false;
     std::vector<char> utf8_;                      // texts of the row being bound
-    std::vector<std::vector<QVariant>> spare_;    // value vectors kept for reuse
 };
 
 // Groups the posts of an operation into one transaction per file, so that a walk over many
