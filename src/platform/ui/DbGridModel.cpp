@@ -651,9 +651,13 @@ void DbGridModel::UpdateRecordAt(int oldPos, int newPos)
         return;
     }
     const Bookmark id = table_[size_t(oldPos)];
-    table_.erase(table_.begin() + oldPos);
-    table_.insert(table_.begin() + newPos, id);
-    tablePos_.Dirty = true;
+    // Most posts leave the record where it was: then the positions stay valid (rebuilding them
+    // on every post of a walk over thousands of rows made each post cost the whole table).
+    if (newPos != oldPos) {
+        table_.erase(table_.begin() + oldPos);
+        table_.insert(table_.begin() + newPos, id);
+        tablePos_.Dirty = true;
+    }
     int kOld = oldPos, kNew = newPos;
     if (Sorted()) {
         kOld = ViewPos(id);
@@ -679,9 +683,11 @@ void DbGridModel::MoveRow(int kOld, int kNew, Bookmark id)
     const bool moves = vNew != vOld;
     if (moves)
         beginMoveRows({}, vOld, vOld, {}, vNew > vOld ? vNew + 1 : vNew);
-    view_.erase(view_.begin() + kOld);
-    view_.insert(view_.begin() + kNew, id);
-    viewPos_.Dirty = true;
+    if (kNew != kOld) {
+        view_.erase(view_.begin() + kOld);
+        view_.insert(view_.begin() + kNew, id);
+        viewPos_.Dirty = true;
+    }
     insertAt_ = ia;
     if (moves)
         endMoveRows();
