@@ -4,6 +4,7 @@
 #include "platform/ui/Guard.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tmk {
 
@@ -182,15 +183,16 @@ Bookmark DbGridModel::RowRecord(int row) const
 
 int DbGridModel::Positions::Of(const std::vector<Bookmark> &list, Bookmark id)
 {
+    // Rebuilt after every reset of a grid: one sorted array, no allocation per row.
     if (Dirty) {
-        Index.clear();
-        Index.reserve(list.size());
+        Index.resize(list.size());
         for (size_t i = 0; i < list.size(); ++i)
-            Index[list[i]] = int(i);
+            Index[i] = {list[i], int(i)};
+        std::sort(Index.begin(), Index.end());
         Dirty = false;
     }
-    auto it = Index.find(id);
-    return it == Index.end() ? -1 : it->second;
+    auto it = std::lower_bound(Index.begin(), Index.end(), std::pair<Bookmark, int>(id, std::numeric_limits<int>::min()));
+    return it == Index.end() || it->first != id ? -1 : it->second;
 }
 
 int DbGridModel::TableRow(Bookmark b) const { return b == 0 ? -1 : TablePos(b); }

@@ -201,7 +201,7 @@ private:
     // Where each record stands in a list of records, built again on the first look after a change.
     struct Positions {
         int Of(const std::vector<Bookmark> &list, Bookmark id);
-        std::unordered_map<Bookmark, int> Index;
+        std::vector<std::pair<Bookmark, int>> Index; // by bookmark
         bool Dirty = true;
     };
 
