@@ -2,6 +2,7 @@
 #include "scoring/Wertungslauf.h"
 
 #include "platform/db/TableFile.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/FormatSettings.h"
 #include "scoring/WertRundgang.h"
 #include "scoring/WertungOberflaeche.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace tmk {
 
@@ -138,7 +140,15 @@ void SeglerSchreiben(int kl, const QString &flags, TKlassenMarken &marken)
     WertungOberflaeche().SeitenWerteLesen(seite);
     const bool flotteNichtGesegelt = seite.FinalFlotteBox;
 
-    for (const TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf) {
+    // The boats in key order: each look-up then finds its boat and its results beside the
+    // previous ones instead of searching the whole file (the list is in rank order).
+    std::vector<const TWertSatz *> boote;
+    for (const TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf)
+        boote.push_back(satz);
+    std::stable_sort(boote.begin(), boote.end(), [](const TWertSatz *a, const TWertSatz *b) {
+        return CompareTextCp(a->SSNr, b->SSNr) < 0;
+    });
+    for (const TWertSatz *satz : boote) {
         if (!seg.FindKey({satz->SSNr}))
             continue; // a boat deleted since the load
         seg.Edit();

@@ -1392,17 +1392,33 @@ void Table::RecordUpdated(Record *r, const OldValues &old)
         return;
     }
     // The record is found at the place its old values gave it; most posts leave the key as it
-    // was, and then nothing in the view moves.
-    int oldPos = cur_ == r && curPos_ >= 0 && curPos_ < int(rows_.size()) && rows_[size_t(curPos_)] == r
-                     ? curPos_
-                     : PosOf(r, old.Get());
+    // was, and then nothing in the view moves. A walk posts row after row: the place after the
+    // last one found is tried first.
+    bool orderChanged = stale;
+    for (const KeyPart &k : keyParts_)
+        if (!orderChanged) {
+            const std::vector<int> &changed = file_->ChangedFields();
+            orderChanged = std::find(changed.begin(), changed.end(), k.field) != changed.end();
+        }
+    int oldPos = -1;
+    if (cur_ == r && curPos_ >= 0 && curPos_ < int(rows_.size()) && rows_[size_t(curPos_)] == r)
+        oldPos = curPos_;
+    else if (!stale)
+        for (int p : {lastUpdatedPos_ + 1, lastUpdatedPos_})
+            if (p >= 0 && p < int(rows_.size()) && rows_[size_t(p)] == r) {
+                oldPos = p;
+                break;
+            }
+    if (oldPos < 0)
+        oldPos = PosOf(r, orderChanged ? old.Get() : r->Values);
+    lastUpdatedPos_ = oldPos;
     bool vis = Visible(r);
     int newPos = -1;
     const auto less = [this](const Record *a, const Record *b) { return Less(a, b); };
     if (oldPos >= 0 && vis) {
         const int n = int(rows_.size());
-        const bool afterPrev = oldPos == 0 || Less(rows_[size_t(oldPos - 1)], r);
-        const bool beforeNext = oldPos + 1 == n || Less(r, rows_[size_t(oldPos + 1)]);
+        const bool afterPrev = !orderChanged || oldPos == 0 || Less(rows_[size_t(oldPos - 1)], r);
+        const bool beforeNext = !orderChanged || oldPos + 1 == n || Less(r, rows_[size_t(oldPos + 1)]);
         if (stale || (!afterPrev && !beforeNext)) {
             rows_.erase(rows_.begin() + oldPos);
             auto it = std::upper_bound(rows_.begin(), rows_.end(), r, less);
