@@ -310,3 +310,70 @@ TEST(ViewOrder, InsertsInAnySequenceLandInOrder)
         EXPECT_EQ(Column(*odd, "SSNr"), oddKeys);
     }
 }
+
+// Another cursor's updates, walked forwards, backwards and scattered: views search the updated
+// record beside the last one first and skip the search for a new place when their order did not
+// change; every view must still show its records in order, its filter applied, its current
+// record kept.
+TEST(ViewOrder, UpdatesFromAnotherCursorKeepEveryViewInOrder)
+{
+    constexpr int n = 60;
+    struct Gang {
+        const char *name;
+        std::vector<int> order;
+    };
+    std::vector<Gang> gaenge(3);
+    gaenge[0].name = "forwards";
+    gaenge[1].name = "backwards";
+    gaenge[2].name = "scattered";
+    for (int i = 0; i < n; ++i) {
+        gaenge[0].order.push_back(i);
+        gaenge[1].order.push_back(n - 1 - i);
+        gaenge[2].order.push_back((i * 23) % n);
+    }
+    for (const Gang &g : gaenge) {
+        SCOPED_TRACE(g.name);
+        tmtest::TempDir dir;
+        CreateBoats(dir.path());
+        auto writer = OpenBoats(dir.path(), "W");
+        for (int k = 0; k < n; ++k)
+            AddBoat(*writer, QStringLiteral("B%1").arg(k, 3, 10, QLatin1Char('0')), "1", "N", k % 4);
+        auto byKey = OpenBoats(dir.path(), "A");
+        auto byCount = OpenBoats(dir.path(), "C");
+        byCount->SetIndexName("COUNT");
+        auto counted = OpenBoats(dir.path(), "D"); // its filter reads the changed field
+        counted->SetFilter("Count >= 5");
+        counted->SetFiltered(true);
+        auto named = OpenBoats(dir.path(), "E"); // its own test reads a field no order holds
+        named->OnFilterRecord = [](Table &t) { return t.FieldByName("Name").AsString() != QLatin1String("X"); };
+        named->SetFiltered(true);
+        ASSERT_TRUE(byKey->FindKey({QStringLiteral("B030")}));
+
+        // Every boat gets Count 10 - k % 10 and, for every third boat, the name "X".
+        QStringList keys, countOrder, countedKeys, namedKeys;
+        std::vector<QStringList> buckets(11);
+        for (int k = 0; k < n; ++k) {
+            const QString ssnr = QStringLiteral("B%1").arg(k, 3, 10, QLatin1Char('0'));
+            keys << ssnr;
+            buckets[size_t(10 - k % 10)] << ssnr;
+            if (10 - k % 10 >= 5)
+                countedKeys << ssnr;
+            if (k % 3 != 0)
+                namedKeys << ssnr;
+        }
+        for (const QStringList &b : buckets)
+            countOrder << b;
+        for (int k : g.order) {
+            ASSERT_TRUE(writer->FindKey({QStringLiteral("B%1").arg(k, 3, 10, QLatin1Char('0'))}));
+            writer->Edit();
+            writer->FieldByName("Count").SetAsInteger(10 - k % 10);
+            writer->FieldByName("Name").SetAsString(k % 3 == 0 ? "X" : "Y");
+            writer->Post();
+        }
+        EXPECT_EQ(byKey->FieldByName("SSNr").AsString(), "B030") << "the current record stays";
+        EXPECT_EQ(Column(*byKey, "SSNr"), keys);
+        EXPECT_EQ(Column(*byCount, "SSNr"), countOrder);
+        EXPECT_EQ(Column(*counted, "SSNr"), countedKeys);
+        EXPECT_EQ(Column(*named, "SSNr"), namedKeys);
+    }
+}
