@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QVarLengthArray>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -229,9 +230,24 @@ private:
     // A name lookup of fields that does not allocate: names compare without regard to case.
     struct NameLess {
         using is_transparent = void;
+        // The order of QString::compare without regard to case; ASCII names (all of the
+        // program's) are folded here, the rest is left to Qt from the first such character.
         bool operator()(const QString &a, const QString &b) const
         {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
+            const qsizetype n = std::min(a.size(), b.size());
+            const QChar *pa = a.constData(), *pb = b.constData();
+            for (qsizetype i = 0; i < n; ++i) {
+                const char16_t x = pa[i].unicode(), y = pb[i].unicode();
+                if (x == y)
+                    continue;
+                if (x >= 0x80 || y >= 0x80)
+                    return QStringView(a).mid(i).compare(QStringView(b).mid(i), Qt::CaseInsensitive) < 0;
+                const char16_t lx = x >= u'A' && x <= u'Z' ? char16_t(x + 0x20) : x;
+                const char16_t ly = y >= u'A' && y <= u'Z' ? char16_t(y + 0x20) : y;
+                if (lx != ly)
+                    return lx < ly;
+            }
+            return a.size() < b.size();
         }
     };
 

@@ -349,3 +349,31 @@ TEST(TableFile, FilesOfAnotherKindOrLayoutAreRefusedAndLeftUntouched)
         EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
     }
 }
+
+// Fields are found by name without regard to case, among names that differ only around
+// characters between the upper- and lower-case letters ('_') and outside ASCII.
+TEST(TableFile, FieldsAreFoundByNameInAnyCase)
+{
+    tmtest::TempDir dir;
+    const QStringList names = {"Gewert_Wf", "GewertWf", "Gewert", "A_", "AZ", "Aa", "Äger", "Ager", "Zeit", "Öl"};
+    {
+        Table t;
+        t.SetDatabaseName(dir.path());
+        t.SetTableName("names.db");
+        for (const QString &n : names)
+            t.AddFieldDef(n, FieldType::String, 10);
+        t.CreateTable();
+    }
+    Table t("N");
+    t.SetDatabaseName(dir.path());
+    t.SetTableName("names.db");
+    t.Open();
+    for (const QString &n : names)
+        for (const QString &asked : {n, n.toUpper(), n.toLower()}) {
+            Field *f = t.FindField(asked);
+            ASSERT_NE(f, nullptr) << asked.toStdString();
+            EXPECT_EQ(f->FieldName().compare(n, Qt::CaseInsensitive), 0) << asked.toStdString();
+        }
+    for (const char *absent : {"Gewert_", "A", "Agerx", "Zeit_"})
+        EXPECT_EQ(t.FindField(QString::fromUtf8(absent)), nullptr) << absent;
+}
