@@ -2,11 +2,13 @@
 // regatta stops at the box that the club file could not be opened.
 #pragma once
 #include "platform/db/Table.h"
+#include "store/DataMod.h"
 #include "scoring/WertListe.h"
 #include "store/Globals.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <functional>
@@ -49,6 +51,45 @@ inline void RennenErzeugen(tmk::Table &e, const std::vector<QString> &ssnr, unsi
             e.Post();
         }
     }
+}
+
+// Class 1 as the list benchmarks score it: low point, two discards, every race scored.
+inline void KlasseEinsAnlegen(const QString &name, const QString &mannschaftsStaerke)
+{
+    tmk::Table &k = tmk::DataModule2->Klassen;
+    k.Append();
+    k.FieldByName("KlNr").SetAsInteger(1);
+    k.FieldByName("KlName").SetAsString(name);
+    k.FieldByName("Wert_Art").SetAsString("K");
+    k.FieldByName("Erg_Art").SetAsString("R");
+    k.FieldByName("Pkt_System").SetAsString("LPS");
+    k.FieldByName("Kl_Art").SetAsString("P");
+    k.FieldByName("Msch_St").SetAsString(mannschaftsStaerke);
+    k.FieldByName("Anz_Strei").SetAsInteger(2);
+    k.FieldByName("Gewert_Wf").SetAsString(QString(tmk::MaxWettfahrten, QLatin1Char('1')));
+    k.Post();
+}
+
+// Boats "GER10000" on of class 1, stored as an import stores them (the keys are the benchmark's
+// own, not built from the page); `personen` fills a boat's names and clubs. Returns the keys.
+inline std::vector<QString> BooteAnlegen(int boote, const std::function<void(tmk::Table &s, int i)> &personen)
+{
+    tmk::Table &s = tmk::DataModule2->Segler;
+    const QScopedValueRollback<bool> alsImport(tmk::ImportLaeuft, true);
+    s.SetFiltered(false);
+    std::vector<QString> ssnr;
+    for (int i = 0; i < boote; ++i) {
+        const QString snr = QString::number(10000 + i);
+        ssnr.push_back(QStringLiteral("GER") + snr);
+        s.Append();
+        s.FieldByName("SSNr").SetAsString(ssnr.back());
+        s.FieldByName("Nat").SetAsString("GER");
+        s.FieldByName("SNr").SetAsString(snr);
+        personen(s, i);
+        s.FieldByName("PKl").SetAsString("1");
+        s.Post();
+    }
+    return ssnr;
 }
 
 } // namespace benchfig

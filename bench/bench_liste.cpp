@@ -44,39 +44,14 @@ void ListenKlasse()
 {
     TDataModule2 &dm = *DataModule2;
     WriteBatch stapel;
-    Table &k = dm.Klassen;
-    k.Append();
-    k.FieldByName("KlNr").SetAsInteger(1);
-    k.FieldByName("KlName").SetAsString("Laser");
-    k.FieldByName("Wert_Art").SetAsString("K");
-    k.FieldByName("Erg_Art").SetAsString("R");
-    k.FieldByName("Pkt_System").SetAsString("LPS");
-    k.FieldByName("Kl_Art").SetAsString("P");
-    k.FieldByName("Msch_St").SetAsString("3");
-    k.FieldByName("Anz_Strei").SetAsInteger(2);
-    k.FieldByName("Gewert_Wf").SetAsString(QString(MaxWettfahrten, QLatin1Char('1')));
-    k.Post();
-
-    Table &s = dm.Segler;
-    // Stored as an import stores them: the keys are the benchmark's own, not built from the page.
-    const QScopedValueRollback<bool> alsImport(ImportLaeuft, true);
-    s.SetFiltered(false);
-    std::vector<QString> ssnr;
-    for (int i = 0; i < kBoote; ++i) {
-        const QString snr = QString::number(10000 + i);
-        ssnr.push_back(QStringLiteral("GER") + snr);
-        s.Append();
-        s.FieldByName("SSNr").SetAsString(ssnr.back());
-        s.FieldByName("Nat").SetAsString("GER");
-        s.FieldByName("SNr").SetAsString(snr);
+    benchfig::KlasseEinsAnlegen(QStringLiteral("Laser"), QStringLiteral("3"));
+    const std::vector<QString> ssnr = benchfig::BooteAnlegen(kBoote, [](Table &s, int i) {
         s.FieldByName("StmName").SetAsString(QStringLiteral("Segler %1").arg(i));
         s.FieldByName("StmVName").SetAsString("Hans");
         s.FieldByName("VschName").SetAsString(QStringLiteral("Vorschoter %1").arg(i));
         s.FieldByName("Vsch2Name").SetAsString(QStringLiteral("Dritter %1").arg(i));
         s.FieldByName("StmClub").SetAsString("SVH");
-        s.FieldByName("PKl").SetAsString("1");
-        s.Post();
-    }
+    });
     benchfig::RennenErzeugen(dm.Ergeb, ssnr, 4711, [](Table &e, int z, int &rang) {
         if (z < 3)
             e.FieldByName("DNF").SetAsString("DNF");

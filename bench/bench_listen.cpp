@@ -45,30 +45,8 @@ QString &Ordner()
 void KlasseErzeugen(int boote)
 {
     TDataModule2 &dm = *DataModule2;
-    Table &k = dm.Klassen;
-    k.Append();
-    k.FieldByName("KlNr").SetAsInteger(1);
-    k.FieldByName("KlName").SetAsString(QStringLiteral("Pirat"));
-    k.FieldByName("Wert_Art").SetAsString("K");
-    k.FieldByName("Erg_Art").SetAsString("R");
-    k.FieldByName("Pkt_System").SetAsString("LPS");
-    k.FieldByName("Kl_Art").SetAsString("P");
-    k.FieldByName("Msch_St").SetAsString("2");
-    k.FieldByName("Anz_Strei").SetAsInteger(2);
-    k.FieldByName("Gewert_Wf").SetAsString(QString(MaxWettfahrten, QLatin1Char('1')));
-    k.Post();
-    Table &s = dm.Segler;
-    // Stored as an import stores them: the keys are the benchmark's own, not built from the page.
-    const QScopedValueRollback<bool> alsImport(ImportLaeuft, true);
-    s.SetFiltered(false);
-    std::vector<QString> ssnr;
-    for (int i = 0; i < boote; ++i) {
-        const QString snr = QString::number(10000 + i);
-        ssnr.push_back(QStringLiteral("GER") + snr);
-        s.Append();
-        s.FieldByName("SSNr").SetAsString(ssnr.back());
-        s.FieldByName("Nat").SetAsString("GER");
-        s.FieldByName("SNr").SetAsString(snr);
+    benchfig::KlasseEinsAnlegen(QStringLiteral("Pirat"), QStringLiteral("2"));
+    const std::vector<QString> ssnr = benchfig::BooteAnlegen(boote, [](Table &s, int i) {
         s.FieldByName("StmName").SetAsString(QStringLiteral("Müller %1").arg(i));
         s.FieldByName("StmVName").SetAsString("Jörg");
         s.FieldByName("StmClub").SetAsString("SCÜ");
@@ -76,9 +54,7 @@ void KlasseErzeugen(int boote)
         s.FieldByName("VschName").SetAsString(QStringLiteral("Groß %1").arg(i));
         s.FieldByName("VschVName").SetAsString("Anna");
         s.FieldByName("VschClub").SetAsString("KYC & Co");
-        s.FieldByName("PKl").SetAsString("1");
-        s.Post();
-    }
+    });
     benchfig::RennenErzeugen(dm.Ergeb, ssnr, 4711, [](Table &e, int z, int &rang) {
         if (z < 3) {
             e.FieldByName("DNF").SetAsString("DNF");

@@ -137,18 +137,22 @@ void Field::RangeError(const QString &shown) const
                              .arg(shown, name_));
 }
 
+bool Field::TextStoredAsGiven(const QVariant &v) const
+{
+    // A text that fits and ends without a blank needs no cutting.
+    const QString *held = HeldText(v);
+    const qsizetype n = held ? held->size() : 0;
+    return n > 0 && (size_ <= 0 || n <= size_) && held->at(n - 1) != QLatin1Char(' ');
+}
+
 QVariant Field::Coerce(const QVariant &in) const
 {
     if (!HoldsValue(in) || in.isNull())
         return QVariant();
     switch (type_) {
     case FieldType::String: {
-        if (const QString *held = HeldText(in)) {
-            // The usual case, a text that fits and ends without a blank, is stored as given.
-            const qsizetype n = held->size();
-            if (n > 0 && (size_ <= 0 || n <= size_) && held->at(n - 1) != QLatin1Char(' '))
-                return in;
-        }
+        if (TextStoredAsGiven(in))
+            return in;
         QString s;
         if (HeldTypeId(in) == QMetaType::Double)
             s = NumberText(in.toDouble());
@@ -244,12 +248,8 @@ void Field::SetOwnValue(QVariant &&v)
                                  .arg(owner_->Name(), name_));
     if (ReadOnly)
         throw EDatabaseError(QStringLiteral("Das Feld '%1' kann nicht geändert werden.").arg(name_));
-    // A text that fits and ends without a blank is stored as given (as Coerce would), moved
-    // into the record buffer without a copy.
-    const QString *text = type_ == FieldType::String ? HeldText(v) : nullptr;
-    const bool asGiven = text && !text->isEmpty() && (size_ <= 0 || text->size() <= size_) &&
-                         text->back() != QLatin1Char(' ');
-    owner_->SetCurrentValue(*this, asGiven ? std::move(v) : Coerce(v));
+    // The usual text goes into the record buffer as it is, moved instead of copied.
+    owner_->SetCurrentValue(*this, type_ == FieldType::String && TextStoredAsGiven(v) ? std::move(v) : Coerce(v));
 }
 
 void Field::SetAsString(const QString &s) { SetOwnValue(QVariant(s)); }

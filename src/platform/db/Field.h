@@ -69,6 +69,7 @@ public:
 
 private:
     [[noreturn]] void RangeError(const QString &shown) const;
+    bool TextStoredAsGiven(const QVariant &v) const; // a held text Coerce keeps as it is
 
     Table *owner_;
     QString name_;

@@ -83,11 +83,6 @@ public:
         buf_.clear();
         gapStart_ = gapEnd_ = 0;
     }
-    void reserve(size_t n)
-    {
-        if (n > size())
-            Grow(n - size());
-    }
     void push_back(Record *r) { Insert(size(), r); }
 
     iterator insert(const_iterator pos, Record *r)
@@ -100,16 +95,6 @@ public:
         MoveGap(pos.Index());
         ++gapEnd_;
         return {this, pos.Index()};
-    }
-
-    // The rows as one contiguous vector (for a copy that must not change with the view).
-    std::vector<Record *> ToVector() const
-    {
-        std::vector<Record *> v;
-        v.reserve(size());
-        v.insert(v.end(), buf_.begin(), buf_.begin() + std::ptrdiff_t(gapStart_));
-        v.insert(v.end(), buf_.begin() + std::ptrdiff_t(gapEnd_), buf_.end());
-        return v;
     }
 
 private:

@@ -1353,14 +1353,20 @@ size_t Table::InsertPlaceNear(const Record *r, size_t hint) const
                   rows_.begin());
 }
 
+bool Table::OrderDependsOn(const std::vector<int> &fields) const
+{
+    return std::any_of(keyParts_.begin(), keyParts_.end(), [&](const KeyPart &k) {
+        return std::find(fields.begin(), fields.end(), k.field) != fields.end();
+    });
+}
+
 bool Table::OrderOrSetDependsOn(const std::vector<int> &fields) const
 {
     if (filtered_ && OnFilterRecord)
         return true; // the program's own test may read anything
     const auto in = [&](int f) { return std::find(fields.begin(), fields.end(), f) != fields.end(); };
-    for (const KeyPart &k : keyParts_) // order and range
-        if (in(k.field))
-            return true;
+    if (OrderDependsOn(fields)) // order and range
+        return true;
     if (masterActive_)
         for (int f : masterLinkFields_)
             if (in(f))
@@ -1394,12 +1400,7 @@ void Table::RecordUpdated(Record *r, const OldValues &old)
     // The record is found at the place its old values gave it; most posts leave the key as it
     // was, and then nothing in the view moves. A walk posts row after row: the place after the
     // last one found is tried first.
-    bool orderChanged = stale;
-    for (const KeyPart &k : keyParts_)
-        if (!orderChanged) {
-            const std::vector<int> &changed = file_->ChangedFields();
-            orderChanged = std::find(changed.begin(), changed.end(), k.field) != changed.end();
-        }
+    const bool orderChanged = stale || OrderDependsOn(file_->ChangedFields());
     int oldPos = -1;
     if (cur_ == r && curPos_ >= 0 && curPos_ < int(rows_.size()) && rows_[size_t(curPos_)] == r)
         oldPos = curPos_;

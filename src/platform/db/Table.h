@@ -13,6 +13,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/FieldDef.h"
 #include "platform/db/TableFile.h"
+#include "platform/text/CodePage.h"
 #include "platform/db/RowVector.h"
 
 #include <QFlags>
@@ -20,7 +21,6 @@
 #include <QStringList>
 #include <QVarLengthArray>
 #include <QVariant>
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -230,24 +230,9 @@ private:
     // A name lookup of fields that does not allocate: names compare without regard to case.
     struct NameLess {
         using is_transparent = void;
-        // The order of QString::compare without regard to case; ASCII names (all of the
-        // program's) are folded here, the rest is left to Qt from the first such character.
         bool operator()(const QString &a, const QString &b) const
         {
-            const qsizetype n = std::min(a.size(), b.size());
-            const QChar *pa = a.constData(), *pb = b.constData();
-            for (qsizetype i = 0; i < n; ++i) {
-                const char16_t x = pa[i].unicode(), y = pb[i].unicode();
-                if (x == y)
-                    continue;
-                if (x >= 0x80 || y >= 0x80)
-                    return QStringView(a).mid(i).compare(QStringView(b).mid(i), Qt::CaseInsensitive) < 0;
-                const char16_t lx = x >= u'A' && x <= u'Z' ? char16_t(x + 0x20) : x;
-                const char16_t ly = y >= u'A' && y <= u'Z' ? char16_t(y + 0x20) : y;
-                if (lx != ly)
-                    return lx < ly;
-            }
-            return a.size() < b.size();
+            return CompareTextCp(QStringView(a), QStringView(b)) < 0;
         }
     };
 
@@ -282,6 +267,7 @@ private:
     void DoEvent(const Event &e) { if (e) e(*this); }
     void ParseFilter();
     // Whether a change of these fields can move a record in this view, show or hide it.
+    bool OrderDependsOn(const std::vector<int> &fields) const; // the view's index reads one of them
     bool OrderOrSetDependsOn(const std::vector<int> &fields) const;
     std::vector<QVariant> MasterValues() const;
     QString KeyViolationText() const;

@@ -21,7 +21,6 @@ void ExpectSame(const RowVector &g, const std::vector<Record *> &v)
     for (size_t i = 0; i < v.size(); ++i)
         ASSERT_EQ(g[i], v[i]) << "row " << i;
     EXPECT_TRUE(std::equal(g.begin(), g.end(), v.begin(), v.end()));
-    EXPECT_EQ(g.ToVector(), v);
 }
 
 } // namespace
