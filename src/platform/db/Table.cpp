@@ -1,5 +1,7 @@
 #include "platform/db/Table.h"
 
+#include <QScopedValueRollback>
+
 #include "platform/db/DataSource.h"
 #include "platform/db/Filter.h"
 #include "platform/db/HeldValue.h"
@@ -8,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace tmk {
@@ -307,7 +310,7 @@ const QVariant &Table::CurrentValue(int fieldIndex) const
     if (evalValues_)
         return (*evalValues_)[size_t(fieldIndex)];
     if (Editing())
-        return buf_[size_t(fieldIndex)];
+        return posted_ ? posted_->Values[size_t(fieldIndex)] : buf_[size_t(fieldIndex)];
     if (cur_)
         return cur_->Values[size_t(fieldIndex)];
     return kNull;
@@ -320,6 +323,8 @@ void Table::SetCurrentValue(Field &f, QVariant &&v)
     if (!Editing())
         throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist nicht im Bearbeitungs- oder "
                                             "Einfügemodus.").arg(name_));
+    if (posted_)
+        return; // the insert is being told and its post ends: the value had nowhere to go
     buf_[size_t(f.Index())] = std::move(v);
     modified_ = true;
     Notify(DataEvent::FieldChanged, &f);
@@ -1214,14 +1219,19 @@ void Table::Post()
     if (!keyKept && file_->FindPrimaryDuplicate(buf_, self, &keyHash))
         throw EDatabaseError(KeyViolationText());
     if (state_ == DataSetState::Insert) {
-        postingInsert_ = true;
+        // The new record takes the edit buffer over; while the insert is told, the fields read
+        // their values there (posted_, set when this cursor hears first).
+        QScopedValueRollback<bool> posting(postingInsert_, true);
+        QScopedValueRollback<const Record *> posted(posted_, nullptr);
         try {
-            file_->Insert(buf_, this, &keyHash); // an insert keeps no key: the hash is buf_'s
+            file_->Insert(std::move(buf_), this, &keyHash); // an insert keeps no key: the hash is buf_'s
         } catch (...) {
-            postingInsert_ = false;
+            // A failed write leaves the buffer as it was; a listener failing after the hand-over
+            // gets it back, so that the edit still reads every field.
+            if (buf_.size() != file_->Fields().size())
+                buf_ = posted_ ? posted_->Values : std::vector<QVariant>(file_->Fields().size());
             throw;
         }
-        postingInsert_ = false;
     } else {
         file_->Update(cur_, buf_, this);
     }
@@ -1286,6 +1296,8 @@ void Table::Refresh()
 void Table::RecordInserted(Record *r)
 {
     bool mine = postingInsert_;
+    if (mine)
+        posted_ = r;
     if (Visible(r)) {
         // A view that shows every other record of the file holds them in the same sequence as
         // every such view with its order: the first of them searches, the others take its place.

@@ -316,6 +316,7 @@ private:
     bool modified_ = false;
     int insertRow_ = -1;
     bool postingInsert_ = false;
+    const Record *posted_ = nullptr; // the record this cursor's insert is telling; it holds buf_'s values
     const std::vector<QVariant> *evalValues_ = nullptr; // record under test by OnFilterRecord
 
     int disableCount_ = 0;

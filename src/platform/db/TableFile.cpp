@@ -818,12 +818,13 @@ void TableFile::StepAndCommit(sqlite3_stmt *st)
 
 Record *TableFile::Insert(const std::vector<QVariant> &values, TableFileListener *origin, const size_t *keyHash)
 {
-    std::vector<QVariant> padded;
-    if (values.size() != fields_.size()) {
-        padded = values;
-        padded.resize(fields_.size());
-    }
-    const std::vector<QVariant> &given = values.size() == fields_.size() ? values : padded;
+    return Insert(std::vector<QVariant>(values), origin, keyHash);
+}
+
+Record *TableFile::Insert(std::vector<QVariant> &&given, TableFileListener *origin, const size_t *keyHash)
+{
+    if (given.size() != fields_.size())
+        given.resize(fields_.size());
     qint64 id = records_.empty() ? 1 : records_.back()->Id + 1;
     // The columns left out are null.
     writeFields_.clear();
@@ -837,8 +838,9 @@ Record *TableFile::Insert(const std::vector<QVariant> &values, TableFileListener
     BindValues(st, 2, given, writeFields_);
     StepAndCommit(st);
 
+    // Written: only now are the values taken over, so that a failed write leaves them with the caller.
     auto r = std::make_unique<Record>();
-    r->Values = given;
+    r->Values = std::move(given);
     r->Id = id;
     Record *p = r.get();
     ForgetOrders(nullptr);

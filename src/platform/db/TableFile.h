@@ -116,6 +116,9 @@ public:
     // (the store is then unchanged).
     Record *Insert(const std::vector<QVariant> &values, TableFileListener *origin,
                    const size_t *keyHash = nullptr);
+    // The same, taking the values over once they are written (they stay with the caller when
+    // the write fails).
+    Record *Insert(std::vector<QVariant> &&values, TableFileListener *origin, const size_t *keyHash = nullptr);
     void Update(Record *r, const std::vector<QVariant> &values, TableFileListener *origin);
     void Remove(Record *r, TableFileListener *origin);
     void RemoveAll();

@@ -1,5 +1,6 @@
 // Table files: definitions kept as created, byte copies, indexes, no side files after close.
 #include "DbTestUtil.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/text/SystemFehler.h"
 
@@ -376,4 +377,89 @@ TEST(TableFile, FieldsAreFoundByNameInAnyCase)
         }
     for (const char *absent : {"Gewert_", "A", "Agerx", "Zeit_"})
         EXPECT_EQ(t.FindField(QString::fromUtf8(absent)), nullptr) << absent;
+}
+
+TEST(TableFile, AnInsertTheFileRefusesKeepsTheEditAndEveryView)
+{
+    tmtest::TempDir dir;
+    CreateBoats(dir.path());
+    auto t = OpenBoats(dir.path());
+    auto other = OpenBoats(dir.path(), "Other");
+    AddBoat(*t, "A", "1", "Anna");
+    {
+        Sqlite s(QDir(dir.path()).filePath("boats.db"));
+        s.Exec("CREATE TRIGGER refuse BEFORE INSERT ON tm_data BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    t->Append();
+    t->FieldByName("SSNr").SetAsString("B");
+    t->FieldByName("PKl").SetAsString("1");
+    t->FieldByName("Name").SetAsString("Berta");
+    EXPECT_THROW(t->Post(), EDatabaseError);
+    // Nothing was written: the edit still holds what was typed, no view shows a new record.
+    EXPECT_EQ(t->State(), DataSetState::Insert);
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Berta");
+    EXPECT_EQ(t->FieldByName("SSNr").AsString(), "B");
+    EXPECT_EQ(other->RecordCount(), 1);
+    {
+        Sqlite s(QDir(dir.path()).filePath("boats.db"));
+        s.Exec("DROP TRIGGER refuse");
+    }
+    // Once the file takes it, the same edit posts what it held.
+    t->Post();
+    EXPECT_EQ(Column(*other, "Name"), QStringList({"Anna", "Berta"}));
+    t->Close();
+    t->Open();
+    EXPECT_EQ(Column(*t, "Name"), QStringList({"Anna", "Berta"}));
+}
+
+namespace {
+
+// Reads the posting table's fields whenever its view hears of a new row; can fail instead.
+struct PostedReader : DataLink {
+    Table *posting = nullptr;
+    bool fail = false;
+    QStringList seen;
+    void DataChanged(DataEvent e, Field *, int, int) override
+    {
+        if (e != DataEvent::RowInserted)
+            return;
+        seen << posting->FieldByName("SSNr").AsString() + "/" + posting->FieldByName("Name").AsString();
+        if (fail)
+            throw EDatabaseError(QStringLiteral("Anzeige gestört"));
+    }
+};
+
+} // namespace
+
+TEST(TableFile, WhileAnInsertIsToldEveryViewReadsThePostedValues)
+{
+    tmtest::TempDir dir;
+    CreateBoats(dir.path());
+    auto t = OpenBoats(dir.path());
+    auto other = OpenBoats(dir.path(), "Other");
+    DataSource own("own", t.get()), theirs("theirs", other.get());
+    PostedReader ownLink, otherLink;
+    ownLink.posting = otherLink.posting = t.get();
+    own.AddLink(&ownLink);
+    theirs.AddLink(&otherLink);
+    AddBoat(*t, "A", "1", "Anna");
+    AddBoat(*t, "B", "1", "Berta");
+    EXPECT_EQ(ownLink.seen, QStringList({"A/Anna", "B/Berta"}));
+    EXPECT_EQ(otherLink.seen, QStringList({"A/Anna", "B/Berta"}));
+
+    // A view that fails while it is told: the record is stored, and the posting table still
+    // reads every field of it instead of an emptied edit.
+    otherLink.fail = true;
+    t->Append();
+    t->FieldByName("SSNr").SetAsString("C");
+    t->FieldByName("PKl").SetAsString("1");
+    t->FieldByName("Name").SetAsString("Carla");
+    EXPECT_THROW(t->Post(), EDatabaseError);
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Carla");
+    EXPECT_EQ(t->FieldByName("SSNr").AsString(), "C");
+    t->Cancel();
+    otherLink.fail = false;
+    EXPECT_EQ(Column(*t, "Name"), QStringList({"Anna", "Berta", "Carla"}));
+    own.RemoveLink(&ownLink);
+    theirs.RemoveLink(&otherLink);
 }
