@@ -253,7 +253,16 @@ void Field::SetOwnValue(QVariant &&v)
 }
 
 void Field::SetAsString(const QString &s) { SetOwnValue(QVariant(s)); }
-void Field::SetAsInteger(int v) { SetOwnValue(QVariant(v)); }
+void Field::SetAsInteger(int v)
+{
+    // A number the field takes as it is skips the general conversion (race numbers, places).
+    const bool fits = type_ == FieldType::Integer || (type_ == FieldType::Smallint && v >= -32768 && v <= 32767);
+    if (fits && !HasRange() && index_ >= 0 && !ReadOnly) {
+        owner_->SetCurrentValue(*this, QVariant(v));
+        return;
+    }
+    SetOwnValue(QVariant(v));
+}
 void Field::SetAsFloat(double v) { SetOwnValue(QVariant(v)); }
 void Field::SetAsBoolean(bool v) { SetOwnValue(QVariant(v)); }
 void Field::Clear() { SetOwnValue(QVariant()); }

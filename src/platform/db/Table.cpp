@@ -1304,12 +1304,15 @@ void Table::RecordInserted(Record *r)
         const bool whole = !file_->OrderMayBeStale() && rows_.size() + 1 == file_->Records().size();
         size_t place = 0;
         if (!whole || !file_->InsertPlace(r, orderKey_, &place)) {
-            place = InsertPlaceNear(r, lastInsertPlace_ + 1);
+            // Results posted race by race land a steady distance after each other: the search
+            // starts where that distance points.
+            place = InsertPlaceNear(r, lastInsertPlace_ + insertStride_);
             if (whole)
                 file_->NoteInsertPlace(r, orderKey_, place);
         }
         const int pos = int(place);
         rows_.insert(rows_.begin() + std::ptrdiff_t(place), r);
+        insertStride_ = place > lastInsertPlace_ ? place - lastInsertPlace_ : 1;
         lastInsertPlace_ = place;
         if (mine)
             cur_ = r;

@@ -306,6 +306,7 @@ private:
 
     RowVector rows_; // a gap buffer: inserts in rising order move few rows
     size_t lastInsertPlace_ = 0; // where the last insert went: the next one is searched from there
+    size_t insertStride_ = 1;    // how far beyond the insert before it that was
     int lastUpdatedPos_ = -1;    // where the last record another cursor updated stood
     Record *cur_ = nullptr;
     int curPos_ = -1;
