@@ -237,8 +237,7 @@ void Table::Close()
     if (!Active())
         return;
     DoEvent(BeforeClose);
-    buf_.clear();
-    modified_ = false;
+    ClearEdit();
     file_->RemoveListener(this);
     file_.reset();
     for (Field *f : fieldList_)
@@ -309,7 +308,13 @@ const QVariant &Table::CurrentValue(int fieldIndex) const
 {
     if (evalValues_)
         return (*evalValues_)[size_t(fieldIndex)];
-    if (Editing())
+    if (state_ == DataSetState::Edit) {
+        for (const FieldValue &e : edits_)
+            if (e.Field == fieldIndex)
+                return e.Value;
+        return cur_->Values[size_t(fieldIndex)];
+    }
+    if (state_ == DataSetState::Insert)
         return posted_ ? posted_->Values[size_t(fieldIndex)] : buf_[size_t(fieldIndex)];
     if (cur_)
         return cur_->Values[size_t(fieldIndex)];
@@ -325,11 +330,31 @@ void Table::SetCurrentValue(Field &f, QVariant &&v)
                                             "Einfügemodus.").arg(name_));
     if (posted_)
         return; // the insert is being told and its post ends: the value had nowhere to go
-    buf_[size_t(f.Index())] = std::move(v);
+    if (state_ == DataSetState::Edit)
+        SetEdited(f.Index(), std::move(v));
+    else
+        buf_[size_t(f.Index())] = std::move(v);
     modified_ = true;
     Notify(DataEvent::FieldChanged, &f);
     if (f.OnChange)
         f.OnChange(f);
+}
+
+void Table::SetEdited(int field, QVariant &&v)
+{
+    for (FieldValue &e : edits_)
+        if (e.Field == field) {
+            e.Value = std::move(v);
+            return;
+        }
+    edits_.append({field, std::move(v)});
+}
+
+void Table::ClearEdit()
+{
+    buf_.clear();
+    edits_.clear();
+    modified_ = false;
 }
 
 QVariant Table::StoredValue(const Record *r, int fieldIndex) const
@@ -1153,8 +1178,8 @@ void Table::Edit()
         return;
     }
     DoEvent(BeforeEdit);
-    buf_ = cur_->Values;
-    modified_ = false;
+    // The edit holds only the fields it sets; the others are read from the record.
+    ClearEdit();
     SetState(DataSetState::Edit);
     DoEvent(AfterEdit);
 }
@@ -1212,13 +1237,10 @@ void Table::Post()
     DoEvent(BeforePost);
     if (!Editing())
         return; // the handler finished the edit itself
-    const Record *self = state_ == DataSetState::Edit ? cur_ : nullptr;
-    // A record that keeps its key keeps it to itself.
-    const bool keyKept = self && file_->SamePrimaryKey(buf_, self->Values);
-    size_t keyHash = 0;
-    if (!keyKept && file_->FindPrimaryDuplicate(buf_, self, &keyHash))
-        throw EDatabaseError(KeyViolationText());
     if (state_ == DataSetState::Insert) {
+        size_t keyHash = 0;
+        if (file_->FindPrimaryDuplicate(buf_, nullptr, &keyHash))
+            throw EDatabaseError(KeyViolationText());
         // The new record takes the edit buffer over; while the insert is told, the fields read
         // their values there (posted_, set when this cursor hears first).
         QScopedValueRollback<bool> posting(postingInsert_, true);
@@ -1232,11 +1254,18 @@ void Table::Post()
                 buf_ = posted_ ? posted_->Values : std::vector<QVariant>(file_->Fields().size());
             throw;
         }
+    } else if (std::any_of(edits_.begin(), edits_.end(), [&](const FieldValue &e) { return file_->IsKeyField(e.Field); })) {
+        std::vector<QVariant> values = cur_->Values;
+        for (const FieldValue &e : edits_)
+            values[size_t(e.Field)] = e.Value;
+        // A record that keeps its key keeps it to itself.
+        if (!file_->SamePrimaryKey(values, cur_->Values) && file_->FindPrimaryDuplicate(values, cur_))
+            throw EDatabaseError(KeyViolationText());
+        file_->Update(cur_, values, this);
     } else {
-        file_->Update(cur_, buf_, this);
+        file_->UpdateFields(cur_, edits_, this);
     }
-    buf_.clear();
-    modified_ = false;
+    ClearEdit();
     insertRow_ = -1;
     SetState(DataSetState::Browse);
     Notify(DataEvent::RecordScrolled);
@@ -1252,8 +1281,7 @@ void Table::Cancel()
     bool wasInsert = state_ == DataSetState::Insert;
     if (wasInsert)
         DoEvent(BeforeScroll);
-    buf_.clear();
-    modified_ = false;
+    ClearEdit();
     insertRow_ = -1;
     SetState(DataSetState::Browse);
     Notify(DataEvent::RecordScrolled);
@@ -1274,8 +1302,7 @@ void Table::Delete()
     DoEvent(BeforeDelete);
     DoEvent(BeforeScroll);
     if (state_ == DataSetState::Edit) {
-        buf_.clear();
-        modified_ = false;
+        ClearEdit();
         SetState(DataSetState::Browse);
     }
     file_->Remove(cur_, this);
@@ -1486,8 +1513,7 @@ void Table::RecordDeleting(Record *r)
     rows_.erase(rows_.begin() + pos);
     if (cur_ == r) {
         if (state_ == DataSetState::Edit) {
-            buf_.clear();
-            modified_ = false;
+            ClearEdit();
             state_ = DataSetState::Browse;
             Notify(DataEvent::StateChanged);
         }
@@ -1511,8 +1537,7 @@ void Table::RecordDeleting(Record *r)
 void Table::FileReset()
 {
     if (Editing()) {
-        buf_.clear();
-        modified_ = false;
+        ClearEdit();
         state_ = DataSetState::Browse;
     }
     rows_.clear();

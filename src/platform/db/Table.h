@@ -313,7 +313,10 @@ private:
     bool bof_ = true;
     bool eof_ = true;
 
-    std::vector<QVariant> buf_; // pending edit or insert
+    std::vector<QVariant> buf_; // pending insert: every field
+    EditedValues edits_;        // pending edit: the fields set, each once
+    void SetEdited(int field, QVariant &&v);
+    void ClearEdit();
     bool modified_ = false;
     int insertRow_ = -1;
     bool postingInsert_ = false;

@@ -609,22 +609,28 @@ sqlite3_stmt *TableFile::WriteStatement(char kind, const std::vector<int> &field
 void TableFile::BindValues(sqlite3_stmt *st, int first, const std::vector<QVariant> &values,
                            const std::vector<int> &fields)
 {
+    BindValuesBy(st, first, fields, [&](size_t k) -> const QVariant & { return values[size_t(fields[k])]; });
+}
+
+template <class Value>
+void TableFile::BindValuesBy(sqlite3_stmt *st, int first, const std::vector<int> &fields, const Value &value)
+{
     // Room for every text first, so that the buffer does not move while SQLite holds pointers
     // into it (bound as static: they stay valid until the statement is reset).
     static QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     size_t room = 0;
-    for (int i : fields)
-        if (fields_[size_t(i)].Type == FieldType::String && HoldsValue(values[size_t(i)])) {
-            const QString *p = HeldText(values[size_t(i)]);
-            room += size_t(encoder.requiredSpace(p ? p->size() : values[size_t(i)].toString().size()));
+    for (size_t k = 0; k < fields.size(); ++k)
+        if (const QVariant &v = value(k); fields_[size_t(fields[k])].Type == FieldType::String && HoldsValue(v)) {
+            const QString *p = HeldText(v);
+            room += size_t(encoder.requiredSpace(p ? p->size() : v.toString().size()));
         }
     if (utf8_.size() < room)
         utf8_.resize(room);
     char *out = utf8_.data();
     int col = first;
-    for (int fi : fields) {
-        const size_t i = size_t(fi);
-        const QVariant &v = values[i];
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const size_t i = size_t(fields[k]);
+        const QVariant &v = value(k);
         if (!HoldsValue(v)) {
             sqlite3_bind_null(st, col++);
             continue;
@@ -872,11 +878,37 @@ void TableFile::Update(Record *r, const std::vector<QVariant> &given, TableFileL
     for (size_t i = 0; i < fields_.size(); ++i)
         if (!SameStored(r->Values[i], values[i], fields_[i].Type))
             writeFields_.push_back(int(i));
+    WriteUpdate(r, [&](size_t k) -> const QVariant & { return values[size_t(writeFields_[k])]; }, origin);
+}
+
+void TableFile::UpdateFields(Record *r, const EditedValues &changes, TableFileListener *origin)
+{
+    // The set fields in the order of the columns (a statement is kept per set of fields), each
+    // only where it changes what the record holds.
+    QVarLengthArray<const FieldValue *, 8> changed;
+    for (const FieldValue &c : changes)
+        if (!SameStored(r->Values[size_t(c.Field)], c.Value, fields_[size_t(c.Field)].Type))
+            changed.append(&c);
+    std::sort(changed.begin(), changed.end(), [](const FieldValue *a, const FieldValue *b) { return a->Field < b->Field; });
+    writeFields_.clear();
+    for (const FieldValue *c : changed)
+        writeFields_.push_back(c->Field);
+    WriteUpdate(r, [&](size_t k) -> const QVariant & { return changed[qsizetype(k)]->Value; }, origin);
+}
+
+bool TableFile::IsKeyField(int field) const
+{
+    return std::find(keyFields_.begin(), keyFields_.end(), field) != keyFields_.end();
+}
+
+template <class Value>
+void TableFile::WriteUpdate(Record *r, const Value &value, TableFileListener *origin)
+{
     if (!writeFields_.empty()) {
         sqlite3_stmt *st = WriteStatement('U', writeFields_);
         Begin();
         sqlite3_reset(st);
-        BindValues(st, 1, values, writeFields_);
+        BindValuesBy(st, 1, writeFields_, value);
         sqlite3_bind_int64(st, int(writeFields_.size()) + 1, r->Id);
         StepAndCommit(st);
     }
@@ -885,10 +917,11 @@ void TableFile::Update(Record *r, const std::vector<QVariant> &given, TableFileL
     ForgetOrders(&writeFields_);
     OldValues old(*r);
     bool keyTouched = false;
-    for (int f : writeFields_) {
+    for (size_t k = 0; k < writeFields_.size(); ++k) {
+        const int f = writeFields_[k];
         old.changed_.append({f, std::move(r->Values[size_t(f)])});
-        r->Values[size_t(f)] = values[size_t(f)];
-        keyTouched = keyTouched || std::find(keyFields_.begin(), keyFields_.end(), f) != keyFields_.end();
+        r->Values[size_t(f)] = value(k);
+        keyTouched = keyTouched || IsKeyField(f);
     }
     if (keyTouched && !SameKey(old.Get(), r->Values)) {
         KeyMapRemove(KeyHash(old.Get()), r);

@@ -67,6 +67,13 @@ private:
     mutable bool built_ = false;
 };
 
+// The fields an edit set, each once, with their new values; the record keeps the others.
+struct FieldValue {
+    int Field;
+    QVariant Value;
+};
+using EditedValues = QVarLengthArray<FieldValue, 8>;
+
 // What a cursor on the file needs to hear about changes made through another cursor.
 class TableFileListener {
 public:
@@ -120,6 +127,10 @@ public:
     // the write fails).
     Record *Insert(std::vector<QVariant> &&values, TableFileListener *origin, const size_t *keyHash = nullptr);
     void Update(Record *r, const std::vector<QVariant> &values, TableFileListener *origin);
+    // The same for an edit that set only these fields; none of them may be a key field.
+    void UpdateFields(Record *r, const EditedValues &changes, TableFileListener *origin);
+    // Whether a change of this field can change the primary key.
+    bool IsKeyField(int field) const;
     void Remove(Record *r, TableFileListener *origin);
     void RemoveAll();
 
@@ -153,6 +164,13 @@ private:
     // kept between posts (the file stores UTF-8, so SQLite need not convert them).
     void BindValues(sqlite3_stmt *st, int first, const std::vector<QVariant> &values,
                     const std::vector<int> &fields);
+    // The same with value(k) giving the value of fields[k].
+    template <class Value>
+    void BindValuesBy(sqlite3_stmt *st, int first, const std::vector<int> &fields, const Value &value);
+    // Writes the fields writeFields_ holds (value(k): the new value of the k-th), sets them in
+    // the record and tells the listeners.
+    template <class Value>
+    void WriteUpdate(Record *r, const Value &value, TableFileListener *origin);
     // The column of field i in the data table, as SQL names it.
     QString ColumnSql(size_t i) const;
     // A prepared INSERT ('I') or UPDATE ('U') of just these fields, kept for reuse.

@@ -463,3 +463,93 @@ TEST(TableFile, WhileAnInsertIsToldEveryViewReadsThePostedValues)
     own.RemoveLink(&ownLink);
     theirs.RemoveLink(&otherLink);
 }
+
+TEST(TableFile, AnEditWritesWhatItSetAndKeepsWhatAnotherCursorChanged)
+{
+    tmtest::TempDir dir;
+    CreateBoats(dir.path());
+    auto t = OpenBoats(dir.path());
+    auto other = OpenBoats(dir.path(), "Other");
+    AddBoat(*t, "A", "1", "Anna", 3);
+    AddBoat(*t, "B", "1", "Berta", 4);
+    t->First();
+    t->Edit();
+    t->FieldByName("Name").SetAsString("Antje");
+    // The edit reads what it set and, for every other field, what the record holds.
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Antje");
+    EXPECT_EQ(t->FieldByName("Count").AsInteger(), 3);
+    // Meanwhile another cursor changes a field this edit did not set.
+    other->First();
+    other->Edit();
+    other->FieldByName("Count").SetAsInteger(9);
+    other->Post();
+    EXPECT_EQ(t->FieldByName("Count").AsInteger(), 9);
+    t->FieldByName("Name").SetAsString("Astrid"); // set twice: the last value counts
+    t->Post();
+    EXPECT_EQ(Column(*other, "Name"), QStringList({"Astrid", "Berta"}));
+    EXPECT_EQ(Column(*other, "Count"), QStringList({"9", "4"}));
+    t->Close();
+    other->Close();
+    Sqlite s(QDir(dir.path()).filePath("boats.db"));
+    EXPECT_EQ(s.Row("SELECT \"Name\", \"Count\" FROM tm_data ORDER BY 1"), QStringList({"Astrid", "9"}));
+
+    // A cancelled edit leaves the record as it was.
+    t->Open();
+    t->First();
+    t->Edit();
+    t->FieldByName("Name").SetAsString("Xenia");
+    t->Cancel();
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Astrid");
+}
+
+TEST(TableFile, AnEditThatChangesTheKeyIsCheckedAndMovesInEveryView)
+{
+    tmtest::TempDir dir;
+    CreateBoats(dir.path());
+    auto t = OpenBoats(dir.path());
+    auto other = OpenBoats(dir.path(), "Other");
+    AddBoat(*t, "A", "1", "Anna");
+    AddBoat(*t, "B", "1", "Berta");
+    t->First();
+    t->Edit();
+    t->FieldByName("SSNr").SetAsString("b"); // the key ignores case: B is taken
+    t->FieldByName("Name").SetAsString("Antje");
+    EXPECT_THROW(t->Post(), EDatabaseError);
+    EXPECT_EQ(t->State(), DataSetState::Edit);
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Antje");
+    t->FieldByName("SSNr").SetAsString("C");
+    t->Post();
+    EXPECT_EQ(Column(*other, "SSNr"), QStringList({"B", "C"}));
+    EXPECT_EQ(Column(*other, "Name"), QStringList({"Berta", "Antje"}));
+    // The old key is free again, the new one is taken.
+    EXPECT_NO_THROW(AddBoat(*t, "A", "2", "Ada"));
+    EXPECT_THROW(AddBoat(*t, "c", "2", "Cleo"), EDatabaseError);
+}
+
+TEST(TableFile, AnUpdateTheFileRefusesKeepsTheEdit)
+{
+    tmtest::TempDir dir;
+    CreateBoats(dir.path());
+    auto t = OpenBoats(dir.path());
+    auto other = OpenBoats(dir.path(), "Other");
+    AddBoat(*t, "A", "1", "Anna", 3);
+    {
+        Sqlite s(QDir(dir.path()).filePath("boats.db"));
+        s.Exec("CREATE TRIGGER refuse BEFORE UPDATE ON tm_data BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    t->First();
+    t->Edit();
+    t->FieldByName("Name").SetAsString("Antje");
+    t->FieldByName("Count").SetAsInteger(5);
+    EXPECT_THROW(t->Post(), EDatabaseError);
+    EXPECT_EQ(t->State(), DataSetState::Edit);
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Antje");
+    EXPECT_EQ(Column(*other, "Name"), QStringList({"Anna"}));
+    {
+        Sqlite s(QDir(dir.path()).filePath("boats.db"));
+        s.Exec("DROP TRIGGER refuse");
+    }
+    t->Post();
+    EXPECT_EQ(Column(*other, "Name"), QStringList({"Antje"}));
+    EXPECT_EQ(Column(*other, "Count"), QStringList({"5"}));
+}
