@@ -109,6 +109,17 @@ private:
 inline int Ausfuehren(int argc, char **argv, std::vector<Verhaeltnis> verhaeltnisse)
 {
     tmk::FreienSpeicherBehalten(); // as the program does at start
+    // The repetitions of all benchmarks run interleaved, so that a ratio compares runs of the
+    // same minutes: the machine's speed drifts by half between phases.
+    std::vector<char *> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(args.begin(), args.end(), [](const char *a) {
+            return std::string(a).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+        }))
+        args.push_back(interleave);
+    args.push_back(nullptr);
+    argc = int(args.size()) - 1;
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

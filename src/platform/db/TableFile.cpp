@@ -522,18 +522,13 @@ bool TableFile::SameKey(const std::vector<QVariant> &a, const std::vector<QVaria
 
 void TableFile::KeyMapRemove(size_t hash, const Record *r)
 {
-    auto range = keyMap_.equal_range(hash);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == r) {
-            keyMap_.erase(it);
-            return;
-        }
+    keyMap_.Remove(hash, r);
 }
 
 void TableFile::RebuildKeyMap()
 {
     keyFields_.clear();
-    keyMap_.clear();
+    keyMap_.Clear();
     const IndexDef *pk = PrimaryIndex();
     if (!pk)
         return;
@@ -543,9 +538,9 @@ void TableFile::RebuildKeyMap()
             keyFields_.push_back(i);
     }
     keyCaseInsensitive_ = pk->Options.testFlag(IndexOption::CaseInsensitive);
-    keyMap_.reserve(records_.size());
+    keyMap_.Reserve(records_.size());
     for (auto &r : records_)
-        keyMap_.emplace(KeyHash(r->Values), r.get());
+        keyMap_.Insert(KeyHash(r->Values), r.get());
 }
 
 Record *TableFile::FindPrimaryDuplicate(const std::vector<QVariant> &values, const Record *self,
@@ -556,11 +551,7 @@ Record *TableFile::FindPrimaryDuplicate(const std::vector<QVariant> &values, con
     const size_t hash = KeyHash(values);
     if (keyHash)
         *keyHash = hash;
-    auto range = keyMap_.equal_range(hash);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second != self && SameKey(it->second->Values, values))
-            return it->second;
-    return nullptr;
+    return keyMap_.Find(hash, [&](const Record *r) { return r != self && SameKey(r->Values, values); });
 }
 
 QString TableFile::ColumnSql(size_t i) const { return QuotedName(fields_[i].Name); }
@@ -852,7 +843,7 @@ Record *TableFile::Insert(std::vector<QVariant> &&given, TableFileListener *orig
     ForgetOrders(nullptr);
     records_.push_back(std::move(r));
     if (!keyFields_.empty())
-        keyMap_.emplace(keyHash ? *keyHash : KeyHash(p->Values), p);
+        keyMap_.Insert(keyHash ? *keyHash : KeyHash(p->Values), p);
     Telling telling(*this);
     ListenerList ls(listeners_.begin(), listeners_.end());
     if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end()) {
@@ -925,7 +916,7 @@ void TableFile::WriteUpdate(Record *r, const Value &value, TableFileListener *or
     }
     if (keyTouched && !SameKey(old.Get(), r->Values)) {
         KeyMapRemove(KeyHash(old.Get()), r);
-        keyMap_.emplace(KeyHash(r->Values), r);
+        keyMap_.Insert(KeyHash(r->Values), r);
     }
     Telling telling(*this);
     ListenerList ls(listeners_.begin(), listeners_.end());
@@ -969,7 +960,7 @@ void TableFile::RemoveAll()
     Commit();
     ForgetOrders(nullptr);
     records_.clear();
-    keyMap_.clear();
+    keyMap_.Clear();
     Telling telling(*this);
     ListenerList ls(listeners_.begin(), listeners_.end());
     for (auto *l : ls)

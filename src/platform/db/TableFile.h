@@ -12,13 +12,13 @@
 // file and never changes; the primary-key map holds every record whose table has a primary index.
 #pragma once
 #include "platform/db/FieldDef.h"
+#include "platform/db/KeyIndex.h"
 
 #include <QVarLengthArray>
 #include <QString>
 #include <QVariant>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -228,7 +228,7 @@ private:
     std::vector<std::unique_ptr<Record>> records_; // in row-id order
     std::vector<int> keyFields_;
     bool keyCaseInsensitive_ = false;
-    std::unordered_multimap<size_t, Record *> keyMap_; // by KeyHash; SameKey decides
+    KeyIndex keyMap_; // by KeyHash; SameKey decides
     std::vector<TableFileListener *> listeners_;
     bool inBatch_ = false;
     int telling_ = 0;
