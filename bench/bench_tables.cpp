@@ -162,6 +162,19 @@ void BindText(sqlite3_stmt *st, int p, const QString &s)
     d.Exec("COMMIT");
 }
 
+// The timed whole, out of line so that an instruction count can be taken of it alone.
+[[gnu::noinline]] int OeffnenUndPosten(const QString &ordner)
+{
+    int n = 0;
+    {
+        Gruppe g(ordner);
+        g.ErgebnissePosten();
+        n = g.e.RecordCount();
+    }
+    benchmark::ClobberMemory();
+    return n;
+}
+
 void BM_OpenGroupAndPost4500Results(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -171,9 +184,7 @@ void BM_OpenGroupAndPost4500Results(benchmark::State &state)
         CreateResults(dir.path());
         Vorrat();
         state.ResumeTiming();
-        Gruppe g(dir.path());
-        g.ErgebnissePosten();
-        benchmark::DoNotOptimize(g.e.RecordCount());
+        benchmark::DoNotOptimize(OeffnenUndPosten(dir.path()));
     }
 }
 

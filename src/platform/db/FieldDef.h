@@ -3,11 +3,16 @@
 #include <QFlags>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <span>
 #include <vector>
 
 namespace tmk {
 
 enum class FieldType { String, Smallint, Integer, Float, Boolean };
+
+// A record's values in a row, one per field; an invalid QVariant is null.
+using ValueSpan = std::span<const QVariant>;
 
 // Smallint, Integer and Float: the types a display format applies to and grids align right.
 inline bool IsNumericType(FieldType t)

@@ -85,7 +85,7 @@ public:
                 fields.push_back(o->field);
     }
 
-    bool Eval(const std::vector<QVariant> &values, bool ci, bool partial) const override
+    bool Eval(ValueSpan values, bool ci, bool partial) const override
     {
         Val a = Resolve(l_, values), b = Resolve(r_, values);
         if (a.isBoolField || b.isBoolField || a.kind == Val::Bool || b.kind == Val::Bool) {
@@ -139,7 +139,7 @@ private:
         }
         return ParseNumber(v.text, out);
     }
-    static Val Resolve(const Operand &o, const std::vector<QVariant> &values)
+    static Val Resolve(const Operand &o, ValueSpan values)
     {
         Val v;
         switch (o.kind) {
@@ -201,7 +201,7 @@ public:
         if (b_)
             b_->AddFields(fields);
     }
-    bool Eval(const std::vector<QVariant> &v, bool ci, bool p) const override
+    bool Eval(ValueSpan v, bool ci, bool p) const override
     {
         switch (k_) {
         case And: return a_->Eval(v, ci, p) && b_->Eval(v, ci, p);

@@ -20,7 +20,7 @@ namespace tmk {
 class FilterExpr {
 public:
     virtual ~FilterExpr() = default;
-    virtual bool Eval(const std::vector<QVariant> &values, bool caseInsensitive,
+    virtual bool Eval(ValueSpan values, bool caseInsensitive,
                       bool partial) const = 0;
     // Adds the fields the expression reads: a change of no other field changes its verdict.
     virtual void AddFields(std::vector<int> &fields) const = 0;

@@ -307,7 +307,7 @@ QVariant Table::FieldValues(const QString &names) const
 const QVariant &Table::CurrentValue(int fieldIndex) const
 {
     if (evalValues_)
-        return (*evalValues_)[size_t(fieldIndex)];
+        return evalValues_[size_t(fieldIndex)];
     if (state_ == DataSetState::Edit) {
         for (const FieldValue &e : edits_)
             if (e.Field == fieldIndex)
@@ -350,9 +350,18 @@ void Table::SetEdited(int field, QVariant &&v)
     edits_.append({field, std::move(v)});
 }
 
+void Table::NullBuffer()
+{
+    // The buffer is kept from insert to insert (a posted insert leaves it all null): only what
+    // it still holds is cleared.
+    for (QVariant &v : buf_)
+        if (HoldsValue(v))
+            v = QVariant();
+}
+
 void Table::ClearEdit()
 {
-    buf_.clear();
+    NullBuffer();
     edits_.clear();
     modified_ = false;
 }
@@ -628,7 +637,7 @@ void Table::MasterChanged()
 
 // ---------------------------------------------------------------- visible rows
 
-int Table::CompareRecords(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const
+int Table::CompareRecords(ValueSpan a, ValueSpan b) const
 {
     for (const KeyPart &k : keyParts_) {
         int c = CompareHeld(a[size_t(k.field)], b[size_t(k.field)], k.type, k.caseInsensitive);
@@ -640,8 +649,7 @@ int Table::CompareRecords(const std::vector<QVariant> &a, const std::vector<QVar
 
 bool Table::Less(const Record *a, const Record *b) const { return Less(a, a->Values, b, b->Values); }
 
-bool Table::Less(const Record *a, const std::vector<QVariant> &av, const Record *b,
-                 const std::vector<QVariant> &bv) const
+bool Table::Less(const Record *a, ValueSpan av, const Record *b, ValueSpan bv) const
 {
     int c = CompareRecords(av, bv);
     if (c != 0)
@@ -679,7 +687,7 @@ Table::SearchKey Table::MakeSearchKey(std::span<const QVariant> values) const
 
 // Compares a record's key with a search key (text keys compared as the index compares them;
 // the last text part optionally as a prefix).
-int Table::CompareKeyTo(const std::vector<QVariant> &values, const SearchKey &key, bool partialLastString) const
+int Table::CompareKeyTo(ValueSpan values, const SearchKey &key, bool partialLastString) const
 {
     const int parts = int(key.size());
     for (int i = 0; i < parts; ++i) {
@@ -706,7 +714,7 @@ int Table::CompareKeyTo(const std::vector<QVariant> &values, const SearchKey &ke
 
 bool Table::Visible(const Record *r) const { return Visible(r->Values, r); }
 
-bool Table::Visible(const std::vector<QVariant> &values, const Record *) const
+bool Table::Visible(ValueSpan values, const Record *) const
 {
     if (masterActive_) {
         if (masterValues_.empty())
@@ -731,8 +739,8 @@ bool Table::Visible(const std::vector<QVariant> &values, const Record *) const
             return false;
         if (OnFilterRecord) {
             auto self = const_cast<Table *>(this);
-            const std::vector<QVariant> *saved = self->evalValues_;
-            self->evalValues_ = &values;
+            const QVariant *saved = self->evalValues_;
+            self->evalValues_ = values.data();
             bool keep = false;
             try {
                 keep = self->OnFilterRecord(*self);
@@ -761,7 +769,7 @@ int Table::RowOf(const Record *r, int hint) const
     return PosOf(r, r->Values);
 }
 
-int Table::PosOf(const Record *r, const std::vector<QVariant> &values) const
+int Table::PosOf(const Record *r, ValueSpan values) const
 {
     if (!r)
         return -1;
@@ -772,7 +780,7 @@ int Table::PosOf(const Record *r, const std::vector<QVariant> &values) const
     return BinaryPosOf(r, values);
 }
 
-int Table::BinaryPosOf(const Record *r, const std::vector<QVariant> &values) const
+int Table::BinaryPosOf(const Record *r, ValueSpan values) const
 {
     // The rows are in index order with the row id last, so every record has exactly one place.
     auto it = std::lower_bound(rows_.begin(), rows_.end(), r, [&](const Record *x, const Record *) {
@@ -1201,7 +1209,7 @@ void Table::StartNewRecord(bool atEnd)
     DoEvent(BeforeInsert);
     DoEvent(BeforeScroll);
     insertRow_ = atEnd ? int(rows_.size()) : (curPos_ < 0 ? 0 : curPos_);
-    buf_.clear();
+    NullBuffer();
     buf_.resize(file_->Fields().size());
     if (masterActive_)
         for (size_t i = 0; i < masterLinkFields_.size() && i < masterValues_.size(); ++i)
@@ -1250,12 +1258,12 @@ void Table::Post()
         } catch (...) {
             // A failed write leaves the buffer as it was; a listener failing after the hand-over
             // gets it back, so that the edit still reads every field.
-            if (buf_.size() != file_->Fields().size())
-                buf_ = posted_ ? posted_->Values : std::vector<QVariant>(file_->Fields().size());
+            if (posted_)
+                buf_.assign(posted_->Values.begin(), posted_->Values.end());
             throw;
         }
     } else if (std::any_of(edits_.begin(), edits_.end(), [&](const FieldValue &e) { return file_->IsKeyField(e.Field); })) {
-        std::vector<QVariant> values = cur_->Values;
+        std::vector<QVariant> values(cur_->Values.begin(), cur_->Values.end());
         for (const FieldValue &e : edits_)
             values[size_t(e.Field)] = e.Value;
         // A record that keeps its key keeps it to itself.
@@ -1453,7 +1461,7 @@ void Table::RecordUpdated(Record *r, const OldValues &old)
                 break;
             }
     if (oldPos < 0)
-        oldPos = PosOf(r, orderChanged ? old.Get() : r->Values);
+        oldPos = PosOf(r, orderChanged ? ValueSpan(old.Get()) : ValueSpan(r->Values));
     lastUpdatedPos_ = oldPos;
     bool vis = Visible(r);
     int newPos = -1;

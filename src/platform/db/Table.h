@@ -244,21 +244,20 @@ private:
     void SetOrder(const QString &name, const QString &fields);
     void BuildKeyParts();
     bool Less(const Record *a, const Record *b) const;
-    int CompareRecords(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const;
+    int CompareRecords(ValueSpan a, ValueSpan b) const;
     SearchKey MakeSearchKey(std::span<const QVariant> values) const;
-    int CompareKeyTo(const std::vector<QVariant> &values, const SearchKey &key, bool partialLastString) const;
-    bool Less(const Record *a, const std::vector<QVariant> &av, const Record *b,
-              const std::vector<QVariant> &bv) const;
+    int CompareKeyTo(ValueSpan values, const SearchKey &key, bool partialLastString) const;
+    bool Less(const Record *a, ValueSpan av, const Record *b, ValueSpan bv) const;
     void PrepareRange();
     bool Visible(const Record *r) const;
-    bool Visible(const std::vector<QVariant> &values, const Record *r) const;
+    bool Visible(ValueSpan values, const Record *r) const;
     void Rebuild(); // recomputes rows_ and keeps the current record where it can
     size_t InsertPlaceNear(const Record *r, size_t hint) const;
     // The row of r, found by its place in the order (r's key being `values`); -1 when it is not
     // shown. Looks through the rows instead while the file's order may be stale.
     int PosOf(const Record *r) const;
-    int PosOf(const Record *r, const std::vector<QVariant> &values) const;
-    int BinaryPosOf(const Record *r, const std::vector<QVariant> &values) const;
+    int PosOf(const Record *r, ValueSpan values) const;
+    int BinaryPosOf(const Record *r, ValueSpan values) const;
     // The row of r, looked for first at the hint and its neighbours (a change moves a row by
     // at most one), else as PosOf.
     int RowOf(const Record *r, int hint) const;
@@ -316,12 +315,13 @@ private:
     std::vector<QVariant> buf_; // pending insert: every field
     EditedValues edits_;        // pending edit: the fields set, each once
     void SetEdited(int field, QVariant &&v);
+    void NullBuffer();
     void ClearEdit();
     bool modified_ = false;
     int insertRow_ = -1;
     bool postingInsert_ = false;
     const Record *posted_ = nullptr; // the record this cursor's insert is telling; it holds buf_'s values
-    const std::vector<QVariant> *evalValues_ = nullptr; // record under test by OnFilterRecord
+    const QVariant *evalValues_ = nullptr; // the values of the record under test by OnFilterRecord
 
     int disableCount_ = 0;
     bool changedWhileDisabled_ = false;

@@ -213,6 +213,43 @@ void BindText(sqlite3_stmt *st, int col, const QString &s)
 
 } // namespace
 
+Record *Record::Allocate(size_t n)
+{
+    // The values follow the record, aligned for a QVariant.
+    constexpr size_t head = (sizeof(Record) + alignof(QVariant) - 1) / alignof(QVariant) * alignof(QVariant);
+    void *mem = ::operator new(head + n * sizeof(QVariant));
+    auto *r = new (mem) Record;
+    r->Values = {reinterpret_cast<QVariant *>(static_cast<char *>(mem) + head), n};
+    return r;
+}
+
+Record::Ptr Record::Make(size_t n)
+{
+    Record *r = Allocate(n);
+    std::uninitialized_value_construct(r->Values.begin(), r->Values.end());
+    return Ptr(r);
+}
+
+Record::Ptr Record::Make(std::vector<QVariant> &from)
+{
+    Record *r = Allocate(from.size());
+    // A QVariant may be moved by its bytes (Qt relocates it so): the record takes them over and
+    // each place in `from` is made a new null value, with no moved-from value left to destroy.
+    static_assert(QTypeInfo<QVariant>::isRelocatable);
+    std::memcpy(static_cast<void *>(r->Values.data()), static_cast<const void *>(from.data()),
+                from.size() * sizeof(QVariant));
+    for (QVariant &v : from)
+        new (&v) QVariant();
+    return Ptr(r);
+}
+
+void Record::Free::operator()(Record *r) const
+{
+    std::destroy(r->Values.begin(), r->Values.end());
+    r->~Record();
+    ::operator delete(r);
+}
+
 QString QuotedName(const QString &name)
 {
     QString q = name;
@@ -313,9 +350,8 @@ void TableFile::Load()
     // shared with the record before instead of being converted and stored again.
     std::vector<std::string> lastUtf8(fields_.size());
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        auto r = std::make_unique<Record>();
+        Record::Ptr r = Record::Make(fields_.size());
         r->Id = sqlite3_column_int64(st, 0);
-        r->Values.resize(fields_.size());
         const Record *before = records_.empty() ? nullptr : records_.back().get();
         for (size_t i = 0; i < fields_.size(); ++i) {
             int c = int(i) + 1;
@@ -371,7 +407,7 @@ int TableFile::FieldIndex(const QString &name) const
 const Record *TableFile::RecordById(qint64 id) const
 {
     auto it = std::lower_bound(records_.begin(), records_.end(), id,
-                               [](const std::unique_ptr<Record> &r, qint64 b) { return r->Id < b; });
+                               [](const Record::Ptr &r, qint64 b) { return r->Id < b; });
     return it != records_.end() && (*it)->Id == id ? it->get() : nullptr;
 }
 
@@ -434,7 +470,7 @@ size_t HashText(size_t h, const QString &s, bool ci)
 
 } // namespace
 
-size_t TableFile::KeyHash(const std::vector<QVariant> &values) const
+size_t TableFile::KeyHash(ValueSpan values) const
 {
     size_t h = 14695981039346656037ull;
     for (int f : keyFields_) {
@@ -469,7 +505,7 @@ size_t TableFile::KeyHash(const std::vector<QVariant> &values) const
     return h;
 }
 
-bool TableFile::SameKey(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const
+bool TableFile::SameKey(ValueSpan a, ValueSpan b) const
 {
     for (int f : keyFields_) {
         const QVariant &x = a[size_t(f)];
@@ -543,7 +579,7 @@ void TableFile::RebuildKeyMap()
         keyMap_.Insert(KeyHash(r->Values), r.get());
 }
 
-Record *TableFile::FindPrimaryDuplicate(const std::vector<QVariant> &values, const Record *self,
+Record *TableFile::FindPrimaryDuplicate(ValueSpan values, const Record *self,
                                         size_t *keyHash) const
 {
     if (keyFields_.empty())
@@ -597,7 +633,7 @@ sqlite3_stmt *TableFile::WriteStatement(char kind, const std::vector<int> &field
     return st;
 }
 
-void TableFile::BindValues(sqlite3_stmt *st, int first, const std::vector<QVariant> &values,
+void TableFile::BindValues(sqlite3_stmt *st, int first, ValueSpan values,
                            const std::vector<int> &fields)
 {
     BindValuesBy(st, first, fields, [&](size_t k) -> const QVariant & { return values[size_t(fields[k])]; });
@@ -746,7 +782,7 @@ void TableFile::NoteInsertPlace(const Record *r, const OrderKey &key, size_t pla
 const std::vector<QVariant> &OldValues::Get() const
 {
     if (!built_) {
-        whole_ = record_.Values;
+        whole_.assign(record_.Values.begin(), record_.Values.end());
         for (const auto &[field, value] : changed_)
             whole_[size_t(field)] = value;
         built_ = true;
@@ -836,8 +872,7 @@ Record *TableFile::Insert(std::vector<QVariant> &&given, TableFileListener *orig
     StepAndCommit(st);
 
     // Written: only now are the values taken over, so that a failed write leaves them with the caller.
-    auto r = std::make_unique<Record>();
-    r->Values = std::move(given);
+    Record::Ptr r = Record::Make(given);
     r->Id = id;
     Record *p = r.get();
     ForgetOrders(nullptr);
@@ -948,7 +983,7 @@ void TableFile::Remove(Record *r, TableFileListener *origin)
         KeyMapRemove(KeyHash(r->Values), r);
     // Records are held in row-id order.
     auto it = std::lower_bound(records_.begin(), records_.end(), r->Id,
-                               [](const std::unique_ptr<Record> &p, qint64 id) { return p->Id < id; });
+                               [](const Record::Ptr &p, qint64 id) { return p->Id < id; });
     if (it != records_.end() && it->get() == r)
         records_.erase(it);
 }

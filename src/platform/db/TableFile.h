@@ -34,9 +34,27 @@ constexpr const char *RowIdColumn = "tm_id";
 // A name as an SQL identifier, safe for any name: "Name", with " doubled.
 QString QuotedName(const QString &name);
 
+// One record of a table file. Its values live right behind it, in the same allocation: a post
+// or a load allocates once per record, and closing a group frees once per record.
 struct Record {
+    struct Free {
+        void operator()(Record *r) const;
+    };
+    using Ptr = std::unique_ptr<Record, Free>;
+    // A record of n null values.
+    static Ptr Make(size_t n);
+    // A record holding these values, moved out of `from` (which keeps its size, every value null).
+    static Ptr Make(std::vector<QVariant> &from);
+
+    Record(const Record &) = delete;
+    Record &operator=(const Record &) = delete;
+
     qint64 Id = 0;
-    std::vector<QVariant> Values; // invalid QVariant = null
+    std::span<QVariant> Values;
+
+private:
+    Record() = default;
+    static Record *Allocate(size_t n);
 };
 
 class TableFile;
@@ -106,16 +124,16 @@ public:
     const IndexDefs &Indexes() const { return indexes_; }
     const IndexDef *PrimaryIndex() const;
     int FieldIndex(const QString &name) const; // -1 when missing; case-insensitive
-    const std::vector<std::unique_ptr<Record>> &Records() const { return records_; }
+    const std::vector<Record::Ptr> &Records() const { return records_; }
     // The record with this row id, or nullptr when the file has none.
     const Record *RecordById(qint64 id) const;
 
     // Finds another record with the same primary key (nullptr when none or no primary index);
     // keyHash, when given, receives the key's hash for an Insert of the same values.
-    Record *FindPrimaryDuplicate(const std::vector<QVariant> &values, const Record *self,
+    Record *FindPrimaryDuplicate(ValueSpan values, const Record *self,
                                  size_t *keyHash = nullptr) const;
     // Whether two value lists have the same primary key (true without a primary index).
-    bool SamePrimaryKey(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const { return SameKey(a, b); }
+    bool SamePrimaryKey(ValueSpan a, ValueSpan b) const { return SameKey(a, b); }
     // The fields the update being told to the listeners changed.
     const std::vector<int> &ChangedFields() const { return writeFields_; }
 
@@ -123,8 +141,8 @@ public:
     // (the store is then unchanged).
     Record *Insert(const std::vector<QVariant> &values, TableFileListener *origin,
                    const size_t *keyHash = nullptr);
-    // The same, taking the values over once they are written (they stay with the caller when
-    // the write fails).
+    // The same, moving the values into the record once they are written (they stay with the
+    // caller when the write fails; after it, the caller's vector keeps its size, all null).
     Record *Insert(std::vector<QVariant> &&values, TableFileListener *origin, const size_t *keyHash = nullptr);
     void Update(Record *r, const std::vector<QVariant> &values, TableFileListener *origin);
     // The same for an edit that set only these fields; none of them may be a key field.
@@ -162,7 +180,7 @@ private:
     void Exec(const char *sql);
     // Binds values[0..] to the parameters from `first` on; texts go in as UTF-8 from one buffer
     // kept between posts (the file stores UTF-8, so SQLite need not convert them).
-    void BindValues(sqlite3_stmt *st, int first, const std::vector<QVariant> &values,
+    void BindValues(sqlite3_stmt *st, int first, ValueSpan values,
                     const std::vector<int> &fields);
     // The same with value(k) giving the value of fields[k].
     template <class Value>
@@ -181,8 +199,8 @@ private:
     void StepAndCommit(sqlite3_stmt *st);
     void Commit();
     void Rollback();
-    size_t KeyHash(const std::vector<QVariant> &values) const;
-    bool SameKey(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const;
+    size_t KeyHash(ValueSpan values) const;
+    bool SameKey(ValueSpan a, ValueSpan b) const;
     void KeyMapRemove(size_t hash, const Record *r);
     void RebuildKeyMap();
     bool HasDuplicateKeys(const IndexDef &pk);
@@ -225,7 +243,7 @@ private:
     void ForgetOrders(const std::vector<int> *changedFields);
     FieldDefs fields_;
     IndexDefs indexes_;
-    std::vector<std::unique_ptr<Record>> records_; // in row-id order
+    std::vector<Record::Ptr> records_; // in row-id order
     std::vector<int> keyFields_;
     bool keyCaseInsensitive_ = false;
     KeyIndex keyMap_; // by KeyHash; SameKey decides
