@@ -213,6 +213,18 @@ void BindText(sqlite3_stmt *st, int col, const QString &s)
 
 } // namespace
 
+namespace {
+
+// Puts a value where a null one stands: a null QVariant holds nothing, so it need not be
+// destroyed first (an assignment would, through a call into Qt per value).
+template <class T>
+void PutIntoNull(QVariant &place, T &&value)
+{
+    new (&place) QVariant(std::forward<T>(value));
+}
+
+} // namespace
+
 Record *Record::Allocate(size_t n)
 {
     // The values follow the record, aligned for a QVariant.
@@ -245,7 +257,10 @@ Record::Ptr Record::Make(std::vector<QVariant> &from)
 
 void Record::Free::operator()(Record *r) const
 {
-    std::destroy(r->Values.begin(), r->Values.end());
+    // A null value holds nothing to free: most fields of a result are null.
+    for (QVariant &v : r->Values)
+        if (HoldsValue(v))
+            v.~QVariant();
     r->~Record();
     ::operator delete(r);
 }
@@ -361,11 +376,11 @@ void TableFile::Load()
                     continue; // null
                 const std::string_view utf8(p, size_t(sqlite3_column_bytes(st, c)));
                 if (before && HoldsValue(before->Values[i]) && std::string_view(lastUtf8[i]) == utf8) {
-                    r->Values[i] = before->Values[i];
+                    PutIntoNull(r->Values[i], before->Values[i]);
                     continue;
                 }
                 lastUtf8[i].assign(utf8);
-                r->Values[i] = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+                PutIntoNull(r->Values[i], QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
                 continue;
             }
             if (sqlite3_column_type(st, c) == SQLITE_NULL)
@@ -373,9 +388,9 @@ void TableFile::Load()
             switch (fields_[i].Type) {
             case FieldType::String: break;
             case FieldType::Smallint:
-            case FieldType::Integer: r->Values[i] = sqlite3_column_int(st, c); break;
-            case FieldType::Float: r->Values[i] = sqlite3_column_double(st, c); break;
-            case FieldType::Boolean: r->Values[i] = sqlite3_column_int(st, c) != 0; break;
+            case FieldType::Integer: PutIntoNull(r->Values[i], sqlite3_column_int(st, c)); break;
+            case FieldType::Float: PutIntoNull(r->Values[i], sqlite3_column_double(st, c)); break;
+            case FieldType::Boolean: PutIntoNull(r->Values[i], sqlite3_column_int(st, c) != 0); break;
             }
         }
         records_.push_back(std::move(r));
@@ -643,13 +658,13 @@ template <class Value>
 void TableFile::BindValuesBy(sqlite3_stmt *st, int first, const std::vector<int> &fields, const Value &value)
 {
     // Room for every text first, so that the buffer does not move while SQLite holds pointers
-    // into it (bound as static: they stay valid until the statement is reset).
-    static QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    // into it (bound as static: they stay valid until the statement is reset). A UTF-16 unit
+    // takes at most three bytes in UTF-8.
     size_t room = 0;
     for (size_t k = 0; k < fields.size(); ++k)
         if (const QVariant &v = value(k); fields_[size_t(fields[k])].Type == FieldType::String && HoldsValue(v)) {
             const QString *p = HeldText(v);
-            room += size_t(encoder.requiredSpace(p ? p->size() : v.toString().size()));
+            room += 3 * size_t(p ? p->size() : v.toString().size());
         }
     if (utf8_.size() < room)
         utf8_.resize(room);
@@ -673,8 +688,10 @@ void TableFile::BindValuesBy(sqlite3_stmt *st, int first, const std::vector<int>
             qsizetype k = 0;
             for (; k < s.size() && c[k] < 0x80; ++k)
                 *end++ = char(c[k]);
-            if (k < s.size())
+            if (k < s.size()) {
+                static QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
                 end = encoder.appendToBuffer(out, s);
+            }
             sqlite3_bind_text(st, col, out, int(end - out), SQLITE_STATIC);
             out = end;
             break;
