@@ -191,6 +191,16 @@ void EinmalWerten(int kl)
     Wertungslauf();
 }
 
+// The timed write-back, out of line so that an instruction count can be taken of it alone.
+[[gnu::noinline]] void Zurueckschreiben()
+{
+    // As inside a run: the race protocol's rules let the run's own statistics through.
+    WfStatistikSchreiben = true;
+    WertErgebnisseSpeichern(LetzteWertung);
+    WfStatistikSchreiben = false;
+    benchmark::ClobberMemory();
+}
+
 void NurSpeichern(benchmark::State &state, int kl)
 {
     EinmalWerten(kl);
@@ -198,10 +208,7 @@ void NurSpeichern(benchmark::State &state, int kl)
         state.PauseTiming();
         ErgebnisseLeeren(kl);
         state.ResumeTiming();
-        // As inside a run: the race protocol's rules let the run's own statistics through.
-        WfStatistikSchreiben = true;
-        WertErgebnisseSpeichern(LetzteWertung);
-        WfStatistikSchreiben = false;
+        Zurueckschreiben();
     }
 }
 

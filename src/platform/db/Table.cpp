@@ -361,7 +361,9 @@ void Table::NullBuffer()
 
 void Table::ClearEdit()
 {
-    NullBuffer();
+    // Only an insert fills the buffer; an edit (of a sailor: 74 fields) need not look at it.
+    if (state_ == DataSetState::Insert)
+        NullBuffer();
     edits_.clear();
     modified_ = false;
 }
@@ -1186,8 +1188,10 @@ void Table::Edit()
         return;
     }
     DoEvent(BeforeEdit);
-    // The edit holds only the fields it sets; the others are read from the record.
-    ClearEdit();
+    // The edit holds only the fields it sets (none yet: the last post or cancel emptied it);
+    // the others are read from the record.
+    edits_.clear();
+    modified_ = false;
     SetState(DataSetState::Edit);
     DoEvent(AfterEdit);
 }
