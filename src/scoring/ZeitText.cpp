@@ -34,12 +34,20 @@ QString SekInZeitText(int sek)
         throw ZeitTextFehler(QStringLiteral("%1 Sekunden ergeben mehr als 32767 Stunden").arg(sek).toStdString());
     const int minuten = (sek % 3600) / 60;
     const int sekunden = sek % 60;
-    // Built by hand: the result grid and the write-back call this for every boat and race.
-    QString text = stunden < 10 ? QString(QLatin1Char('0')) + QString::number(stunden) : QString::number(stunden);
-    const QChar teile[] = {QLatin1Char(':'), QChar(u'0' + minuten / 10), QChar(u'0' + minuten % 10),
-                           QLatin1Char(':'), QChar(u'0' + sekunden / 10), QChar(u'0' + sekunden % 10)};
-    text.append(teile, 6);
-    return text;
+    // Built by hand in one buffer, one allocation: the result grid and the write-back call this
+    // for every boat and race.
+    char16_t text[12];
+    int n = 0;
+    char16_t ziffern[5];
+    int z = 0;
+    for (int h = stunden; h > 0 || z < 2; h /= 10)
+        ziffern[z++] = char16_t(u'0' + h % 10);
+    while (z > 0)
+        text[n++] = ziffern[--z];
+    for (const char16_t c : {u':', char16_t(u'0' + minuten / 10), char16_t(u'0' + minuten % 10), u':',
+                             char16_t(u'0' + sekunden / 10), char16_t(u'0' + sekunden % 10)})
+        text[n++] = c;
+    return QString(reinterpret_cast<const QChar *>(text), n);
 }
 
 bool ZeitTextLeer(const QString &text)

@@ -1,10 +1,13 @@
 #include "platform/db/Field.h"
 
+#include <algorithm>
+
 #include "platform/db/DbError.h"
 #include "platform/db/HeldValue.h"
 #include "platform/db/Table.h"
 #include "platform/text/FormatSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -153,13 +156,21 @@ QVariant Field::Coerce(const QVariant &in) const
     case FieldType::String: {
         if (TextStoredAsGiven(in))
             return in;
+        if (const QString *held = HeldText(in)) {
+            // Cut to the field's size, then without trailing blanks, as the table format stores
+            // text: the kept part is copied once (a points text ends in a blank marker).
+            qsizetype n = size_ > 0 ? std::min(held->size(), qsizetype(size_)) : held->size();
+            while (n > 0 && held->at(n - 1) == QLatin1Char(' '))
+                --n;
+            if (n == 0)
+                return QVariant();
+            return n == held->size() ? in : QVariant(QString(held->constData(), n));
+        }
         QString s;
         if (HeldTypeId(in) == QMetaType::Double)
             s = NumberText(in.toDouble());
         else if (HeldTypeId(in) == QMetaType::Bool)
             s = in.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        else if (const QString *held = HeldText(in))
-            s = *held;
         else
             s = in.toString();
         if (size_ > 0 && s.size() > size_)

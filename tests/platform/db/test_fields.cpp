@@ -43,6 +43,8 @@ TEST_F(FieldsFixture, StringsAreCutToTheirSizeWithoutTrailingBlanks)
         {"Abcdefghijkl", "Abcdefghij", false}, // size 10
         {"  :  :  ", "  :  :", false},         // leading blanks stay, trailing go
         {"Anna   ", "Anna", false},
+        {"Anna      Berta", "Anna", false}, // cut first, then the blanks the cut left go
+        {"12,0 ", "12,0", false},
         {"", "", true},
         {"   ", "", true},
         {"Äöüß€", "Äöüß€", false},
