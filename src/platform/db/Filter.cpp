@@ -1,6 +1,7 @@
 #include "platform/db/Filter.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/HeldValue.h"
 #include "platform/text/CodePage.h"
 
 #include <cmath>
@@ -50,6 +51,16 @@ bool ParseNumber(const QString &s, double *out)
     return ok;
 }
 
+// Whether a text holds nothing but white space (as trimmed() would leave it empty), read
+// without making the trimmed copy: a filter tests this for every record.
+bool Blank(const QString &s)
+{
+    for (QChar c : s)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
 bool Apply(Op op, int c)
 {
     switch (op) {
@@ -76,7 +87,11 @@ struct Val {
 
 class Compare : public FilterExpr {
 public:
-    Compare(Operand l, Op op, Operand r) : l_(std::move(l)), op_(op), r_(std::move(r)) {}
+    Compare(Operand l, Op op, Operand r) : l_(std::move(l)), op_(op), r_(std::move(r))
+    {
+        lPrefix_ = l_.kind == Operand::String && l_.text.endsWith(QLatin1Char('*'));
+        rPrefix_ = r_.kind == Operand::String && r_.text.endsWith(QLatin1Char('*'));
+    }
 
     void AddFields(std::vector<int> &fields) const override
     {
@@ -87,14 +102,14 @@ public:
 
     bool Eval(ValueSpan values, bool ci, bool partial) const override
     {
-        Val a = Resolve(l_, values), b = Resolve(r_, values);
+        Val a = Resolve(l_, lPrefix_, values), b = Resolve(r_, rPrefix_, values);
         if (a.isBoolField || b.isBoolField || a.kind == Val::Bool || b.kind == Val::Bool) {
             // A logical field never set counts as false.
             bool x = AsBool(a), y = AsBool(b);
             return Apply(op_, int(x) - int(y));
         }
-        bool aBlank = a.kind == Val::Null || (a.kind == Val::Text && a.text.trimmed().isEmpty());
-        bool bBlank = b.kind == Val::Null || (b.kind == Val::Text && b.text.trimmed().isEmpty());
+        bool aBlank = a.kind == Val::Null || (a.kind == Val::Text && Blank(a.text));
+        bool bBlank = b.kind == Val::Null || (b.kind == Val::Text && Blank(b.text));
         if (a.numericSource || b.numericSource) {
             double x, y;
             if (aBlank || bBlank || !AsNumber(a, &x) || !AsNumber(b, &y))
@@ -139,7 +154,7 @@ private:
         }
         return ParseNumber(v.text, out);
     }
-    static Val Resolve(const Operand &o, ValueSpan values)
+    static Val Resolve(const Operand &o, bool literalPrefix, ValueSpan values)
     {
         Val v;
         switch (o.kind) {
@@ -147,7 +162,7 @@ private:
         case Operand::String:
             v.kind = Val::Text;
             v.text = o.text;
-            v.literalPrefix = o.text.endsWith(QLatin1Char('*'));
+            v.literalPrefix = literalPrefix;
             break;
         case Operand::Number:
             v.kind = Val::Num;
@@ -167,7 +182,10 @@ private:
             switch (o.type) {
             case FieldType::String:
                 v.kind = Val::Text;
-                v.text = x.toString();
+                if (const QString *held = HeldText(x))
+                    v.text = *held;
+                else
+                    v.text = x.toString();
                 break;
             case FieldType::Boolean:
                 v.kind = Val::Bool;
@@ -188,6 +206,7 @@ private:
     Operand l_;
     Op op_;
     Operand r_;
+    bool lPrefix_ = false, rPrefix_ = false; // a text literal ending in '*'
 };
 
 class Logic : public FilterExpr {
