@@ -379,17 +379,40 @@ TEST(TableFile, FieldsAreFoundByNameInAnyCase)
         EXPECT_EQ(t.FindField(QString::fromUtf8(absent)), nullptr) << absent;
 }
 
-TEST(TableFile, AnInsertTheFileRefusesKeepsTheEditAndEveryView)
-{
+namespace {
+
+// Two cursors on one boats file; the file can be made to refuse writes as a full or damaged
+// disk would (a trigger raises), and to take them again.
+struct TwoCursors : ::testing::Test {
     tmtest::TempDir dir;
-    CreateBoats(dir.path());
-    auto t = OpenBoats(dir.path());
-    auto other = OpenBoats(dir.path(), "Other");
-    AddBoat(*t, "A", "1", "Anna");
+    std::unique_ptr<Table> t, other;
+    void SetUp() override
+    {
+        CreateBoats(dir.path());
+        t = OpenBoats(dir.path());
+        other = OpenBoats(dir.path(), "Other");
+    }
+    void Refuse(const char *when)
     {
         Sqlite s(QDir(dir.path()).filePath("boats.db"));
-        s.Exec("CREATE TRIGGER refuse BEFORE INSERT ON tm_data BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        s.Exec(QStringLiteral("CREATE TRIGGER refuse %1 ON tm_data BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                   .arg(QLatin1String(when))
+                   .toUtf8()
+                   .constData());
     }
+    void Allow()
+    {
+        Sqlite s(QDir(dir.path()).filePath("boats.db"));
+        s.Exec("DROP TRIGGER refuse");
+    }
+};
+
+} // namespace
+
+TEST_F(TwoCursors, AnInsertTheFileRefusesKeepsTheEditAndEveryView)
+{
+    AddBoat(*t, "A", "1", "Anna");
+    Refuse("BEFORE INSERT");
     t->Append();
     t->FieldByName("SSNr").SetAsString("B");
     t->FieldByName("PKl").SetAsString("1");
@@ -400,10 +423,7 @@ TEST(TableFile, AnInsertTheFileRefusesKeepsTheEditAndEveryView)
     EXPECT_EQ(t->FieldByName("Name").AsString(), "Berta");
     EXPECT_EQ(t->FieldByName("SSNr").AsString(), "B");
     EXPECT_EQ(other->RecordCount(), 1);
-    {
-        Sqlite s(QDir(dir.path()).filePath("boats.db"));
-        s.Exec("DROP TRIGGER refuse");
-    }
+    Allow();
     // Once the file takes it, the same edit posts what it held.
     t->Post();
     EXPECT_EQ(Column(*other, "Name"), QStringList({"Anna", "Berta"}));
@@ -431,12 +451,8 @@ struct PostedReader : DataLink {
 
 } // namespace
 
-TEST(TableFile, WhileAnInsertIsToldEveryViewReadsThePostedValues)
+TEST_F(TwoCursors, WhileAnInsertIsToldEveryViewReadsThePostedValues)
 {
-    tmtest::TempDir dir;
-    CreateBoats(dir.path());
-    auto t = OpenBoats(dir.path());
-    auto other = OpenBoats(dir.path(), "Other");
     DataSource own("own", t.get()), theirs("theirs", other.get());
     PostedReader ownLink, otherLink;
     ownLink.posting = otherLink.posting = t.get();
@@ -464,12 +480,8 @@ TEST(TableFile, WhileAnInsertIsToldEveryViewReadsThePostedValues)
     theirs.RemoveLink(&otherLink);
 }
 
-TEST(TableFile, AnEditWritesWhatItSetAndKeepsWhatAnotherCursorChanged)
+TEST_F(TwoCursors, AnEditWritesWhatItSetAndKeepsWhatAnotherCursorChanged)
 {
-    tmtest::TempDir dir;
-    CreateBoats(dir.path());
-    auto t = OpenBoats(dir.path());
-    auto other = OpenBoats(dir.path(), "Other");
     AddBoat(*t, "A", "1", "Anna", 3);
     AddBoat(*t, "B", "1", "Berta", 4);
     t->First();
@@ -502,12 +514,8 @@ TEST(TableFile, AnEditWritesWhatItSetAndKeepsWhatAnotherCursorChanged)
     EXPECT_EQ(t->FieldByName("Name").AsString(), "Astrid");
 }
 
-TEST(TableFile, AnEditThatChangesTheKeyIsCheckedAndMovesInEveryView)
+TEST_F(TwoCursors, AnEditThatChangesTheKeyIsCheckedAndMovesInEveryView)
 {
-    tmtest::TempDir dir;
-    CreateBoats(dir.path());
-    auto t = OpenBoats(dir.path());
-    auto other = OpenBoats(dir.path(), "Other");
     AddBoat(*t, "A", "1", "Anna");
     AddBoat(*t, "B", "1", "Berta");
     t->First();
@@ -526,17 +534,10 @@ TEST(TableFile, AnEditThatChangesTheKeyIsCheckedAndMovesInEveryView)
     EXPECT_THROW(AddBoat(*t, "c", "2", "Cleo"), EDatabaseError);
 }
 
-TEST(TableFile, AnUpdateTheFileRefusesKeepsTheEdit)
+TEST_F(TwoCursors, AnUpdateTheFileRefusesKeepsTheEdit)
 {
-    tmtest::TempDir dir;
-    CreateBoats(dir.path());
-    auto t = OpenBoats(dir.path());
-    auto other = OpenBoats(dir.path(), "Other");
     AddBoat(*t, "A", "1", "Anna", 3);
-    {
-        Sqlite s(QDir(dir.path()).filePath("boats.db"));
-        s.Exec("CREATE TRIGGER refuse BEFORE UPDATE ON tm_data BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    }
+    Refuse("BEFORE UPDATE");
     t->First();
     t->Edit();
     t->FieldByName("Name").SetAsString("Antje");
@@ -545,10 +546,7 @@ TEST(TableFile, AnUpdateTheFileRefusesKeepsTheEdit)
     EXPECT_EQ(t->State(), DataSetState::Edit);
     EXPECT_EQ(t->FieldByName("Name").AsString(), "Antje");
     EXPECT_EQ(Column(*other, "Name"), QStringList({"Anna"}));
-    {
-        Sqlite s(QDir(dir.path()).filePath("boats.db"));
-        s.Exec("DROP TRIGGER refuse");
-    }
+    Allow();
     t->Post();
     EXPECT_EQ(Column(*other, "Name"), QStringList({"Antje"}));
     EXPECT_EQ(Column(*other, "Count"), QStringList({"5"}));
