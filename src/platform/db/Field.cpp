@@ -1,7 +1,5 @@
 #include "platform/db/Field.h"
 
-#include <algorithm>
-
 #include "platform/db/DbError.h"
 #include "platform/db/HeldValue.h"
 #include "platform/db/Table.h"

@@ -1,7 +1,5 @@
 #include "platform/db/Table.h"
 
-#include <QScopedValueRollback>
-
 #include "platform/db/DataSource.h"
 #include "platform/db/Filter.h"
 #include "platform/db/HeldValue.h"
@@ -1266,7 +1264,8 @@ void Table::Post()
                 buf_.assign(posted_->Values.begin(), posted_->Values.end());
             throw;
         }
-    } else if (std::any_of(edits_.begin(), edits_.end(), [&](const FieldValue &e) { return file_->IsKeyField(e.Field); })) {
+    } else if (std::any_of(edits_.begin(), edits_.end(),
+                           [&](const FieldValue &e) { return file_->IsKeyField(e.Field); })) {
         std::vector<QVariant> values(cur_->Values.begin(), cur_->Values.end());
         for (const FieldValue &e : edits_)
             values[size_t(e.Field)] = e.Value;

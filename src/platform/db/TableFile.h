@@ -145,7 +145,8 @@ public:
     // caller when the write fails; after it, the caller's vector keeps its size, all null).
     Record *Insert(std::vector<QVariant> &&values, TableFileListener *origin, const size_t *keyHash = nullptr);
     void Update(Record *r, const std::vector<QVariant> &values, TableFileListener *origin);
-    // The same for an edit that set only these fields; none of them may be a key field.
+    // The same for an edit that set only these fields (a changed key is checked for duplicates
+    // by the caller, as for Update).
     void UpdateFields(Record *r, const EditedValues &changes, TableFileListener *origin);
     // Whether a change of this field can change the primary key.
     bool IsKeyField(int field) const;
