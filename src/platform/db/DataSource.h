@@ -34,6 +34,7 @@ public:
     void RemoveLink(DataLink *l);
 
     // Engine use.
+    bool HasDetails() const { return !details_.empty(); }
     void AddDetail(Table *detail);
     void RemoveDetail(Table *detail);
     void Dispatch(DataEvent e, Field *f, int pos, int pos2, bool controlsDisabled);

@@ -871,6 +871,10 @@ void Table::Notify(DataEvent e, Field *f, int pos, int pos2)
         changedWhileDisabled_ = true;
     if (sources_.empty())
         return; // a view no control shows: a walk or a write-back posts through many of them
+    // Frozen controls hear nothing; only details follow their master (see Dispatch).
+    if (disabled &&
+        std::none_of(sources_.begin(), sources_.end(), [](const DataSource *s) { return s->HasDetails(); }))
+        return;
     // Copied, as a source may detach while it is told; kept on the stack for the usual few.
     QVarLengthArray<DataSource *, 8> sources(sources_.begin(), sources_.end());
     for (DataSource *s : sources)
