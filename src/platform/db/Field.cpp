@@ -138,22 +138,35 @@ void Field::RangeError(const QString &shown) const
                              .arg(shown, name_));
 }
 
-bool Field::TextStoredAsGiven(const QVariant &v) const
+bool Field::StoredAsGiven(const QVariant &v) const
 {
-    // A text that fits and ends without a blank needs no cutting.
-    const QString *held = HeldText(v);
-    const qsizetype n = held ? held->size() : 0;
-    return n > 0 && (size_ <= 0 || n <= size_) && held->at(n - 1) != QLatin1Char(' ');
+    switch (type_) {
+    case FieldType::String: {
+        // A text that fits and ends without a blank needs no cutting.
+        const QString *held = HeldText(v);
+        const qsizetype n = held ? held->size() : 0;
+        return n > 0 && (size_ <= 0 || n <= size_) && held->at(n - 1) != QLatin1Char(' ');
+    }
+    case FieldType::Smallint:
+    case FieldType::Integer: {
+        // A number within the type's bounds, for a field without a range of its own.
+        if (!Holds<int>(v) || HasRange())
+            return false;
+        const int x = *static_cast<const int *>(v.constData());
+        return type_ == FieldType::Integer || (x >= -32768 && x <= 32767);
+    }
+    default: return false;
+    }
 }
 
 QVariant Field::Coerce(const QVariant &in) const
 {
     if (!HoldsValue(in) || in.isNull())
         return QVariant();
+    if (StoredAsGiven(in))
+        return in;
     switch (type_) {
     case FieldType::String: {
-        if (TextStoredAsGiven(in))
-            return in;
         if (const QString *held = HeldText(in)) {
             // Cut to the field's size, then without trailing blanks, as the table format stores
             // text: the kept part is copied once (a points text ends in a blank marker).
@@ -162,7 +175,7 @@ QVariant Field::Coerce(const QVariant &in) const
                 --n;
             if (n == 0)
                 return QVariant();
-            return n == held->size() ? in : QVariant(QString(held->constData(), n));
+            return QString(held->constData(), n);
         }
         QString s;
         if (HeldTypeId(in) == QMetaType::Double)
@@ -257,21 +270,12 @@ void Field::SetOwnValue(QVariant &&v)
                                  .arg(owner_->Name(), name_));
     if (ReadOnly)
         throw EDatabaseError(QStringLiteral("Das Feld '%1' kann nicht geändert werden.").arg(name_));
-    // The usual text goes into the record buffer as it is, moved instead of copied.
-    owner_->SetCurrentValue(*this, type_ == FieldType::String && TextStoredAsGiven(v) ? std::move(v) : Coerce(v));
+    // The usual text or number goes into the record buffer as it is, moved instead of copied.
+    owner_->SetCurrentValue(*this, StoredAsGiven(v) ? std::move(v) : Coerce(v));
 }
 
 void Field::SetAsString(const QString &s) { SetOwnValue(QVariant(s)); }
-void Field::SetAsInteger(int v)
-{
-    // A number the field takes as it is skips the general conversion (race numbers, places).
-    const bool fits = type_ == FieldType::Integer || (type_ == FieldType::Smallint && v >= -32768 && v <= 32767);
-    if (fits && !HasRange() && index_ >= 0 && !ReadOnly) {
-        owner_->SetCurrentValue(*this, QVariant(v));
-        return;
-    }
-    SetOwnValue(QVariant(v));
-}
+void Field::SetAsInteger(int v) { SetOwnValue(QVariant(v)); }
 void Field::SetAsFloat(double v) { SetOwnValue(QVariant(v)); }
 void Field::SetAsBoolean(bool v) { SetOwnValue(QVariant(v)); }
 void Field::Clear() { SetOwnValue(QVariant()); }

@@ -69,7 +69,7 @@ public:
 
 private:
     [[noreturn]] void RangeError(const QString &shown) const;
-    bool TextStoredAsGiven(const QVariant &v) const; // a held text Coerce keeps as it is
+    bool StoredAsGiven(const QVariant &v) const; // a value Coerce keeps as it is
 
     Table *owner_;
     QString name_;

@@ -19,6 +19,7 @@ struct Operand {
     QString text;
     double number = 0;
     bool boolean = false;
+    bool prefix = false; // a text literal ending in '*'
 };
 
 bool ParseNumber(const QString &s, double *out)
@@ -89,8 +90,8 @@ class Compare : public FilterExpr {
 public:
     Compare(Operand l, Op op, Operand r) : l_(std::move(l)), op_(op), r_(std::move(r))
     {
-        lPrefix_ = l_.kind == Operand::String && l_.text.endsWith(QLatin1Char('*'));
-        rPrefix_ = r_.kind == Operand::String && r_.text.endsWith(QLatin1Char('*'));
+        for (Operand *o : {&l_, &r_})
+            o->prefix = o->kind == Operand::String && o->text.endsWith(QLatin1Char('*'));
     }
 
     void AddFields(std::vector<int> &fields) const override
@@ -102,7 +103,7 @@ public:
 
     bool Eval(ValueSpan values, bool ci, bool partial) const override
     {
-        Val a = Resolve(l_, lPrefix_, values), b = Resolve(r_, rPrefix_, values);
+        Val a = Resolve(l_, values), b = Resolve(r_, values);
         if (a.isBoolField || b.isBoolField || a.kind == Val::Bool || b.kind == Val::Bool) {
             // A logical field never set counts as false.
             bool x = AsBool(a), y = AsBool(b);
@@ -154,7 +155,7 @@ private:
         }
         return ParseNumber(v.text, out);
     }
-    static Val Resolve(const Operand &o, bool literalPrefix, ValueSpan values)
+    static Val Resolve(const Operand &o, ValueSpan values)
     {
         Val v;
         switch (o.kind) {
@@ -162,7 +163,7 @@ private:
         case Operand::String:
             v.kind = Val::Text;
             v.text = o.text;
-            v.literalPrefix = literalPrefix;
+            v.literalPrefix = o.prefix;
             break;
         case Operand::Number:
             v.kind = Val::Num;
@@ -206,7 +207,6 @@ private:
     Operand l_;
     Op op_;
     Operand r_;
-    bool lPrefix_ = false, rPrefix_ = false; // a text literal ending in '*'
 };
 
 class Logic : public FilterExpr {

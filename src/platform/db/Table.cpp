@@ -758,15 +758,21 @@ bool Table::Visible(ValueSpan values, const Record *) const
 
 int Table::PosOf(const Record *r) const { return r ? PosOf(r, r->Values) : -1; }
 
-int Table::RowOf(const Record *r, int hint) const
+int Table::RowNear(const Record *r, int hint) const
 {
-    if (!r)
-        return -1;
     const int n = int(rows_.size());
     for (int p : {hint, hint + 1, hint - 1})
         if (p >= 0 && p < n && rows_[size_t(p)] == r)
             return p;
-    return PosOf(r, r->Values);
+    return -1;
+}
+
+int Table::RowOf(const Record *r, int hint) const
+{
+    if (!r)
+        return -1;
+    const int p = RowNear(r, hint);
+    return p >= 0 ? p : PosOf(r, r->Values);
 }
 
 int Table::PosOf(const Record *r, ValueSpan values) const
@@ -1458,15 +1464,7 @@ void Table::RecordUpdated(Record *r, const OldValues &old)
     // was, and then nothing in the view moves. A walk posts row after row: the place after the
     // last one found is tried first.
     const bool orderChanged = stale || OrderDependsOn(file_->ChangedFields());
-    int oldPos = -1;
-    if (cur_ == r && curPos_ >= 0 && curPos_ < int(rows_.size()) && rows_[size_t(curPos_)] == r)
-        oldPos = curPos_;
-    else if (!stale)
-        for (int p : {lastUpdatedPos_ + 1, lastUpdatedPos_})
-            if (p >= 0 && p < int(rows_.size()) && rows_[size_t(p)] == r) {
-                oldPos = p;
-                break;
-            }
+    int oldPos = RowNear(r, cur_ == r ? curPos_ : lastUpdatedPos_ + 1);
     if (oldPos < 0)
         oldPos = PosOf(r, orderChanged ? ValueSpan(old.Get()) : ValueSpan(r->Values));
     lastUpdatedPos_ = oldPos;

@@ -12,9 +12,9 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldDef.h"
+#include "platform/db/RowVector.h"
 #include "platform/db/TableFile.h"
 #include "platform/text/CodePage.h"
-#include "platform/db/RowVector.h"
 
 #include <QFlags>
 #include <QString>
@@ -261,6 +261,8 @@ private:
     // The row of r, looked for first at the hint and its neighbours (a change moves a row by
     // at most one), else as PosOf.
     int RowOf(const Record *r, int hint) const;
+    // The same without the search: -1 when r is neither at the hint nor beside it.
+    int RowNear(const Record *r, int hint) const;
     void PlaceCurrentAt(int pos);
     void ScrollTo(int pos, bool checkBrowse = true);
     void DoEvent(const Event &e) { if (e) e(*this); }
@@ -270,6 +272,9 @@ private:
     bool OrderOrSetDependsOn(const std::vector<int> &fields) const;
     std::vector<QVariant> MasterValues() const;
     QString KeyViolationText() const;
+    void SetEdited(int field, QVariant &&v); // notes an edit's value of a field
+    void NullBuffer();                       // the insert buffer all null again
+    void ClearEdit();                        // forgets a pending edit or insert
     void ResetFlagsAfterMove() { bof_ = false; eof_ = false; }
 
     QString name_;
@@ -314,9 +319,6 @@ private:
 
     std::vector<QVariant> buf_; // pending insert: every field
     EditedValues edits_;        // pending edit: the fields set, each once
-    void SetEdited(int field, QVariant &&v);
-    void NullBuffer();
-    void ClearEdit();
     bool modified_ = false;
     int insertRow_ = -1;
     bool postingInsert_ = false;

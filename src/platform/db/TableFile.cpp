@@ -211,10 +211,6 @@ void BindText(sqlite3_stmt *st, int col, const QString &s)
     sqlite3_bind_text16(st, col, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
 }
 
-} // namespace
-
-namespace {
-
 // Puts a value where a null one stands: a null QVariant holds nothing, so it need not be
 // destroyed first (an assignment would, through a call into Qt per value).
 template <class T>
@@ -571,11 +567,6 @@ bool TableFile::SameKey(ValueSpan a, ValueSpan b) const
     return true;
 }
 
-void TableFile::KeyMapRemove(size_t hash, const Record *r)
-{
-    keyMap_.Remove(hash, r);
-}
-
 void TableFile::RebuildKeyMap()
 {
     keyFields_.clear();
@@ -723,7 +714,7 @@ bool SameStored(const QVariant &a, const QVariant &b, FieldType t)
     switch (t) {
     case FieldType::String: {
         const QString *x = HeldText(a), *y = HeldText(b);
-        if (x && y) // an edit starts as a copy of the record: unchanged texts share their data
+        if (x && y) // values copied from the record share their data with it
             return (x->constData() == y->constData() && x->size() == y->size()) || *x == *y;
         return a.toString() == b.toString();
     }
@@ -866,11 +857,6 @@ void TableFile::StepAndCommit(sqlite3_stmt *st)
     Commit();
 }
 
-Record *TableFile::Insert(const std::vector<QVariant> &values, TableFileListener *origin, const size_t *keyHash)
-{
-    return Insert(std::vector<QVariant>(values), origin, keyHash);
-}
-
 Record *TableFile::Insert(std::vector<QVariant> &&given, TableFileListener *origin, const size_t *keyHash)
 {
     if (given.size() != fields_.size())
@@ -967,7 +953,7 @@ void TableFile::WriteUpdate(Record *r, const Value &value, TableFileListener *or
         keyTouched = keyTouched || IsKeyField(f);
     }
     if (keyTouched && !SameKey(old.Get(), r->Values)) {
-        KeyMapRemove(KeyHash(old.Get()), r);
+        keyMap_.Remove(KeyHash(old.Get()), r);
         keyMap_.Insert(KeyHash(r->Values), r);
     }
     Telling telling(*this);
@@ -997,7 +983,7 @@ void TableFile::Remove(Record *r, TableFileListener *origin)
                 l->RecordDeleting(r);
     }
     if (!keyFields_.empty())
-        KeyMapRemove(KeyHash(r->Values), r);
+        keyMap_.Remove(KeyHash(r->Values), r);
     // Records are held in row-id order.
     auto it = std::lower_bound(records_.begin(), records_.end(), r->Id,
                                [](const Record::Ptr &p, qint64 id) { return p->Id < id; });

@@ -138,11 +138,9 @@ public:
     const std::vector<int> &ChangedFields() const { return writeFields_; }
 
     // Writes through to the file, then tells every listener. Raise EDatabaseError on failure
-    // (the store is then unchanged).
-    Record *Insert(const std::vector<QVariant> &values, TableFileListener *origin,
-                   const size_t *keyHash = nullptr);
-    // The same, moving the values into the record once they are written (they stay with the
-    // caller when the write fails; after it, the caller's vector keeps its size, all null).
+    // (the store is then unchanged). Insert moves the values into the record once they are
+    // written (they stay with the caller when the write fails; after it, the caller's vector
+    // keeps its size, all null).
     Record *Insert(std::vector<QVariant> &&values, TableFileListener *origin, const size_t *keyHash = nullptr);
     void Update(Record *r, const std::vector<QVariant> &values, TableFileListener *origin);
     // The same for an edit that set only these fields (a changed key is checked for duplicates
@@ -202,7 +200,6 @@ private:
     void Rollback();
     size_t KeyHash(ValueSpan values) const;
     bool SameKey(ValueSpan a, ValueSpan b) const;
-    void KeyMapRemove(size_t hash, const Record *r);
     void RebuildKeyMap();
     bool HasDuplicateKeys(const IndexDef &pk);
     [[noreturn]] void Fail(const QString &what) const;
