@@ -26,34 +26,64 @@ namespace {
 
 const QString GueltigeWf = QStringLiteral("Gültige Wf");
 
+// Texts made once per value (for the decimal separator in force): a run writes thousands of
+// points that take a few hundred values.
+class TextGedaechtnis {
+public:
+    template <class Machen>
+    QString Text(quint64 schluessel, Machen machen)
+    {
+        if (trenner_ != Fmt().DecimalSeparator || texte_.size() > 4096) {
+            texte_.clear();
+            trenner_ = Fmt().DecimalSeparator;
+        }
+        auto [it, neu] = texte_.try_emplace(schluessel);
+        if (neu)
+            it->second = machen();
+        return it->second;
+    }
+
+private:
+    QChar trenner_;
+    std::unordered_map<quint64, QString> texte_;
+};
+
+quint64 Bits(float wert)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &wert, sizeof bits);
+    return bits;
+}
+
 // The fixed-point text with as many of the wanted decimals as keep it within platz characters,
 // so that a field never cuts a number into another one.
 QString PassenderZahlText(int praezision, int dezimalen, float wert, int platz)
 {
-    // A run writes thousands of points that take a few hundred values: each text is made once
-    // (for the decimal separator in force).
-    struct Gemerkt {
-        QChar trenner;
-        std::unordered_map<quint64, QString> texte;
-    };
-    static Gemerkt gemerkt;
-    if (gemerkt.trenner != Fmt().DecimalSeparator || gemerkt.texte.size() > 4096) {
-        gemerkt.texte.clear();
-        gemerkt.trenner = Fmt().DecimalSeparator;
-    }
-    quint32 bits = 0;
-    std::memcpy(&bits, &wert, sizeof bits);
-    const quint64 schluessel = (quint64(bits) << 32) | (quint64(praezision & 0xFF) << 16) |
+    static TextGedaechtnis gemerkt;
+    const quint64 schluessel = (Bits(wert) << 32) | (quint64(praezision & 0xFF) << 16) |
                                (quint64(dezimalen & 0xFF) << 8) | quint64(platz & 0xFF);
-    if (auto it = gemerkt.texte.find(schluessel); it != gemerkt.texte.end())
-        return it->second;
-    QString text;
-    for (int d = dezimalen; d >= 0; --d) {
-        text = ZahlText(praezision, d, wert);
-        if (text.size() <= platz)
-            break;
-    }
-    gemerkt.texte.emplace(schluessel, text);
+    return gemerkt.Text(schluessel, [&] {
+        QString text;
+        for (int d = dezimalen; d >= 0; --d) {
+            text = ZahlText(praezision, d, wert);
+            if (text.size() <= platz)
+                break;
+        }
+        return text;
+    });
+}
+
+// A place as text; the places of a class are few, the results many.
+QString RangText(int rang)
+{
+    static std::vector<QString> texte;
+    if (rang < 0 || rang >= 4096)
+        return QString::number(rang);
+    if (size_t(rang) >= texte.size())
+        texte.resize(size_t(rang) + 1);
+    QString &text = texte[size_t(rang)];
+    if (text.isEmpty())
+        text = QString::number(rang);
     return text;
 }
 
@@ -81,7 +111,7 @@ void ErgebnisSchreiben(const TWfErgebnis &erg, const ErgebSchreibFelder &f)
     if (!erg.Kuerzel.isEmpty())
         f.BerechRang->SetAsString(erg.Kuerzel);
     else if (erg.BerechRang > 0)
-        f.BerechRang->SetAsString(QString::number(erg.BerechRang));
+        f.BerechRang->SetAsString(RangText(erg.BerechRang));
     f.BerechZeit->SetAsString(erg.BerechZeit > 0 ? SekInZeitText(erg.BerechZeit) : QString());
     if (erg.GesegZeit > 0)
         f.GesegZeit->SetAsString(SekInZeitText(erg.GesegZeit));
@@ -299,10 +329,13 @@ QChar PunkteMarker(const TWfErgebnis &erg)
 
 QString WfPktText(float punkte, QChar marker)
 {
-    // The field holds 9 characters: the number, the marker and for a discard " (" and ")".
-    if (punkte >= 0.0f)
-        return PassenderZahlText(7, 1, punkte, 8) + marker;
-    return QStringLiteral(" (") + PassenderZahlText(7, 1, -punkte, 5) + QLatin1Char(')') + marker;
+    static TextGedaechtnis gemerkt;
+    return gemerkt.Text((Bits(punkte) << 16) | marker.unicode(), [&] {
+        // The field holds 9 characters: the number, the marker and for a discard " (" and ")".
+        if (punkte >= 0.0f)
+            return PassenderZahlText(7, 1, punkte, 8) + marker;
+        return QStringLiteral(" (") + PassenderZahlText(7, 1, -punkte, 5) + QLatin1Char(')') + marker;
+    });
 }
 
 QString GesamtPkText(float gesamt) { return PassenderZahlText(7, 1, gesamt, 5); }

@@ -34,20 +34,22 @@ QString SekInZeitText(int sek)
         throw ZeitTextFehler(QStringLiteral("%1 Sekunden ergeben mehr als 32767 Stunden").arg(sek).toStdString());
     const int minuten = (sek % 3600) / 60;
     const int sekunden = sek % 60;
-    // Built by hand in one buffer, one allocation: the result grid and the write-back call this
-    // for every boat and race.
-    char16_t text[12];
-    int n = 0;
-    char16_t ziffern[5];
-    int z = 0;
-    for (int h = stunden; h > 0 || z < 2; h /= 10)
-        ziffern[z++] = char16_t(u'0' + h % 10);
-    while (z > 0)
-        text[n++] = ziffern[--z];
-    for (const char16_t c : {u':', char16_t(u'0' + minuten / 10), char16_t(u'0' + minuten % 10), u':',
-                             char16_t(u'0' + sekunden / 10), char16_t(u'0' + sekunden % 10)})
-        text[n++] = c;
-    return QString(reinterpret_cast<const QChar *>(text), n);
+    // Written straight into the text, one allocation: the result grid and the write-back call
+    // this for every boat and race.
+    int stellen = 2;
+    for (int h = stunden / 100; h > 0; h /= 10)
+        ++stellen;
+    QString text(stellen + 6, Qt::Uninitialized);
+    QChar *z = text.data();
+    for (int i = stellen - 1, h = stunden; i >= 0; --i, h /= 10)
+        z[i] = QChar(u'0' + h % 10);
+    z += stellen;
+    z[0] = z[3] = QLatin1Char(':');
+    z[1] = QChar(u'0' + minuten / 10);
+    z[2] = QChar(u'0' + minuten % 10);
+    z[4] = QChar(u'0' + sekunden / 10);
+    z[5] = QChar(u'0' + sekunden % 10);
+    return text;
 }
 
 bool ZeitTextLeer(const QString &text)

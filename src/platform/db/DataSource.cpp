@@ -66,7 +66,7 @@ void DataSource::Dispatch(DataEvent e, Field *f, int pos, int pos2, bool control
     if (e != DataEvent::UpdateRecord && e != DataEvent::StateChanged && !details_.empty()) {
         QVarLengthArray<Table *, 8> details(details_.begin(), details_.end());
         for (Table *d : details)
-            d->MasterChanged();
+            d->MasterChanged(e == DataEvent::FieldChanged ? f : nullptr);
     }
     // Frozen controls hear nothing, not even the call to write their pending values: the current
     // record may not be the one they show.

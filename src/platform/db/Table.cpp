@@ -585,6 +585,7 @@ void Table::SetMasterSource(DataSource *src)
 void Table::SetMasterFields(const QString &fields)
 {
     masterFields_ = fields;
+    masterFieldNames_ = SplitFields(fields);
     if (!Active())
         return;
     CheckBrowseMode();
@@ -610,16 +611,21 @@ std::vector<QVariant> Table::MasterValues() const
     Table *m = masterSource_->DataSet();
     if (!m || !m->Active() || (m->IsEmpty() && m->State() != DataSetState::Insert))
         return out; // no master record: the detail shows nothing
-    for (const QString &n : SplitFields(masterFields_)) {
+    for (const QString &n : masterFieldNames_) {
         int i = m->file_->FieldIndex(n);
         out.push_back(i >= 0 ? m->CurrentValue(i) : QVariant());
     }
     return out;
 }
 
-void Table::MasterChanged()
+void Table::MasterChanged(const Field *changed)
 {
     if (!Active() || !masterActive_)
+        return;
+    // A sailor's points change on every post of a write-back; only the key leads the crew.
+    if (changed && std::none_of(masterFieldNames_.begin(), masterFieldNames_.end(), [&](const QString &n) {
+            return n.compare(changed->FieldName(), Qt::CaseInsensitive) == 0;
+        }))
         return;
     std::vector<QVariant> now = MasterValues();
     bool same = now.size() == masterValues_.size();
@@ -1013,28 +1019,35 @@ bool Table::FindKey(std::span<const QVariant> values)
         throw EDatabaseError(QStringLiteral("%1: kein Index aktiv.").arg(name_));
     const SearchKey key = MakeSearchKey(values);
     DoEvent(BeforeScroll);
-    const auto below = [&](size_t p) { return CompareKeyTo(rows_[p]->Values, key, false) < 0; };
+    const auto compare = [&](size_t p) { return CompareKeyTo(rows_[p]->Values, key, false); };
     // A walk that finds key after key (a write-back: the races of one boat one after another)
-    // mostly wants the current row or the next: two comparisons tell before a binary search.
+    // mostly wants the current row or the next: two comparisons tell before a binary search,
+    // and the second tells whether the key is there.
     auto it = rows_.end();
-    bool near = false;
+    int there = 1; // how the row at `it` compares with the key
     if (curPos_ >= 0 && size_t(curPos_) < rows_.size()) {
         const size_t c = size_t(curPos_);
-        if (below(c)) {
-            if (c + 1 < rows_.size() && !below(c + 1)) {
-                it = rows_.begin() + std::ptrdiff_t(c + 1);
-                near = true;
+        const int here = compare(c);
+        if (here < 0) {
+            if (c + 1 < rows_.size()) {
+                if (const int next = compare(c + 1); next >= 0) {
+                    it = rows_.begin() + std::ptrdiff_t(c + 1);
+                    there = next;
+                }
             }
-        } else if (c == 0 || below(c - 1)) {
+        } else if (c == 0 || compare(c - 1) < 0) {
             it = rows_.begin() + std::ptrdiff_t(c);
-            near = true;
+            there = here;
         }
     }
-    if (!near)
+    if (it == rows_.end()) {
         it = std::lower_bound(rows_.begin(), rows_.end(), key, [&](const Record *r, const SearchKey &k) {
             return CompareKeyTo(r->Values, k, false) < 0;
         });
-    if (it == rows_.end() || CompareKeyTo((*it)->Values, key, false) != 0)
+        if (it != rows_.end())
+            there = compare(size_t(it - rows_.begin()));
+    }
+    if (it == rows_.end() || there != 0)
         return false;
     PlaceCurrentAt(int(it - rows_.begin()));
     ResetFlagsAfterMove();

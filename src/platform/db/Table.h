@@ -198,8 +198,9 @@ public:
     TableFile *File() const { return file_.get(); }
     void AttachSource(DataSource *src);
     void DetachSource(DataSource *src);
-    // Called by the master's data source when the master moved or its link fields changed.
-    void MasterChanged();
+    // Called by the master's data source when the master moved or its link fields changed; with
+    // the field a change of the master's record was to, nothing happens unless it links.
+    void MasterChanged(const Field *changed = nullptr);
 
     // Engine use: the current values a field reads.
     const QVariant &CurrentValue(int fieldIndex) const;
@@ -304,6 +305,7 @@ private:
 
     DataSource *masterSource_ = nullptr;
     QString masterFields_;
+    QStringList masterFieldNames_; // masterFields_ split, in the master
     std::vector<int> masterLinkFields_; // in this table
     std::vector<QVariant> masterValues_;
     bool masterActive_ = false;

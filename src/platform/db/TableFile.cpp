@@ -574,14 +574,17 @@ bool TableFile::SameKey(ValueSpan a, ValueSpan b) const
 void TableFile::RebuildKeyMap()
 {
     keyFields_.clear();
+    isKeyField_.assign(fields_.size(), 0);
     keyMap_.Clear();
     const IndexDef *pk = PrimaryIndex();
     if (!pk)
         return;
     for (const QString &n : pk->FieldList()) {
         int i = FieldIndex(n);
-        if (i >= 0)
+        if (i >= 0) {
             keyFields_.push_back(i);
+            isKeyField_[size_t(i)] = 1;
+        }
     }
     keyCaseInsensitive_ = pk->Options.testFlag(IndexOption::CaseInsensitive);
     keyMap_.Reserve(records_.size());
@@ -927,11 +930,6 @@ void TableFile::UpdateFields(Record *r, const EditedValues &changes, TableFileLi
     for (const FieldValue *c : changed)
         writeFields_.push_back(c->Field);
     WriteUpdate(r, [&](size_t k) -> const QVariant & { return changed[qsizetype(k)]->Value; }, origin);
-}
-
-bool TableFile::IsKeyField(int field) const
-{
-    return std::find(keyFields_.begin(), keyFields_.end(), field) != keyFields_.end();
 }
 
 template <class Value>

@@ -147,7 +147,7 @@ public:
     // by the caller, as for Update).
     void UpdateFields(Record *r, const EditedValues &changes, TableFileListener *origin);
     // Whether a change of this field can change the primary key.
-    bool IsKeyField(int field) const;
+    bool IsKeyField(int field) const { return size_t(field) < isKeyField_.size() && isKeyField_[size_t(field)]; }
     void Remove(Record *r, TableFileListener *origin);
     void RemoveAll();
 
@@ -243,6 +243,7 @@ private:
     IndexDefs indexes_;
     std::vector<Record::Ptr> records_; // in row-id order
     std::vector<int> keyFields_;
+    std::vector<char> isKeyField_; // by field: part of the primary key (asked at every post)
     bool keyCaseInsensitive_ = false;
     KeyIndex keyMap_; // by KeyHash; SameKey decides
     std::vector<TableFileListener *> listeners_;
