@@ -206,6 +206,15 @@ TEST_F(EventFixture, MasterDetailFollowsAndFillsTheLinkField)
     t->First();
     EXPECT_EQ(crew.FieldByName("Crew4Name").AsString(), "Xaver");
     t->EnableControls();
+    // Typing the master's link field leads the detail; typing another field leaves it where it is.
+    t->Append();
+    t->FieldByName("SSNr").SetAsString("A");
+    EXPECT_EQ(crew.FieldByName("Crew4Name").AsString(), "Xaver");
+    t->FieldByName("Count").SetAsInteger(3);
+    EXPECT_EQ(crew.FieldByName("Crew4Name").AsString(), "Xaver");
+    t->FieldByName("SSNr").SetAsString("b");
+    EXPECT_EQ(crew.FieldByName("Crew4Name").AsString(), "Yvonne");
+    t->Cancel();
     crew.SetMasterSource(nullptr);
     EXPECT_EQ(crew.RecordCount(), 2);
 }
