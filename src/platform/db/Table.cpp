@@ -441,6 +441,7 @@ void Table::SetOrder(const QString &name, const QString &fields)
     }
     CheckBrowseMode();
     QString oldName = indexName_, oldFields = indexFieldNames_;
+    const OrderKey oldOrder = orderKey_;
     indexName_ = name;
     indexFieldNames_ = fields;
     try {
@@ -451,8 +452,17 @@ void Table::SetOrder(const QString &name, const QString &fields)
         BuildKeyParts();
         throw;
     }
-    Rebuild();
+    // The rows follow every post in their order: the order they already have needs no sort.
+    if (orderKey_ != oldOrder || RowsMayBeStale())
+        Rebuild();
     Notify(DataEvent::DataSetChanged);
+}
+
+bool Table::RowsMayBeStale() const
+{
+    // Only a change told while another is being told, or a record test (the program's own code,
+    // which may ask anything), can leave the rows other than a rebuild would make them.
+    return !file_ || file_->OrderMayBeStale() || OnFilterRecord;
 }
 
 void Table::ParseFilter()
@@ -478,6 +488,12 @@ void Table::SetFilter(const QString &text)
     }
     if (filtered_)
         CheckBrowseMode();
+    // The rows follow every post through the filter: the same filter again shows the same rows.
+    if (filtered_ && text == filterText_ && filterError_.isEmpty() && !RowsMayBeStale()) {
+        Notify(DataEvent::DataSetChanged);
+        First();
+        return;
+    }
     filterText_ = text;
     ParseFilter();
     if (!filtered_)

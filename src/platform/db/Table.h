@@ -253,6 +253,7 @@ private:
     bool Visible(const Record *r) const;
     bool Visible(ValueSpan values, const Record *r) const;
     void Rebuild(); // recomputes rows_ and keeps the current record where it can
+    bool RowsMayBeStale() const;
     size_t InsertPlaceNear(const Record *r, size_t hint) const;
     // The row of r, found by its place in the order (r's key being `values`); -1 when it is not
     // shown. Looks through the rows instead while the file's order may be stale.

@@ -137,3 +137,36 @@ TEST_F(FilterFixture, ViewsKeepTheirOwnFilterAndSeeEachOthersPosts)
     t->Post();
     EXPECT_EQ(Column(*v, "Name"), QStringList{"Dora"});
 }
+
+TEST_F(FilterFixture, TheSameFilterOrOrderSetAgainShowsWhatAFreshViewShows)
+{
+    // A walk sets the filter and the order a view already has, and gives them back afterwards.
+    auto v = OpenBoats(dir.path(), "View");
+    v->SetIndexName("COUNT");
+    v->SetFilter("PKl = 3 or SK1 = 3");
+    v->SetFiltered(true);
+    ASSERT_TRUE(t->Locate("Name", "Berta"));
+    t->Edit();
+    t->FieldByName("SK1").SetAsString("3");
+    t->FieldByName("Count").SetAsInteger(9);
+    t->Post();
+    AddBoat(*t, "6", "3", "Dora", 0);
+    v->SetIndexName("COUNT");
+    v->SetFilter("PKl = 3 or SK1 = 3");
+    const QStringList expected{"Cora", "Dora", "Anna", "Berta"}; // Cora has no count
+    EXPECT_EQ(Column(*v, "Name"), expected);
+    auto fresh = OpenBoats(dir.path(), "Fresh");
+    fresh->SetIndexName("COUNT");
+    fresh->SetFilter("PKl = 3 or SK1 = 3");
+    fresh->SetFiltered(true);
+    EXPECT_EQ(Column(*fresh, "Name"), expected);
+
+    // A record test is the program's code and may ask anything: the same filter tests again.
+    QString wanted = "Anna";
+    v->OnFilterRecord = [&](Table &tb) { return tb.FieldByName("Name").AsString() != wanted; };
+    v->SetFilter("PKl = 3 or SK1 = 3");
+    EXPECT_EQ(Column(*v, "Name"), (QStringList{"Cora", "Dora", "Berta"}));
+    wanted = "Dora";
+    v->SetFilter("PKl = 3 or SK1 = 3");
+    EXPECT_EQ(Column(*v, "Name"), (QStringList{"Cora", "Anna", "Berta"}));
+}
