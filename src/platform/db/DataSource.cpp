@@ -52,11 +52,15 @@ void DataSource::AddDetail(Table *detail)
 {
     if (std::find(details_.begin(), details_.end(), detail) == details_.end())
         details_.push_back(detail);
+    if (dataSet_)
+        dataSet_->CountDetailSources();
 }
 
 void DataSource::RemoveDetail(Table *detail)
 {
     details_.erase(std::remove(details_.begin(), details_.end(), detail), details_.end());
+    if (dataSet_)
+        dataSet_->CountDetailSources();
 }
 
 void DataSource::Dispatch(DataEvent e, Field *f, int pos, int pos2, bool controlsDisabled)

@@ -885,28 +885,26 @@ void Table::AttachSource(DataSource *src)
 {
     if (std::find(sources_.begin(), sources_.end(), src) == sources_.end())
         sources_.push_back(src);
+    CountDetailSources();
 }
 
 void Table::DetachSource(DataSource *src)
 {
     sources_.erase(std::remove(sources_.begin(), sources_.end(), src), sources_.end());
+    CountDetailSources();
 }
 
-void Table::Notify(DataEvent e, Field *f, int pos, int pos2)
+void Table::CountDetailSources()
 {
-    bool disabled = disableCount_ > 0;
-    if (disabled)
-        changedWhileDisabled_ = true;
-    if (sources_.empty())
-        return; // a view no control shows: a walk or a write-back posts through many of them
-    // Frozen controls hear nothing; only details follow their master (see Dispatch).
-    if (disabled &&
-        std::none_of(sources_.begin(), sources_.end(), [](const DataSource *s) { return s->HasDetails(); }))
-        return;
+    detailSources_ = int(std::count_if(sources_.begin(), sources_.end(), [](const DataSource *s) { return s->HasDetails(); }));
+}
+
+void Table::NotifySources(DataEvent e, Field *f, int pos, int pos2)
+{
     // Copied, as a source may detach while it is told; kept on the stack for the usual few.
     QVarLengthArray<DataSource *, 8> sources(sources_.begin(), sources_.end());
     for (DataSource *s : sources)
-        s->Dispatch(e, f, pos, pos2, disabled);
+        s->Dispatch(e, f, pos, pos2, disableCount_ > 0);
 }
 
 void Table::SetState(DataSetState s)

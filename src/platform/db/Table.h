@@ -198,6 +198,7 @@ public:
     TableFile *File() const { return file_.get(); }
     void AttachSource(DataSource *src);
     void DetachSource(DataSource *src);
+    void CountDetailSources(); // after a source gained or lost a detail
     // Called by the master's data source when the master moved or its link fields changed; with
     // the field a change of the master's record was to, nothing happens unless it links.
     void MasterChanged(const Field *changed = nullptr);
@@ -239,7 +240,19 @@ private:
 
     void CheckActive() const;
     void StartNewRecord(bool atEnd); // Insert at the current row or Append at the end
-    void Notify(DataEvent e, Field *f = nullptr, int pos = -1, int pos2 = -1);
+    // Asked at every field set and post: who hears nothing returns here, without a call.
+    void Notify(DataEvent e, Field *f = nullptr, int pos = -1, int pos2 = -1)
+    {
+        if (disableCount_ > 0) {
+            changedWhileDisabled_ = true;
+            if (detailSources_ == 0)
+                return; // frozen controls hear nothing; only details follow their master
+        } else if (sources_.empty()) {
+            return; // a view no control shows: a walk or a write-back posts through many of them
+        }
+        NotifySources(e, f, pos, pos2);
+    }
+    void NotifySources(DataEvent e, Field *f, int pos, int pos2);
     void SetState(DataSetState s);
     // The order by index name or by field list (one of them empty).
     void SetOrder(const QString &name, const QString &fields);
@@ -331,6 +344,7 @@ private:
     int disableCount_ = 0;
     bool changedWhileDisabled_ = false;
     std::vector<DataSource *> sources_;
+    int detailSources_ = 0; // of sources_, those that lead a detail
 };
 
 } // namespace tmk
