@@ -96,6 +96,19 @@ void KlasseMarkieren(TKlassenMarken &marken, const QString &text)
         marken[size_t(n)] = true;
 }
 
+// The points text as the results file stores it, without the blank of "no marker": cut once
+// per value instead of at every post.
+QString WfPktFeldText(float punkte, QChar marker)
+{
+    static TextGedaechtnis gemerkt;
+    return gemerkt.Text((Bits(punkte) << 16) | marker.unicode(), [&] {
+        QString text = WfPktText(punkte, marker);
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        return text;
+    });
+}
+
 struct ErgebSchreibFelder {
     Field *BerechRang, *BerechZeit, *GesegZeit, *WfPkt;
     explicit ErgebSchreibFelder(Table &e)
@@ -115,7 +128,7 @@ void ErgebnisSchreiben(const TWfErgebnis &erg, const ErgebSchreibFelder &f)
     f.BerechZeit->SetAsString(erg.BerechZeit > 0 ? SekInZeitText(erg.BerechZeit) : QString());
     if (erg.GesegZeit > 0)
         f.GesegZeit->SetAsString(SekInZeitText(erg.GesegZeit));
-    f.WfPkt->SetAsString(WfPktText(erg.WfPkt, PunkteMarker(erg)));
+    f.WfPkt->SetAsString(WfPktFeldText(erg.WfPkt, PunkteMarker(erg)));
 }
 
 // A fleet final that was not sailed: the boat gets a results record with its fixed points.
