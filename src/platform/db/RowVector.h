@@ -59,6 +59,20 @@ public:
     using const_iterator = Iter<true>;
 
     RowVector() = default;
+    RowVector(const RowVector &) = default;
+    RowVector &operator=(const RowVector &) = default;
+    // A moved-from vector is empty, not a gap over a buffer it no longer has.
+    RowVector(RowVector &&o) noexcept : buf_(std::move(o.buf_)), gapStart_(o.gapStart_), gapEnd_(o.gapEnd_) { o.clear(); }
+    RowVector &operator=(RowVector &&o) noexcept
+    {
+        if (this != &o) {
+            buf_ = std::move(o.buf_);
+            gapStart_ = o.gapStart_;
+            gapEnd_ = o.gapEnd_;
+            o.clear();
+        }
+        return *this;
+    }
     RowVector(const std::vector<Record *> &rows) : buf_(rows), gapStart_(rows.size()), gapEnd_(rows.size()) {}
 
     size_t size() const { return buf_.size() - (gapEnd_ - gapStart_); }

@@ -238,6 +238,7 @@ void Table::Close()
     ClearEdit();
     file_->RemoveListener(this);
     file_.reset();
+    setAside_ = SetAsideRows();
     for (Field *f : fieldList_)
         f->Unbind();
     fieldList_.clear();
@@ -493,6 +494,27 @@ void Table::SetFilter(const QString &text)
         Notify(DataEvent::DataSetChanged);
         First();
         return;
+    }
+    if (!CanSetRowsAside()) {
+        setAside_.valid = false;
+    } else {
+        SetAsideRows now{true, filterText_, filterOptions_, orderKey_, filterFields_, std::move(rows_)};
+        for (const OrderPart &o : orderKey_)
+            now.fields.push_back(o.Field);
+        if (setAside_.valid && setAside_.filter == text && setAside_.options == filterOptions_ &&
+            setAside_.order == orderKey_) {
+            // Back to the filter set aside: its rows are still what a rebuild would make.
+            const int oldPos = curPos_;
+            rows_ = std::move(setAside_.rows);
+            setAside_ = std::move(now);
+            filterText_ = text;
+            ParseFilter();
+            KeepCurrentAfterRebuild(oldPos);
+            Notify(DataEvent::DataSetChanged);
+            First();
+            return;
+        }
+        setAside_ = std::move(now);
     }
     filterText_ = text;
     ParseFilter();
@@ -851,6 +873,11 @@ void Table::Rebuild()
             if (Visible(r))
                 rows_.push_back(r);
     }
+    KeepCurrentAfterRebuild(oldPos);
+}
+
+void Table::KeepCurrentAfterRebuild(int oldPos)
+{
     int p = PosOf(cur_);
     if (p >= 0) {
         curPos_ = p;
@@ -858,6 +885,12 @@ void Table::Rebuild()
     }
     // The current record left the visible set: its neighbour takes its place.
     PlaceCurrentAt(rows_.empty() ? -1 : std::clamp(oldPos, 0, int(rows_.size()) - 1));
+}
+
+bool Table::CanSetRowsAside() const
+{
+    // Rows that a master, a range or the program's record test decide are not set aside.
+    return filtered_ && filterError_.isEmpty() && !masterActive_ && !rangeActive_ && !RowsMayBeStale();
 }
 
 void Table::PlaceCurrentAt(int pos)
@@ -1370,6 +1403,7 @@ void Table::Refresh()
 
 void Table::RecordInserted(Record *r)
 {
+    setAside_.valid = false;
     bool mine = postingInsert_;
     if (mine)
         posted_ = r;
@@ -1470,6 +1504,11 @@ bool Table::OrderOrSetDependsOn(const std::vector<int> &fields) const
 
 void Table::RecordUpdated(Record *r, const OldValues &old)
 {
+    if (setAside_.valid && (file_->OrderMayBeStale() || std::any_of(setAside_.fields.begin(), setAside_.fields.end(), [&](int f) {
+                                return std::find(file_->ChangedFields().begin(), file_->ChangedFields().end(), f) !=
+                                       file_->ChangedFields().end();
+                            })))
+        setAside_.valid = false;
     const bool stale = file_->OrderMayBeStale();
     if (!stale && cur_ != r && !OrderOrSetDependsOn(file_->ChangedFields())) {
         // Nothing in this view moves, shows or hides: only those who show the row hear of it.
@@ -1547,6 +1586,7 @@ void Table::RecordUpdated(Record *r, const OldValues &old)
 
 void Table::RecordDeleting(Record *r)
 {
+    setAside_.valid = false;
     int pos = cur_ == r ? RowOf(r, curPos_) : PosOf(r);
     if (pos < 0)
         return;
@@ -1576,6 +1616,7 @@ void Table::RecordDeleting(Record *r)
 
 void Table::FileReset()
 {
+    setAside_ = SetAsideRows();
     if (Editing()) {
         ClearEdit();
         state_ = DataSetState::Browse;

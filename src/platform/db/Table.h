@@ -325,6 +325,19 @@ private:
     bool masterActive_ = false;
 
     RowVector rows_; // a gap buffer: inserts in rising order move few rows
+    // The rows of the filter last switched away from, while no change could alter them: a walk
+    // sets its own filter and gives the view's filter back, which then needs no rebuild.
+    struct SetAsideRows {
+        bool valid = false;
+        QString filter;
+        FilterOptions options;
+        OrderKey order;
+        std::vector<int> fields; // what the filter reads and the order sorts by
+        RowVector rows;
+    };
+    SetAsideRows setAside_;
+    bool CanSetRowsAside() const;
+    void KeepCurrentAfterRebuild(int oldPos);
     size_t lastInsertPlace_ = 0; // where the last insert went: the next one is searched from there
     size_t insertStride_ = 1;    // how far beyond the insert before it that was
     int lastUpdatedPos_ = -1;    // where the last record another cursor updated stood

@@ -2,6 +2,8 @@
 #include "DbTestUtil.h"
 #include "platform/db/Filter.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace tmk;
@@ -169,4 +171,82 @@ TEST_F(FilterFixture, TheSameFilterOrOrderSetAgainShowsWhatAFreshViewShows)
     wanted = "Dora";
     v->SetFilter("PKl = 3 or SK1 = 3");
     EXPECT_EQ(Column(*v, "Name"), (QStringList{"Cora", "Anna", "Berta"}));
+}
+
+TEST_F(FilterFixture, AFilterGivenBackShowsWhatAFreshViewShowsWhateverChangedMeanwhile)
+{
+    // A walk switches a view from its filter to its own and back; between the two, posts of any
+    // kind may come from the walk or from other views.
+    const QString kept = "PKl = 3 or SK1 = 3";
+    const QString walk = "Count >= 1";
+    struct Case {
+        const char *what;
+        std::function<void(Table &)> change;
+    } cases[] = {
+        {"nothing", [](Table &) {}},
+        {"a field no filter reads",
+         [](Table &x) {
+             ASSERT_TRUE(x.Locate("Name", "Anna"));
+             x.Edit();
+             x.FieldByName("Pts").SetAsFloat(7.5);
+             x.Post();
+         }},
+        {"a record leaves the kept filter",
+         [](Table &x) {
+             ASSERT_TRUE(x.Locate("Name", "Anna"));
+             x.Edit();
+             x.FieldByName("PKl").SetAsString("4");
+             x.Post();
+         }},
+        {"a record joins the kept filter",
+         [](Table &x) {
+             ASSERT_TRUE(x.Locate("Name", "Berta"));
+             x.Edit();
+             x.FieldByName("SK1").SetAsString("3");
+             x.Post();
+         }},
+        {"the order field changes",
+         [](Table &x) {
+             ASSERT_TRUE(x.Locate("Name", "Cora"));
+             x.Edit();
+             x.FieldByName("Count").SetAsInteger(9);
+             x.Post();
+         }},
+        {"a record is added", [](Table &x) { AddBoat(x, "6", "3", "Dora", 0); }},
+        {"a record is deleted",
+         [](Table &x) {
+             ASSERT_TRUE(x.Locate("Name", "Anna"));
+             x.Delete();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        tmtest::TempDir d;
+        CreateBoats(d.path());
+        auto base = OpenBoats(d.path(), "Base");
+        AddBoat(*base, "1", "3", "Anna", 1);
+        AddBoat(*base, "2", "13", "Berta", 2);
+        AddBoat(*base, "5", "1", "Cora", 3);
+        ASSERT_TRUE(base->Locate("Name", "Cora"));
+        base->Edit();
+        base->FieldByName("SK1").SetAsString("3");
+        base->Post();
+
+        auto v = OpenBoats(d.path(), "View");
+        v->SetIndexName("COUNT");
+        v->SetFilter(kept);
+        v->SetFiltered(true);
+        v->SetFilter(walk);
+        c.change(*v);
+        v->SetFilter(kept);
+        auto fresh = OpenBoats(d.path(), "Fresh");
+        fresh->SetIndexName("COUNT");
+        fresh->SetFilter(kept);
+        fresh->SetFiltered(true);
+        EXPECT_EQ(Column(*v, "Name"), Column(*fresh, "Name"));
+        // And forth again: the walk's rows were set aside in their turn.
+        v->SetFilter(walk);
+        fresh->SetFilter(walk);
+        EXPECT_EQ(Column(*v, "Name"), Column(*fresh, "Name"));
+    }
 }
