@@ -30,10 +30,6 @@ std::map<QString, std::weak_ptr<TableFile>> &Registry()
     return r;
 }
 
-// SQLite counts every allocation under a global lock unless told not to; nothing here reads
-// those counts, and a write-back allocates a dozen times per record.
-const bool sqliteOhneSpeicherStatistik = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
-
 int batchDepth = 0;
 std::set<TableFile *> &BatchFiles()
 {
