@@ -173,6 +173,19 @@ TEST_F(FilterFixture, TheSameFilterOrOrderSetAgainShowsWhatAFreshViewShows)
     EXPECT_EQ(Column(*v, "Name"), (QStringList{"Cora", "Anna", "Berta"}));
 }
 
+namespace {
+
+// One field of the boat with this name, set and posted through view x.
+void SetOf(Table &x, const QString &name, const QString &field, const QVariant &value)
+{
+    ASSERT_TRUE(x.Locate("Name", name));
+    x.Edit();
+    x.FieldByName(field).SetValue(value);
+    x.Post();
+}
+
+} // namespace
+
 TEST_F(FilterFixture, AFilterGivenBackShowsWhatAFreshViewShowsWhateverChangedMeanwhile)
 {
     // A walk switches a view from its filter to its own and back; between the two, posts of any
@@ -184,34 +197,10 @@ TEST_F(FilterFixture, AFilterGivenBackShowsWhatAFreshViewShowsWhateverChangedMea
         std::function<void(Table &)> change;
     } cases[] = {
         {"nothing", [](Table &) {}},
-        {"a field no filter reads",
-         [](Table &x) {
-             ASSERT_TRUE(x.Locate("Name", "Anna"));
-             x.Edit();
-             x.FieldByName("Pts").SetAsFloat(7.5);
-             x.Post();
-         }},
-        {"a record leaves the kept filter",
-         [](Table &x) {
-             ASSERT_TRUE(x.Locate("Name", "Anna"));
-             x.Edit();
-             x.FieldByName("PKl").SetAsString("4");
-             x.Post();
-         }},
-        {"a record joins the kept filter",
-         [](Table &x) {
-             ASSERT_TRUE(x.Locate("Name", "Berta"));
-             x.Edit();
-             x.FieldByName("SK1").SetAsString("3");
-             x.Post();
-         }},
-        {"the order field changes",
-         [](Table &x) {
-             ASSERT_TRUE(x.Locate("Name", "Cora"));
-             x.Edit();
-             x.FieldByName("Count").SetAsInteger(9);
-             x.Post();
-         }},
+        {"a field no filter reads", [](Table &x) { SetOf(x, "Anna", "Pts", 7.5); }},
+        {"a record leaves the kept filter", [](Table &x) { SetOf(x, "Anna", "PKl", "4"); }},
+        {"a record joins the kept filter", [](Table &x) { SetOf(x, "Berta", "SK1", "3"); }},
+        {"the order field changes", [](Table &x) { SetOf(x, "Cora", "Count", 9); }},
         {"a record is added", [](Table &x) { AddBoat(x, "6", "3", "Dora", 0); }},
         {"a record is deleted",
          [](Table &x) {
