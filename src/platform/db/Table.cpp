@@ -202,7 +202,7 @@ void Table::Open()
         if (filtered_ && !filterError_.isEmpty())
             throw EDatabaseError(filterError_);
         masterLinkFields_.clear();
-        for (const QString &n : SplitFields(masterFields_)) {
+        for (const QString &n : masterFieldNames_) {
             int i = file_->FieldIndex(n);
             if (i < 0)
                 throw EDatabaseError(QStringLiteral("Feld '%1' nicht gefunden").arg(n));
@@ -628,7 +628,7 @@ void Table::SetMasterFields(const QString &fields)
         return;
     CheckBrowseMode();
     masterLinkFields_.clear();
-    for (const QString &n : SplitFields(masterFields_)) {
+    for (const QString &n : masterFieldNames_) {
         int i = file_->FieldIndex(n);
         if (i < 0)
             throw EDatabaseError(QStringLiteral("%1: Feld '%2' nicht gefunden.").arg(name_, n));
