@@ -201,15 +201,35 @@ TDataModule2::TDataModule2()
     Crew.SetMasterSource(&DataSrcSe);
     for (Table *t : {&Seg, &SegZE, &Ergeb, &WfDr, &Clubs, &Cl, &Boote, &Bo})
         t->SetFilterOptions(FilterOption::CaseInsensitive);
+    for (DataSource *d : GroupSources())
+        d->AddLink(&eingabe_);
 }
 
 TDataModule2::~TDataModule2()
 {
+    for (DataSource *d : GroupSources())
+        d->RemoveLink(&eingabe_);
     Crew.SetMasterSource(nullptr);
     for (Table *t : GroupTables())
         t->Close();
     for (Table *t : StammTables())
         t->Close();
+}
+
+void EingabeWaechter::DataChanged(DataEvent e, Field *, int, int)
+{
+    if (e == DataEvent::StateChanged || e == DataEvent::ActiveChanged)
+        SpeichernStatusAnzeigen();
+}
+
+bool EingabeOffen()
+{
+    if (!DataModule2)
+        return false;
+    for (Table *t : DataModule2->GroupTables())
+        if (t->Editing())
+            return true;
+    return false;
 }
 
 std::vector<Table *> TDataModule2::GroupTables()

@@ -12,6 +12,13 @@
 
 namespace tmk {
 
+// Follows the state of the group's tables that the pages edit: an edit begun or ended changes
+// what the save action shows.
+class EingabeWaechter : public DataLink {
+public:
+    void DataChanged(DataEvent e, Field *f, int pos, int pos2) override;
+};
+
 class TDataModule2 {
 public:
     TDataModule2();
@@ -46,6 +53,12 @@ public:
     DataSource DataSrcCl{"DataSrcCl", &Clubs};
     DataSource DataSrcBo{"DataSrcBo", &Boote};
     DataSource DSrcStamm{"DSrcStamm", &Stamm};
+    // The sources of the group's tables that bound controls edit.
+    std::vector<DataSource *> GroupSources()
+    {
+        return {&DSRegatta, &DataSrcKl, &DataSrcSe, &DataSrcSe2, &DataSrcE2, &DataSrcE,
+                &DataSrcWf, &DataSrcCr, &DSrcSe3,   &DSrcSeGr,   &DSrcSeMei};
+    }
 
     // The views of each file, main component first.
     std::vector<Table *> KlassenViews() { return {&Klassen, &Klass, &KlassDr}; }
@@ -63,9 +76,13 @@ public:
 
 private:
     void SetFieldRules();
+    EingabeWaechter eingabe_;
 };
 
 extern TDataModule2 *DataModule2;
+
+// Whether a record of the open group is being edited or inserted and not yet posted.
+bool EingabeOffen();
 
 // Points the views of one file at it (closed first): the folder of the name is the database,
 // the rest the table name.

@@ -65,11 +65,13 @@ void LoeschenWennDa(const QString &f)
         Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden.").arg(Nativ(f)));
 }
 
-// Posts a table's pending edit or insert.
-void Posten(Table &t)
+// Posts a table's pending edit or insert; true when there was one.
+bool Posten(Table &t)
 {
-    if (t.Active() && t.Editing())
-        t.Post();
+    if (!t.Active() || !t.Editing())
+        return false;
+    t.Post();
+    return true;
 }
 
 // Freezes tables' bound controls for the save; afterwards, however the save ends, releases them
@@ -396,16 +398,23 @@ void TabellenSchliessen()
 void AllePosten()
 {
     TDataModule2 &dm = *DataModule2;
+    // What was typed and not yet posted is a change, also where posting a table marks nothing
+    // itself (the header): a close must ask, and a save must write it. A post its checks refuse
+    // stops here with their message.
+    auto posten = [](Table &t) {
+        if (Posten(t))
+            SpeichernStatus(2);
+    };
     for (Table *t : {&dm.Regatta, &dm.Segler, &dm.Seg, &dm.SeGr, &dm.SeMei, &dm.SeSta})
-        Posten(*t);
+        posten(*t);
     // A class number still being typed is posted with its checks before the count holds the
     // classes still.
-    Posten(dm.Klassen);
+    posten(dm.Klassen);
     KlassenSeglerZaehlen();
     for (Table *t : {&dm.Klassen, &dm.Ergeb, &dm.Wf})
-        Posten(*t);
+        posten(*t);
     if (dm.Crew.Active())
-        Posten(dm.Crew);
+        posten(dm.Crew);
 }
 
 bool DateigruppeVollstaendig()

@@ -41,9 +41,9 @@ bool LandGezeigt()
 
 void KlassenBeforeEdit(Table &k)
 {
-    // A routine edits the record itself while the page's class edit may show some other class:
-    // the number is then the record's own.
-    AlteKlNr = RoutinePostet ? k.FieldByName("KlNr").AsInteger() : KlassenNummer(EditText("EdKlNr", k, "KlNr"));
+    // The record's own number: the first keystroke in the number field starts the edit with the
+    // typed text already in the field, and a routine may edit a record the page does not show.
+    AlteKlNr = k.FieldByName("KlNr").AsInteger();
     EditUnveraendert("EdKlNr");
 }
 

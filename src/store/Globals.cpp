@@ -3,6 +3,7 @@
 #include "platform/text/FormatSettings.h"
 #include "platform/text/ProgramClock.h"
 #include "platform/ui/Dialogs.h"
+#include "store/DataMod.h"
 #include "store/Dateidialoge.h"
 #include "store/IniNamen.h"
 #include "store/Oberflaeche.h"
@@ -386,12 +387,14 @@ bool SpeichernStatus(int mode)
     case 1:
     case 2:
         ungespeichert = mode == 2;
-        Oberflaeche().SpeichernStatusZeigen(ungespeichert);
+        SpeichernStatusAnzeigen();
         return false;
     default:
         return false;
     }
 }
+
+void SpeichernStatusAnzeigen() { Oberflaeche().SpeichernStatusZeigen(ungespeichert || EingabeOffen()); }
 
 void FehlerMeldung(int nr)
 {

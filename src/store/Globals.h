@@ -225,6 +225,9 @@ int KlassenNummer(const QString &text);
 // The unsaved-data state: mode 0 is true while nothing is unsaved, 1 marks the regatta saved, 2
 // modified. The main window's save action shows it (enabled while data are unsaved).
 bool SpeichernStatus(int mode);
+// Shows the unsaved-data state on the save action again: a regatta marked modified or an edit of
+// one of its tables not yet posted (what is typed counts as a change before it is posted).
+void SpeichernStatusAnzeigen();
 void FehlerMeldung(int nr);
 QString DatumZeitText();
 

@@ -11,6 +11,8 @@
 #include "support/ProgramFixture.h"
 #include "support/RegelnTestHilfe.h"
 #include "support/TestSupport.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/DbNavigator.h"
 
 #include <QApplication>
 #include <QTest>
@@ -251,5 +253,71 @@ TEST_F(Rules, EveryDeleteThatReachesAFileMarksTheRegattaModified)
         t->First();
         t->Delete();
         EXPECT_FALSE(SpeichernStatus(0));
+    }
+}
+
+// A class chosen by a click on its row in the classes grid, its number selected and retyped in
+// the number field as a user does, then posted with the navigator's ✓ or saved with Ctrl+S: the
+// class keeps its number while boats belong to it, and the boats keep their class.
+TEST_F(Rules, AClassWithBoatsChosenInTheGridKeepsItsNumberWhenItIsRetyped)
+{
+    for (const char *nr : {"1", "2", "3", "4"})
+        NeueKlasse(nr, QString("Klasse %1").arg(nr));
+    for (int i = 0; i < 10; ++i)
+        Boot(QString("00  %1GER&&&0100").arg(i + 10), "3");
+    const QString regatta = ProgramFolder() + "Zehn.r47";
+    Dlg().QueueFile(regatta);
+    MainForm->ActFileSaveAs->trigger();
+    ASSERT_TRUE(SpeichernStatus(0));
+    MainForm->ActFileClose->trigger();
+    ASSERT_TRUE(DateiBasis.isEmpty());
+    const QByteArray gespeichert = tmtest::ReadAll(ProgramFolder() + "Zehn.K47");
+    const QString refused = "Der bisherigen Klassenummer sind noch Segler zugeordnet!\n"
+                            "Bitte ordnen Sie die Segler anderen Klassen zu, oder löschen Sie die Segler!\n"
+                            "Danach können Sie die Nummer der leeren Klasse ändern!";
+    enum class Weg { Haken, StrgS };
+    for (Weg weg : {Weg::Haken, Weg::StrgS}) {
+        SCOPED_TRACE(weg == Weg::Haken ? "posted with the navigator" : "saved with Ctrl+S");
+        Dlg().QueueFile(regatta);
+        MainForm->ActFileOpen->trigger();
+        ASSERT_TRUE(K().Active());
+        QApplication::processEvents();
+
+        DbGrid *g = FormA->cxGridKl;
+        int zeile = -1;
+        for (int r = 0; r < g->RowCount(); ++r)
+            if (g->CellText(r, g->ColumnByName("tvGridKlKlNr")) == "3")
+                zeile = r;
+        ASSERT_GE(zeile, 0);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(zeile, g->ColumnByName("tvGridKlKlName")->LogicalIndex())).center());
+        ASSERT_EQ(FormA->EdKlNr->text(), "3");
+        QTest::mouseClick(FormA->EdKlNr, Qt::LeftButton);
+        QTest::keyClick(FormA->EdKlNr, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(FormA->EdKlNr, "5");
+        ASSERT_EQ(FormA->EdKlNr->text(), "5");
+        Dlg().ExpectBox(refused);
+        if (weg == Weg::Haken)
+            QTest::mouseClick(FormA->DBNavigatKl->Button(NavButton::Post), Qt::LeftButton);
+        else
+            QTest::keyClick(FormA->EdKlNr, Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(Dlg().Queued(), 0) << "the refusal was shown";
+
+        QStringList nummern;
+        for (K().First(); !K().Eof(); K().Next())
+            nummern << K().FieldByName("KlNr").AsString();
+        EXPECT_EQ(nummern, (QStringList{"1", "2", "3", "4"}));
+        EXPECT_TRUE(Klasse[3].Belegt);
+        EXPECT_FALSE(Klasse[5].Belegt);
+        S().SetFiltered(false);
+        int inDrei = 0;
+        for (S().First(); !S().Eof(); S().Next())
+            inDrei += S().FieldByName("PKl").AsString() == "3";
+        EXPECT_EQ(inDrei, 10);
+        EXPECT_TRUE(tmtest::ReadAll(ProgramFolder() + "Zehn.K47") == gespeichert) << "the saved classes stay";
+        EXPECT_TRUE(SpeichernStatus(0)) << "nothing was changed";
+        MainForm->ActFileClose->trigger();
+        ASSERT_TRUE(DateiBasis.isEmpty());
     }
 }
