@@ -9,8 +9,10 @@
 #include "support/DateigruppeTestHilfe.h"
 #include "support/ProgramFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 using namespace tmk;
 
@@ -18,6 +20,47 @@ namespace {
 
 using tmtest::Saved;
 using FileGroup = tmtest::DateigruppeTestAuf<tmtest::ProgramTest>;
+
+// The program on screen, used through its window: clicks, keys and its menu's actions.
+class FileGroupOnScreen : public FileGroup {
+protected:
+    void SetUp() override
+    {
+        FileGroup::SetUp();
+        MainForm->resize(1200, 800);
+        MainForm->show();
+        QApplication::setActiveWindow(MainForm);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    }
+    void OpenByMenu(const QString &file)
+    {
+        Dlg().QueueFile(file);
+        MainForm->ActFileOpen->trigger();
+        QApplication::processEvents();
+    }
+    // Clicks into the field and types after what it shows.
+    static void TypeAtTheEnd(QLineEdit *e, const QString &text)
+    {
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClicks(e, text);
+    }
+};
+
+enum class Way { CtrlS, SaveAs, Close, Quit };
+
+const char *Name(Way w)
+{
+    switch (w) {
+    case Way::CtrlS: return "Ctrl+S";
+    case Way::SaveAs: return "save as";
+    case Way::Close: return "close";
+    case Way::Quit: return "quit";
+    }
+    return "";
+}
+
+const QString kQuit = "Möchten Sie Tidemark wirklich beenden?";
 
 } // namespace
 
@@ -133,4 +176,89 @@ TEST_F(FileGroup, CloseResetsTheFinalSeriesInputsAndTheirRecord)
     EXPECT_EQ(m.QualiPKl, 0);
     EXPECT_FALSE(f.BtnFinalAbbr->isEnabled());
     EXPECT_FALSE(f.PageControl1->TabVisible(f.TSheetMO_F));
+}
+
+// A value typed and not yet posted is a change: "Speichern" is enabled while it is pending, and
+// Ctrl+S, save as, close and quit post it first and save it (close and quit after their
+// question). A value its check refuses stops each of them with the check's message, and the
+// regatta stays open as it was.
+TEST_F(FileGroupOnScreen, ATypedValueNotYetPostedIsSavedOrItsRefusalStopsTheCommand)
+{
+    NewWithData();
+    SaveAs(Data() + "Kopf.R47");
+    MainForm->ActFileClose->trigger();
+    ASSERT_TRUE(DateiBasis.isEmpty());
+    const QString ungueltig = "Eine ungültige Klassen-Nr. wurde eingegeben! \nGültige Klassennummern sind 1 bis 15";
+    const QByteArray klassen = tmtest::ReadAll(Data() + "Kopf.K47");
+
+    OpenByMenu(Data() + "Kopf.R47");
+    ASSERT_TRUE(DataModule2->Klassen.Active());
+    for (Way way : {Way::CtrlS, Way::SaveAs, Way::Close, Way::Quit}) {
+        SCOPED_TRACE(std::string("refused, ") + Name(way));
+        ASSERT_FALSE(MainForm->ActFileSave->isEnabled());
+        TypeAtTheEnd(FormA->EdKlNr, "6"); // class 1 becomes 16
+        ASSERT_EQ(FormA->EdKlNr->text(), "16");
+        EXPECT_TRUE(MainForm->ActFileSave->isEnabled()) << "a pending edit is a change";
+        if (way == Way::Quit)
+            Dlg().Expect({MrYes, kQuit, {}, {}, {}});
+        Dlg().ExpectBox(ungueltig);
+        switch (way) {
+        case Way::CtrlS: QTest::keyClick(FormA->EdKlNr, Qt::Key_S, Qt::ControlModifier); break;
+        case Way::SaveAs: MainForm->ActFileSaveAs->trigger(); break; // no dialog: the check comes first
+        case Way::Close: MainForm->ActFileClose->trigger(); break;
+        case Way::Quit: EXPECT_FALSE(MainForm->close()) << "the program runs on"; break;
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(Dlg().Queued(), 0) << "the check's message was shown";
+        EXPECT_EQ(DateiName, Data() + "Kopf.R47") << "the regatta stays open";
+        ASSERT_TRUE(DataModule2->Klassen.Active());
+        EXPECT_EQ(ClassName(), "Opti A");
+        EXPECT_EQ(FormA->EdKlNr->text(), "1");
+        EXPECT_TRUE(SpeichernStatus(0)) << "nothing was changed";
+        EXPECT_FALSE(MainForm->ActFileSave->isEnabled());
+        EXPECT_TRUE(tmtest::ReadAll(Data() + "Kopf.K47") == klassen);
+    }
+
+    // The regatta's name, typed after what the field shows, each time a little more.
+    QString name, gruppe = "Kopf";
+    for (Way way : {Way::CtrlS, Way::SaveAs, Way::Close, Way::Quit}) {
+        SCOPED_TRACE(std::string("typed, ") + Name(way));
+        if (DateiBasis.isEmpty())
+            OpenByMenu(Data() + gruppe + ".R47");
+        ASSERT_TRUE(DataModule2->Regatta.Active());
+        const QString dazu = QString("+%1").arg(int(way));
+        TypeAtTheEnd(FormA->EdRegName, dazu);
+        name += dazu;
+        ASSERT_EQ(FormA->EdRegName->text(), name);
+        EXPECT_TRUE(MainForm->ActFileSave->isEnabled()) << "a pending edit is a change";
+        switch (way) {
+        case Way::CtrlS:
+            QTest::keyClick(FormA->EdRegName, Qt::Key_S, Qt::ControlModifier);
+            break;
+        case Way::SaveAs:
+            gruppe = "Unter";
+            Dlg().QueueFile(Data() + "Unter.R47");
+            MainForm->ActFileSaveAs->trigger();
+            break;
+        case Way::Close:
+            Dlg().Expect({MrYes, "Daten in  'Unter.R47" + tmtest::kSichern, {}, {}, {}});
+            MainForm->ActFileClose->trigger();
+            EXPECT_TRUE(DateiBasis.isEmpty());
+            break;
+        case Way::Quit:
+            Dlg().Expect({MrYes, kQuit, {}, {}, {}});
+            Dlg().Expect({MrYes, "Daten in  'Unter.R47" + tmtest::kSichern, {}, {}, {}});
+            EXPECT_TRUE(MainForm->close()) << "the program ends";
+            EXPECT_TRUE(DateiBasis.isEmpty());
+            break;
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(Dlg().Queued(), 0);
+        EXPECT_EQ(tmtest::MarkenAufPlatte(Data() + gruppe).first(), name) << "the typed name was saved";
+        if (!DateiBasis.isEmpty()) {
+            EXPECT_EQ(DateiName, Data() + gruppe + ".R47");
+            EXPECT_TRUE(SpeichernStatus(0));
+            EXPECT_FALSE(MainForm->ActFileSave->isEnabled());
+        }
+    }
 }
