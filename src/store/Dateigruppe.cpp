@@ -160,6 +160,17 @@ void AufgenommeneLiegenLassen()
     DateigruppeSchliessen();
 }
 
+// The group of this file is open in another running program: it is neither deleted, copied nor
+// overwritten (was: "gelöscht", "kopiert", "überschrieben").
+void AnderswoGeoeffnet(const QString &datei, const QString &was)
+{
+    Dlg().MessageBox(MsgKind::Warning,
+                     QStringLiteral("Die Regatta \"%1\" ist in einem anderen laufenden Tidemark geöffnet und kann nicht "
+                                    "%2 werden.")
+                         .arg(QFileInfo(datei).fileName(), was),
+                     MsgButtons::Ok);
+}
+
 // Whether the chosen ".R47" file is that of the open group.
 bool GruppeOffen(const QString &name)
 {
@@ -746,11 +757,7 @@ void DateigruppeSpeichernUnter()
     const bool selbeGruppe = eigene || OffeneGruppe().Fuer(basis);
     Gruppensperre zielSperre;
     if (!selbeGruppe && !zielSperre.Nehmen(basis)) {
-        Dlg().MessageBox(MsgKind::Warning,
-                         QStringLiteral("Die Regatta \"%1\" ist in einem anderen laufenden Tidemark geöffnet und kann "
-                                        "nicht überschrieben werden.")
-                             .arg(QFileInfo(name).fileName()),
-                         MsgButtons::Ok);
+        AnderswoGeoeffnet(name, QStringLiteral("überschrieben"));
         zurueckziehen();
         return;
     }
@@ -893,12 +900,18 @@ void DateigruppeLoeschen()
     }
     if (!QFileInfo::exists(name))
         return;
+    QString basis = name.left(name.size() - 4);
+    // Held until the files are gone: the group open in another program is its work; and an
+    // unfinished save must not bring the group back afterwards.
+    Gruppensperre sperre;
+    if (!GespeicherteGruppeSperren(basis, sperre)) {
+        AnderswoGeoeffnet(name, QStringLiteral("gelöscht"));
+        return;
+    }
     if (Dlg().MessageBox(MsgKind::Warning,
                          QStringLiteral("Wollen Sie die Datei \"") + name + QStringLiteral("\" wirklich löschen?"),
                          MsgButtons::YesNo) != MrYes)
         return;
-    QString basis = name.left(name.size() - 4);
-    GruppeReparieren(basis); // an unfinished save must not bring the group back afterwards
     LoeschenWennDa(name);
     for (const QString &ext : kEndungenMitCrew.mid(1))
         LoeschenWennDa(GruppenDatei(basis, ext));
@@ -931,6 +944,9 @@ void DateigruppeBackup()
         return;
     }
     QString quelle = quelleDlg.FileName;
+    // Held while the files are copied: a group open in another program may be saved at any
+    // moment, and a target open there is its work.
+    Gruppensperre quellSperre, zielSperre;
     if (QFileInfo::exists(quelle)) {
         if (GruppeOffen(quelle)) {
             Dlg().MessageBox(MsgKind::Error,
@@ -950,6 +966,12 @@ void DateigruppeBackup()
                                                         "kopiert werden!\nQuell-Datei und Ziel-Datei sind gleich!"),
                                      MsgButtons::Ok);
                     kopieren = false;
+                } else if (!GespeicherteGruppeSperren(quelle.left(quelle.size() - 4), quellSperre)) {
+                    AnderswoGeoeffnet(quelle, QStringLiteral("kopiert"));
+                    kopieren = false;
+                } else if (!GespeicherteGruppeSperren(ziel.left(ziel.size() - 4), zielSperre)) {
+                    AnderswoGeoeffnet(ziel, QStringLiteral("überschrieben"));
+                    kopieren = false;
                 } else if (QFileInfo::exists(ziel)) {
                     kopieren = Dlg().MessageBox(MsgKind::Warning,
                                                 QStringLiteral("Eine Datei mit diesem Namen existiert bereits!  Überschreiben?"),
@@ -961,7 +983,7 @@ void DateigruppeBackup()
                     zielDlg.InitialDir = QFileInfo(ziel).absolutePath();
                     QString quellBasis = quelle.left(quelle.size() - 4);
                     zielBasis = ziel.left(ziel.size() - 4);
-                    GruppeReparieren(quellBasis); // a copy of a whole group, never of a half-saved one
+                    // The source was made whole when its lock was taken: a copy of a whole group.
                     for (const QString &ext : kEndungen) {
                         QString q = GruppenDatei(quellBasis, ext);
                         if (QFileInfo::exists(q)) {

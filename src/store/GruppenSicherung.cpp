@@ -456,6 +456,14 @@ bool GruppeReparieren(const QString &basis)
     return Reparieren(basis);
 }
 
+bool GespeicherteGruppeSperren(const QString &basis, Gruppensperre &sperre)
+{
+    if (!OffeneGruppe().Fuer(basis) && !sperre.Nehmen(basis))
+        return false;
+    Reparieren(basis);
+    return true;
+}
+
 void OrdnerReparieren(const QString &ordner)
 {
     if (ordner.isEmpty() || !QFileInfo(ordner).isDir())

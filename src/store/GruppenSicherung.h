@@ -63,6 +63,10 @@ void GruppeSchreiben(const QStringList &quellen, const QString &kopfDatei, const
 bool GruppeReparieren(const QString &basis);
 // The same for every group of the folder that a save left unfinished.
 void OrdnerReparieren(const QString &ordner);
+// For a change of a group's saved files outside its save (delete, backup): takes the group's
+// lock into sperre (the group open in this program is locked already) and makes whole a save
+// left unfinished. False, with nothing done, when another running program holds the group.
+bool GespeicherteGruppeSperren(const QString &basis, Gruppensperre &sperre);
 
 // Called after each step of a save that changes files on disk (tests stop or kill the save
 // there). The steps: "kopie", "plan", "umbenannt", "abgeschlossen", "alt-geloescht",

@@ -527,6 +527,58 @@ TEST_F(GroupFaults, AGroupOpenInAnotherRunningProgramIsNeitherOpenedNorOverwritt
     EXPECT_FALSE(andere.Nehmen(Data() + "Offen")) << "held while open";
 }
 
+TEST_F(GroupFaults, AGroupOpenInAnotherRunningProgramIsNeitherDeletedNorCopiedNorCopiedOver)
+{
+    NewWithMarks("dort");
+    SaveAs(Data() + "Offen.R47");
+    DateigruppeSchliessen();
+    NewWithMarks("hier");
+    SaveAs(Data() + "Hier.R47");
+    DateigruppeSchliessen();
+    Gruppensperre andere; // the other program, which has the group open
+    ASSERT_TRUE(andere.Nehmen(Data() + "Offen"));
+    const QStringList vorher = AlleDateien(Data());
+    const QString offen = "Die Regatta \"%1\" ist in einem anderen laufenden Tidemark geöffnet und kann nicht %2 werden.";
+
+    // "Löschen": refused before the question.
+    Dlg().QueueFile(Data() + "Offen.R47");
+    Dlg().ExpectBox(offen.arg("Offen.R47", "gelöscht"));
+    MainForm->DateiDelete->trigger();
+    // "Kopieren/Sichern" of it, and over it.
+    Dlg().QueueFile(Data() + "Offen.R47");
+    Dlg().QueueFile(Data() + "Kopie.R47");
+    Dlg().ExpectBox(offen.arg("Offen.R47", "kopiert"));
+    MainForm->DateiBackup->trigger();
+    Dlg().QueueFile(Data() + "Hier.R47");
+    Dlg().QueueFile(Data() + "Offen.R47");
+    Dlg().ExpectBox(offen.arg("Offen.R47", "überschrieben"));
+    MainForm->DateiBackup->trigger();
+    EXPECT_EQ(Dlg().Queued(), 0);
+    EXPECT_EQ(AlleDateien(Data()), vorher) << "nothing written, nothing deleted";
+    EXPECT_EQ(MarkenAufPlatte(Data() + "Offen"), QStringList(6, "dort"));
+
+    // Once the other program has closed it: each asks, holds the group meanwhile, and does it.
+    andere.Freigeben();
+    auto gesperrt = [this](const ShownDialog &) {
+        Gruppensperre dritte;
+        EXPECT_FALSE(dritte.Nehmen(Data() + "Offen")) << "no other program opens the group meanwhile";
+    };
+    Dlg().OnShown = gesperrt;
+    Dlg().QueueFile(Data() + "Hier.R47");
+    Dlg().QueueFile(Data() + "Offen.R47");
+    Dlg().Expect({MrYes, kUeberschreiben, {}, MsgKind::Warning, MsgButtons::YesNo});
+    MainForm->DateiBackup->trigger();
+    EXPECT_EQ(MarkenAufPlatte(Data() + "Offen"), QStringList(6, "hier"));
+    Dlg().QueueFile(Data() + "Offen.R47");
+    Dlg().Expect({MrYes, "Wollen Sie die Datei \"" + Data() + "Offen.R47\" wirklich löschen?", {}, {}, {}});
+    MainForm->DateiDelete->trigger();
+    Dlg().OnShown = nullptr;
+    EXPECT_EQ(Dlg().Queued(), 0);
+    EXPECT_EQ(MarkenAufPlatte(Data() + "Offen"), QStringList(6, "<fehlt>"));
+    EXPECT_EQ(MarkenAufPlatte(Data() + "Hier"), QStringList(6, "hier"));
+    EXPECT_TRUE(andere.Nehmen(Data() + "Offen")) << "the lock is given up afterwards";
+}
+
 // ---------------------------------------------------------------- a failed save as
 
 TEST_F(GroupFaults, ASaveAsIntoAnUnwritableFolderKeepsTheNamesTheGroupHad)
