@@ -576,9 +576,11 @@ void DateigruppeOeffnen()
             return;
         }
         gespeichert = GespeicherteDateien();
-        // Nothing is copied, let alone written, from a file that cannot be read as a table.
-        for (const QString &f : gespeichert) {
-            const QString grund = QFileInfo::exists(f) ? GruppenDateiFehler(f) : QString();
+        // Nothing is copied, let alone written, from a file that cannot be read as the table it
+        // stands for.
+        for (int i = 0; i < 6; ++i) {
+            const QString &f = gespeichert[i];
+            const QString grund = QFileInfo::exists(f) ? GruppenDateiFehler(f, kEndungenMitCrew[i]) : QString();
             if (!grund.isEmpty()) {
                 FehlerDatei = f;
                 TabellenFehlerMelden(QStringLiteral("Beim Öffnen der Datei"), grund);

@@ -2,14 +2,17 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/TableCheck.h"
+#include "platform/db/TableFile.h"
 #include "platform/text/SystemFehler.h"
 #include "platform/ui/Dialogs.h"
+#include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdexcept>
@@ -651,7 +654,42 @@ bool GruppeVorhanden(const QString &basis)
     return false;
 }
 
-QString GruppenDateiFehler(const QString &datei) { return TableFileFault(datei); }
+QString GruppenDateiFehler(const QString &datei, const QString &ext)
+{
+    const QString fehler = TableFileFault(datei);
+    if (!fehler.isEmpty())
+        return fehler;
+    struct Tabelle {
+        const char *ext, *was;
+        FieldDefs (*felder)();
+    };
+    static const Tabelle tabellen[] = {{".R47", "die Daten der Regatta", &RegattaFelder},
+                                       {".K47", "die Klassen", &KlassenFelder},
+                                       {".S47", "die Segler", &SeglerFelder},
+                                       {".E47", "die Ergebnisse", &ErgebFelder},
+                                       {".W47", "das Wettfahrt-Protokoll", &WfFelder},
+                                       {".C47", "die Crews", &CrewFelder}};
+    for (const Tabelle &t : tabellen) {
+        if (ext.compare(QLatin1String(t.ext), Qt::CaseInsensitive) != 0)
+            continue;
+        FieldDefs da;
+        try {
+            da = TableFile::ReadFieldDefs(datei);
+        } catch (const EDatabaseError &e) {
+            return e.Message();
+        }
+        for (const FieldDef &soll : t.felder()) {
+            auto ist = std::find_if(da.begin(), da.end(), [&](const FieldDef &d) {
+                return d.Name.compare(soll.Name, Qt::CaseInsensitive) == 0;
+            });
+            if (ist == da.end() || ist->Type != soll.Type)
+                return QStringLiteral("Die Datei enthält nicht %1 der Regatta (das Feld \"%2\" %3).")
+                    .arg(QLatin1String(t.was), soll.Name,
+                         ist == da.end() ? QStringLiteral("fehlt") : QStringLiteral("hat einen anderen Typ"));
+        }
+    }
+    return QString();
+}
 
 QString MitSystemtext(const QString &satz, const QString &system)
 {

@@ -105,8 +105,10 @@ Arbeitsreste ArbeitsresteKlaeren(const QStringList &arbeit, const QStringList &g
 QString NameZuLang(const QString &kopfDatei);
 // Whether any file of the group at basis exists, its name compared without regard to case.
 bool GruppeVorhanden(const QString &basis);
-// Why a file of a group cannot be read as a table; empty when it can.
-QString GruppenDateiFehler(const QString &datei);
+// Why a file of a group cannot be read as the table its extension stands for (".R47" ... ".C47",
+// in any case): it is no sound table file, or it lacks a field of that table (another table of
+// the group under this name, say). Empty when it can.
+QString GruppenDateiFehler(const QString &datei, const QString &ext);
 
 // What failed, then why in the system's words made German (SystemFehlerText): "<satz>: <system>".
 QString MitSystemtext(const QString &satz, const QString &system);

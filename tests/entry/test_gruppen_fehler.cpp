@@ -237,6 +237,45 @@ TEST_F(GroupFaults, ADamagedTableFileIsReportedOnceWithItsNameAndTheProgramStays
     EXPECT_TRUE(Beenden());
 }
 
+// Another table of the group under a file's name (a header that is the classes file, say) is
+// damage like any other: the open refuses the group with the saved file's name and the reason,
+// before anything is copied or read into the program.
+TEST_F(GroupFaults, AFileThatHoldsAnotherTableOfTheGroupIsReportedWithItsNameAndNothingOpens)
+{
+    NewWithMarks("heil");
+    SaveAs(Data() + "Heil.R47");
+    MainForm->ActFileClose->trigger();
+    struct Fall {
+        const char *ext, *von, *was, *feld;
+    } faelle[] = {{".R47", ".K47", "die Daten der Regatta", "RegName"}, {".K47", ".R47", "die Klassen", "KlNr"},
+                  {".K47", ".S47", "die Klassen", "KlNr"},              {".S47", ".K47", "die Segler", "SSNr"},
+                  {".E47", ".W47", "die Ergebnisse", "SSNr"},           {".W47", ".E47", "das Wettfahrt-Protokoll", "KlWf"},
+                  {".C47", ".S47", "die Crews", "Crew4Name"}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.von) + " as " + f.ext);
+        for (const QString &d : tmtest::Saved(Data() + "Heil"))
+            Kopieren(d, QString(d).replace("Heil", "Falsch"));
+        const QString falsch = Data() + "Falsch" + f.ext;
+        Kopieren(Data() + "Heil" + f.von, falsch);
+        const QStringList vorher = AlleDateien(Data());
+
+        Dlg().QueueFile(Data() + "Falsch.R47");
+        Dlg().ExpectBox("Beim Öffnen der Datei \"" + falsch + "\"\nist ein Fehler aufgetreten!\nDie Datei enthält nicht " +
+                        f.was + " der Regatta (das Feld \"" + f.feld + "\" fehlt).");
+        MainForm->ActFileOpen->trigger();
+        EXPECT_EQ(Dlg().Queued(), 0);
+        EXPECT_TRUE(DateiBasis.isEmpty());
+        EXPECT_FALSE(DataModule2->Regatta.Active());
+        EXPECT_EQ(FormA->windowTitle(), "");
+        EXPECT_FALSE(MainForm->ActFileClose->isEnabled());
+        EXPECT_EQ(AlleDateien(Data()), vorher) << "no working file made, no saved file touched";
+    }
+    // The sound group opens as before.
+    Dlg().QueueFile(Data() + "Heil.R47");
+    MainForm->ActFileOpen->trigger();
+    EXPECT_EQ(OpenMarks(), QStringList(6, "heil"));
+}
+
 TEST_F(GroupFaults, ClosingTablesWhoseFileCannotBeReadNeverFailsNorCostsTheSavedCrew)
 {
     NewWithMarks("heil");
