@@ -629,9 +629,13 @@ QString NameZuLang(const QString &kopfDatei)
     const QFileInfo fi(kopfDatei);
     const QString ordner = OrdnerTeil(fi.absoluteFilePath());
     const QString basis = fi.fileName().left(fi.fileName().size() - 4);
-    // The longest names the group needs beside the saved files: "<name>R.db-journal" and
-    // "<name>.umbenennen~" are both the base and twelve characters.
-    const int mehr = 12;
+    // The longest name the group needs beside its base: every name a save, an open and the lock
+    // write ("<name>.umbenennen~.neu~" the longest).
+    int mehr = 0;
+    for (const QString &rest : {kPlan + kNeu, QStringLiteral(".R47") + kNeu, QStringLiteral(".R47") + kAlt,
+                                QStringLiteral("R.db") + kNeu, QStringLiteral("R.db-journal"),
+                                QStringLiteral("..sperre")})
+        mehr = std::max(mehr, int(Kodiert(rest).size()));
     long maxName = ::pathconf(Kodiert(QFileInfo::exists(ordner) ? ordner : QStringLiteral("/")).constData(), _PC_NAME_MAX);
     if (maxName <= 0)
         maxName = 255;

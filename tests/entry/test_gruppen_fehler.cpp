@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QScopedValueRollback>
 #include <sqlite3.h>
+#include <unistd.h>
 
 using namespace tmk;
 using tmtest::MarkenAufPlatte;
@@ -738,4 +739,40 @@ TEST_F(GroupFaults, NamesAndPathsTheSystemRefusesAreCheckedBeforeAnythingIsWritt
     EXPECT_TRUE(DateiBasis.isEmpty());
     Open(Data() + "Kurz.R47");
     EXPECT_EQ(ClassName(), "Opti A");
+}
+
+// The name check counts the longest name a save writes ("<name>.umbenennen~.neu~", the base and
+// seventeen characters): a name that passes it is saved, opened and saved again; a longer one is
+// refused before anything is written, never failed by the system half-way through the save.
+TEST_F(GroupFaults, ANameThatPassesTheCheckCanBeSavedAndOneThatCannotIsRefusedFirst)
+{
+    if (::pathconf(QFile::encodeName(Data()).constData(), _PC_NAME_MAX) != 255)
+        GTEST_SKIP() << "this folder's names are not limited to 255 bytes";
+    NewWithMarks("lang");
+    const QStringList vorher = AlleDateien(Data());
+    for (int laenge : {247, 243}) {
+        SCOPED_TRACE(laenge);
+        const QString name = QString(laenge - 4, 'x') + ".R47";
+        Dlg().QueueFile(Data() + name);
+        Dlg().ExpectBox("Der Dateiname \"" + name + "\" ist zu lang.\nBitte wählen Sie einen kürzeren Namen.");
+        MainForm->ActFileSaveAs->trigger();
+        EXPECT_EQ(Dlg().Queued(), 0);
+        EXPECT_TRUE(GruppeUnbenannt);
+        EXPECT_EQ(AlleDateien(Data()), vorher);
+    }
+    const QString name = QString(238, 'x') + ".R47";
+    Dlg().QueueFile(Data() + name);
+    MainForm->ActFileSaveAs->trigger();
+    EXPECT_EQ(Dlg().Queued(), 0) << "no box";
+    ASSERT_TRUE(SpeichernStatus(0));
+    EXPECT_EQ(FormA->windowTitle(), Data() + name);
+    Mark("wieder");
+    MainForm->ActFileSave->trigger(); // over the saved group: every name of the save is written
+    ASSERT_TRUE(SpeichernStatus(0));
+    MainForm->ActFileClose->trigger();
+    EXPECT_EQ(Reste(Data()), QStringList{});
+    EXPECT_EQ(MarkenAufPlatte(Data() + QString(238, 'x')), QStringList(6, "wieder"));
+    Dlg().QueueFile(Data() + name);
+    MainForm->ActFileOpen->trigger();
+    EXPECT_EQ(OpenMarks(), QStringList(6, "wieder"));
 }
