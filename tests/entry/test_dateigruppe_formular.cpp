@@ -7,6 +7,7 @@
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
 #include "support/DateigruppeTestHilfe.h"
+#include "LaufTestHilfe.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
@@ -27,10 +28,7 @@ protected:
     void SetUp() override
     {
         FileGroup::SetUp();
-        MainForm->resize(1200, 800);
-        MainForm->show();
-        QApplication::setActiveWindow(MainForm);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+        ASSERT_TRUE(tmtest::HauptfensterZeigen());
     }
     void OpenByMenu(const QString &file)
     {

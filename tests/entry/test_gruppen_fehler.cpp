@@ -75,6 +75,13 @@ protected:
             l << probe.FieldByName("KlName").AsString();
         return l;
     }
+    // A saved group with data in all six tables, each carrying the mark; no group is open after.
+    void Gespeichert(const QString &mark, const QString &datei)
+    {
+        NewWithMarks(mark);
+        SaveAs(Data() + datei);
+        DateigruppeSchliessen();
+    }
     // What a program killed with its group open leaves on disk: the folder as it is now, laid
     // back after the group was closed.
     void AbsturzNachahmen()
@@ -195,9 +202,7 @@ void Beschaedigen(const QString &datei, Schaden s)
 
 TEST_F(GroupFaults, ADamagedTableFileIsReportedOnceWithItsNameAndTheProgramStaysUsable)
 {
-    NewWithMarks("heil");
-    SaveAs(Data() + "Heil.R47");
-    DateigruppeSchliessen();
+    Gespeichert("heil", "Heil.R47");
     struct Fall {
         const char *ext;
         Schaden schaden;
@@ -248,9 +253,12 @@ TEST_F(GroupFaults, AFileThatHoldsAnotherTableOfTheGroupIsReportedWithItsNameAnd
     MainForm->ActFileClose->trigger();
     struct Fall {
         const char *ext, *von, *was, *feld;
-    } faelle[] = {{".R47", ".K47", "die Daten der Regatta", "RegName"}, {".K47", ".R47", "die Klassen", "KlNr"},
-                  {".K47", ".S47", "die Klassen", "KlNr"},              {".S47", ".K47", "die Segler", "SSNr"},
-                  {".E47", ".W47", "die Ergebnisse", "SSNr"},           {".W47", ".E47", "das Wettfahrt-Protokoll", "KlWf"},
+    } faelle[] = {{".R47", ".K47", "die Daten der Regatta", "RegName"},
+                  {".K47", ".R47", "die Klassen", "KlNr"},
+                  {".K47", ".S47", "die Klassen", "KlNr"},
+                  {".S47", ".K47", "die Segler", "SSNr"},
+                  {".E47", ".W47", "die Ergebnisse", "SSNr"},
+                  {".W47", ".E47", "das Wettfahrt-Protokoll", "KlWf"},
                   {".C47", ".S47", "die Crews", "Crew4Name"}};
     for (const Fall &f : faelle) {
         SCOPED_TRACE(std::string(f.von) + " as " + f.ext);
@@ -279,9 +287,7 @@ TEST_F(GroupFaults, AFileThatHoldsAnotherTableOfTheGroupIsReportedWithItsNameAnd
 
 TEST_F(GroupFaults, ClosingTablesWhoseFileCannotBeReadNeverFailsNorCostsTheSavedCrew)
 {
-    NewWithMarks("heil");
-    SaveAs(Data() + "Crew.R47");
-    DateigruppeSchliessen();
+    Gespeichert("heil", "Crew.R47");
     Open(Data() + "Crew.R47");
     // A working file turns unreadable while the tables are closed (as in the save's reopen).
     TabellenSchliessen();
@@ -357,12 +363,8 @@ TEST_F(GroupFaults, ASaveStoppedAfterAnyOfItsRenamesGoesBackToTheOldGroupAndCanB
 
 TEST_F(GroupFaults, AKillAtEveryStepOfASaveAsLeavesTheTargetWhollyOldOrWhollyNew)
 {
-    NewWithMarks("neu");
-    SaveAs(Data() + "Quelle.R47");
-    DateigruppeSchliessen();
-    NewWithMarks("alt");
-    SaveAs(Data() + "Ziel.R47");
-    DateigruppeSchliessen();
+    Gespeichert("neu", "Quelle.R47");
+    Gespeichert("alt", "Ziel.R47");
     const QStringList vorlage = AlleDateien(Data());
 
     QSet<QString> gesehen;
@@ -399,12 +401,8 @@ TEST_F(GroupFaults, AKillAtEveryStepOfASaveAsLeavesTheTargetWhollyOldOrWhollyNew
 
 TEST_F(GroupFaults, TheStartMakesWholeASaveThatAKillLeftInItsRenames)
 {
-    NewWithMarks("neu");
-    SaveAs(Data() + "Quelle.R47");
-    DateigruppeSchliessen();
-    NewWithMarks("alt");
-    SaveAs(Data() + "Ziel.R47");
-    DateigruppeSchliessen();
+    Gespeichert("neu", "Quelle.R47");
+    Gespeichert("alt", "Ziel.R47");
     // Six copies, the record, then five renames: killed in the middle of the renames.
     bool getoetet = false;
     Helfer({"speichernunter", Data(), Data() + "Quelle.R47", Data() + "Ziel.R47", "12"}, &getoetet);
@@ -569,12 +567,8 @@ TEST_F(GroupFaults, AGroupOpenInAnotherRunningProgramIsNeitherOpenedNorOverwritt
 
 TEST_F(GroupFaults, AGroupOpenInAnotherRunningProgramIsNeitherDeletedNorCopiedNorCopiedOver)
 {
-    NewWithMarks("dort");
-    SaveAs(Data() + "Offen.R47");
-    DateigruppeSchliessen();
-    NewWithMarks("hier");
-    SaveAs(Data() + "Hier.R47");
-    DateigruppeSchliessen();
+    Gespeichert("dort", "Offen.R47");
+    Gespeichert("hier", "Hier.R47");
     Gruppensperre andere; // the other program, which has the group open
     ASSERT_TRUE(andere.Nehmen(Data() + "Offen"));
     const QStringList vorher = AlleDateien(Data());

@@ -8,6 +8,7 @@
 #include "store/Filter.h"
 #include "store/Globals.h"
 #include "store/KlassenTabelle.h"
+#include "LaufTestHilfe.h"
 #include "support/ProgramFixture.h"
 #include "support/RegelnTestHilfe.h"
 #include "support/TestSupport.h"
@@ -26,10 +27,7 @@ protected:
     void SetUp() override
     {
         RegelnTestAuf::SetUp();
-        MainForm->resize(1200, 800);
-        MainForm->show();
-        QApplication::setActiveWindow(MainForm);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+        ASSERT_TRUE(tmtest::HauptfensterZeigen());
     }
     // Types a class number into the classes page and posts, as a user would.
     void NeueKlasse(const QString &nr, const QString &name = "Klasse")
