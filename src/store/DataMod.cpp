@@ -201,13 +201,13 @@ TDataModule2::TDataModule2()
     Crew.SetMasterSource(&DataSrcSe);
     for (Table *t : {&Seg, &SegZE, &Ergeb, &WfDr, &Clubs, &Cl, &Boote, &Bo})
         t->SetFilterOptions(FilterOption::CaseInsensitive);
-    for (DataSource *d : GroupSources())
+    for (DataSource *d : EntrySources())
         d->AddLink(&eingabe_);
 }
 
 TDataModule2::~TDataModule2()
 {
-    for (DataSource *d : GroupSources())
+    for (DataSource *d : EntrySources())
         d->RemoveLink(&eingabe_);
     Crew.SetMasterSource(nullptr);
     for (Table *t : GroupTables())
@@ -226,7 +226,7 @@ bool EingabeOffen()
 {
     if (!DataModule2)
         return false;
-    for (Table *t : DataModule2->GroupTables())
+    for (Table *t : DataModule2->EntryTables())
         if (t->Editing())
             return true;
     return false;

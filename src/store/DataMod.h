@@ -53,10 +53,10 @@ public:
     DataSource DataSrcCl{"DataSrcCl", &Clubs};
     DataSource DataSrcBo{"DataSrcBo", &Boote};
     DataSource DSrcStamm{"DSrcStamm", &Stamm};
-    // The sources of the group's tables that bound controls edit.
-    std::vector<DataSource *> GroupSources()
+    // The sources of the components a save posts first, through which the pages edit them.
+    std::vector<DataSource *> EntrySources()
     {
-        return {&DSRegatta, &DataSrcKl, &DataSrcSe, &DataSrcSe2, &DataSrcE2, &DataSrcE,
+        return {&DSRegatta, &DataSrcKl, &DataSrcSe, &DataSrcSe2, &DataSrcE,
                 &DataSrcWf, &DataSrcCr, &DSrcSe3,   &DSrcSeGr,   &DSrcSeMei};
     }
 
@@ -67,6 +67,11 @@ public:
     std::vector<Table *> WfViews() { return {&Wf, &WfDr}; }
     // The sixteen components of the file group.
     std::vector<Table *> GroupTables();
+    // The components whose pending edits a save posts first (AllePosten).
+    std::vector<Table *> EntryTables()
+    {
+        return {&Regatta, &Segler, &Seg, &SeGr, &SeMei, &SeSta, &Klassen, &Ergeb, &Wf, &Crew};
+    }
     // The master-data components.
     std::vector<Table *> StammTables() { return {&Clubs, &Cl, &Boote, &Bo, &Stamm}; }
     Table *FindTable(const QString &name);
@@ -81,7 +86,8 @@ private:
 
 extern TDataModule2 *DataModule2;
 
-// Whether a record of the open group is being edited or inserted and not yet posted.
+// Whether a record of the open group is being edited or inserted and not yet posted (in one of
+// the components a save posts).
 bool EingabeOffen();
 
 // Points the views of one file at it (closed first): the folder of the name is the database,
