@@ -9,6 +9,7 @@
 #include "entry/DlgBoSucheU.h"
 #include "entry/DlgClSucheU.h"
 #include "entry/DlgGrupU.h"
+#include "entry/GruppenSeite.h"
 #include "entry/DlgStaColU.h"
 #include "entry/DlgStaSeColU.h"
 #include "entry/DlgStartZtU.h"
@@ -131,6 +132,7 @@ void FormulareErzeugen()
     SeitenwechselVerbinden();
     WertSeiteVerbinden();
     FinalSeiteVerbinden();
+    GruppenSeiteVerbinden();
     DruckSeiteVerbinden();
     // Saves that a killed program left unfinished are made whole before any group is opened.
     for (const QString &ordner : {DatenOrdner, MainForm->OpenDialog1.InitialDir, MainForm->SaveDialog1.InitialDir})

@@ -319,13 +319,7 @@ void FinalSeiteVerbinden()
             c->SetReadOnly(true);
     if (DbGridColumn *snr = g.ColumnByName(QStringLiteral("tvGridSeMeiSNr"))) {
         snr->SetSortingEnabled(false);
-        snr->OnHeaderClick = [&g] {
-            DbGridColumn *ssnr = g.ColumnByName(QStringLiteral("tvGridSeMeiSSNr"));
-            if (!ssnr)
-                return;
-            const SortOrder neu = ssnr->SortOrder() == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending;
-            g.SortBy(ssnr, neu);
-        };
+        snr->OnHeaderClick = [&g] { SortierungUmschalten(g, g.ColumnByName(QStringLiteral("tvGridSeMeiSSNr"))); };
     }
 }
 

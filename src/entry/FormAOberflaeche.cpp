@@ -21,6 +21,7 @@
 #include "platform/ui/GridExport.h"
 #include "platform/ui/Tags.h"
 #include "scoring/Finale.h"
+#include "scoring/Gruppen.h"
 #include "scoring/WertListe.h"
 #include "scoring/WertungSeite.h"
 #include "store/DataMod.h"
@@ -270,6 +271,9 @@ void TFormAOberflaeche::NachOeffnen()
     if (Hauptaktionen)
         Hauptaktionen->GruppenAktionenSetzen(true);
     tmk::BearbeitenMenueFiltern(1);
+    // A group race counts its largest group from the first run on, not only once the groups
+    // page was visited.
+    GrupKlassenErmitteln();
 }
 
 void TFormAOberflaeche::OhneGruppe()

@@ -231,12 +231,7 @@ void SeglerGitterVerbinden()
     }
     if (DbGridColumn *c = g.ColumnByName(QStringLiteral("tvGridSeSNr"))) {
         c->SetSortingEnabled(false);
-        c->OnHeaderClick = [&g] {
-            DbGridColumn *snr = g.ColumnByName(QStringLiteral("tvGridSeSNr"));
-            const bool war = snr->SortOrder() == SortOrder::Ascending;
-            g.ClearSorting();
-            g.SortBy(snr, war ? SortOrder::Descending : SortOrder::Ascending);
-        };
+        c->OnHeaderClick = [&g] { SortierungUmschalten(g, g.ColumnByName(QStringLiteral("tvGridSeSNr"))); };
     }
     for (const char *name : {"tvGridSeStmJG", "tvGridSeStmJGL"})
         if (DbGridColumn *c = g.ColumnByName(QLatin1String(name))) {

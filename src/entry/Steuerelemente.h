@@ -122,6 +122,14 @@ inline void SpaltenAnlegen(DbGrid *grid, std::initializer_list<Gitterspalte> spa
             ->SetVisible(s.visible);
 }
 
+// A header click that sorts the grid by the column alone, ascending and descending in turn.
+inline void SortierungUmschalten(DbGrid &g, DbGridColumn *spalte)
+{
+    if (!spalte)
+        return;
+    g.SortBy(spalte, spalte->SortOrder() == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending);
+}
+
 // Enables or disables the panel's direct children whose Tag passes the test, in their order.
 template <class Test>
 void KinderSetzen(QWidget *panel, bool enabled, Test test)

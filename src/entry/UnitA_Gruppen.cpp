@@ -23,7 +23,17 @@ QPushButton *Knopf(QWidget *parent, const char *name, const char *caption, const
 
 void TFormA_Gruppen::GruppenSeiteAufbauen(QWidget *sheet)
 {
-    auto *layout = new QHBoxLayout(sheet);
+    auto *seite = new QVBoxLayout(sheet);
+    PaGrKopf = Ctl<QLabel>(sheet, "PaGrKopf");
+    PaGrKopf->setText(QStringLiteral("    Neue Gruppen-Aufteilung der Segler"));
+    PaGrKopf->setFrameShape(QFrame::StyledPanel);
+    QFont fett = PaGrKopf->font();
+    fett.setBold(true);
+    PaGrKopf->setFont(fett);
+    PaGrKopf->setMinimumHeight(26);
+    seite->addWidget(PaGrKopf);
+    auto *layout = new QHBoxLayout;
+    seite->addLayout(layout, 1);
     cxGridSeGr = Ctl<DbGrid>(sheet, "cxGridSeGr");
     cxGridSeGr->SetViewName("tvGridSeGr");
     SpaltenAnlegen(cxGridSeGr, {{"tvGridSeGrNat", "Nat", "Land", 40},
@@ -37,13 +47,18 @@ void TFormA_Gruppen::GruppenSeiteAufbauen(QWidget *sheet)
                                 {"tvGridSeGrPKl", "PKl", "PKl", 40},
                                 {"tvGridSeGrSK1", "SK1", "S-Kl", 40},
                                 {"tvGridSeGrSSNr", "SSNr", "SSNr", 0, false},
-                                {"tvGridSeGrStmDSV", "StmDSV", "DSV", 0, false}});
+                                {"tvGridSeGrStmDSV", "StmDSV", "DSV", 0, false},
+                                {"tvGridSeGrSK2", "SK2", "S2", 0, false},
+                                {"tvGridSeGrSK3", "SK3", "S3", 0, false},
+                                {"tvGridSeGrSK4", "SK4", "S4", 0, false},
+                                {"tvGridSeGrSK5", "SK5", "S5", 0, false}});
     Binden(cxGridSeGr, "DSrcSeGr");
     layout->addWidget(cxGridSeGr, 1);
 
     auto *rechts = new QVBoxLayout;
     LaDlgGr2 = Ctl<QLabel>(sheet, "LaDlgGr2");
     LaDlgGr2->setWordWrap(true);
+    LaDlgGr2->setFont(fett);
     rechts->addWidget(LaDlgGr2);
     BtnAnfang = Knopf(sheet, "BtnAnfang", "Gruppenbildung vor dem ersten Start",
                       "Den Dialog starten zur automatischen oder manuellen  Einteilung der Gruppen vor dem ersten Start.");
@@ -61,7 +76,25 @@ void TFormA_Gruppen::GruppenSeiteAufbauen(QWidget *sheet)
                      "vor dem ersten Start möglich).");
     for (QPushButton *b : {BtnAnfang, BtnGrNeu, BtnFinal, BtnManualDone, BtnRandomizeQuali, BtnReset})
         rechts->addWidget(b);
-    rechts->addStretch();
+    rechts->addSpacing(12);
+    LaDlgGr3 = Ctl<QLabel>(sheet, "LaDlgGr3");
+    LaDlgGr3->setText(QStringLiteral("Bitte vor neuer Gruppenbildung die Dateien sichern (mit Datei/Speichern unter..)"));
+    LaDlgGr3->setWordWrap(true);
+    rechts->addWidget(LaDlgGr3);
+    MemoGrHilfe = Ctl<QPlainTextEdit>(sheet, "MemoGrHilfe");
+    MemoGrHilfe->setReadOnly(true);
+    MemoGrHilfe->setPlainText(QString::fromUtf8(
+        "Gruppenbildung vor dem ersten Start:\nDie Boote werden nach der Spalte \"Quali\" automatisch oder von "
+        "Hand den Gruppen zugeordnet, wechselnd nach dem Meandersystem oder fest zu den Gruppen B, G, R und Y. "
+        "Fehlen Qualifikationsränge, füllt \"Quali-Spalte mit Zufallszahlen füllen\" die Spalte.\n\n"
+        "Neue Gruppen nach gesegelten Wettfahrten:\nDie Boote werden nach ihrem Gesamtrang (Spalte \"Rang\") neu "
+        "eingeteilt, oder die Gruppen B, G, R und Y werden für die nächste Wettfahrt neu gepaart. Die bisher "
+        "gesegelten Wettfahrten werden dabei fixiert.\n\n"
+        "Gruppenbildung für Final-Wettfahrten:\nDie Boote werden nach ihrem Gesamtrang in eine Gold- und eine "
+        "Silbergruppe eingeteilt.\n\n"
+        "Manuelle Gruppenbildung:\nDie Gruppe (B, G, R, Y) oder die Primärklasse wird in die Spalte \"Gruppe\" "
+        "oder \"PKl\" eingetragen; danach \"Ende der Manuellen Gruppenbildung.\" anklicken."));
+    rechts->addWidget(MemoGrHilfe, 1);
     layout->addLayout(rechts);
 }
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QWidget>
@@ -15,7 +16,8 @@ namespace tmk {
 
 struct TFormA_Gruppen {
     // Groups.
-    QLabel *LaDlgGr2 = nullptr;
+    QLabel *PaGrKopf = nullptr, *LaDlgGr2 = nullptr, *LaDlgGr3 = nullptr;
+    QPlainTextEdit *MemoGrHilfe = nullptr;
     QPushButton *BtnAnfang = nullptr, *BtnGrNeu = nullptr, *BtnFinal = nullptr, *BtnManualDone = nullptr,
                 *BtnRandomizeQuali = nullptr, *BtnReset = nullptr;
     DbGrid *cxGridSeGr = nullptr; // its view tvGridSeGr

@@ -1,5 +1,6 @@
 #include "scoring/Finale.h"
 
+#include "scoring/Einteilung.h"
 #include "scoring/WertListe.h"
 #include "scoring/WertRundgang.h"
 #include "scoring/WertungOberflaeche.h"
@@ -165,33 +166,16 @@ QString FinalKlasseFehler(FinalFeld feld, int n)
 
 std::vector<Bookmark> FinalReihenfolge()
 {
-    std::vector<Bookmark> folge;
     if (DataModule2 == nullptr || !DataModule2->SeMei.Active())
-        return folge;
+        return {};
     Table &t = DataModule2->SeMei;
     WertRundgang rund(t, DataModule2->SeglerViews());
     rund.PrimaryUnfiltered();
-    const Field &rang = t.FieldByName(QStringLiteral("GesamtRg"));
-    struct Boot {
-        Bookmark b;
-        int rang;
-    };
-    std::vector<Boot> boote;
-    t.First();
-    while (!t.Eof()) {
-        boote.push_back({t.GetBookmark(), rang.IsNull() ? 0 : rang.AsInteger()});
-        t.Next();
-    }
+    std::vector<Bookmark> folge;
+    for (t.First(); !t.Eof(); t.Next())
+        folge.push_back(t.GetBookmark());
     // A boat without an overall rank has no place in the final: it stands after every ranked boat.
-    std::stable_sort(boote.begin(), boote.end(), [](const Boot &a, const Boot &b) {
-        const bool aRang = a.rang > 0, bRang = b.rang > 0;
-        if (aRang != bRang)
-            return aRang;
-        return aRang && a.rang < b.rang;
-    });
-    for (const Boot &b : boote)
-        folge.push_back(b.b);
-    return folge;
+    return NachRangOrdnen(t, QStringLiteral("GesamtRg"), folge);
 }
 
 namespace {
@@ -213,8 +197,7 @@ void FinalPlaetzeUebernehmen()
         rund.PrimaryUnfiltered();
         const Field &rang = t.FieldByName(QStringLiteral("GesamtRg"));
         const int16_t flotte[] = {m.Flott1PKl, m.Flott2PKl, m.Flott3PKl};
-        int g = 1;
-        bool steigend = true;
+        Meander flotten(std::min<int>(m.FlottGrup, 3));
         int imFinale = 0;
         for (Bookmark b : folge) {
             t.GotoBookmark(b);
@@ -228,19 +211,9 @@ void FinalPlaetzeUebernehmen()
             } else if (m.FlottGrup <= 1) {
                 t.FieldByName(QStringLiteral("PKl")).SetAsString(KlassenText(m.Flott1PKl));
             } else {
-                const int gruppen = std::min<int>(m.FlottGrup, 3);
-                t.FieldByName(QStringLiteral("PKl")).SetAsString(KlassenText(flotte[g - 1]));
+                t.FieldByName(QStringLiteral("PKl")).SetAsString(KlassenText(flotte[flotten.Gruppe() - 1]));
                 t.FieldByName(QStringLiteral("SK2")).SetAsString(KlassenText(m.FlottenSKl));
-                // Meander: 1, 2, 3, 3, 2, 1, 1, ... over the fleet groups.
-                if (steigend) {
-                    if (++g > gruppen) {
-                        g = gruppen;
-                        steigend = false;
-                    }
-                } else if (--g < 1) {
-                    g = 1;
-                    steigend = true;
-                }
+                flotten.Weiter();
             }
             t.FieldByName(QStringLiteral("SK1")).SetAsString(KlassenText(m.GesamtSKl));
             t.Post();

@@ -8,9 +8,12 @@
 #include "scoring/WertungSeite.h"
 #include "scoring/Wertungslauf.h"
 #include "store/DataMod.h"
+#include "store/Filter.h"
 #include "store/Globals.h"
+#include "store/Oberflaeche.h"
 
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <optional>
@@ -211,14 +214,106 @@ void SekUeberPrimaerLaden(int sek)
     prim.Q_Fakt = s.Q_Fakt;
 }
 
+namespace {
+
+// Every boat that result entry put into the group class it sailed an earlier race in gets its
+// own group class back (SavePKl names a class with group scoring); the others are left alone.
+void EigeneGruppenZurueck()
+{
+    if (DataModule2 == nullptr || !DataModule2->Seg.Active())
+        return;
+    Table &seg = DataModule2->Seg;
+    const QScopedValueRollback<bool> routine(RoutinePostet, true);
+    WertRundgang rund(seg, DataModule2->SeglerViews());
+    if (seg.Filtered())
+        seg.SetFiltered(false);
+    Field &pkl = seg.FieldByName(QStringLiteral("PKl"));
+    Field &save = seg.FieldByName(QStringLiteral("SavePKl"));
+    for (seg.First(); !seg.Eof(); seg.Next()) {
+        bool ok = false;
+        const int kl = save.AsString().trimmed().toInt(&ok);
+        if (!ok || !GueltigeKlasse(kl) || !Klasse[size_t(kl)].GR_Wert)
+            continue;
+        seg.Edit();
+        pkl.SetAsString(save.AsString().trimmed());
+        save.SetAsString(QString());
+        seg.Post();
+    }
+}
+
+} // namespace
+
 void GruppenWfNachwerten()
 {
-    // The re-scoring of the race in its first group split comes with group scoring; what the
-    // callers rely on is that the assignment is no longer pending.
-    GrupKlasseGewaehlt = false;
-    GrupNachwertungFaellig = false;
-    GrupHinweisAus = false;
-    ErgEingabeAktiv = false;
+    auto nachwertung = NachwertungFuerDiesenLauf();
+    TOberflaeche &form = Oberflaeche();
+    const QString wfText = form.Text(QStringLiteral("EdEWfNr")).value_or(QString()).trimmed();
+    bool zahl = false;
+    const int r = wfText.toInt(&zahl);
+
+    // However it ends: the current split is back (a failed run must not leave the boats in the
+    // earlier one, since nothing pending would restore them later), result entry has no class
+    // or race and nothing is pending.
+    bool zurueck = false;
+    auto aufraeumen = qScopeGuard([&] {
+        try {
+            if (!zurueck)
+                EigeneGruppenZurueck();
+        } catch (...) {
+            // The failure that ended the re-scoring is the one reported.
+        }
+        GrupKlasseGewaehlt = false;
+        GrupNachwertungFaellig = false;
+        GrupHinweisAus = false;
+        form.Leeren(QStringLiteral("EdEKlName"));
+        form.Leeren(QStringLiteral("EdEWfNr"));
+        if (DataModule2 != nullptr && DataModule2->Seg.Active())
+            FilterSegKlBereich(16, 16);
+        form.BereichSperren(9);
+        form.BereichSperren(10);
+        ErgEingabeAktiv = false;
+    });
+
+    // The race alone, without discards or ranking-list points, in the split it was sailed in.
+    if (zahl && r >= 1 && r <= MaxWettfahrten) {
+        for (int k = 1; k <= 15; ++k) {
+            TKlassenDaten &daten = Klasse[size_t(k)];
+            if (!daten.ErgWahl)
+                continue;
+            AktKlNr = k;
+            WertKlasseLaden();
+            GewerteteWf = QString(MaxWettfahrten, QLatin1Char('0'));
+            GewerteteWf[r - 1] = QLatin1Char('1');
+            const int16_t streicher = daten.Anz_Strei;
+            const float qFakt = daten.Q_Fakt;
+            const bool rlWert = daten.RL_Wert;
+            auto werteZurueck = qScopeGuard([&] {
+                daten.Anz_Strei = streicher;
+                daten.Q_Fakt = qFakt;
+                daten.RL_Wert = rlWert;
+            });
+            daten.Anz_Strei = 0;
+            daten.RL_Wert = false;
+            Wertungslauf();
+        }
+    }
+    EigeneGruppenZurueck();
+    zurueck = true;
+
+    if (GrupNachwertungFaellig) {
+        form.Leeren(QStringLiteral("EdEKlNr"));
+        form.Leeren(QStringLiteral("EdEKlName"));
+        form.Leeren(QStringLiteral("EdEWfNr"));
+        if (DataModule2 != nullptr && DataModule2->Seg.Active())
+            FilterSegKlBereich(16, 16);
+        form.BereichSperren(9);
+        form.BereichSperren(10);
+        Dlg().MessageBox(MsgKind::Information,
+                         QStringLiteral("Die Wettfahrt  ") + wfText +
+                             QStringLiteral("  wurde in der ursprünglichen Gruppeneinteilung erneut gewertet!\r"
+                                            "Danach wurde die aktuelle Gruppeneinteilung wieder hergestellt!"),
+                         MsgButtons::Ok);
+    }
 }
 
 } // namespace tmk

@@ -33,7 +33,10 @@ void KlasseFuerListeWerten(int k);
 // back).
 void SekUeberPrimaerLaden(int sek);
 
-// Undoes a provisional group assignment of result entry (callers test GrupNachwertungFaellig).
+// Ends a provisional group split of result entry (callers test GrupNachwertungFaellig): the race
+// of result entry's race edit is scored again, alone and without discards or ranking-list points,
+// in every class chosen for result entry, in the split it was sailed in; then every boat gets its
+// own group class back (SavePKl), result entry loses its class and race, and a box says so.
 void GruppenWfNachwerten();
 
 } // namespace tmk

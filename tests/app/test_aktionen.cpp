@@ -125,7 +125,11 @@ TEST_F(Commands, APendingGroupAssignmentIsUndoneBeforeAFileCommand)
 {
     GrupNachwertungFaellig = true;
     ErgEingabeAktiv = true;
+    FormA->EdEWfNr->setText("  2");
+    Dlg().ExpectBox("Die Wettfahrt  2  wurde in der ursprünglichen Gruppeneinteilung erneut gewertet!\r"
+                    "Danach wurde die aktuelle Gruppeneinteilung wieder hergestellt!");
     MainForm->ActFileNew->trigger();
+    EXPECT_EQ(FormA->EdEWfNr->text(), "");
     EXPECT_FALSE(GrupNachwertungFaellig);
     EXPECT_FALSE(ErgEingabeAktiv);
     EXPECT_TRUE(DataModule2->Klassen.Active());
@@ -246,8 +250,10 @@ TEST_F(Commands, EveryFileCommandUndoesAPendingGroupAssignmentFirst)
     std::vector<QAction *> befehle = {MainForm->ActFileSave, MainForm->ActFileSaveAs, MainForm->ActFilePrint,
                                       MainForm->ActImportCSVFile, MainForm->ActExportCSVFile,
                                       MainForm->ActFileClose};
+    const QString wieder = "wurde in der ursprünglichen Gruppeneinteilung erneut gewertet!";
     for (QAction *a : befehle) {
         GrupNachwertungFaellig = true;
+        Dlg().ExpectBoxContaining(wieder);
         a->setEnabled(true); // for the save action this marks the regatta modified
         if (a == MainForm->ActFileSaveAs || a == MainForm->ActFileSave)
             Dlg().QueueFileCancel(); // the new group has no name yet
@@ -256,10 +262,12 @@ TEST_F(Commands, EveryFileCommandUndoesAPendingGroupAssignmentFirst)
         EXPECT_FALSE(GrupNachwertungFaellig) << a->objectName().toStdString();
     }
     GrupNachwertungFaellig = true;
+    Dlg().ExpectBoxContaining(wieder);
     Dlg().QueueFileCancel();
     MainForm->ActFileOpen->trigger();
     EXPECT_FALSE(GrupNachwertungFaellig) << "open";
     GrupNachwertungFaellig = true;
+    Dlg().ExpectBoxContaining(wieder);
     MainForm->ActFileNew->trigger();
     EXPECT_FALSE(GrupNachwertungFaellig) << "new";
 }

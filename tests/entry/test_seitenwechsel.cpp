@@ -139,6 +139,13 @@ TEST_F(Pages, APageSetByTheProgramRunsNoPageHandlers)
 TEST_F(Pages, EnteringTheGroupsPageOffersTheStepsThatFit)
 {
     DateigruppeNeu();
+    // A group class: a scored race of it means the groups were sailed in.
+    Table &k = DataModule2->Klassen;
+    k.Append();
+    k.FieldByName("KlNr").SetAsInteger(1);
+    k.FieldByName("Kl_Art").SetAsString("P");
+    k.FieldByName("GR_Wert").SetAsBoolean(true);
+    k.Post();
     FormA->PageControl1->SetTabVisible(FormA->TSheetGruppen, true);
     struct Case {
         bool wfn;
@@ -148,7 +155,11 @@ TEST_F(Pages, EnteringTheGroupsPageOffersTheStepsThatFit)
         // Not from the classes page: leaving it reloads the classes, which hides the groups
         // page of a regatta without group scoring.
         FormA->PageControl1->SetActivePage(FormA->TSheetDrucken);
-        GrupParameter.GrupWfn = c.wfn;
+        ASSERT_TRUE(k.Locate("KlNr", 1));
+        k.Edit();
+        k.FieldByName("Gewert_Wf").SetAsString(c.wfn ? "100000000000000" : "000000000000000");
+        k.Post();
+        GrupParameter.GrupWfn = !c.wfn; // found anew from the classes as the page is entered
         GrupParameter.GrupArt = int16_t(c.art);
         Klick(FormA->TSheetGruppen);
         EXPECT_EQ(FormA->BtnAnfang->isEnabled(), !c.wfn);
@@ -158,6 +169,7 @@ TEST_F(Pages, EnteringTheGroupsPageOffersTheStepsThatFit)
         EXPECT_EQ(FormA->cxGridSeGr->ColumnByName("tvGridSeGrGruppe")->Visible(), c.art == 5);
         EXPECT_EQ(FormA->BtnManualDone->isEnabled(), c.art == 5);
         EXPECT_EQ(FormA->cxGridSeGr->ColumnByName("tvGridSeGrGesamtRg")->Visible(), c.wfn);
+        EXPECT_EQ(GrupParameter.GrupWfn, c.wfn);
     }
 }
 

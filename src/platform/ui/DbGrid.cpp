@@ -31,7 +31,12 @@ QWidget *DbGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
             le->setValidator(new CaseValidator([c = col->CharCase()] { return c; }, le));
         const QPersistentModelIndex at(index);
         DbGrid *grid = grid_;
-        connect(le, &QLineEdit::textEdited, grid, [grid, le, at] { grid->EditorEdited(le, at); });
+        connect(le, &QLineEdit::textEdited, grid, [grid, le, at] {
+            // A keystroke the case validator turned into a capital leaves the line edit
+            // unmodified; what the user typed must not be replaced by the field's value.
+            le->setModified(true);
+            grid->EditorEdited(le, at);
+        });
     }
     grid_->editor_ = w;
     grid_->editorIndex_ = index;
@@ -557,6 +562,15 @@ QString DbGrid::EditingText() const
 void DbGrid::PostEditValue()
 {
     Guarded([this] { CommitEditorForPost(); });
+}
+
+void DbGrid::RevertEditText()
+{
+    auto *le = qobject_cast<QLineEdit *>(editor_.data());
+    if (!le || !editorIndex_.isValid())
+        return;
+    le->setText(model_->CellText(editorIndex_.row(), editorIndex_.column(), false));
+    le->setModified(false);
 }
 
 // The component is about to post: the open editor's value goes in first (a refusal stops the post).

@@ -147,6 +147,9 @@ public:
     QString EditingText() const;
     // Writes the open editor's text to the field now, leaving the editor open.
     void PostEditValue();
+    // The open editor shows its field's value again and counts as unchanged: a handler replaced
+    // what was typed, which closing the editor must not write once more.
+    void RevertEditText();
 
     // ---- Following the component
     void BeginUpdate() { model_->BeginUpdate(); }

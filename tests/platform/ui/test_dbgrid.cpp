@@ -711,6 +711,18 @@ TEST_F(GridTest, ABoundEditWritingThroughIsFollowedByTheGrid)
     EXPECT_EQ(grid->CellText(row + 1, grid->ColumnByName("tvGridName")), "Müller");
 }
 
+TEST_F(GridTest, SmallLettersTypedIntoACapitalsColumnBeginTheEditAndStay)
+{
+    grid->SetEditing(true);
+    grid->ColumnByName("tvGridSNr")->SetCharCase(CharCase::Upper);
+    Show();
+    ClickCell(2, "tvGridSNr");
+    ASSERT_EQ(table->State(), DataSetState::Browse);
+    TypeIntoCell("bel 9");
+    EXPECT_EQ(table->FieldByName("SNr").AsString(), "BEL 9");
+    EXPECT_EQ(table->State(), DataSetState::Browse) << "Enter posted the row";
+}
+
 TEST_F(GridTest, InsertAndDeleteKeysAndEnterToTheNextCell)
 {
     grid->SetEditing(true);
