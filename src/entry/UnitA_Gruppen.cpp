@@ -59,6 +59,9 @@ void TFormA_Gruppen::GruppenSeiteAufbauen(QWidget *sheet)
     LaDlgGr2 = Ctl<QLabel>(sheet, "LaDlgGr2");
     LaDlgGr2->setWordWrap(true);
     LaDlgGr2->setFont(fett);
+    // Room for the longest caption, which wraps in bold.
+    LaDlgGr2->setMinimumHeight(2 * QFontMetrics(fett).lineSpacing() + 4);
+    LaDlgGr2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     rechts->addWidget(LaDlgGr2);
     BtnAnfang = Knopf(sheet, "BtnAnfang", "Gruppenbildung vor dem ersten Start",
                       "Den Dialog starten zur automatischen oder manuellen  Einteilung der Gruppen vor dem ersten Start.");

@@ -2,6 +2,8 @@
 // information, and the assignments it makes on a small group regatta.
 #include "GruppenTestHilfe.h"
 
+#include <set>
+
 using namespace tmk;
 using namespace tmtest;
 
@@ -260,6 +262,76 @@ TEST_F(Assistent, AManualColourSplitKeepsThePairingChosenAndOpensTheGroupColumn)
 
 namespace {
 
+TEST_F(Assistent, EveryCheckOfTheGroupClassesStopsTheWizardWithItsText)
+{
+    const QString ende = QStringLiteral("\r\rDer Dialog zur Gruppenbildung wird abgebrochen!");
+    const QString keineSek = QStringLiteral("Es existiert keine Sekundärklasse mit Kennzeichen \"Gr-W\"!\rEine "
+                                            "Sekundärklasse mit Kennzeichen \"Gr-W\" wird aber zur Bildung des "
+                                            "Gesamtergebnisses benötigt!") +
+                             ende;
+    const QString zuWenig = QStringLiteral("Sie haben  3  Gruppen geplant, es ist/sind aber nur  2  Primärklasse(n) "
+                                           "definiert!\rFür jede Gruppe muß eine Primärklasse mit Kennzeichen "
+                                           "\"Gr-W\" definiert sein!") +
+                            ende;
+    const QString farben = QStringLiteral("Es ist nur  1  Primärklasse mit Kennzeichen \"Gr-W\" definiert!\rFür "
+                                          "diese Art der Gruppenwertung werden aber  2  Primärklassen benötigt!") +
+                           ende;
+    const QString quali = QStringLiteral("Der Qualifikations-Rang (\"Quali\"-Spalte) wurde lückenhaft eingetragen!\r"
+                                         "Für jeden Segler muß hier ein Wert eingetragen werden (z. B. Platz in der "
+                                         "Aktuellen Rangliste).") +
+                          ende;
+    struct Fall {
+        const char *name;
+        std::set<int> gruppenklassen; // of 1, 2, 3 (primary) and 6 (secondary)
+        bool meander, ohneQuali;
+        int fehlerSchritt;
+        QString text;
+    } faelle[] = {
+        {"colours with one primary class", {1, 6}, false, false, 1, farben},
+        {"colours without a secondary class", {1, 2}, false, false, 1, keineSek},
+        {"no secondary class wins over one primary class", {1}, false, false, 1, keineSek},
+        {"fewer primary classes than planned groups", {1, 2, 6}, true, false, 2, zuWenig},
+        {"meander without a secondary class", {1, 2, 3}, true, false, 2, keineSek},
+        {"a boat without qualification rank, meander", {1, 2, 3, 6}, true, true, 1, quali},
+        {"a boat without qualification rank, colours", {1, 2, 3, 6}, false, true, 1, quali},
+    };
+    for (int k : {1, 2, 3})
+        KlasseAnlegen(k);
+    KlasseAnlegen(6, {{"Kl_Art", "S"}});
+    const QStringList boote = BooteMitQuali({1, 2, 3});
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (int k : {1, 2, 3, 6}) {
+            Table &t = DataModule2->Klassen;
+            ASSERT_TRUE(t.Locate("KlNr", k));
+            t.Edit();
+            t.FieldByName("GR_Wert").SetAsBoolean(f.gruppenklassen.count(k) > 0);
+            t.Post();
+        }
+        SeglerSetzen("02", {{"QualRg", f.ohneQuali ? QVariant() : QVariant(2)}});
+        GrupParameter.GrupZahl = 4;
+        if (!F().PageControl1->TabVisible(F().TSheetGruppen))
+            F().PageControl1->SetTabVisible(F().TSheetGruppen, true);
+        F().PageControl1->SetActivePage(F().TSheetGruppen);
+        MitAssistent(F().BtnAnfang, [&] {
+            Klick(f.meander ? D().RBtn1Dlg1 : D().RBtn2Dlg1);
+            if (f.fehlerSchritt == 2) {
+                Weiter();
+                Tippen(D().SpinDlg2, 3);
+            }
+            Dlg().Expect({MrOk, f.text, {}, MsgKind::Error, MsgButtons::Ok});
+            Weiter();
+        });
+        EXPECT_EQ(Spalte(boote, "PKl"), QStringList(3, QString())) << "nothing assigned";
+        EXPECT_EQ(GrupParameter.GrupZahl, 4) << "a refused step takes nothing over";
+        EXPECT_EQ(DataModule2->Regatta.FieldByName("GrupArt").AsInteger(), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
 TEST_F(Assistent, Screenshots)
 {
     if (qEnvironmentVariable("TM_SCREENSHOTS").isEmpty())
@@ -276,16 +348,18 @@ TEST_F(Assistent, Screenshots)
         Weiter();
         SchrittIst(5, "Wahl der Gruppenpaare . . .", "Beenden");
         Screenshot(DlgGrup, "gruppen_schritt5.png");
-        Klick(D().BtnAbbrech);
+        Weiter();
     });
+    Screenshot(MainForm, "gruppen_seite_farben.png");
     Flaggen(1, "100000000000000");
-    DataModule2->Regatta.Edit();
-    DataModule2->Regatta.FieldByName("GrupArt").SetAsInteger(1);
-    DataModule2->Regatta.Post();
-    GrupParameter.GrupArt = 1;
     F().PageControl1->SetActivePage(F().TSheetDrucken);
     SeiteZeigen();
     Screenshot(MainForm, "gruppen_seite_gewertet.png");
+    MitAssistent(F().BtnGrNeu, [&] {
+        Weiter();
+        Screenshot(DlgGrup, "gruppen_schritt7.png");
+        Klick(D().BtnAbbrech);
+    });
     MitAssistent(F().BtnFinal, [&] {
         Screenshot(DlgGrup, "gruppen_schritt10.png");
         Weiter();

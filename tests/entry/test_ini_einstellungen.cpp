@@ -338,9 +338,19 @@ TEST_F(ProgrammIni, ANormalEndWritesThePlacementsFoldersAndChoices)
         const QString &name = dialoge[i].first;
         const int status = name == "DlgStaCol" ? 2 : name == "Kaenguruh" ? 1 : 0;
         // The column choosers are 200 pixels wide whatever they are asked; the finish-order window
-        // at most 380.
-        const int breite = name == "DlgStaCol" || name == "DlgStaSeCol" ? 200 : name == "SeglerWahlZE" ? 380 : 400 + i;
-        fenster += QString("%1=%2,%3,%4,%5,%6\r\n").arg(name).arg(10 + i).arg(20 + i).arg(breite).arg(300 + i).arg(status);
+        // at most 380; the group wizard keeps its 360 x 335.
+        const bool grup = name == "DlgGrup";
+        const int breite = name == "DlgStaCol" || name == "DlgStaSeCol" ? 200
+                           : name == "SeglerWahlZE"                     ? 380
+                           : grup                                       ? 360
+                                                                        : 400 + i;
+        fenster += QString("%1=%2,%3,%4,%5,%6\r\n")
+                       .arg(name)
+                       .arg(10 + i)
+                       .arg(20 + i)
+                       .arg(breite)
+                       .arg(grup ? 335 : 300 + i)
+                       .arg(status);
     }
     EXPECT_EQ(Lesen(Ini()),
               fenster + Zeilen({"", "[Verzeichnis]", "DatenLesen=/ordner1/", "DatenSpeichern=/ordner2/",
