@@ -606,12 +606,7 @@ int TDlgGrup::FinalklassenUebernehmen(int &klasse)
 void TDlgGrup::ManuellBeginnen()
 {
     GrupParameterSpeichern();
-    DbGrid &grid = *FormA->cxGridSeGr;
-    grid.ClearSorting();
-    if (DbGridColumn *ssnr = grid.ColumnByName(QStringLiteral("tvGridSeGrSSNr")))
-        grid.SortBy(ssnr, SortOrder::Ascending);
-    if (grid.RowCount() > 0)
-        grid.SetFocusedRow(0);
+    AufsteigendZeigen(*FormA->cxGridSeGr, GrupSpalte("SSNr"));
     GrupZuordnungLeeren();
     FormA->BtnManualDone->setEnabled(true);
     DlgGrupBeenden();

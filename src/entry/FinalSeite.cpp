@@ -29,11 +29,7 @@ const QString kAuchOhneFlotte =
 void NachRangZeigen()
 {
     DbGrid &g = *FormA->cxGridSeMei;
-    g.ClearSorting();
-    if (DbGridColumn *rang = g.ColumnByName(QStringLiteral("tvGridSeMeiGesamtRg")))
-        g.SortBy(rang, SortOrder::Ascending);
-    if (g.RowCount() > 0)
-        g.SetFocusedRow(0);
+    AufsteigendZeigen(g, g.ColumnByName(QStringLiteral("tvGridSeMeiGesamtRg")));
 }
 
 // The class field and the role it gives.

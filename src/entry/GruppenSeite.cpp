@@ -21,13 +21,6 @@ namespace {
 
 DbGrid &Gitter() { return *FormA->cxGridSeGr; }
 
-Table *OffeneSeGr()
-{
-    if (DataModule2 == nullptr || !DataModule2->SeGr.Active())
-        return nullptr;
-    return &DataModule2->SeGr;
-}
-
 const QString kAendern = QStringLiteral("Die Gruppeneinteilung für alle Boote ist bereits abgeschlossen!\r\rMöchten "
                                         "Sie trotzdem noch die Gruppenzuordnung dieses Bootes ändern?");
 
@@ -127,7 +120,7 @@ void GrupSpaltenEditierbar(bool gruppe, bool pkl)
 
 void tvGridSeGrEditValueChanged(DbGridColumn *spalte)
 {
-    Table *t = OffeneSeGr();
+    Table *t = GrupTabelle();
     if (t == nullptr || spalte == nullptr)
         return;
     if (spalte == GrupSpalte("Gruppe"))
@@ -143,7 +136,7 @@ void tvGridSeGrEditValueChanged(DbGridColumn *spalte)
 
 void tvGridSeGrEditChanged(DbGridColumn *spalte)
 {
-    if (OffeneSeGr() != nullptr && spalte == GrupSpalte("Gruppe"))
+    if (GrupTabelle() != nullptr && spalte == GrupSpalte("Gruppe"))
         Gitter().PostEditValue();
 }
 
@@ -307,7 +300,7 @@ void BtnRandomizeQualiClick()
                                         "jetzt den Zufallsgenerator starten?"),
                          MsgButtons::YesNo) != MrYes)
         return;
-    Table *t = OffeneSeGr();
+    Table *t = GrupTabelle();
     if (t == nullptr)
         return;
     WaitCursor sanduhr;
@@ -352,7 +345,7 @@ void BtnResetClick()
         GrupParameterSpeichern();
         FormA->BtnManualDone->setEnabled(false);
     }
-    Table *t = OffeneSeGr();
+    Table *t = GrupTabelle();
     if (t == nullptr)
         return;
     t->Refresh();

@@ -130,6 +130,16 @@ inline void SortierungUmschalten(DbGrid &g, DbGridColumn *spalte)
     g.SortBy(spalte, spalte->SortOrder() == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending);
 }
 
+// The grid sorted by the column alone, ascending, its first row current.
+inline void AufsteigendZeigen(DbGrid &g, DbGridColumn *spalte)
+{
+    g.ClearSorting();
+    if (spalte)
+        g.SortBy(spalte, SortOrder::Ascending);
+    if (g.RowCount() > 0)
+        g.SetFocusedRow(0);
+}
+
 // Enables or disables the panel's direct children whose Tag passes the test, in their order.
 template <class Test>
 void KinderSetzen(QWidget *panel, bool enabled, Test test)

@@ -23,13 +23,6 @@ namespace {
 
 QString GrKlassenText(int kl) { return kl >= 1 && kl <= 15 ? QString::number(kl) : QString(); }
 
-Table *OffeneSeGr()
-{
-    if (DataModule2 == nullptr || !DataModule2->SeGr.Active())
-        return nullptr;
-    return &DataModule2->SeGr;
-}
-
 // The boats in the grid's order; without one, in the view's.
 std::vector<Bookmark> GrFolge(Table &t, const std::vector<Bookmark> &gitterFolge)
 {
@@ -87,12 +80,19 @@ void GrRegattaSchreiben(const std::function<void(Table &)> &was)
 
 } // namespace
 
+Table *GrupTabelle()
+{
+    if (DataModule2 == nullptr || !DataModule2->SeGr.Active())
+        return nullptr;
+    return &DataModule2->SeGr;
+}
+
 void GrupKlassenErmitteln()
 {
     TGrupParameter &g = GrupParameter;
     g.GrupKlassen.fill(0);
     g.GrupWfn = false;
-    if (Table *t = OffeneSeGr())
+    if (Table *t = GrupTabelle())
         t->Refresh();
     if (DataModule2 == nullptr || !DataModule2->Klass.Active())
         return;
@@ -166,7 +166,7 @@ void GrupPaareSetzen(int paareAuto, int paareManuell)
 
 void GrupZuordnungLeeren()
 {
-    Table *t = OffeneSeGr();
+    Table *t = GrupTabelle();
     if (t == nullptr)
         return;
     t->Refresh();
@@ -181,7 +181,7 @@ void GrupZuordnungLeeren()
 
 int GrupQualRgPruefen()
 {
-    Table *t = OffeneSeGr();
+    Table *t = GrupTabelle();
     if (t == nullptr)
         return GrupOhneFehler;
     WertRundgang rund(*t, DataModule2->SeglerViews(), kStehenBleiben);
@@ -194,7 +194,7 @@ int GrupQualRgPruefen()
 
 void GrupMeanderZuordnen(const std::vector<Bookmark> &gitterFolge)
 {
-    Table *t = OffeneSeGr();
+    Table *t = GrupTabelle();
     if (t == nullptr)
         return;
     t->Refresh();
@@ -213,7 +213,7 @@ void GrupFarbenZuordnen(const std::vector<Bookmark> &gitterFolge, bool farbenNeu
                         int paareManuell)
 {
     GrupPaareSetzen(paareAuto, paareManuell);
-    Table *t = OffeneSeGr();
+    Table *t = GrupTabelle();
     if (t == nullptr)
         return;
     t->Refresh();
@@ -243,7 +243,7 @@ void GrupFarbenZuordnen(const std::vector<Bookmark> &gitterFolge, bool farbenNeu
 
 void GrupFinaleZuordnen(const std::vector<Bookmark> &gitterFolge)
 {
-    Table *t = OffeneSeGr();
+    Table *t = GrupTabelle();
     if (t == nullptr)
         return;
     t->Refresh();
@@ -288,7 +288,7 @@ int GrupNeuWerten()
     const TKlassenDaten &kl = Klasse[size_t(gesamt)];
     if (kl.Kl_Art != QLatin1String("S") || !kl.GR_Wert)
         return GrupOhneFehler;
-    if (Table *t = OffeneSeGr()) {
+    if (Table *t = GrupTabelle()) {
         t->Refresh();
         WertRundgang rund(*t, DataModule2->SeglerViews(), kStehenBleiben);
         const Field &sk1 = t->FieldByName(QStringLiteral("SK1"));

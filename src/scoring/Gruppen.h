@@ -34,6 +34,9 @@ extern std::array<int, 4> GrupPaarKlassen;
 // The group classes in use as the meander information names them: "1, 2 und 3".
 extern QString GrupKlassenAnzeige;
 
+// SeGr, the table of the groups page, while it is open; else nullptr.
+Table *GrupTabelle();
+
 // Fills the group-class slots of GrupParameter (slots 1 to 4: the first four primary classes
 // with group scoring, 5 and 6: the first two such secondary classes) and sets GrupWfn when a
 // race of a primary group class was scored.

@@ -241,6 +241,17 @@ void EigeneGruppenZurueck()
     }
 }
 
+// Result entry without a class name or race: no boat shown, its areas locked.
+void ErgAuswahlLeeren(TOberflaeche &form)
+{
+    form.Leeren(QStringLiteral("EdEKlName"));
+    form.Leeren(QStringLiteral("EdEWfNr"));
+    if (DataModule2 != nullptr && DataModule2->Seg.Active())
+        FilterSegKlBereich(16, 16);
+    form.BereichSperren(9);
+    form.BereichSperren(10);
+}
+
 } // namespace
 
 void GruppenWfNachwerten()
@@ -265,12 +276,7 @@ void GruppenWfNachwerten()
         GrupKlasseGewaehlt = false;
         GrupNachwertungFaellig = false;
         GrupHinweisAus = false;
-        form.Leeren(QStringLiteral("EdEKlName"));
-        form.Leeren(QStringLiteral("EdEWfNr"));
-        if (DataModule2 != nullptr && DataModule2->Seg.Active())
-            FilterSegKlBereich(16, 16);
-        form.BereichSperren(9);
-        form.BereichSperren(10);
+        ErgAuswahlLeeren(form);
         ErgEingabeAktiv = false;
     });
 
@@ -302,12 +308,7 @@ void GruppenWfNachwerten()
 
     if (GrupNachwertungFaellig) {
         form.Leeren(QStringLiteral("EdEKlNr"));
-        form.Leeren(QStringLiteral("EdEKlName"));
-        form.Leeren(QStringLiteral("EdEWfNr"));
-        if (DataModule2 != nullptr && DataModule2->Seg.Active())
-            FilterSegKlBereich(16, 16);
-        form.BereichSperren(9);
-        form.BereichSperren(10);
+        ErgAuswahlLeeren(form);
         Dlg().MessageBox(MsgKind::Information,
                          QStringLiteral("Die Wettfahrt  ") + wfText +
                              QStringLiteral("  wurde in der ursprünglichen Gruppeneinteilung erneut gewertet!\r"
