@@ -12,6 +12,8 @@
 #include "entry/UnitA_Stamm.h"
 #include "entry/UnitA_Wertung.h"
 #include "entry/UnitA_WfProtokoll.h"
+#include "lists/KaenguruhListe.h"
+#include "lists/RepClubsU.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/PageControl.h"
 #include "store/WfRegeln.h"
@@ -58,6 +60,8 @@ public:
     QStringList &KlWfListe = tmk::KlWfListe; // the race protocol's keys, kept by the table rules
     QStringList ArbeitsListe;
     QStringList UrkundenBeschreibung;
+    QStringList &ClubListe = tmk::ClubListe;           // the club list's entries, kept by its report
+    QStringList &KaenguruhListe = tmk::KaenguruhListe; // the kangaroo list's entries, kept by its dialog
 
     EnterAsTab *EnterFilter = nullptr;
 

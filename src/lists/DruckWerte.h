@@ -5,6 +5,7 @@
 #pragma once
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -62,9 +63,19 @@ struct TDruckSeitenWerte {
     int AnzahlBooteGekappt = -1;
 };
 
+// The kangaroo dialog's list as the report prints it.
+struct TKaenguruhWerte {
+    QStringList Zeilen;   // the lines of lbKaenguruh (each begins with a TAB)
+    QString KlNr, KlName; // EdUKlNr, EdUKlName
+    int WfNr = 0;         // SpinUWfNr
+    QString Dauer;        // EdUWfDauer ("hh:mm")
+    int MaxYst = 0;       // the Nullboot's yardstick
+};
+
 struct TDruckWerte {
     TListenOptionen Optionen;
     TDruckSeitenWerte Seite;
+    TKaenguruhWerte Kaenguruh;
 };
 
 // The values of the list being made.

@@ -85,7 +85,13 @@ void DateiSchreiben(const QString &datei, const QString &oeffnenFehler, const QS
 
 QString ListenDateiErfragen(FileDialogSetup &d, const QString &endung, QString *gemerkt)
 {
-    d.FileName = ListenDateiName(Listenart, Klasse[size_t(std::clamp(AktKlNr, 0, 15))].KlName, endung);
+    return DateiErfragen(d, ListenDateiName(Listenart, Klasse[size_t(std::clamp(AktKlNr, 0, 15))].KlName, endung),
+                         gemerkt);
+}
+
+QString DateiErfragen(FileDialogSetup &d, const QString &vorschlag, QString *gemerkt)
+{
+    d.FileName = vorschlag;
     if (!Dlg().SaveFile(d))
         return {};
     const QString datei = d.FileName;

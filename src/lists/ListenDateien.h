@@ -28,6 +28,8 @@ void ListeHTML(QStringList &datei);          // the HTML page of kind 12 or a ki
 // starts in that folder next time. Empty when the user cancels or will not overwrite. `gemerkt`
 // keeps the name chosen, emptied again on No.
 QString ListenDateiErfragen(FileDialogSetup &d, const QString &endung, QString *gemerkt = nullptr);
+// The same for a file proposed under the name given.
+QString DateiErfragen(FileDialogSetup &d, const QString &vorschlag, QString *gemerkt = nullptr);
 
 // The HTML file last chosen; emptied when the user will not overwrite it.
 extern QString ListenHTMLDatei;

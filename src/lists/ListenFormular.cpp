@@ -78,6 +78,22 @@ void TListenForm::RaenderSetzen(double unten)
     QuickRep1.Page.BottomMargin = o.Margins ? o.BottomMargin + unten : unten;
 }
 
+QFont TListenForm::ListenSchrift(const QString &familie, double punkte, bool fett)
+{
+    return Schrift(familie, punkte, fett);
+}
+
+Table *TListenForm::RegattaSatz()
+{
+    Table *regatta = Sicht(&TDataModule2::Regatta);
+    if (!regatta || !regatta->Active() || regatta->IsEmpty())
+        return nullptr;
+    regatta->First();
+    return regatta;
+}
+
+QString TListenForm::FeldText(Table &t, const char *feld) { return Feld(t, QLatin1String(feld)); }
+
 // ---------------------------------------------------------------- office and sheet lists
 
 TBueroForm::TBueroForm(QWidget *parent, const QString &name, const QString &titel, double unten, bool mitStempel,
@@ -387,21 +403,6 @@ void TErgebnisForm::HeaderBandBeforePrint(bool &)
 
 const TKlassenDaten &TErgebnisForm::AktKlasse() { return KlasseAkt(); }
 
-QFont TErgebnisForm::ListenSchrift(const QString &familie, double punkte, bool fett)
-{
-    return Schrift(familie, punkte, fett);
-}
-
-Table *TErgebnisForm::RegattaSatz()
-{
-    Table *regatta = Sicht(&TDataModule2::Regatta);
-    if (!regatta || !regatta->Active() || regatta->IsEmpty())
-        return nullptr;
-    regatta->First();
-    return regatta;
-}
-
-QString TErgebnisForm::FeldText(Table &t, const char *feld) { return Feld(t, QLatin1String(feld)); }
 
 void TErgebnisForm::CrewSuchen()
 {

@@ -37,6 +37,12 @@ protected:
     // Top and bottom margins from the options: 8 (or 8 + the extra top margin) and `unten`
     // (or `unten` + the extra bottom margin) millimetres.
     void RaenderSetzen(double unten);
+    // A font of the lists.
+    static QFont ListenSchrift(const QString &familie, double punkte, bool fett = false);
+    // The first record of Regatta, or none when it is closed or empty.
+    static Table *RegattaSatz();
+    // The text of a field of the current record of a table (empty without such a field).
+    static QString FeldText(Table &t, const char *feld);
 };
 
 // An office or sheet list: a page header with the stamp "Gedruckt:  " and the date and time top
@@ -133,12 +139,6 @@ protected:
     void CrewSuchen();
     // The class being printed (AktKlNr).
     static const TKlassenDaten &AktKlasse();
-    // A font of the lists.
-    static QFont ListenSchrift(const QString &familie, double punkte, bool fett = false);
-    // The first record of Regatta, or none when it is closed or empty.
-    static Table *RegattaSatz();
-    // The text of a field of the current record of a table (empty without such a field).
-    static QString FeldText(Table &t, const char *feld);
     // The logo of the options at the top left, sized by its shape; false (and tiLogo off) without
     // one.
     bool LogoSetzen();

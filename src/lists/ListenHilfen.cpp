@@ -3,7 +3,11 @@
 #include "platform/ui/Dialogs.h"
 #include "store/Globals.h"
 
+#include <QCollator>
 #include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace tmk {
 
@@ -78,11 +82,29 @@ QString ListenDateiName(int listenart, const QString &klassenName, const QString
     const QString praefix = listenart == 248  ? QStringLiteral("Urk_")
                             : listenart == 12 ? QStringLiteral("Mel_")
                                               : QStringLiteral("Erg_");
+    return DateiNamensVorschlag(praefix, klassenName, endung);
+}
+
+QString DateiNamensVorschlag(const QString &praefix, const QString &klassenName, const QString &endung)
+{
     QString name = praefix + klassenName + endung;
     for (QChar &c : name)
         if (QStringLiteral("\"*/:<>?\\|").contains(c))
             c = QLatin1Char(' ');
     return name;
 }
+
+bool TextVor(const QString &a, const QString &b)
+{
+    static const QCollator kollation = [] {
+        QCollator k(QLocale(QLocale::German, QLocale::Germany));
+        k.setCaseSensitivity(Qt::CaseInsensitive);
+        return k;
+    }();
+    const int v = kollation.compare(a, b);
+    return v != 0 ? v < 0 : a < b;
+}
+
+void TexteSortieren(QStringList &texte) { std::stable_sort(texte.begin(), texte.end(), TextVor); }
 
 } // namespace tmk

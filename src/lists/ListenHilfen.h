@@ -21,5 +21,13 @@ bool WerbegrafikPruefen();
 // any other, the class name and the extension (".txt", ".pdf"); a double quote and * / : < > ?
 // \ | become blanks.
 QString ListenDateiName(int listenart, const QString &klassenName, const QString &endung);
+// A file name proposed from a prefix, a class name and an extension, with those characters
+// replaced by blanks.
+QString DateiNamensVorschlag(const QString &praefix, const QString &klassenName, const QString &endung);
+
+// Texts in the order of a sorted list box: ascending by the German collation without regard to
+// case (an accent still counts); texts that collate equal keep the order of their characters.
+bool TextVor(const QString &a, const QString &b);
+void TexteSortieren(QStringList &texte);
 
 } // namespace tmk

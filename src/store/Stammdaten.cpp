@@ -564,24 +564,29 @@ void BoIndexLoeschen() { IndexLoeschen(Boote()); }
 void FilterBoot(const QString &boot) { NachWertFiltern(DataModule2->Bo, QStringLiteral("Boot"), boot); }
 void BoExport() { Export(Boote()); }
 
-QString ClubNameSuchen(const QString &club, const QString &dsvNr)
+TClubTreffer ClubNachschlagen(const QString &club, const QString &dsvNr)
 {
-    QString name;
+    TClubTreffer t;
     if (!DataModule2 || !DataModule2->Clubs.Active())
-        return name;
+        return t;
     Table &c = DataModule2->Clubs;
     TableWalk halt(c, TableWalk::FreezeOnly | TableWalk::ReleaseFully);
-    if (c.Locate(QStringLiteral("Club"), club, LocateOption::CaseInsensitive))
-        for (; !c.Eof(); c.Next()) {
-            if (UpperCaseCp(c.FieldByName(QStringLiteral("Club")).AsString()) != club)
-                break;
-            if (UpperCaseCp(c.FieldByName(QStringLiteral("DSVNr")).AsString()) == dsvNr) {
-                name = c.FieldByName(QStringLiteral("ClubName")).AsString();
-                break;
-            }
+    if (!c.Locate(QStringLiteral("Club"), club, LocateOption::CaseInsensitive))
+        return t;
+    t.ClubDa = true;
+    for (; !c.Eof(); c.Next()) {
+        if (UpperCaseCp(c.FieldByName(QStringLiteral("Club")).AsString()) != club)
+            break;
+        if (UpperCaseCp(c.FieldByName(QStringLiteral("DSVNr")).AsString()) == dsvNr) {
+            t.NummerDa = true;
+            t.ClubName = c.FieldByName(QStringLiteral("ClubName")).AsString();
+            break;
         }
-    return name;
+    }
+    return t;
 }
+
+QString ClubNameSuchen(const QString &club, const QString &dsvNr) { return ClubNachschlagen(club, dsvNr).ClubName; }
 
 void BeispielDatenbankenKopieren()
 {
@@ -921,6 +926,10 @@ void AufSuchAnsicht(Table &suche, int fehlerNr, const std::function<void()> &sch
 void ClSchliessen() { stammdaten_intern::ClSchliessen(); }
 void BoSchliessen() { stammdaten_intern::BoSchliessen(); }
 QString ClubNameSuchen(const QString &club, const QString &dsvNr) { return stammdaten_intern::ClubNameSuchen(club, dsvNr); }
+TClubTreffer ClubNachschlagen(const QString &club, const QString &dsvNr)
+{
+    return stammdaten_intern::ClubNachschlagen(club, dsvNr);
+}
 void BeispielDatenbankenKopieren() { stammdaten_intern::BeispielDatenbankenKopieren(); }
 void StaSchliessen() { stammdaten_intern::StaSchliessen(); }
 void StaNeu() { stammdaten_intern::StaNeu(); }

@@ -67,6 +67,14 @@ void ClExport();
 // The full name of the club with this abbreviation and federation number; "" when the
 // database is closed or has no such club.
 QString ClubNameSuchen(const QString &club, const QString &dsvNr);
+// The same look-up, telling also whether the abbreviation was found at all. Both arguments in
+// capitals; the records of one club follow one another in the database's order.
+struct TClubTreffer {
+    bool ClubDa = false;   // some record has the abbreviation
+    bool NummerDa = false; // one of them has the number too
+    QString ClubName;      // that record's name
+};
+TClubTreffer ClubNachschlagen(const QString &club, const QString &dsvNr);
 
 // Boat-type database.
 void BoNeu();

@@ -1,8 +1,0 @@
-// Receipts for the marked sailors.
-#pragma once
-
-namespace tmk {
-
-void QuittungenDrucken();
-
-} // namespace tmk
