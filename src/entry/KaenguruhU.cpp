@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tmk {
@@ -99,8 +100,15 @@ TKaenguruh::TKaenguruh(QWidget *parent) : QDialog(parent)
     lbKaenguruh = Ctl<TabbedListBox>(this, "lbKaenguruh");
     lbKaenguruh->SetPopup(false);
     lbKaenguruh->setFont(fest);
-    lbKaenguruh->SetTabStops({2, 13, 31, 47, 68, 102});
-    lbKaenguruh->setMinimumSize(QFontMetrics(fest).horizontalAdvance(kKopf) + 60, 320);
+    // The stops count in the font's average width; the heading stands in its real advance.
+    const QFontMetricsF fm(fest);
+    const double schritt = fm.horizontalAdvance(QLatin1Char(' ')) / QFontMetrics(fest).averageCharWidth();
+    QList<int> stops;
+    for (const int spalte : {2, 13, 31, 47, 68, 102})
+        stops << qRound(spalte * schritt);
+    lbKaenguruh->SetTabStops(stops);
+    // Room for a helmsman's name of some 30 characters after the last heading.
+    lbKaenguruh->setMinimumSize(qRound(fm.horizontalAdvance(kKopf) + 16 * fm.horizontalAdvance(QLatin1Char(' '))), 320);
     layout->addWidget(lbKaenguruh, 1);
     LaUNullboot = Label(this, "LaUNullboot", QStringLiteral("Das Boot mit dem höchsten Yardstick startet zuerst. \n"
                                                             "Dies ist das sogenannte Nullboot."));
@@ -154,6 +162,18 @@ void TKaenguruh::showEvent(QShowEvent *e)
     KaenguruhListe.clear();
     KaenguruhLesen();
     BtnStart->setEnabled(Tag(EdUWfDauer) == 1);
+    DauerWaehlen();
+}
+
+void TKaenguruh::DauerWaehlen()
+{
+    // As a masked edit entered: the whole text selected, so typing replaces it.
+    QTimer::singleShot(0, EdUWfDauer, [e = EdUWfDauer] {
+        if (!e->isVisible())
+            return;
+        e->setFocus();
+        e->selectAll();
+    });
 }
 
 void TKaenguruh::done(int r)
@@ -190,7 +210,7 @@ void TKaenguruh::EdUWfDauerExit()
                                  QStringLiteral("Ungültige Eingabe!\rDer Minutenwert darf 59 nicht übersteigen!"),
                                  MsgButtons::Ok);
                 EdUWfDauer->SetText(QString());
-                FokusNachher(EdUWfDauer);
+                DauerWaehlen();
             } else {
                 SetTag(EdUWfDauer, 1);
             }

@@ -50,6 +50,8 @@ protected:
     void done(int r) override;
 
 private:
+    // The duration field takes the focus with its text selected (once the event in progress is done).
+    void DauerWaehlen();
     std::unique_ptr<FocusWatch> dauerWache_;
 };
 

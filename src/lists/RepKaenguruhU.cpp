@@ -35,12 +35,12 @@ TRepKaenguruhForm::TRepKaenguruhForm(QWidget *parent)
         double left, width;
         const char *text;
         Qt::Alignment a;
-    } const spalten[] = {{"chLaYst", "dtLaYst", 0, 50, "Ystick", Qt::AlignLeft},
-                         {"chLaStart", "dtLaStart", 56, 74, "Startzeit", Qt::AlignLeft},
-                         {"chLaSNr", "dtLaSNr", 134, 86, "Segel-Nr", Qt::AlignRight},
-                         {"chLaYacht", "dtLaYacht", 232, 130, "Yachtname", Qt::AlignLeft},
-                         {"chLaBoot", "dtLaBoot", 368, 160, "Bootstyp", Qt::AlignLeft},
-                         {"chLaName", "dtLaName", 534, 0, "Steuermann/frau", Qt::AlignLeft}};
+    } const spalten[] = {{"chLaYst", "dtLaYst", 0, 46, "Ystick", Qt::AlignLeft},
+                         {"chLaStart", "dtLaStart", 50, 64, "Startzeit", Qt::AlignLeft},
+                         {"chLaSNr", "dtLaSNr", 118, 84, "Segel-Nr", Qt::AlignRight},
+                         {"chLaYacht", "dtLaYacht", 210, 112, "Yachtname", Qt::AlignLeft},
+                         {"chLaBoot", "dtLaBoot", 326, 146, "Bootstyp", Qt::AlignLeft},
+                         {"chLaName", "dtLaName", 476, 0, "Steuermann/frau", Qt::AlignLeft}};
     ReportLabel **zellen[] = {&dtLaYst, &dtLaStart, &dtLaSNr, &dtLaYacht, &dtLaBoot, &dtLaName};
     for (size_t i = 0; i < std::size(spalten); ++i) {
         const Spalte &s = spalten[i];
