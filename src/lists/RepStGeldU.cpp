@@ -209,20 +209,20 @@ void TRepStGeldForm::DetailBandBeforePrint(bool &drucken)
     BooteGes += BooteKl;
     NichtBezGes += NichtBezKl;
     FreiGes += FreiKl;
+    // The class's fees and its late fees, each by kind into the list's sums: the class total.
+    auto aufGesamt = [this](double bar, double scheck, double ueberw) {
+        BarGes += bar;
+        ScheckGes += scheck;
+        UeberwGes += ueberw;
+        SummeGes += bar + scheck + ueberw;
+        return bar + scheck + ueberw;
+    };
     dtLaBar->SetCaption(Zelle(BarKl));
     dtLaScheck->SetCaption(Zelle(ScheckKl));
     dtLaUeberw->SetCaption(Zelle(UeberwKl));
-    BarGes += BarKl;
-    ScheckGes += ScheckKl;
-    UeberwGes += UeberwKl;
-    SummeKl = BarKl + ScheckKl + UeberwKl;
-    SummeGes += SummeKl;
+    SummeKl = aufGesamt(BarKl, ScheckKl, UeberwKl);
     dtLaSumme->SetCaption(Betrag(SummeKl));
-    BarGes += NmBarKl;
-    ScheckGes += NmScheckKl;
-    UeberwGes += NmUeberwKl;
-    NmSummeKl = NmBarKl + NmScheckKl + NmUeberwKl;
-    SummeGes += NmSummeKl;
+    NmSummeKl = aufGesamt(NmBarKl, NmScheckKl, NmUeberwKl);
     DetailBand->Height = NmVorhanden ? 20 : 28;
     drucken = true;
 }

@@ -1,7 +1,7 @@
 // The club list (kind 13) and the entry-fee account (kind 14) through the print page: the page
 // models of their previews, the club look-up in the club database, the fee columns by payment
 // kind, the late fees and totals, and what the fee list leaves behind.
-#include "LaufTestHilfe.h"
+#include "BueroTestHilfe.h"
 #include "entry/DruckTestHilfe.h"
 
 #include "app/MainUnit.h"
@@ -10,16 +10,11 @@
 #include "lists/RepClubsU.h"
 #include "lists/RepStGeldU.h"
 #include "platform/db/TableFile.h"
-#include "platform/report/Report.h"
-#include "platform/text/ProgramClock.h"
 #include "store/CrewSync.h"
 #include "store/Filter.h"
 #include "store/Stammdaten.h"
-#include "entry/OptionU.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QScopedValueRollback>
 #include <QTest>
 
 using namespace tmk;
@@ -29,28 +24,8 @@ namespace {
 
 constexpr double kEps = 0.01;
 
-class Buero : public LaufTest {
+class Buero : public BueroTest {
 protected:
-    void SetUp() override
-    {
-        LaufTest::SetUp();
-        SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-        Table &r = DataModule2->Regatta;
-        if (r.IsEmpty())
-            r.Append();
-        else
-            r.Edit();
-        Setzen(r, {{"RegName", "Hafenregatta 2024"}, {"RegDatum", "15.06.2024"}});
-        r.Post();
-        Option->EdEinstCl->setText("SVH");
-        ASSERT_TRUE(HauptfensterZeigen());
-    }
-    void TearDown() override
-    {
-        SetProgramNow({});
-        LaufTest::TearDown();
-    }
-
     // The classes loaded, the print page entered, the kind chosen, class 1 typed and the preview
     // clicked: the page model of the run.
     const PageModel &Vorschau(int art, Report &r)
@@ -188,22 +163,15 @@ TEST_F(Buero, TheClubsOfCrewMembersFourToSixReachTheClubList)
     Boot("1", 1, {{"StmClub", "SVH"}, {"StmDSV", "1"}, {"Vsch2Club", "DREI"}, {"Vsch2DSV", "3"}});
     Boot("2", 1, {{"StmClub", "SVH"}, {"StmDSV", "1"}});
     CrewSaetzeErgaenzen();
-    Table &c = DataModule2->Crew;
-    {
-        OhneMasterLink frei(c);
-        ASSERT_TRUE(c.Locate("SSNr", SSNr("1"), LocateOption::CaseInsensitive));
-        c.Edit();
-        // Person 6 is beyond the class's crew of five.
-        Setzen(c, {{"Crew4Club", "VIER"}, {"Crew4DSV", "4"}, {"Crew5Club", "FUENF"}, {"Crew5DSV", "5"},
-                   {"Crew6Club", "SECHS"}, {"Crew6DSV", "6"}});
-        c.Post();
-    }
+    // Person 6 is beyond the class's crew of five.
+    CrewSetzen("1", {{"Crew4Club", "VIER"}, {"Crew4DSV", "4"}, {"Crew5Club", "FUENF"}, {"Crew5DSV", "5"},
+                     {"Crew6Club", "SECHS"}, {"Crew6DSV", "6"}});
     const ModelPage &p = Vorschau(13, RepClubsForm->QuickRep1).Pages[0];
     QStringList clubs;
     for (const PageItem *i : p.FindAll("dtLaClub"))
         clubs << i->Text;
     EXPECT_EQ(clubs, (QStringList{"DREI", "FUENF", "SVH", "VIER"}));
-    EXPECT_EQ(c.MasterFields(), "SSNr") << "the crew table follows the sailor again";
+    EXPECT_EQ(DataModule2->Crew.MasterFields(), "SSNr") << "the crew table follows the sailor again";
 }
 
 TEST_F(Buero, WithoutTheClubDatabaseTheLinesNameClubAndNumberOnly)
@@ -251,15 +219,8 @@ TEST_F(Meldegeld, EachPaymentKindCountsInItsColumn)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(std::string(f.zart) + " " + std::to_string(f.geld));
-        Table &s = DataModule2->Segler;
-        ASSERT_TRUE(s.Locate("SSNr", SSNr("1")));
-        {
-            // Written as an import writes it: "X" is no kind the sailors page offers.
-            QScopedValueRollback<bool> laden(ImportLaeuft, true);
-            s.Edit();
-            Setzen(s, {{"ZArt", f.zart}, {"StGeld", f.geld}});
-            s.Post();
-        }
+        // Written as an import writes it: "X" is no kind the sailors page offers.
+        BootAendern("1", {{"ZArt", f.zart}, {"StGeld", f.geld}});
         const ModelPage &p = Vorschau(14, RepStGeldForm->QuickRep1).Pages[0];
         EXPECT_EQ(Zeile(p, "dtLa"), f.zeile);
         EXPECT_EQ(p.Find("dtLaKlNr")->Text, "1");
@@ -362,16 +323,8 @@ TEST_F(Buero, Screenshots)
     Boot("12", 1, {{"StmClub", "SCA"}, {"StmDSV", "123"}, {"VschClub", "SCA"}, {"VschDSV", "9"}, {"ZArt", "S"},
                    {"StGeld", 30.0}});
     Boot("21", 2, {{"StmClub", "XYZ"}, {"StmDSV", "1"}, {"ZArt", "B"}, {"StGeld", 234.5}});
-    for (auto [art, name] : {std::pair{13, "clubliste"}, std::pair{14, "meldegeld"}}) {
-        Report &r = art == 13 ? RepClubsForm->QuickRep1 : RepStGeldForm->QuickRep1;
-        Vorschau(art, r);
-        const QString pdf = ziel + "/" + name + ".pdf";
-        WriteAll(pdf, PdfBytes(r.Model()));
-        QProcess png;
-        png.start("pdftoppm", {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", pdf, ziel + "/" + name});
-        ASSERT_TRUE(png.waitForFinished(30000));
-        EXPECT_EQ(png.exitCode(), 0);
-    }
+    SeiteAlsBild(Vorschau(13, RepClubsForm->QuickRep1), ziel, "clubliste");
+    SeiteAlsBild(Vorschau(14, RepStGeldForm->QuickRep1), ziel, "meldegeld");
 }
 
 } // namespace

@@ -693,13 +693,7 @@ TEST_F(Druck, APrintThatFailsStillCleansUp)
 TEST_F(Druck, TheListsReadTheOptionsAndThePageAsTheyStandAtTheRun)
 {
     // The options of the regatta, as the options dialog shows them.
-    Table &r = DataModule2->Regatta;
-    if (r.IsEmpty())
-        r.Append();
-    else
-        r.Edit();
-    Setzen(r, {{"MarginsErweit", true}, {"TopMargin", 5}, {"BottomMargin", 10}, {"Sprache", "Englisch"}});
-    r.Post();
+    RegattaSetzen({{"MarginsErweit", true}, {"TopMargin", 5}, {"BottomMargin", 10}, {"Sprache", "Englisch"}});
     TOption &o = *Option;
     ASSERT_TRUE(o.CBMargins->isChecked());
     o.RBtnDrOpt3->setChecked(true);
@@ -839,14 +833,8 @@ TEST_F(Druck, Screenshots)
     }
     // A page of the common bands: the preview's first page as the printer gets it, of a final
     // result with the organiser block, crew rows and the class remark.
-    Table &r = DataModule2->Regatta;
-    if (r.IsEmpty())
-        r.Append();
-    else
-        r.Edit();
-    Setzen(r, {{"RegName", "Hafenregatta 2024"}, {"RegDatum", "15.06.2024"}, {"WfLeiter", "Karl Meier"},
-               {"SchiedsrName", "Eva Schulz"}});
-    r.Post();
+    RegattaSetzen({{"RegName", "Hafenregatta 2024"}, {"RegDatum", "15.06.2024"}, {"WfLeiter", "Karl Meier"},
+                  {"SchiedsrName", "Eva Schulz"}});
     Option->EdEinstCl->setText("SVH");
     Option->EdEinstClub->setText("Segelverein Hafenstadt e.V.");
     Option->EdEinstOrt->setText("Hafenstadt");

@@ -2,7 +2,7 @@
 // kangaroo class, the duration field's rules, the start offsets of the boats, the boats left out
 // with their warnings, the report's page model, the ini keys, the view SeSta given back and the
 // numbered failures.
-#include "LaufTestHilfe.h"
+#include "BueroTestHilfe.h"
 
 #include "app/MainUnit.h"
 #include "entry/KaenguruhU.h"
@@ -11,7 +11,6 @@
 #include "lists/RepKaenguruhU.h"
 #include "platform/report/Report.h"
 #include "platform/text/IniFile.h"
-#include "platform/text/ProgramClock.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/TabbedListBox.h"
 #include "platform/ui/Tags.h"
@@ -22,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -38,53 +36,22 @@ const QString kOhneYst = QStringLiteral("Mindestens ein Boot hat  k e i n e n  Y
                                         "Für Boote ohne eingegebene Yardstick-Zahl kann keine\r"
                                         "Känguruh-Startzeit berechnet werden.");
 
-class Kaenguruh_ : public LaufTest {
+class Kaenguruh_ : public BueroTest {
 protected:
     void SetUp() override
     {
-        LaufTest::SetUp();
-        SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-        Table &r = DataModule2->Regatta;
-        if (r.IsEmpty())
-            r.Append();
-        else
-            r.Edit();
-        Setzen(r, {{"RegName", "Hafenregatta 2024"}, {"RegDatum", "15.06.2024"}});
-        r.Post();
-        Option->EdEinstCl->setText("SVH");
-        ASSERT_TRUE(HauptfensterZeigen());
+        BueroTest::SetUp();
         KlasseAnlegen(1, {{"KlName", "Laser"}});
         KlasseAnlegen(3, {{"KlName", "Jollen"}, {"W_Art", "Känguruh-Start"}});
         KlassenLaden();
         AppPrinter().setOutputFileName(programDir_.file("drucker.pdf"));
     }
-    void TearDown() override
-    {
-        SetProgramNow({});
-        LaufTest::TearDown();
-    }
-
     // A boat of the kangaroo class with this yardstick.
     static void KBoot(const QString &snr, const QString &ystck, Felder felder = {})
     {
         Boot(snr, 3, {{"Ystck", ystck}, {"Boot", "Pirat"}, {"StmVName", "Hans"}, {"StmName", snr}});
-        if (felder.size()) {
-            Table &s = DataModule2->Segler;
-            ASSERT_TRUE(s.Locate("SSNr", SSNr(snr)));
-            QScopedValueRollback<bool> laden(ImportLaeuft, true);
-            s.Edit();
-            Setzen(s, felder);
-            s.Post();
-        }
-    }
-    static void YardstickSetzen(const QString &snr, const QString &ystck)
-    {
-        Table &s = DataModule2->Segler;
-        ASSERT_TRUE(s.Locate("SSNr", SSNr(snr)));
-        QScopedValueRollback<bool> laden(ImportLaeuft, true);
-        s.Edit();
-        s.FieldByName("Ystck").SetAsString(ystck);
-        s.Post();
+        if (felder.size())
+            BootAendern(snr, felder);
     }
 
     // The menu item clicked; `was` runs in the dialog, which is closed afterwards with "Schließen".
@@ -147,11 +114,7 @@ protected:
 
 TEST_F(Kaenguruh_, WithoutAKangarooClassAWarningAndNoDialog)
 {
-    Table &k = DataModule2->Klassen;
-    ASSERT_TRUE(k.Locate("KlNr", 3));
-    k.Edit();
-    k.FieldByName("W_Art").SetAsString("");
-    k.Post();
+    KlasseAendern(3, {{"W_Art", ""}});
     KlassenLaden();
     Dlg().Expect({MrOk,
                   QStringLiteral("Es wurde keine Klasse mit der Wertungsart \"Känguruh-Start\" gefunden!\r"
@@ -542,13 +505,7 @@ TEST_F(Kaenguruh_, Screenshots)
         Startliste(d);
         QApplication::processEvents();
         ASSERT_TRUE(d.grab().save(ziel + "/kaenguruh_dialog.png"));
-        const PageModel m = Vorschau(d);
-        const QString pdf = ziel + "/kaenguruh_liste.pdf";
-        WriteAll(pdf, PdfBytes(m));
-        QProcess png;
-        png.start("pdftoppm", {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", pdf, ziel + "/kaenguruh_liste"});
-        ASSERT_TRUE(png.waitForFinished(30000));
-        EXPECT_EQ(png.exitCode(), 0);
+        SeiteAlsBild(Vorschau(d), ziel, "kaenguruh_liste");
     });
 }
 

@@ -44,14 +44,8 @@ protected:
     {
         LaufTest::SetUp();
         SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-        Table &r = DataModule2->Regatta;
-        if (r.IsEmpty())
-            r.Append();
-        else
-            r.Edit();
-        Setzen(r, {{"RegName", "Kieler Woche"}, {"RegDatum", "20.06.2024"}, {"WfLeiter", "Max Wind"},
-                   {"SchiedsrName", "Jan Jury"}, {"Sprache", "Deutsch"}, {"NamenNeben", true}, {"DSV", false}});
-        r.Post();
+        RegattaSetzen({{"RegName", "Kieler Woche"}, {"RegDatum", "20.06.2024"}, {"WfLeiter", "Max Wind"},
+                      {"SchiedsrName", "Jan Jury"}, {"Sprache", "Deutsch"}, {"NamenNeben", true}, {"DSV", false}});
         LandAnzeigen = true;
         // Pirat: two-man boats, two races, one discard, the final result.
         KlasseAnlegen(1, {{"KlName", "Pirat"}, {"Msch_St", "2"}, {"Anz_Strei", 1},

@@ -2,7 +2,7 @@
 // printer; the receipt's page model (persons up to the crew size, sail number or yacht name, fees,
 // the organiser's block, place and date), the organiser's town, a failing receipt and what the
 // page shows afterwards.
-#include "LaufTestHilfe.h"
+#include "BueroTestHilfe.h"
 
 #include "app/MainUnit.h"
 #include "entry/GitterModi.h"
@@ -12,15 +12,12 @@
 #include "entry/SeglerSeite.h"
 #include "lists/RepQuittungU.h"
 #include "platform/report/Report.h"
-#include "platform/text/ProgramClock.h"
 #include "platform/ui/Dialogs.h"
 #include "store/CrewSync.h"
 #include "store/Filter.h"
 
 #include <QApplication>
 #include <QPrinter>
-#include <QProcess>
-#include <QScopedValueRollback>
 
 using namespace tmk;
 using namespace tmtest;
@@ -30,24 +27,15 @@ namespace {
 constexpr double kEps = 0.01;
 const double kRand = 10 * kPxJeMm; // the receipt's left margin
 
-class Quittung : public LaufTest {
+class Quittung : public BueroTest {
 protected:
     void SetUp() override
     {
-        LaufTest::SetUp();
-        SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-        Table &r = DataModule2->Regatta;
-        if (r.IsEmpty())
-            r.Append();
-        else
-            r.Edit();
-        Setzen(r, {{"RegName", "Hafenregatta 2024"}, {"RegDatum", "14.06.2024"}});
-        r.Post();
-        Option->EdEinstCl->setText("SVH");
+        BueroTest::SetUp();
+        RegattaSetzen({{"RegDatum", "14.06.2024"}});
         Option->EdEinstClub->setText("Segelverein Hafenstadt");
         Option->EdEinstOrt->setText(" 24103 Kiel 3 ");
         LandAnzeigen = true;
-        ASSERT_TRUE(HauptfensterZeigen());
         KlasseAnlegen(1, {{"KlName", "Laser"}, {"Msch_St", "1"}});
         KlasseAnlegen(2, {{"KlName", "Pirat"}, {"Msch_St", "2"}});
         KlasseAnlegen(3, {{"KlName", "Drachen"}, {"Msch_St", "6"}});
@@ -62,18 +50,10 @@ protected:
         Boot("401", 4, {{"StmVName", "Dirk"}, {"StmName", "Dahl"}, {"VschVName", "Fritz"}, {"VschName", "Fink"},
                         {"Vsch2VName", "Gerd"}, {"Vsch2Name", "Gans"}});
         CrewSaetzeErgaenzen();
-        Table &c = DataModule2->Crew;
-        {
-            OhneMasterLink frei(c);
-            ASSERT_TRUE(c.Locate("SSNr", SSNr("301"), LocateOption::CaseInsensitive));
-            c.Edit();
-            Setzen(c, {{"Crew4VName", "Ida"}, {"Crew4Name", "Vier"}, {"Crew4Club", "C4"}, {"Crew5VName", "Jan"},
-                       {"Crew5Name", "Fuenf"}, {"Crew6VName", "Kai"}, {"Crew6Name", "Sechs"}, {"Crew6Club", "C6"}});
-            c.Post();
-            // The four-person boat has no crew record.
-            ASSERT_TRUE(c.Locate("SSNr", SSNr("401"), LocateOption::CaseInsensitive));
-            c.Delete();
-        }
+        CrewSetzen("301", {{"Crew4VName", "Ida"}, {"Crew4Name", "Vier"}, {"Crew4Club", "C4"}, {"Crew5VName", "Jan"},
+                           {"Crew5Name", "Fuenf"}, {"Crew6VName", "Kai"}, {"Crew6Name", "Sechs"}, {"Crew6Club", "C6"}});
+        // The four-person boat has no crew record.
+        CrewSetzen("401", {});
         FormA->PageControl1->SetActivePage(FormA->TSheetSegler);
         FormA->Ed2KlNr->setText("A");
         FormA->Ed2KlNr->setModified(true);
@@ -83,12 +63,6 @@ protected:
         AppPrinter().setOutputFileName(programDir_.file("drucker.pdf"));
         RepQuittungForm->QuickRep1.AfterPrint = [this] { quittungen_.push_back(RepQuittungForm->QuickRep1.Model()); };
     }
-    void TearDown() override
-    {
-        SetProgramNow({});
-        LaufTest::TearDown();
-    }
-
     // Marks the boats' rows as clicks with Ctrl do.
     static void Markieren(std::initializer_list<const char *> snrs)
     {
@@ -233,12 +207,14 @@ TEST_F(Quittung, SailNumberNationAndYachtNameByTheOptions)
         ASSERT_EQ(q.size(), 1u);
         const ModelPage &p = q[0].Pages[0];
         EXPECT_EQ(p.Find("dtLaNat") != nullptr, f.nat != nullptr);
-        if (f.nat)
+        if (f.nat) {
             EXPECT_NEAR(p.Find("dtLaNat")->Rect.left(), kRand + 265, kEps);
+        }
         EXPECT_EQ(p.Find("dtLaSNr") != nullptr, f.snr > 0);
         EXPECT_EQ(p.Find("dtLaSNrText") != nullptr, f.snr > 0);
-        if (f.snr > 0)
+        if (f.snr > 0) {
             EXPECT_NEAR(p.Find("dtLaSNr")->Rect.left(), kRand + f.snr, kEps);
+        }
         EXPECT_EQ(p.Find("dtLaYacht") != nullptr, f.yachtText != nullptr);
         if (f.yachtText) {
             EXPECT_EQ(Text(p, "dtLaYachtText"), f.yachtText);
@@ -323,12 +299,7 @@ TEST_F(Quittung, Screenshot)
     Option->CBYachtName->setChecked(true);
     const auto &q = Drucken({"301"});
     ASSERT_EQ(q.size(), 1u);
-    const QString pdf = ziel + "/quittung.pdf";
-    WriteAll(pdf, PdfBytes(q[0]));
-    QProcess png;
-    png.start("pdftoppm", {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", pdf, ziel + "/quittung"});
-    ASSERT_TRUE(png.waitForFinished(30000));
-    EXPECT_EQ(png.exitCode(), 0);
+    SeiteAlsBild(q[0], ziel, "quittung");
 }
 
 } // namespace

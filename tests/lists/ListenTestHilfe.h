@@ -20,14 +20,8 @@ protected:
         tmk::DruckWerte.Optionen.EinstClub = "Segelverein Hafen";
         tmk::DruckWerte.Optionen.EinstOrt = "Hafenstadt";
         tmk::DruckWerte.Optionen.EinstRevier = "Außenalster";
-        tmk::Table &r = tmk::DataModule2->Regatta;
-        if (r.IsEmpty())
-            r.Append();
-        else
-            r.Edit();
-        Setzen(r, {{"RegName", "Hafenregatta"}, {"RegDatum", "15.06.2024"}, {"WfLeiter", "Meier"},
-                   {"SchiedsrName", "Schulz"}});
-        r.Post();
+        RegattaSetzen({{"RegName", "Hafenregatta"}, {"RegDatum", "15.06.2024"}, {"WfLeiter", "Meier"},
+                      {"SchiedsrName", "Schulz"}});
     }
 };
 

@@ -279,15 +279,9 @@ TEST_F(Baender, SixPersonsWithTheFifthMissingPrintRowsFourteenFourteenEighteen)
                   {"Vsch2DSV", "123"}});
     Boot("B", 1, {{"StmVName", "Bert"}, {"StmName", "Zweites"}});
     CrewSaetzeErgaenzen();
+    CrewSetzen("A", {{"Crew4VName", "Vito"}, {"Crew4Name", "Vier"}, {"Crew4JG", "90"}, {"Crew6Name", "Sechs"},
+                     {"Crew6Club", "KYC"}});
     Table &c = DataModule2->Crew;
-    {
-        OhneMasterLink frei(c);
-        ASSERT_TRUE(c.Locate("SSNr", SSNr("A"), LocateOption::CaseInsensitive));
-        c.Edit();
-        Setzen(c, {{"Crew4VName", "Vito"}, {"Crew4Name", "Vier"}, {"Crew4JG", "90"}, {"Crew6Name", "Sechs"},
-                   {"Crew6Club", "KYC"}});
-        c.Post();
-    }
     Laden(1, "1");
     ASSERT_EQ(AnzWertSaetze, 2);
     DataModule2->SegDr.Open();

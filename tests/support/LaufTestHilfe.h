@@ -8,6 +8,7 @@
 #include "scoring/Wertungslauf.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
+#include "store/Filter.h"
 #include "store/Globals.h"
 #include "store/KlassenTabelle.h"
 
@@ -86,6 +87,53 @@ protected:
                    {"PKl", QString::number(pkl)}});
         Setzen(s, felder);
         s.Post();
+    }
+
+    // A boat's fields changed as an import writes them, past the checks of typed input.
+    static void BootAendern(const QString &snr, Felder felder)
+    {
+        QScopedValueRollback<bool> laden(tmk::ImportLaeuft, true);
+        tmk::Table &s = tmk::DataModule2->Segler;
+        s.SetFiltered(false);
+        ASSERT_TRUE(s.Locate(QStringLiteral("SSNr"), SSNr(snr))) << snr.toStdString();
+        s.Edit();
+        Setzen(s, felder);
+        s.Post();
+    }
+    // Persons 4 to 6 of a boat in the crew table (CrewSaetzeErgaenzen gave it its record); with
+    // no fields the boat's record is deleted.
+    static void CrewSetzen(const QString &snr, Felder felder)
+    {
+        tmk::Table &c = tmk::DataModule2->Crew;
+        const tmk::OhneMasterLink frei(c);
+        ASSERT_TRUE(c.Locate(QStringLiteral("SSNr"), SSNr(snr), tmk::LocateOption::CaseInsensitive)) << snr.toStdString();
+        if (felder.size() == 0) {
+            c.Delete();
+            return;
+        }
+        c.Edit();
+        Setzen(c, felder);
+        c.Post();
+    }
+    // A class record's fields changed.
+    static void KlasseAendern(int nr, Felder felder)
+    {
+        tmk::Table &k = tmk::DataModule2->Klassen;
+        ASSERT_TRUE(k.Locate(QStringLiteral("KlNr"), nr)) << nr;
+        k.Edit();
+        Setzen(k, felder);
+        k.Post();
+    }
+    // The regatta's header record with these fields (added when the table is still empty).
+    static void RegattaSetzen(Felder felder)
+    {
+        tmk::Table &r = tmk::DataModule2->Regatta;
+        if (r.IsEmpty())
+            r.Append();
+        else
+            r.Edit();
+        Setzen(r, felder);
+        r.Post();
     }
 
     // The result of a boat in race w (Wfx = Wf = w).
