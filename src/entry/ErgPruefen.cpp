@@ -126,15 +126,18 @@ void DNFPruefen(int art)
     }
     bool abgelehnt = false;
     const auto fokus = qScopeGuard([&] {
+        // A refused code leaves the focus on the row's entry; an accepted one hands it on only
+        // when the code edit was left with Tab or Enter.
+        const auto weiter = abgelehnt ? FokusNachher : FokusWeiterNachher;
         if (PrKannFokus(f.EdEWiedGut))
-            FokusNachher(f.EdEWiedGut);
+            weiter(f.EdEWiedGut);
         else if (!abgelehnt && SuchFeldFokus) {
             SuchFeldFokus = false;
-            FokusNachher(f.EdESNr);
+            weiter(f.EdESNr);
         } else if (PrKannFokus(f.EdEGestZt))
-            FokusNachher(f.EdEGestZt);
+            weiter(f.EdEGestZt);
         else
-            FokusNachher(ZieleinlaufModus ? static_cast<QWidget *>(f.EdEDNF) : f.EdERang);
+            weiter(ZieleinlaufModus ? static_cast<QWidget *>(f.EdEDNF) : f.EdERang);
     });
     if (KuerzelNr(c) < 0) {
         abgelehnt = true;
@@ -197,11 +200,12 @@ void EdEWiedGutExit()
 {
     TFormA &f = *FormA;
     DbEdit *e = f.EdEWiedGut;
+    // On to the time or the rank, when the points edit was left with Tab or Enter.
     auto weiter = [&f] {
         if (PrKannFokus(f.EdEGestZt))
-            FokusNachher(f.EdEGestZt);
+            FokusWeiterNachher(f.EdEGestZt);
         else
-            FokusNachher(f.EdERang);
+            FokusWeiterNachher(f.EdERang);
     };
     if (!e->Modified()) {
         weiter();
@@ -254,7 +258,7 @@ void EdEWiedGutExit()
     if (!abgelehnt) {
         if (SuchFeldFokus) {
             SuchFeldFokus = false;
-            FokusNachher(f.EdESNr);
+            FokusWeiterNachher(f.EdESNr);
         } else {
             weiter();
         }
@@ -276,11 +280,13 @@ void GesegRangPruefen(int art)
     bool abgelehnt = false;
     int fehlerNr = 0;
     const auto fokus = qScopeGuard([&] {
-        if (!abgelehnt && SuchFeldFokus) {
-            SuchFeldFokus = false;
-            FokusNachher(f.EdESNr);
-        } else {
+        if (abgelehnt) {
             FokusNachher(f.EdERang);
+        } else if (SuchFeldFokus) {
+            SuchFeldFokus = false;
+            FokusWeiterNachher(f.EdESNr);
+        } else {
+            FokusWeiterNachher(f.EdERang);
         }
     });
     // A refusal discards everything typed into the row.

@@ -170,6 +170,15 @@ inline void FokusNachher(QWidget *w)
     QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] { FokusWennMoeglich(p); });
 }
 
+// The same for a handler that hands the focus on when its control is left: only after Tab or
+// Enter (or when no focus change is under way, as in a post); a click or a shortcut leaves the
+// focus where the user aimed it.
+inline void FokusWeiterNachher(QWidget *w)
+{
+    if (FocusMovedByKeys())
+        FokusNachher(w);
+}
+
 // Runs a handler on a double click into a plain line edit (through the default handler).
 class DoppelKlick : public QObject {
 public:

@@ -112,6 +112,14 @@ TSeglerWahlZE::TSeglerWahlZE(QWidget *parent) : QDialog(parent)
         tvGridZEYachtNameHeaderClick();
     };
     layout->addWidget(cxGridZE, 1);
+    // The list can be clicked whenever it holds a boat, whatever changed its rows: a pick, a
+    // finish search, a finisher deleted, the next race loaded.
+    auto klickbar = [this] { cxGridZE->setEnabled(cxGridZE->RowCount() > 0); };
+    QAbstractItemModel *zeilen = cxGridZE->model();
+    connect(zeilen, &QAbstractItemModel::rowsInserted, this, klickbar);
+    connect(zeilen, &QAbstractItemModel::rowsRemoved, this, klickbar);
+    connect(zeilen, &QAbstractItemModel::modelReset, this, klickbar);
+    klickbar();
 
     PanelZE2 = Ctl<QFrame>(this, "PanelZE2");
     PanelZE2->setFixedHeight(40);
@@ -200,7 +208,6 @@ void TSeglerWahlZE::tvGridZECellClick(int row, Qt::MouseButton knopf)
     ze.GotoBookmark(geklickt);
     if (!ZielUebernehmen())
         return;
-    cxGridZE->setEnabled(!ze.IsEmpty());
     seg.Refresh();
     seg.Last();
     ErgListeZustand();

@@ -88,13 +88,15 @@ void ZpFehlgeschlagen(int nr, const char *feld)
     }
 }
 
+// After an accepted time: back to the search field after a finish search, else the edit; only
+// when the edit was left with Tab or Enter.
 void ZpFokus(QWidget *edit)
 {
     if (SuchFeldFokus) {
         SuchFeldFokus = false;
-        FokusNachher(FormA->EdESNr);
+        FokusWeiterNachher(FormA->EdESNr);
     } else {
-        FokusNachher(edit);
+        FokusWeiterNachher(edit);
     }
 }
 

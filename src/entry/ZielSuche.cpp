@@ -240,8 +240,6 @@ void ZielEinlaufSuchen()
                     ze.Locate(QStringLiteral("SSNr"), treffer.ssnr[0]);
                     uebernommen = ZielUebernehmen();
                     f.EdESNr->clear();
-                    if (SeglerWahlZE)
-                        SeglerWahlZE->cxGridZE->setEnabled(!ze.IsEmpty());
                 } else if (treffer.ssnr.size() > 1) {
                     ZsListeZeigen(treffer);
                 } else if (!ZsSuchen(seg, key).ssnr.isEmpty()) {
@@ -313,8 +311,6 @@ void SuchListeWahl(int zeile)
                 if (!ze.Active() || !ze.Locate(QStringLiteral("SSNr"), ssnr))
                     return;
                 ZielUebernehmen();
-                if (SeglerWahlZE)
-                    SeglerWahlZE->cxGridZE->setEnabled(!ze.IsEmpty());
                 seg.Refresh();
                 seg.Last();
                 ErgListeZustand();
@@ -522,8 +518,6 @@ void ErgZeileLoeschen()
             --ErgZeilenZaehler;
         FilterSegZECount(ErgZeileOhneErgebnis, ErgZeileOhneErgebnis);
         ZsZE().Refresh();
-        if (SeglerWahlZE)
-            SeglerWahlZE->cxGridZE->setEnabled(!ZsZE().IsEmpty());
         seg.Last();
     }
     if (seg.IsEmpty())
@@ -674,8 +668,8 @@ void ZielSucheVerbinden()
         if (k == 0)
             return;
         if (Klasse[size_t(k)].Erg_Art == QLatin1String("S")) {
-            FokusNachher(ZeitLeer(ZeilenWert(seg, "StartZt")) ? static_cast<QWidget *>(ff.EdEIndStartZt)
-                                                              : ff.EdEGestZt);
+            FokusWeiterNachher(ZeitLeer(ZeilenWert(seg, "StartZt")) ? static_cast<QWidget *>(ff.EdEIndStartZt)
+                                                                    : ff.EdEGestZt);
         } else {
             // The control before the code edit that takes the focus (labels do not).
             QWidget *davor = ff.EdEDNF->previousInFocusChain();
@@ -683,7 +677,7 @@ void ZielSucheVerbinden()
                    (!(davor->focusPolicy() & Qt::TabFocus) || !davor->isVisible() || !davor->isEnabled()))
                 davor = davor->previousInFocusChain();
             if (davor && davor != ff.EdEDNF)
-                FokusNachher(davor);
+                FokusWeiterNachher(davor);
         }
     };
     f.EdEDNF->OnDblClick = [] { KennungenZeigen(); };

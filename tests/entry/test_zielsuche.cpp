@@ -695,6 +695,43 @@ TEST_F(ZielSuche, ALeftClickInTheWindowGivesTheNextRank)
     EXPECT_EQ(SegWert(b[3], "GesegRg"), "5");
 }
 
+TEST_F(ZielSuche, TheWindowsGridCanBeClickedAgainOnTheNextRace)
+{
+    // Race 1: every boat picked, "Ende"; race 2 in finishing order: every boat listed and
+    // clickable again.
+    const QStringList b = RangKlasse(3, {}, true);
+    TSeglerWahlZE &w = *SeglerWahlZE;
+    ASSERT_TRUE(w.isVisible());
+    for (const QString &boot : b)
+        Picken(boot);
+    ASSERT_EQ(PickZeilen(), 0);
+    EXPECT_FALSE(w.cxGridZE->isEnabled()) << "nothing left to pick";
+    QTest::mouseClick(w.BtnZEEnde, Qt::LeftButton);
+    Warten();
+    F().TBtnErgZE->SetDown(true);
+    WfTippen("2");
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_EQ(w.cxGridZE->RowCount(), 3);
+    EXPECT_TRUE(w.cxGridZE->isEnabled()) << "three boats to pick";
+    Picken(b[1]);
+    EXPECT_EQ(ErgWert(b[1], 2, "GesegRang"), "1");
+    EXPECT_EQ(PickZeilen(), 2);
+}
+
+TEST_F(ZielSuche, TheTitleKeepsTheFileNameAfterTheWindowWasUsed)
+{
+    const QString titel = MainForm->windowTitle();
+    ASSERT_TRUE(titel.contains("Unbenannt")) << titel.toStdString();
+    const QStringList b = RangKlasse(3, {}, true);
+    // A click into the window activates it, as the window manager does.
+    QApplication::setActiveWindow(SeglerWahlZE);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(SeglerWahlZE));
+    Picken(b[0]);
+    QTest::mouseClick(SeglerWahlZE->BtnZEEnde, Qt::LeftButton);
+    Warten();
+    EXPECT_EQ(MainForm->windowTitle(), titel);
+}
+
 TEST_F(ZielSuche, APickBeyondTheLastRowNumberIsRefused)
 {
     const QStringList b = RangKlasse(3, {"1"}, true);
@@ -778,4 +815,94 @@ TEST_F(ZielSuche, Screenshots)
     MainForm->ActErgZtVersatz->trigger();
     Warten();
     EXPECT_FALSE(DlgStartZt->isVisible());
+}
+
+// ---------------------------------------------------------------- typing along the list
+
+namespace {
+
+// The name of the control that has the focus, for the messages.
+std::string Fokus()
+{
+    QWidget *w = QApplication::focusWidget();
+    return w ? w->objectName().toStdString() : "none";
+}
+
+// Types into the control that has the focus, as a user goes on typing.
+void Weitertippen(const QString &text)
+{
+    QWidget *w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClicks(w, text);
+}
+
+void Taste(Qt::Key taste)
+{
+    QWidget *w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, taste);
+}
+
+} // namespace
+
+TEST_F(ZielSuche, SailNumberEnterRankEnterGoesBackToTheSearchField)
+{
+    const QStringList b = RangKlasse(4, {}, false);
+    F().EdESNr->setFocus();
+    Warten();
+    for (auto [snr, rang] : {std::pair{"2", "1"}, std::pair{"4", "2"}, std::pair{"1", "3"}}) {
+        SCOPED_TRACE(snr);
+        ASSERT_EQ(QApplication::focusWidget(), F().EdESNr) << Fokus();
+        Weitertippen(QLatin1String(snr));
+        Taste(Qt::Key_Return);
+        Warten();
+        ASSERT_EQ(QApplication::focusWidget(), F().EdERang) << Fokus();
+        Weitertippen(QLatin1String(rang));
+        Taste(Qt::Key_Return);
+        Warten();
+        EXPECT_EQ(ErgWert(b[QString(QLatin1String(snr)).toInt() - 1], 1, "GesegRang"), QLatin1String(rang));
+    }
+    EXPECT_EQ(QApplication::focusWidget(), F().EdESNr) << Fokus();
+}
+
+TEST_F(ZielSuche, AClickOutOfTheCodeOrPointsGoesWhereItWasAimed)
+{
+    struct Fall {
+        const char *name;
+        bool rdg;       // the boat gets "RDG" and its points first; else the code edit is only passed
+        bool suchfeld;  // the click goes to the search field, else to the race field
+    };
+    for (const Fall &fall : {Fall{"code edit, search field", false, true}, Fall{"code edit, race field", false, false},
+                             Fall{"points, search field", true, true}, Fall{"points, race field", true, false}}) {
+        SCOPED_TRACE(fall.name);
+        TearDown();
+        SetUp();
+        const QStringList b = RangKlasse(4, {"1", "2"}, false);
+        Zeile(b[2]);
+        QTest::mouseClick(F().EdEDNF, Qt::LeftButton, {}, F().EdEDNF->rect().center());
+        Warten();
+        ASSERT_EQ(QApplication::focusWidget(), F().EdEDNF) << Fokus();
+        if (fall.rdg) {
+            Weitertippen("RDG");
+            Taste(Qt::Key_Tab);
+            Warten();
+            ASSERT_EQ(QApplication::focusWidget(), F().EdEWiedGut) << Fokus();
+            Weitertippen("3,5");
+        }
+        QLineEdit *ziel = fall.suchfeld ? F().EdESNr : F().EdEWfNr;
+        QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->rect().center());
+        Warten();
+        EXPECT_EQ(QApplication::focusWidget(), ziel) << Fokus();
+        // What the field shows is taken back, then the number typed.
+        Taste(Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            Taste(Qt::Key_Backspace);
+        Weitertippen("3");
+        EXPECT_EQ(ziel->text(), "3");
+        EXPECT_EQ(F().EdERang->Text(), "") << "no rank typed";
+        if (fall.rdg) {
+            EXPECT_EQ(Seg().FieldByName("DNF").AsString(), "RDG");
+            EXPECT_EQ(Seg().FieldByName("WiedGutPk").AsString(), "3,5");
+        }
+    }
 }

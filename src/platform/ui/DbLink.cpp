@@ -5,6 +5,8 @@
 #include "platform/text/FormatSettings.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QScopeGuard>
 #include <QWidget>
 #include <algorithm>
 #include <unordered_set>
@@ -99,6 +101,29 @@ bool SourceActive(const DataSource *ds)
 
 // ---------------------------------------------------------------- enter and exit
 
+namespace {
+
+// The reason of the last focus event Qt sent: Qt sends the focus-out and focus-in events of a
+// change before it announces the change, so this is the reason of the change being announced.
+Qt::FocusReason lastFocusEventReason = Qt::NoFocusReason;
+// The reason of the change whose handlers run now.
+Qt::FocusReason runningReason = Qt::NoFocusReason;
+
+class FocusReasonFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+            lastFocusEventReason = static_cast<QFocusEvent *>(e)->reason();
+        return false;
+    }
+};
+
+} // namespace
+
 struct FocusDispatch {
     static std::vector<FocusWatch *> &Watches()
     {
@@ -117,6 +142,7 @@ struct FocusDispatch {
         if (!qApp || connectedTo == qApp)
             return;
         connectedTo = qApp;
+        qApp->installEventFilter(new FocusReasonFilter(qApp));
         QObject::connect(qApp, &QApplication::focusChanged, qApp,
                          [](QWidget *, QWidget *now) { Changed(now); });
     }
@@ -134,6 +160,10 @@ struct FocusDispatch {
         if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
             return; // a menu or a drop-down list: the control keeps its place
         const std::vector<FocusWatch *> list = Watches();
+        // A handler may move the focus again: its own change has a reason of its own.
+        const Qt::FocusReason vorher = runningReason;
+        runningReason = lastFocusEventReason;
+        const auto zurueck = qScopeGuard([vorher] { runningReason = vorher; });
         for (FocusWatch *w : list) {
             if (!Alive().count(w) || !w->inside_ || !w->widget_ || Contains(w, now))
                 continue;
@@ -156,6 +186,14 @@ struct FocusDispatch {
         }
     }
 };
+
+Qt::FocusReason FocusChangeReason() { return runningReason; }
+
+bool FocusMovedByKeys()
+{
+    return runningReason == Qt::NoFocusReason || runningReason == Qt::TabFocusReason ||
+           runningReason == Qt::BacktabFocusReason;
+}
 
 FocusWatch::FocusWatch(QWidget *widget, std::function<void()> onEnter, std::function<void()> onExit)
     : widget_(widget), onEnter_(std::move(onEnter)), onExit_(std::move(onExit))

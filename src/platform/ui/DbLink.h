@@ -10,6 +10,8 @@
 // another inside the same window. Focus going to another window (a message box, a dialog), to a
 // pop-up (a menu, a combo box's list) or to nothing (the window was deactivated) is no exit, and
 // coming back from there is no enter. All exits of one focus change run before its enters.
+// While they run, FocusChangeReason() tells how the focus moved (Tab, Enter, a click, the
+// program), so that a handler can leave a click where it was aimed.
 #pragma once
 #include "platform/db/DataSource.h"
 
@@ -66,6 +68,15 @@ void SetDataSourceEnabled(DataSource &ds, bool enabled);
 
 // True while the source is enabled and its table is open: the state in which followers show data.
 bool SourceActive(const DataSource *ds);
+
+// While the enter and exit handlers of a focus change run: how the focus moved there
+// (Qt::TabFocusReason for Tab and for an Enter that moves on like Tab, Qt::BacktabFocusReason,
+// Qt::MouseFocusReason for a click, Qt::ShortcutFocusReason, Qt::OtherFocusReason when the
+// program set it). Outside them Qt::NoFocusReason.
+Qt::FocusReason FocusChangeReason();
+// True outside the handlers of a focus change, and inside them when the focus moved by Tab,
+// Shift+Tab or Enter: the moves after which a handler may hand the focus on itself.
+bool FocusMovedByKeys();
 
 // Enter and exit of a widget and everything inside it (see above).
 class FocusWatch {
