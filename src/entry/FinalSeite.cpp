@@ -66,9 +66,9 @@ void FinalParamHilfe()
     FinalRollenLoeschen();
 }
 
-void FinalVorschau()
+void FinalVorschau(const TMOFParameter &plan)
 {
-    FinalZuordnungLoeschen();
+    FinalZuordnungLoeschen(plan);
     if (FormA && DataModule2->SeMei.Active())
         NachRangZeigen();
     BereichSperren(34);
@@ -99,9 +99,11 @@ void CbFinalParamClick()
                                  QStringLiteral("Die nächste Wettfahrt ist als Finale geplant!\rMöchten Sie die Planung "
                                                 "des Finales ändern oder rückgängig machen?"),
                                  MsgButtons::YesNo) == MrYes) {
+                // The plan as it stands: its boats go back before the fields are reset.
+                const TMOFParameter plan = m;
                 FinalParamHilfe();
                 FinalParameterLesen();
-                FinalVorschau();
+                FinalVorschau(plan);
                 MOFParameterUebernehmen();
                 QualiPKlSchreiben();
             } else {
@@ -120,14 +122,10 @@ void CbFinalParamClick()
     Table &mei = DataModule2->SeMei;
     if (mei.Active()) {
         mei.Refresh();
-        // The qualification class is the class of the best-ranked boat.
-        const std::vector<Bookmark> folge = FinalReihenfolge();
-        if (!folge.empty()) {
-            mei.GotoBookmark(folge.front());
-            const QString pkl = mei.FieldByName(QStringLiteral("PKl")).AsString().trimmed();
-            if (!pkl.isEmpty())
-                m.QualiPKl = int16_t(TextZahl(pkl));
-        }
+        // The qualification class is the class of the best-ranked boat of the championship's
+        // classes; the regatta's other classes do not count.
+        if (const int quali = QualiKlasseErmitteln(); quali > 0)
+            m.QualiPKl = int16_t(quali);
         NachRangZeigen();
     }
     if (Dlg().MessageBox(

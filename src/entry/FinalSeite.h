@@ -15,8 +15,9 @@ void FinalFelderVorgeben();
 // The fields to their defaults and roles 3 to 5 cleared (FlottMehrere keeps whether the plan
 // undone had several fleet groups).
 void FinalParamHilfe();
-// Undoes the assignment of the boats and the phase flags; locks the page's fields.
-void FinalVorschau();
+// Undoes the assignment of the boats of the plan given and the phase flags; locks the page's
+// fields.
+void FinalVorschau(const TMOFParameter &plan);
 
 // "Soll die nächste Wettfahrt als Finale gesegelt werden?" was clicked (checked or unchecked).
 void CbFinalParamClick();

@@ -164,25 +164,50 @@ QString FinalKlasseFehler(FinalFeld feld, int n)
     return {};
 }
 
-std::vector<Bookmark> FinalReihenfolge()
+bool QualiKlasseMoeglich(int n)
+{
+    if (n < 1 || n > 15)
+        return false;
+    const TKlassenDaten &k = Klasse[size_t(n)];
+    return k.Belegt && k.MOF && k.Kl_Art != QLatin1String("S") && k.FinalRolle != 3 && k.FinalRolle != 4;
+}
+
+namespace {
+
+// The class number a class field of a boat holds (0 for none).
+int KlasseVon(const Field &f) { return f.IsNull() ? 0 : std::max(TextZahl(f.AsString().trimmed()), 0); }
+
+QString KlassenText(int kl) { return kl > 0 ? QString::number(kl) : QString(); }
+
+} // namespace
+
+std::vector<Bookmark> FinalReihenfolge(const std::function<bool(int)> &klasse)
 {
     if (DataModule2 == nullptr || !DataModule2->SeMei.Active())
         return {};
     Table &t = DataModule2->SeMei;
     WertRundgang rund(t, DataModule2->SeglerViews());
     rund.PrimaryUnfiltered();
+    const Field &pkl = t.FieldByName(QStringLiteral("PKl"));
     std::vector<Bookmark> folge;
     for (t.First(); !t.Eof(); t.Next())
-        folge.push_back(t.GetBookmark());
+        if (klasse(KlasseVon(pkl)))
+            folge.push_back(t.GetBookmark());
     // A boat without an overall rank has no place in the final: it stands after every ranked boat.
     return NachRangOrdnen(t, QStringLiteral("GesamtRg"), folge);
 }
 
-namespace {
-
-QString KlassenText(int kl) { return kl > 0 ? QString::number(kl) : QString(); }
-
-} // namespace
+int QualiKlasseErmitteln()
+{
+    const std::vector<Bookmark> folge = FinalReihenfolge(QualiKlasseMoeglich);
+    if (folge.empty())
+        return 0;
+    Table &t = DataModule2->SeMei;
+    WertRundgang rund(t, DataModule2->SeglerViews());
+    rund.PrimaryUnfiltered();
+    t.GotoBookmark(folge.front());
+    return KlasseVon(t.FieldByName(QStringLiteral("PKl")));
+}
 
 void FinalPlaetzeUebernehmen()
 {
@@ -191,7 +216,11 @@ void FinalPlaetzeUebernehmen()
     const TMOFParameter &m = MOFParameter;
     Table &t = DataModule2->SeMei;
     t.Refresh();
-    const std::vector<Bookmark> folge = FinalReihenfolge();
+    // Only the qualification class's boats take part; the other classes of the regatta stay as
+    // they are.
+    const int quali = m.QualiPKl;
+    const std::vector<Bookmark> folge =
+        QualiKlasseMoeglich(quali) ? FinalReihenfolge([quali](int kl) { return kl == quali; }) : std::vector<Bookmark>{};
     {
         WertRundgang rund(t, DataModule2->SeglerViews());
         rund.PrimaryUnfiltered();
@@ -243,23 +272,31 @@ void FinalWfSetzen()
     }
 }
 
-void FinalZuordnungLoeschen()
+void FinalZuordnungLoeschen(const TMOFParameter &plan)
 {
     TMOFParameter &m = MOFParameter;
     if (DataModule2 != nullptr && DataModule2->SeMei.Active()) {
+        // The boats the plan put into its final and fleet classes; every other boat stays.
+        std::vector<int> geplant;
+        for (int kl : {int(plan.FinalPKl), int(plan.Flott1PKl), int(plan.Flott2PKl), int(plan.Flott3PKl)})
+            if (kl >= 1 && kl <= 15 && kl != plan.QualiPKl)
+                geplant.push_back(kl);
+        const QString quali = QualiKlasseMoeglich(plan.QualiPKl) ? KlassenText(plan.QualiPKl) : QString();
         Table &t = DataModule2->SeMei;
         t.Refresh();
+        const std::vector<Bookmark> boote = FinalReihenfolge([&geplant](int kl) {
+            return std::find(geplant.begin(), geplant.end(), kl) != geplant.end();
+        });
         WertRundgang rund(t, DataModule2->SeglerViews());
         rund.PrimaryUnfiltered();
-        t.First();
-        while (!t.Eof()) {
+        for (Bookmark b : boote) {
+            t.GotoBookmark(b);
             t.Edit();
-            t.FieldByName(QStringLiteral("PKl")).SetAsString(QString());
+            t.FieldByName(QStringLiteral("PKl")).SetAsString(quali);
             t.FieldByName(QStringLiteral("SK1")).SetAsString(QString());
             if (m.FlottMehrere)
                 t.FieldByName(QStringLiteral("SK2")).SetAsString(QString());
             t.Post();
-            t.Next();
         }
         m.FlottMehrere = false;
     }

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace tmk {
@@ -37,19 +38,30 @@ void FinalRolleSetzen(int kl, int rolle);
 // Roles 3, 4 and 5 become 0.
 void FinalRollenLoeschen();
 
-// The boats of the final-series view SeMei as the assignment takes them: ranked boats by their
-// overall rank, then the boats without a rank (0 or empty); equal ranks and the unranked boats
-// in the view's own order.
-std::vector<Bookmark> FinalReihenfolge();
-// Assigns every boat to the final class or a fleet group (PKl, SK1, SK2) by that order, then
-// FinalWfSetzen. The final takes at most FinalBoote ranked boats; the others go to the fleet
-// groups by the meander rule.
+// Whether class n can be the qualification class of a final series: a class in use, primary,
+// with the final-series flag, and neither the final class nor a fleet class (roles 3 and 4).
+bool QualiKlasseMoeglich(int n);
+// The boats of the final-series view SeMei whose primary class passes the test, as the
+// assignment takes them: ranked boats by their overall rank, then the boats without a rank (0
+// or empty); equal ranks and the unranked boats in the view's own order.
+std::vector<Bookmark> FinalReihenfolge(const std::function<bool(int pkl)> &klasse);
+// The qualification class a planning starts from: the class of the best-ranked boat of the
+// classes that can be one; 0 when no such class holds a boat. The other classes of the regatta
+// do not count, however their boats are ranked.
+int QualiKlasseErmitteln();
+// Assigns the boats of the qualification class QualiPKl to the final class or a fleet group
+// (PKl, SK1, SK2) by that order, then FinalWfSetzen; no other boat is touched (none at all when
+// QualiPKl cannot be a qualification class). The final takes at most FinalBoote ranked boats;
+// the others go to the fleet groups by the meander rule.
 void FinalPlaetzeUebernehmen();
 // Gives the classes of roles 3 to 5 the flags FinalWfVorgabe and the qualification class's
 // discard count, in the classes file and in their Klasse entries.
 void FinalWfSetzen();
-// The table part of undoing the assignment: PKl and SK1 (and SK2 after several fleet groups)
-// of every boat emptied; FlottMehrere, FinalParam and FinalWfGewertet cleared.
-void FinalZuordnungLoeschen();
+// The table part of undoing the assignment of the plan given (the parameters as they were
+// before the page was reset): the boats of its final and fleet classes go back to the
+// qualification class (PKl; empty when there is none) with SK1 (and SK2 after several fleet
+// groups) emptied; no other boat is touched. FlottMehrere, FinalParam and FinalWfGewertet
+// cleared.
+void FinalZuordnungLoeschen(const TMOFParameter &plan);
 
 } // namespace tmk

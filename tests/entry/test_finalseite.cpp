@@ -12,6 +12,7 @@
 #include "store/Optionen.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 
 using namespace tmk;
@@ -204,13 +205,15 @@ TEST_F(FinalSeite, TheFinalClassesGetTheQualificationRacesAsFixedRaces)
         SetUp();
         Aufbauen(14);
         if (!fall.qualiKlasse) {
-            // The best boat belongs to no class: there is no qualification class to read.
+            // No boat belongs to a class: there is no qualification class to read.
             Table &s = DataModule2->Segler;
             s.SetFiltered(false);
-            ASSERT_TRUE(s.Locate("SSNr", SSNr(NachRang(1, 14))));
-            s.Edit();
-            s.FieldByName("PKl").SetAsString("");
-            s.Post();
+            for (int i = 1; i <= 14; ++i) {
+                ASSERT_TRUE(s.Locate("SSNr", SSNr(Nr(i))));
+                s.Edit();
+                s.FieldByName("PKl").SetAsString("");
+                s.Post();
+            }
             FinalWfVorgabe.clear();
         }
         Planen();
@@ -380,8 +383,9 @@ TEST_F(FinalSeite, UndoingAPlannedFinalAsksAndClearsTheAssignment)
     f.BtnFinalAbbr->click();
     EXPECT_FALSE(f.CbFinalParam->isChecked());
     EXPECT_FALSE(MOFParameter.FinalParam);
+    // The boats are back in the qualification class they came from.
     for (int i = 1; i <= 14; ++i) {
-        EXPECT_EQ(SegText(Nr(i), "PKl"), "") << i;
+        EXPECT_EQ(SegText(Nr(i), "PKl"), "1") << i;
         EXPECT_EQ(SegText(Nr(i), "SK1"), "") << i;
         EXPECT_EQ(SegText(Nr(i), "SK2"), "") << "there were two fleet groups";
     }
@@ -518,3 +522,143 @@ TEST_F(FinalSeite, HelpAndTheSailNumberHeader)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- a championship beside other classes
+
+namespace {
+
+class FinalGemischt : public FinalSeite {
+protected:
+    // Classes 1 to 5 of the regatta (1 a rank class with discards and a secondary class 3 over
+    // it, 2, 4 and 5 further classes) and the championship in 6 to 11: 6 the qualification class
+    // (2 discards, races 1 to 7), 7 the final, 8 and 9 the fleets, 10 the fleets' class, 11 the
+    // overall class. Boats L1 to L6 of class 1 are ranked 1 to 6 and sort before the
+    // championship's boats Q01 to Q14 (ranked 14 to 1) by key.
+    void Aufbauen()
+    {
+        KlasseAnlegen(1, {{"KlName", "Laser"}, {"Anz_Strei", 1}, {"Gewert_Wf", "111100000000000"}});
+        KlasseAnlegen(2, {{"KlName", "Opti"}, {"Gewert_Wf", "110000000000000"}});
+        KlasseAnlegen(3, {{"KlName", "Laser Jugend"}, {"Kl_Art", "S"}, {"Gewert_Wf", "111100000000000"}});
+        KlasseAnlegen(4, {{"KlName", "Pirat"}});
+        KlasseAnlegen(5, {{"KlName", "Finn"}});
+        KlasseAnlegen(6, {{"KlName", "Meisterschaft"}, {"MO-F", true}, {"Anz_Strei", 2},
+                          {"Gewert_Wf", "111111100000000"}});
+        for (int k : {7, 8, 9})
+            KlasseAnlegen(k, {{"MO-F", true}});
+        for (int k : {10, 11})
+            KlasseAnlegen(k, {{"MO-F", true}, {"Kl_Art", "S"}});
+        for (int i = 1; i <= 6; ++i)
+            Boot(QStringLiteral("L%1").arg(i), 1, {{"GesamtRg", i}, {"SK1", i <= 3 ? "3" : ""}, {"SK2", "2"}});
+        for (int i = 1; i <= 3; ++i)
+            Boot(QStringLiteral("O%1").arg(i), 2, {{"GesamtRg", i}});
+        for (int i = 1; i <= 14; ++i)
+            Boot(QStringLiteral("Q%1").arg(i, 2, 10, QLatin1Char('0')), 6, {{"GesamtRg", 15 - i}});
+        KlassenLaden();
+        SpeichernStatus(1);
+    }
+    // Every record of the table, field by field, by its key.
+    static QMap<QString, QString> Abbild(Table &t, const char *schluessel)
+    {
+        QMap<QString, QString> m;
+        t.SetFiltered(false);
+        t.SetIndexName(QString());
+        for (t.First(); !t.Eof(); t.Next()) {
+            QStringList felder;
+            for (const Field *f : t.Fields())
+                felder << f->FieldName() + "=" + f->AsString();
+            m.insert(t.FieldByName(QLatin1String(schluessel)).AsString(), felder.join('|'));
+        }
+        return m;
+    }
+    // The records of the other classes and their boats (not of the championship's classes).
+    static QMap<QString, QString> Andere()
+    {
+        QMap<QString, QString> m;
+        const QMap<QString, QString> boote = Abbild(DataModule2->Segler, "SSNr");
+        for (auto it = boote.cbegin(); it != boote.cend(); ++it)
+            if (!it.key().startsWith("GERQ"))
+                m.insert(it.key(), it.value());
+        const QMap<QString, QString> klassen = Abbild(DataModule2->Klassen, "KlNr");
+        for (auto it = klassen.cbegin(); it != klassen.cend(); ++it)
+            if (it.key().toInt() <= 5)
+                m.insert("Klasse " + it.key(), it.value());
+        return m;
+    }
+    static QString Q(int i) { return QStringLiteral("Q%1").arg(i, 2, 10, QLatin1Char('0')); }
+    // Types a number into a field of the page as a user does: a click into it, its text selected
+    // with Ctrl+A, the number, Tab.
+    static void FeldTippen(SpinEdit *s, int wert)
+    {
+        QLineEdit *e = Zeile(s);
+        QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QString::number(wert));
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(FinalGemischt, PlanningAndUndoingTouchOnlyTheChampionship)
+{
+    Aufbauen();
+    ASSERT_TRUE(HauptfensterZeigen());
+    TFormA &f = *FormA;
+    QTabBar *reiter = f.PageControl1->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(f.PageControl1->indexOf(f.TSheetMO_F)).center());
+    ASSERT_EQ(f.PageControl1->ActivePage(), f.TSheetMO_F);
+    const QMap<QString, QString> vorher = Andere();
+    ASSERT_EQ(vorher.size(), 9 + 5);
+
+    Dlg().Expect({MrYes, kPlanung, {}, MsgKind::Confirmation, MsgButtons::YesCancel});
+    QTest::mouseClick(f.CbFinalParam, Qt::LeftButton, {}, QPoint(8, f.CbFinalParam->height() / 2));
+    ASSERT_TRUE(f.CbFinalParam->isChecked());
+    EXPECT_EQ(MOFParameter.QualiPKl, 6) << "the championship's class, not the class of boat L1";
+    FeldTippen(f.SpinEdFinalWF, 8);
+    FeldTippen(f.SpinEdFinalPKl, 7);
+    FeldTippen(f.SpinEdFlottGrup, 2);
+    FeldTippen(f.SpinEdFlott1PKl, 8);
+    FeldTippen(f.SpinEdFlott2PKl, 9);
+    FeldTippen(f.SpinEdFlottenSKl, 10);
+    FeldTippen(f.SpinEdGesamtSKl, 11);
+    ASSERT_TRUE(f.BtnFinalUebernehmen->isEnabled());
+    QTest::mouseClick(f.BtnFinalUebernehmen, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(MOFParameter.FinalParam);
+
+    // The ten best of the championship sail the final, the others the two fleets.
+    QStringList pkl;
+    for (int r = 1; r <= 14; ++r)
+        pkl << SegText(Q(15 - r), "PKl");
+    EXPECT_EQ(pkl, (QStringList{"7", "7", "7", "7", "7", "7", "7", "7", "7", "7", "8", "9", "9", "8"}));
+    for (int i = 1; i <= 14; ++i)
+        EXPECT_EQ(SegText(Q(i), "SK1"), "11") << i;
+    // The final classes get the championship's races and discards.
+    for (int kl : {7, 8, 9, 10, 11}) {
+        EXPECT_EQ(KlText(kl, "Gewert_Wf"), "222222200000000") << kl;
+        EXPECT_EQ(KlText(kl, "Anz_Strei"), "2") << kl;
+    }
+    EXPECT_EQ(Andere(), vorher) << "the other classes and their boats stay as they were";
+
+    // "Zurücksetzen": the championship's boats are back in the qualification class.
+    Dlg().Expect({MrYes,
+                  QStringLiteral("Die nächste Wettfahrt ist als Finale geplant!\rMöchten Sie die Planung des Finales "
+                                 "ändern oder rückgängig machen?"),
+                  {}, MsgKind::Confirmation, MsgButtons::YesNo});
+    QTest::mouseClick(f.BtnFinalAbbr, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(MOFParameter.FinalParam);
+    for (int i = 1; i <= 14; ++i) {
+        EXPECT_EQ(SegText(Q(i), "PKl"), "6") << i;
+        EXPECT_EQ(SegText(Q(i), "SK1"), "") << i;
+        EXPECT_EQ(SegText(Q(i), "SK2"), "") << i;
+    }
+    EXPECT_EQ(Andere(), vorher) << "the other classes and their boats stay as they were";
+
+    // Planned again, the same boats go to the same classes.
+    Dlg().Expect({MrYes, kPlanung, {}, MsgKind::Confirmation, MsgButtons::YesCancel});
+    QTest::mouseClick(f.CbFinalParam, Qt::LeftButton, {}, QPoint(8, f.CbFinalParam->height() / 2));
+    EXPECT_EQ(MOFParameter.QualiPKl, 6);
+}

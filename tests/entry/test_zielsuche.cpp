@@ -906,3 +906,23 @@ TEST_F(ZielSuche, AClickOutOfTheCodeOrPointsGoesWhereItWasAimed)
         }
     }
 }
+
+TEST_F(ZielSuche, AFinishTimeTypedAfterTheSearchStartsAtItsFirstPosition)
+{
+    // The search hands the focus to "Ziel-Zeit"; the officer types the time at once.
+    Klasse(2, "Yardstick", "Z", "P", "LPS", QStringLiteral("10:00:00").repeated(15));
+    const QStringList b = Boote(2, 3);
+    ErgSeiteZeigen();
+    F().TBtnErgZE->SetDown(true);
+    Laden("2", "1");
+    for (auto [snr, zeit] : {std::pair{"2", "111500"}, std::pair{"3", "111742"}}) {
+        SCOPED_TRACE(snr);
+        Suchen(QLatin1String(snr));
+        ASSERT_EQ(QApplication::focusWidget(), F().EdEGestZt) << Fokus();
+        Weitertippen(QLatin1String(zeit));
+        Taste(Qt::Key_Return);
+        Warten();
+    }
+    EXPECT_EQ(ErgWert(b[1], 1, "GestopZeit"), "11:15:00");
+    EXPECT_EQ(ErgWert(b[2], 1, "GestopZeit"), "11:17:42");
+}

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -170,6 +171,7 @@ void MaskEdit::SetText(const QString &text)
         QLineEdit::setText(text);
         return;
     }
+    const QString vorher = chars_;
     qsizetype j = 0;
     for (int i = 0; i < cells_.size(); ++i) {
         const Cell &c = cells_[i];
@@ -187,7 +189,11 @@ void MaskEdit::SetText(const QString &text)
         }
         chars_[i] = stored;
     }
-    Render(int(cells_.size()));
+    // Shown anew only when it changed, so that the same text set again (the record shown once
+    // more) leaves a selection and the cursor alone. A new text puts the cursor on the first
+    // position, as a classic edit does when code sets its text: what is typed next starts there.
+    if (chars_ != vorher || QLineEdit::text() != EditText())
+        Render(NextEditable(0));
 }
 
 bool MaskEdit::IsEmptyMask() const
@@ -274,6 +280,13 @@ void MaskEdit::TypeText(const QString &text, bool skipLiterals)
         if (skipLiterals)
             return;
     }
+}
+
+void MaskEdit::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    if (!cells_.isEmpty() && e->reason() == Qt::OtherFocusReason && !hasSelectedText())
+        selectAll();
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent *e)

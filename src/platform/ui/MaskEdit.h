@@ -11,7 +11,9 @@
 //
 // The edit always overwrites; the cursor skips literals; Backspace and Delete clear positions
 // (nothing shifts); a character a position does not take is refused with a beep. The buffer
-// always has exactly one character per mask position.
+// always has exactly one character per mask position. Focus given by the program selects the
+// whole text, as Tab does, so what is typed next starts at the first position (else the cursor
+// could stand behind the last one and every digit would be refused).
 #pragma once
 #include <QLineEdit>
 #include <QVector>
@@ -31,7 +33,8 @@ public:
     // Literals kept (unless the mask strips them), empty positions as blanks.
     QString Text() const;
     // Filled position by position; a literal in text is taken when it stands where the mask
-    // has one; a character a position does not take leaves it empty; the rest is cut.
+    // has one; a character a position does not take leaves it empty; the rest is cut. A changed
+    // text puts the cursor on the first position; the same text changes nothing.
     void SetText(const QString &text);
     // What is shown: the blank character in empty positions.
     QString EditText() const;
@@ -50,6 +53,7 @@ signals:
     void userEdited();
 
 protected:
+    void focusInEvent(QFocusEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
 

@@ -108,7 +108,12 @@ TEST(MaskEdit, TypingFillsPositionsAndSkipsLiterals)
         {"overwrites",
          {"99:99:99;1;_", "10:20:30", 3, [](MaskEdit &e) { Type(e, "45"); }, "10:45:30", 6, true}},
         {"cursor set onto a literal from the right goes left",
-         {"99:99;1;_", "12:34", 2, [](MaskEdit &e) { Type(e, "9"); }, "19:34", 3, true}},
+         {"99:99;1;_", "12:34", 5,
+          [](MaskEdit &e) {
+              e.setCursorPosition(2);
+              Type(e, "9");
+          },
+          "19:34", 3, true}},
         {"backspace clears without shifting",
          {"99:99:99;1;_", "10:20:30", 6,
           [](MaskEdit &e) { QTest::keyClick(&e, Qt::Key_Backspace); }, "10:2_:30", 4, true}},
@@ -171,6 +176,35 @@ TEST(MaskEdit, CursorNeverStopsOnALiteral)
     // Put between "2" and ":" (by a click or by code) it lands before the next digit.
     edit->setCursorPosition(5);
     EXPECT_EQ(edit->cursorPosition(), 6);
+}
+
+// Digits typed right after the program moved the focus there, or showed another record, fill
+// the time from its first position: none is lost behind the last one.
+TEST(MaskEdit, TypingAfterTheProgramSetTheFocusOrTheTextStartsAtTheFirstPosition)
+{
+    QWidget window;
+    auto *andere = new QLineEdit(&window);
+    auto *edit = new MaskEdit(QStringLiteral("99:99:99;1;_"), &window);
+    ASSERT_TRUE(tmtest::ShowActive(window));
+    struct Fall {
+        const char *name;
+        const char *vorher; // the text before the focus comes
+        bool neuerText;     // the program shows another text once the edit has the focus
+        const char *neu;
+    };
+    for (const Fall &f : {Fall{"empty, focus from the program", "", false, ""},
+                          Fall{"a time, focus from the program", "10:20:30", false, ""},
+                          Fall{"empty, the same text shown again", "", true, ""},
+                          Fall{"a time, another record shown", "10:20:30", true, "09:00:00"}}) {
+        andere->setFocus();
+        edit->SetText(QString::fromUtf8(f.vorher));
+        edit->setCursorPosition(edit->MaskLength()); // where typing left it
+        edit->setFocus(); // the program's
+        if (f.neuerText)
+            edit->SetText(QString::fromUtf8(f.neu));
+        QTest::keyClicks(edit, QStringLiteral("111500"));
+        EXPECT_EQ(edit->EditText(), QStringLiteral("11:15:00")) << f.name;
+    }
 }
 
 TEST(MaskEdit, ModifiedBySetTextNeverByTypingAlways)
