@@ -697,6 +697,49 @@ TEST_F(Zellen, AChangedClubCellBringsItsNumberWhenLeft)
     EXPECT_FALSE(S().Editing()) << "the boat is posted";
 }
 
+// After a look-up on Tab the editor opens where the look-up put the cursor, and what the user
+// types on lands there: a club's number fills the federation column and the boat type is typed
+// beside it; a boat type's yardstick fills its column and the correction is typed beside it.
+TEST_F(Zellen, TypingOnAfterALookUpGoesToTheColumnTheLookUpChose)
+{
+    struct Fall {
+        const char *name;
+        const char *spalte, *getippt; // the cell of the look-up and what is typed into it
+        const char *dann;             // typed on after Tab
+        const char *gefunden, *gefundenWert; // the field the look-up fills
+        const char *weiter, *weiterWert;     // the field what is typed on goes to
+    };
+    const Fall faelle[] = {
+        {"club", "tvGridSeStmClub", "ZZA", "Optimist", "StmDSV", "Z 001", "Boot", "Optimist"},
+        {"boat type", "tvGridSeBoot", "Testboot", "+2", "Ystck", "105", "YstckK", "+2"},
+    };
+    BootstypSpeichern("Testboot", "105", "", "", "", "");
+    Option->CBImmerYst->setChecked(true); // every class takes a yardstick
+    for (const char *spalte : {"tvGridSeBoot", "tvGridSeYstck", "tvGridSeYstK"})
+        G().ColumnByName(QLatin1String(spalte))->SetVisible(true); // shown where the options ask for them
+    QApplication::processEvents();
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tippen(f.spalte, QLatin1String(f.getippt));
+        Verlassen();
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, &G()) << "an editor is open";
+        QTest::keyClicks(editor, QLatin1String(f.dann));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        if (S().Editing())
+            S().Post();
+        ASSERT_TRUE(S().Locate("SSNr", SSNr("101")));
+        EXPECT_EQ(Wert(S(), f.gefunden), QLatin1String(f.gefundenWert));
+        EXPECT_EQ(Wert(S(), f.weiter), QLatin1String(f.weiterWert));
+        // The grid after the club's look-up and the boat type typed beside it.
+        if (const QString ordner = qEnvironmentVariable("TM_SCREENSHOTS"); !ordner.isEmpty() && &f == faelle) {
+            QApplication::processEvents();
+            MainForm->grab().save(ordner + "/seglergitter_nachschlagen.png");
+        }
+    }
+}
+
 TEST_F(Zellen, OtherCellsAndClubsWithoutNumbersStartNoLookUp)
 {
     Option->CBDSV->setChecked(true);

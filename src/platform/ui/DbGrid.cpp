@@ -584,6 +584,21 @@ void DbGrid::CommitEditorForPost()
 
 void DbGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // Tab and Shift+Tab: the cursor moves first, then the editor opens wherever it stands. The
+    // handlers of the move may put it elsewhere (a look-up goes past the column it filled), and
+    // what the user types next belongs there, not in the cell Tab reached.
+    if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        const QModelIndex next =
+            moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+        if (!next.isValid())
+            return;
+        SetCurrent(next);
+        const QModelIndex at = currentIndex();
+        if (at.isValid() && state() != EditingState && (model_->flags(at) & Qt::ItemIsEditable))
+            QAbstractItemView::edit(at);
+        return;
+    }
     // Enter in an editor arrives as SubmitModelCache; leaving the row does too, but the row change
     // posts by itself.
     const bool fromEnter = hint == QAbstractItemDelegate::SubmitModelCache && !rowChange_;

@@ -313,6 +313,43 @@ TEST_F(GridTest, InPlaceEditingPostsThroughBeforePost)
     ExpectConsistent();
 }
 
+// Tab and Shift+Tab open the editor where the cursor stands once the handlers of the move have
+// run: a handler that moves it on (past a column it filled) gets what is typed next there.
+TEST_F(GridTest, TabOpensTheEditorWhereTheHandlersLeftTheCursor)
+{
+    grid->SetEditing(true);
+    Show();
+    bool weiter = true;
+    grid->OnFocusedItemChanged = [&](DbGridColumn *, DbGridColumn *jetzt) {
+        if (weiter && jetzt == grid->ColumnByName("tvGridPKl"))
+            grid->SetFocusedColumn(grid->ColumnByName("tvGridCount"));
+    };
+    ClickCell(0, "tvGridName");
+    TypeIntoCell("Ahrens", Qt::Key_Tab);
+    ASSERT_TRUE(grid->IsEditing());
+    EXPECT_EQ(grid->FocusedColumn(), grid->ColumnByName("tvGridCount"));
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(table->State(), DataSetState::Browse);
+    EXPECT_EQ(Current(), "Ahrens");
+    EXPECT_EQ(table->FieldByName("Count").AsInteger(), 9);
+    EXPECT_EQ(table->FieldByName("PKl").AsString(), "1") << "the column Tab reached took nothing";
+
+    // Without a handler moving it, Shift+Tab edits the column before.
+    weiter = false;
+    grid->SetFocusedColumn(grid->ColumnByName("tvGridCount"));
+    TypeIntoCell("5", Qt::Key_Backtab);
+    ASSERT_TRUE(grid->IsEditing());
+    EXPECT_EQ(grid->FocusedColumn(), grid->ColumnByName("tvGridPKl"));
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(table->FieldByName("Count").AsInteger(), 5);
+    EXPECT_EQ(table->FieldByName("PKl").AsString(), "2");
+    ExpectConsistent();
+}
+
 TEST_F(GridTest, ReadOnlyColumnsAndAGridWithoutEditingTakeNoInput)
 {
     Show();
