@@ -16,6 +16,7 @@
 #include "platform/ui/Guard.h"
 #include "scoring/Nachwertung.h"
 #include "scoring/WertListe.h"
+#include "scoring/Wertungslauf.h"
 #include "store/DataMod.h"
 #include "store/Dateidialoge.h"
 #include "store/Filter.h"
@@ -96,8 +97,8 @@ public:
 };
 
 // The output once, or once for each marked class: a result list only for a class with results
-// that fits the list (or that the user wants anyway), a list from the entries at once. After each class the class
-// filter of SegDr is lifted.
+// whose scoring ran to its end and that fits the list (or that the user wants anyway), a list
+// from the entries at once. After each class the class filter of SegDr is lifted.
 void JeKlasse(bool einmal, bool breitePruefen, const std::function<void()> &ausgabe)
 {
     if (einmal) {
@@ -113,7 +114,9 @@ void JeKlasse(bool einmal, bool breitePruefen, const std::function<void()> &ausg
             ErgStatusLesen();
             DrProtokollLesen();
             KlasseFuerListeWerten(n);
-            if (AnzErgWf > 0 && (!breitePruefen || ListentypPruefen(n)))
+            // A scoring cancelled by its checks or by the user leaves no list for the class (the
+            // scoring's box said why): nothing is printed or written for it.
+            if (AnzErgWf > 0 && !WertungAbgebrochen && (!breitePruefen || ListentypPruefen(n)))
                 ausgabe();
         } else {
             ausgabe();

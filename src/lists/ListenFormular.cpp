@@ -165,7 +165,10 @@ TErgebnisForm::TErgebnisForm(QWidget *parent, const QString &name, const QString
     r.Options.FirstPageHeader = true;
     r.Options.LastPageFooter = true;
     r.PrintIfEmpty = true;
-    r.BeforePrint = [this](bool &d) { QuickRep1BeforePrint(d); };
+    r.BeforePrint = [this](bool &d) {
+        DatenfelderAnDieZeileBinden();
+        QuickRep1BeforePrint(d);
+    };
     if (v.NeedData)
         r.OnNeedData = [this](bool &m) { QuickRep1NeedData(m); };
     const double b = BandBreite();
@@ -306,6 +309,15 @@ void TErgebnisForm::QuickRep1BeforePrint(bool &)
                                  ProgrammBezeichnung);
 }
 
+void TErgebnisForm::DatenfelderAnDieZeileBinden()
+{
+    Table *seg = Sicht(&TDataModule2::SegDr);
+    for (ReportBand *b : QuickRep1.Bands())
+        for (ReportControl *c : b->Controls())
+            if (auto *t = dynamic_cast<ReportDBText *>(c); t && t->DataSet == seg)
+                t->RecordTest = [this] { return BootDa; };
+}
+
 void TErgebnisForm::QuickRep1NeedData(bool &mehr)
 {
     mehr = AnzWertSaetze >= SatzZaehler;
@@ -411,7 +423,8 @@ void TErgebnisForm::CrewSuchen()
     const int folge = DruckWerte.Optionen.NamensFolge;
     AktSSNr = WertSatzAkt ? WertSatzAkt->SSNr : QString();
     Table *seg = Sicht(&TDataModule2::SegDr);
-    if (!AktSSNr.isEmpty() && Finden(seg, "SSNr", AktSSNr)) {
+    BootDa = !AktSSNr.isEmpty() && Finden(seg, "SSNr", AktSSNr);
+    if (BootDa) {
         dtLaStm->SetCaption(NameFormatieren(folge, Feld(*seg, "StmVName"), Feld(*seg, "StmName")));
         if (dtLaVsch)
             dtLaVsch->SetCaption(crew > 1 ? NameFormatieren(folge, Feld(*seg, "VschVName"), Feld(*seg, "VschName"))
@@ -445,8 +458,14 @@ void TErgebnisForm::CrewSuchen()
     }
 }
 
-void TErgebnisForm::DetailBandBeforePrint(bool &)
+void TErgebnisForm::DetailBandBeforePrint(bool &drucken)
 {
+    BootDa = false;
+    // A pass beyond the boats of the list (a list a cancelled scoring emptied) prints no line.
+    if (!WertSatzAkt) {
+        drucken = false;
+        return;
+    }
     if (variante_.Crew) {
         CrewSuchen();
         bool weiter = CrewDa[3] || CrewDa[4] || CrewDa[5] || CrewDa[6];
@@ -456,12 +475,11 @@ void TErgebnisForm::DetailBandBeforePrint(bool &)
             weiter = weiter || kind;
         }
         DetailBand->Height = weiter ? variante_.Kurz : variante_.Lang;
-    } else if (WertSatzAkt) {
+    } else {
         AktSSNr = WertSatzAkt->SSNr;
-        Finden(Sicht(&TDataModule2::SegDr), "SSNr", AktSSNr);
+        BootDa = Finden(Sicht(&TDataModule2::SegDr), "SSNr", AktSSNr);
     }
-    if (WertSatzAkt)
-        WertSatzAkt = WertSatzAkt->Nachf;
+    WertSatzAkt = WertSatzAkt->Nachf;
 }
 
 void TErgebnisForm::ChildVorschBeforePrint(bool &drucken)

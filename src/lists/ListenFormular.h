@@ -120,6 +120,9 @@ public:
     QString AktSSNr;
     QString Vsch2Text;
     std::array<bool, 7> CrewDa{}; // entries 3 to 6: person n has a name to print
+    // The print view stands on the boat of the line being printed: only then do the data-bound
+    // cells print their field (else a boat of another line, or of another class, would show).
+    bool BootDa = false;
 
 protected:
     TErgebnisForm(QWidget *parent, const QString &name, const QString &titel, const TErgebnisVariante &variante);
@@ -135,7 +138,10 @@ protected:
     virtual void DankBeforePrint(bool &drucken);
     virtual void FooterBandBeforePrint(bool &drucken);
 
-    // The crew of the boat WertSatzAkt: positions SegDr on it, sets the names and CrewDa.
+    // Binds every data-bound cell on SegDr to BootDa (each run: the forms add their cells after
+    // the skeleton is built).
+    void DatenfelderAnDieZeileBinden();
+    // The crew of the boat WertSatzAkt: positions SegDr on it, sets the names, CrewDa and BootDa.
     void CrewSuchen();
     // The class being printed (AktKlNr).
     static const TKlassenDaten &AktKlasse();

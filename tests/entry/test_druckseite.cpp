@@ -26,6 +26,7 @@
 #include "platform/ui/Tags.h"
 #include "scoring/WertListe.h"
 #include "store/Filter.h"
+#include "support/WertungTestHilfe.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -783,6 +784,74 @@ TEST_F(Druck, APdfThatCannotBeWrittenSaysWhyAndCleansUp)
     FormA->BtnDrPdf->click();
     EXPECT_FALSE(QFileInfo::exists(pdf));
     Aufgeraeumt();
+}
+
+// Class 1's scoring stops at the warning on its discards (answered Yes): that class gets no list,
+// no file and no file dialog, whatever the output; class 3 gets its own list, with its own boat.
+TEST_F(Druck, AClassWhoseScoringWasCancelledGetsNoListAndNoFile)
+{
+    Table &k = DataModule2->Klassen;
+    ASSERT_TRUE(k.Locate("KlNr", 1));
+    k.Edit();
+    k.FieldByName("Anz_Strei").SetAsInteger(3);
+    k.Post();
+    KlassenLaden();
+    const QString ordner = programDir_.path();
+    struct Fall {
+        const char *name;
+        QPushButton *knopf;
+        const char *datei; // the file class 3 is written to; none: the preview
+    };
+    const Fall faelle[] = {{"preview", FormA->BtnDrPrev, nullptr},
+                           {"PDF", FormA->BtnDrPdf, "Erg_Pirat.pdf"},
+                           {"text", FormA->BtnDrDatei, "Erg_Pirat.txt"},
+                           {"HTML", FormA->BtnDrHTML, "Erg_Pirat.htm"}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Art(235);
+        Mehrere({1, 3});
+        Dlg().ClearShown();
+        Dlg().Expect({MrYes, StreicherWarnungText, {}, MsgKind::Warning, MsgButtons::YesNo});
+        QStringList titel, namen;
+        if (f.datei) {
+            Dlg().QueueFile(ordner + "/" + f.datei);
+        } else {
+            Dlg().QueuePreview([&](const PreviewRequest &) {
+                const ModelPage &p = Rep4Wf2zForm->QuickRep1.Model().Pages[0];
+                titel << p.Find("tiLaTitel")->Text;
+                for (const PageItem *it : p.FindAll("dtLaStm"))
+                    namen << it->Text.trimmed();
+            });
+        }
+        f.knopf->click();
+        EXPECT_EQ(Dlg().Queued(), 0);
+        int dateidialoge = 0;
+        for (const ShownDialog &d : Dlg().Shown())
+            if (d.Type == DialogType::SaveFile) {
+                ++dateidialoge;
+                EXPECT_EQ(d.File.FileName, QLatin1String(f.datei)) << "only class 3 is asked for";
+            }
+        EXPECT_EQ(dateidialoge, f.datei ? 1 : 0);
+        if (f.datei) {
+            const QByteArray inhalt = tmtest::ReadAll(ordner + "/" + f.datei);
+            ASSERT_FALSE(inhalt.isEmpty());
+            if (QString::fromLatin1(f.datei).endsWith(QLatin1String(".pdf"))) {
+                QProcess text;
+                text.start("pdftotext", {ordner + "/" + f.datei, "-"});
+                ASSERT_TRUE(text.waitForFinished(30000));
+                const QString gedruckt = QString::fromUtf8(text.readAllStandardOutput());
+                EXPECT_TRUE(gedruckt.contains("Stm P")) << gedruckt.toStdString();
+                EXPECT_FALSE(gedruckt.contains("Stm A"));
+            } else {
+                EXPECT_TRUE(inhalt.contains("Stm P"));
+                EXPECT_FALSE(inhalt.contains("Stm A"));
+            }
+        } else {
+            EXPECT_EQ(titel, QStringList{"Vorläufiges Zwischenergebnis:  Pirat"});
+            EXPECT_EQ(namen, QStringList{"Stm P"});
+        }
+        Aufgeraeumt();
+    }
 }
 
 TEST_F(Druck, TheCheckInChoiceWantsTheCheckInOption)

@@ -342,6 +342,47 @@ TEST_F(Baender, ABoatTheViewDoesNotHoldPrintsNoNamesOfTheBoatBefore)
     EXPECT_EQ(Texte(p, "dtLaCrewN").size(), 1u) << "only boat A's third person";
 }
 
+// The data-bound cells print the boat of the line or nothing: never the record the print view
+// happens to stand on, be it a boat of another class (a list whose scoring was cancelled keeps
+// its count of boats but no boats; a boat the view does not hold).
+TEST_F(Baender, DataBoundCellsNeverPrintARecordOutsideTheLine)
+{
+    struct Fall {
+        const char *name;
+        bool listeFrei; // the scoring list freed, as a cancelled run leaves it
+    };
+    for (const Fall &f : {Fall{"list freed", true}, Fall{"a boat the view does not hold", false}}) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        Klasse1(1, 2);
+        KlasseAnlegen(2, {{"KlName", "Opti"}});
+        Boot("X99", 2, {{"StmVName", "Fremd"}, {"StmName", "Andere"}, {"StmClub", "FREMD"}});
+        Laden(1, "1");
+        Table &seg = DataModule2->SegDr;
+        if (!seg.Active())
+            seg.Open();
+        FilterSegDrKlasse(0);
+        ASSERT_EQ(AnzWertSaetze, 2);
+        if (f.listeFrei)
+            WertListeFreigeben();
+        else
+            WertListeKopf->Nachf->SSNr = "GERX"; // not in the view
+        ASSERT_TRUE(seg.Locate("SSNr", SSNr("X99")));
+        const ModelPage &p = Lauf(*Rep4Wf2zForm).Pages[0];
+        QStringList nummern;
+        for (const PageItem *it : Texte(p, "dtDBSNr"))
+            nummern << it->Text;
+        for (const PageItem *it : Texte(p, "dtDBStmClub"))
+            EXPECT_NE(it->Text, "FREMD");
+        EXPECT_FALSE(nummern.contains("X99")) << nummern.join(',').toStdString();
+        if (!f.listeFrei) {
+            nummern.removeAll(QString());
+            EXPECT_EQ(nummern, QStringList{"1"}) << "the boat of line 1 prints its number, line 2 none";
+        }
+    }
+}
+
 TEST_F(Baender, TheRemarkBandFollowsItsBoxAndShowsTheClassRemark)
 {
     Klasse1(1, 1);

@@ -238,6 +238,8 @@ QString ReportDBText::Text() const
 {
     if (DataSet == nullptr || !DataSet->Active() || DataSet->IsEmpty())
         return {};
+    if (RecordTest && !RecordTest())
+        return {};
     const Field *f = DataSet->FindField(DataField);
     return f ? f->DisplayText() : QString();
 }

@@ -130,6 +130,9 @@ class ReportDBText : public ReportText {
 public:
     Table *DataSet = nullptr;
     QString DataField;
+    // When set: the text prints the field only while the test passes (the data set stands on the
+    // record the band is printing), and nothing otherwise.
+    std::function<bool()> RecordTest;
     QString Text() const override;
 
 private:
