@@ -240,6 +240,7 @@ void AktionenVerbinden()
     Verbinde(m.ActStaMultiSelect, StammMehrfachModus);
     Verbinde(m.ActMultStDelete, StammMarkierteLoeschen);
     Verbinde(m.ActStaExport, StaExport);
+    m.ExportDlgStFile.OnTypeChange = [] { ExportDlgStFileTypeChange(); };
     Verbinde(m.ActStaAddCol, StammSpaltenDialog);
     Verbinde(m.ActStaColSave, [&f] { StoreGridLayout(*f.cxGridStamm, IniOrdner + "GridView.ini", "StammTemp"); });
     Verbinde(m.ActStaColRestore, [&f] { RestoreGridLayout(*f.cxGridStamm, IniOrdner + "GridView.ini", "StammTemp"); });

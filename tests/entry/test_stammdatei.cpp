@@ -4,6 +4,9 @@
 #include "store/Dateigruppe.h"
 #include "test_stamm_hilfe.h"
 
+#include <QApplication>
+#include <QTest>
+
 using namespace tmk;
 
 namespace {
@@ -283,6 +286,26 @@ TEST_F(SeglerStammExport, TheExtensionChoosesTheFormatWhateverItsCase)
     EXPECT_FALSE(QFileInfo::exists(D("f.xls"))) << "a spreadsheet is written as .xlsx";
     EXPECT_FALSE(QFileInfo::exists(D("G.XLS")));
     EXPECT_EQ(Dlg().Shown().last().Kind, MsgKind::Confirmation);
+}
+
+// The file type chosen in the dialog gives a name typed without extension its suffix, and the
+// suffix the format: "liste" with "Excel-Tabellen (*.xlsx)" becomes the workbook "liste.xlsx".
+TEST_F(SeglerStammExport, TheFileTypeChosenDecidesSuffixAndFormat)
+{
+    struct Fall {
+        int typ; // 1 text, 2 Excel, 3 HTML
+        const char *getippt, *geschrieben, *anfang;
+    } faelle[] = {{2, "liste", "liste.xlsx", "PK"}, {3, "seite", "seite.htm", "<"}, {1, "text", "text.txt", "IndName\t"}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        Dlg().QueueFile(D(f.getippt), f.typ).ExpectBox(kWahl, MrYes);
+        QTest::mouseClick(FormA->TBtnStaExport, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(tmtest::ReadAll(D(f.geschrieben)).startsWith(f.anfang));
+        EXPECT_EQ(Dlg().Shown().last().Kind, MsgKind::Confirmation);
+    }
+    EXPECT_FALSE(QFileInfo::exists(D("liste.txt")));
+    EXPECT_FALSE(QFileInfo::exists(D("seite.txt")));
 }
 
 TEST_F(SeglerStammExport, AnUnknownExtensionIsReportedAndWritesNothing)

@@ -6,6 +6,7 @@
 // from it (QtDeutsch.h). File dialogs are Qt's own (non-native) ones so that they look and
 // behave alike on every desktop.
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -198,6 +199,15 @@ private:
         }
         if (!request.DefaultExt.isEmpty())
             dialog.setDefaultSuffix(request.DefaultExt);
+        // A file type picked: the program's handler may choose the extension that goes with it.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+            const int index = int(filters.indexOf(filter)) + 1;
+            if (index < 1 || index == request.FilterIndex)
+                return;
+            request.FilterIndex = index;
+            RunHandler(request.OnTypeChange);
+            dialog.setDefaultSuffix(request.DefaultExt);
+        });
         QString dir = request.InitialDir;
         if (dir.isEmpty() && !request.FileName.isEmpty())
             dir = QFileInfo(request.FileName).absolutePath();

@@ -40,6 +40,9 @@ struct FileDialogSetup {
     bool FileMustExist = false;
     bool OverwritePrompt = false;
     bool PathMustExist = false;
+    // Runs when the user picks another file type, FilterIndex holding it already; it may set
+    // DefaultExt, which the dialog then gives a name typed without extension.
+    std::function<void()> OnTypeChange;
 };
 
 // A print preview: the pages come from Paint, which paints them onto the printer it is given (for

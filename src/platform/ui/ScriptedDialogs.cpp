@@ -1,6 +1,7 @@
 // The scripted answerer. Failures are collected and reported only after the dialog is
 // recorded, so that a test that catches the throw can still see what was shown.
 #include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/Guard.h"
 
 #include <QFileInfo>
 #include <stdexcept>
@@ -205,17 +206,20 @@ bool ScriptedDialogs::FileDialog(FileDialogSetup &request, DialogType type)
     const bool accept = e && e->Accept;
     QString failure;
     if (accept) {
+        // A file type other than the one offered was picked: its handler runs before the name
+        // gets the default extension, as in the real dialog.
+        if (e->FilterIndex > 0 && e->FilterIndex != request.FilterIndex) {
+            request.FilterIndex = e->FilterIndex;
+            RunHandler(request.OnTypeChange);
+        }
         const QString name = WithDefaultExt(e->Value, request.DefaultExt);
         // The real dialog would not have let the user choose this name.
         if (type == DialogType::OpenFile && request.FileMustExist && !QFileInfo::exists(name))
             failure = QStringLiteral("open dialog requires an existing file, queued %1").arg(name);
         else if (request.PathMustExist && !QFileInfo(QFileInfo(name).absolutePath()).isDir())
             failure = QStringLiteral("file dialog requires an existing path, queued %1").arg(name);
-        if (failure.isEmpty()) {
+        if (failure.isEmpty())
             request.FileName = name;
-            if (e->FilterIndex > 0)
-                request.FilterIndex = e->FilterIndex;
-        }
     }
     shown.Result = accept && failure.isEmpty() ? 1 : 0;
     shown_.append(shown);

@@ -55,7 +55,8 @@ public:
     ScriptedDialogs &ExpectBoxContaining(const QString &part, int result = MrOk);
 
     // Queue what the next file dialog returns: the file name the user "typed" (DefaultExt is
-    // applied as the real dialog does), optionally the filter index he ended with (0: keep).
+    // applied as the real dialog does), optionally the file type he picked (0: the one offered;
+    // another one runs the request's OnTypeChange first, as the real dialog does).
     ScriptedDialogs &QueueFile(const QString &fileName, int filterIndex = 0);
     ScriptedDialogs &QueueFileCancel();
     ScriptedDialogs &QueueFolder(const QString &folder);

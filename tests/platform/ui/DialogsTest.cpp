@@ -403,6 +403,42 @@ TEST(QtDialogs, SaveDialogAppliesFilterAndDefaultExtension)
     EXPECT_EQ(request.FilterIndex, 2);
 }
 
+// The user picks another file type in the dialog: the program's handler gives the name typed
+// without extension the type's extension.
+TEST(QtDialogs, APickedFileTypeRunsTheHandlerThatChoosesTheExtension)
+{
+    SetDialogs(nullptr);
+    tmtest::TempDir dir;
+    FileDialogSetup request;
+    request.Title = QStringLiteral("Exportieren");
+    request.Filter = QStringLiteral("Text-Dateien (*.txt)|*.txt|Excel-Tabellen (*.xlsx)|*.xlsx");
+    request.DefaultExt = QStringLiteral("txt");
+    request.InitialDir = dir.path();
+    QList<int> gesehen;
+    request.OnTypeChange = [&request, &gesehen] {
+        gesehen << request.FilterIndex;
+        request.DefaultExt = request.FilterIndex == 2 ? QStringLiteral("xlsx") : QStringLiteral("txt");
+    };
+    OnModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return modal->close(), void();
+        auto *typ = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!typ || !name)
+            return dialog->reject();
+        typ->setFocus();
+        QTest::keyClick(typ, Qt::Key_Down); // the user picks the second type
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("liste"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    ASSERT_TRUE(Dlg().SaveFile(request));
+    EXPECT_EQ(gesehen, QList<int>{2});
+    EXPECT_EQ(request.FilterIndex, 2);
+    EXPECT_EQ(request.FileName, dir.file(QStringLiteral("liste.xlsx")));
+}
+
 // Qt's own dialogs speak German and are wide enough for the name, size, type and date columns.
 TEST(QtDialogs, FileDialogsAreGermanAndShowEveryColumn)
 {
