@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTest>
 
@@ -617,3 +618,66 @@ TEST_F(WertSeite, AYardstickClassWithBothTimeBoxesHas21Columns)
 }
 
 } // namespace
+
+namespace {
+
+// The text of the result grid's cell a user sees at the point p of the grid (its fixed rows and
+// columns lie over its edges).
+QString AmPunkt(StringGrid &g, QPoint p)
+{
+    QTableView *v = nullptr;
+    for (QWidget *w = g.childAt(p); w && !v; w = w->parentWidget())
+        v = qobject_cast<QTableView *>(w);
+    return v ? v->indexAt(v->viewport()->mapFrom(&g, p)).data().toString() : QStringLiteral("<nichts>");
+}
+
+} // namespace
+
+// 30 boats scored: scrolled to its last row, the grid still shows its two heading rows at the top
+// and the boats' columns at the left.
+TEST_F(WertSeite, TheHeadingsStayInViewWhenTheGridScrollsToItsEnd)
+{
+    KlasseAnlegen(4, {{"KlName", "Laser"}});
+    QStringList boote;
+    for (int i = 1; i <= 30; ++i) {
+        boote << QStringLiteral("B%1").arg(i, 2, 10, QLatin1Char('0'));
+        Boot(boote.last(), 4);
+    }
+    Rennen(boote, 8);
+    ASSERT_TRUE(HauptfensterZeigen());
+    MainForm->resize(1024, 700);
+    Waehlen("4");
+    for (int w = 1; w <= 8; ++w)
+        Box(w)->click();
+    Start();
+    ASSERT_FALSE(WertungAbgebrochen);
+    StringGrid &g = *FormA->StrGridE;
+    ASSERT_EQ(g.RowCount(), 32);
+    QApplication::processEvents();
+    const QString kopf0 = g.Cells(4, 0), kopf1 = g.Cells(4, 1);
+    const QPoint o = g.viewport()->geometry().topLeft();
+    const int x = g.columnViewportPosition(4) + g.columnWidth(4) / 2;
+    const QPoint zeile0 = o + QPoint(x, g.rowHeight(0) / 2);
+    const QPoint zeile1 = o + QPoint(x, g.rowHeight(0) + g.rowHeight(1) / 2);
+    ASSERT_EQ(AmPunkt(g, zeile0), kopf0);
+    ASSERT_EQ(AmPunkt(g, zeile1), kopf1);
+
+    // Scrolled to the end as a user does: a click into the grid, Ctrl+End.
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(5, 4)).center());
+    QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_GT(g.verticalScrollBar()->value(), 0) << "the grid scrolled";
+    EXPECT_EQ(AmPunkt(g, zeile0), kopf0) << "the first heading row stays";
+    EXPECT_EQ(AmPunkt(g, zeile1), kopf1) << "the second heading row stays";
+    // The last boat's row is in view below them, its fixed columns beside its other cells.
+    const int letzte = g.RowCount() - 1;
+    const QRect rechteck = g.visualRect(g.model()->index(letzte, 4));
+    EXPECT_EQ(AmPunkt(g, o + rechteck.center()), g.Cells(4, letzte));
+    for (int c = 0, links = 0; c < g.FixedCols(); links += g.columnWidth(c), ++c)
+        EXPECT_EQ(AmPunkt(g, o + QPoint(links + 3, rechteck.center().y())), g.Cells(c, letzte)) << "fixed column " << c;
+
+    QApplication::processEvents();
+    if (const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS"); !ziel.isEmpty()) {
+        ASSERT_TRUE(MainForm->grab().save(ziel + "/wertung_gescrollt.png"));
+    }
+}

@@ -1,9 +1,11 @@
 // A plain read-only grid of texts with fixed rows and columns.
 //
 // Cells are addressed (col, row) as in the classic grid; the first FixedRows rows and FixedCols
-// columns are headings and drawn in the button colour (they do not stay put when scrolling).
-// Changing the size keeps the texts that are still in range. Addresses out of range read as
-// empty and are not written.
+// columns are headings, drawn in the button colour, and stay in view when the grid scrolls, as
+// in a spreadsheet: views of their own over the same model lie over the grid's top and left
+// edge and scroll along only sideways (the rows) or up and down (the columns); the cells that
+// scroll pass under them. Changing the size keeps the texts that are still in range. Addresses
+// out of range read as empty and are not written.
 #pragma once
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -85,15 +87,33 @@ public:
     int DefaultColWidth() const { return defaultColWidth_; }
     void SetDefaultColWidth(int width);
     int DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
-    void SetDefaultRowHeight(int height) { verticalHeader()->setDefaultSectionSize(height); }
+    void SetDefaultRowHeight(int height);
 
     StringGridModel *GridModel() const { return model_; }
 
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void updateGeometries() override;
+    // A cell that would end up under the fixed rows or columns is scrolled out from under them;
+    // a fixed cell scrolls nothing in the direction it stays put in.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
 private:
     void ApplyDefaultWidths(int fromCol);
+    QTableView *FixedPart();
+    // The sizes of every column and of the rows each fixed part shows, copied from the grid.
+    void FixedSizes();
+    // Where the fixed parts lie and how far they are scrolled.
+    void FixedPlaces();
+    int FixedHeight() const;
+    int FixedWidth() const;
 
     StringGridModel *model_;
     int defaultColWidth_ = 64;
+    // The fixed rows (all columns), the fixed columns (all rows) and their corner.
+    QTableView *fixedTop_ = nullptr;
+    QTableView *fixedLeft_ = nullptr;
+    QTableView *fixedCorner_ = nullptr;
 };
 
 } // namespace tmk

@@ -2,6 +2,8 @@
 #include "UiTestSupport.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 using namespace tmk;
 
@@ -105,4 +107,78 @@ TEST(StringGrid, ClickSelectsACellButTypingChangesNothing)
     QTest::keyClicks(g, QStringLiteral("neu"));
     QTest::keyClick(g, Qt::Key_Return);
     EXPECT_EQ(g->Cells(2, 1), QStringLiteral("alt"));
+}
+
+namespace {
+
+// The text of the cell a user sees at the point p of the grid: the fixed parts lie over its
+// edges.
+QString Gesehen(StringGrid &g, QPoint p)
+{
+    QTableView *v = nullptr;
+    for (QWidget *w = g.childAt(p); w && !v; w = w->parentWidget())
+        v = qobject_cast<QTableView *>(w);
+    if (!v)
+        return QStringLiteral("<nichts>");
+    return v->indexAt(v->viewport()->mapFrom(&g, p)).data().toString();
+}
+
+int Spalte(const QString &zelle) { return zelle.section(QLatin1Char('/'), 0, 0).toInt(); }
+int Zeile(const QString &zelle) { return zelle.section(QLatin1Char('/'), 1, 1).toInt(); }
+
+} // namespace
+
+// As in a spreadsheet: scrolled to its last cell, the grid still shows its two heading rows at
+// the top and its first column at the left; the cells pass under them.
+TEST(StringGrid, FixedRowsAndColumnsStayInViewWhenTheGridScrolls)
+{
+    QWidget window;
+    auto *g = new StringGrid(&window);
+    g->resize(300, 200);
+    g->SetDefaultRowHeight(20);
+    g->SetDefaultColWidth(60);
+    g->SetSize(10, 40);
+    g->SetFixedRows(2);
+    g->SetFixedCols(1);
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 10; ++c)
+            g->SetCells(c, r, QStringLiteral("%1/%2").arg(c).arg(r));
+    ASSERT_TRUE(tmtest::ShowActive(window));
+    const QPoint o = g->viewport()->geometry().topLeft();
+    EXPECT_EQ(Gesehen(*g, o + QPoint(5, 5)), "0/0");
+    EXPECT_EQ(Gesehen(*g, o + QPoint(65, 45)), "1/2") << "unscrolled, the first data cell right below";
+
+    // To the last cell with the keyboard.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(3, 3)).center());
+    QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(g->currentIndex(), g->model()->index(39, 9));
+    ASSERT_GT(g->verticalScrollBar()->value(), 0);
+    ASSERT_GT(g->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(Gesehen(*g, o + QPoint(5, 5)), "0/0");
+    EXPECT_EQ(Gesehen(*g, o + QPoint(5, 25)), "0/1");
+    const QString oben = Gesehen(*g, o + QPoint(130, 5));
+    const QString zweite = Gesehen(*g, o + QPoint(130, 25));
+    const QString links = Gesehen(*g, o + QPoint(5, 120));
+    const QString mitte = Gesehen(*g, o + QPoint(130, 120));
+    EXPECT_EQ(Zeile(oben), 0) << oben.toStdString();
+    EXPECT_EQ(Zeile(zweite), 1) << zweite.toStdString();
+    EXPECT_GT(Spalte(oben), 2) << "the heading rows scrolled sideways with the cells";
+    EXPECT_EQ(Spalte(oben), Spalte(mitte));
+    EXPECT_EQ(Spalte(links), 0) << links.toStdString();
+    EXPECT_GT(Zeile(links), 20) << "the first column scrolled down with the cells";
+    EXPECT_EQ(Zeile(links), Zeile(mitte));
+    // The last cell is in view, below and beside the fixed parts.
+    const QRect letzte = g->visualRect(g->currentIndex());
+    EXPECT_EQ(Gesehen(*g, o + letzte.center()), "9/39");
+
+    // The wheel over the headings scrolls the grid.
+    const int vorher = g->verticalScrollBar()->value();
+    QWheelEvent rad(QPointF(130, 5), g->mapToGlobal(QPointF(130, 5)), {}, QPoint(0, 120), Qt::NoButton, {},
+                    Qt::NoScrollPhase, false);
+    QWidget *ueber = g->childAt(o + QPoint(130, 5));
+    ASSERT_NE(ueber, nullptr);
+    QApplication::sendEvent(ueber, &rad);
+    EXPECT_LT(g->verticalScrollBar()->value(), vorher);
+    EXPECT_EQ(Zeile(Gesehen(*g, o + QPoint(130, 5))), 0);
 }
