@@ -57,6 +57,7 @@
 #include "store/Oberflaeche.h"
 
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 
 namespace tmk {
 
@@ -75,15 +76,27 @@ void FormulareErzeugen()
     auto *sub = MainForm->MdiArea->addSubWindow(FormA, Qt::FramelessWindowHint);
     sub->setObjectName("FormAWindow");
     sub->showMaximized();
-    // The frame's title follows the work form's: the maximised child shows "Titel - [Datei]",
-    // and an emptied title (no group open) must leave the program's name alone, which the MDI
-    // area does not do by itself.
-    QObject::connect(FormA, &QWidget::windowTitleChanged, MainForm, [sub](const QString &t) {
-        if (t.isEmpty()) {
+    // The frame's title names the open file group, "Titel - [Datei]", or the program alone. It
+    // is kept here from the work form's title rather than left to the MDI area, which sets the
+    // frame's title back to the program's name whenever the work form is deactivated (another
+    // window of the program taken, the program left for a moment) and does not put the name back
+    // when it is active again. The sub-window therefore holds no title of its own.
+    auto titelHalten = [sub] {
+        static bool halten = false;
+        if (halten)
+            return;
+        const QScopedValueRollback<bool> dabei(halten, true);
+        if (!sub->windowTitle().isEmpty())
             sub->setWindowTitle(QString());
-            MainForm->setWindowTitle(ProgramTitle());
-        }
-    });
+        const QString datei = FormA->windowTitle();
+        const QString soll = datei.isEmpty() ? ProgramTitle() : ProgramTitle() + QStringLiteral(" - [") + datei + QLatin1Char(']');
+        if (MainForm->windowTitle() != soll)
+            MainForm->setWindowTitle(soll);
+    };
+    QObject::connect(FormA, &QWidget::windowTitleChanged, MainForm, titelHalten);
+    QObject::connect(sub, &QWidget::windowTitleChanged, MainForm, titelHalten);
+    QObject::connect(MainForm, &QWidget::windowTitleChanged, MainForm, titelHalten);
+    titelHalten();
     DataModule2 = new TDataModule2;
     DataModule2->DataModuleCreate();
     BindungenAnwenden();

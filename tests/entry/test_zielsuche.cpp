@@ -721,15 +721,27 @@ TEST_F(ZielSuche, TheWindowsGridCanBeClickedAgainOnTheNextRace)
 TEST_F(ZielSuche, TheTitleKeepsTheFileNameAfterTheWindowWasUsed)
 {
     const QString titel = MainForm->windowTitle();
-    ASSERT_TRUE(titel.contains("Unbenannt")) << titel.toStdString();
+    ASSERT_EQ(titel, "Tidemark Pro Version 4.7b - [Unbenannt.r47]");
     const QStringList b = RangKlasse(3, {}, true);
-    // A click into the window activates it, as the window manager does.
+    // The user turns to the window (the program as a whole loses the focus for a moment, as
+    // when the desktop passes it from one window to the other), picks a boat and ends.
+    QEvent weg(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &weg);
     QApplication::setActiveWindow(SeglerWahlZE);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(SeglerWahlZE));
+    QEvent da(QEvent::ApplicationActivate);
+    QApplication::sendEvent(qApp, &da);
     Picken(b[0]);
     QTest::mouseClick(SeglerWahlZE->BtnZEEnde, Qt::LeftButton);
     Warten();
     EXPECT_EQ(MainForm->windowTitle(), titel);
+    // Saved under a name, the title names the file, and no name once the group is closed.
+    Dlg().QueueFile(ProgramFolder() + "Regatta.r47");
+    MainForm->ActFileSaveAs->trigger();
+    Warten();
+    EXPECT_EQ(MainForm->windowTitle(), "Tidemark Pro Version 4.7b - [" + ProgramFolder() + "Regatta.r47]");
+    MainForm->ActFileClose->trigger();
+    Warten();
+    EXPECT_EQ(MainForm->windowTitle(), "Tidemark Pro Version 4.7b");
 }
 
 TEST_F(ZielSuche, APickBeyondTheLastRowNumberIsRefused)
