@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QHashFunctions>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -170,8 +171,35 @@ void IdSetzen(QByteArray &pdf)
 
 } // namespace
 
+namespace {
+
+// Qt's PDF engine writes its fonts in the order of a hash whose seed is random per process: while
+// a file is made the seed is fixed, so a list made in another run of the program is the same
+// file. Hashes made meanwhile keep that seed; later ones get a random one again.
+class FesterHashSamen {
+public:
+    FesterHashSamen()
+    {
+        if (!schonFest_)
+            QHashSeed::setDeterministicGlobalSeed();
+    }
+    ~FesterHashSamen()
+    {
+        if (!schonFest_)
+            QHashSeed::resetRandomGlobalSeed();
+    }
+    FesterHashSamen(const FesterHashSamen &) = delete;
+    FesterHashSamen &operator=(const FesterHashSamen &) = delete;
+
+private:
+    const bool schonFest_ = QHashSeed::globalSeed() == 0; // QT_HASH_SEED=0: it stays so
+};
+
+} // namespace
+
 QByteArray PdfBytes(const PageModel &model)
 {
+    const FesterHashSamen samen;
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
     {

@@ -139,6 +139,28 @@ TEST_F(Ausgabe, OneListWithOneClockGivesTheSameBytes)
     EXPECT_EQ(PdfSeiten(dir_.file("c.pdf")), PdfSeiten(dir_.file("a.pdf"))) << "the file is still a valid PDF";
 }
 
+TEST_F(Ausgabe, OneListMadeInTwoRunsOfTheProgramIsTheSameFile)
+{
+    // Each process hashes with a seed of its own; the files must not follow it.
+    QByteArray dateien[3];
+    for (int i = 0; i < 3; ++i) {
+        const QString pdf = dir_.file(QStringLiteral("lauf%1.pdf").arg(i));
+        QProcess p;
+        p.start(QStringLiteral(TM_PDFMACHER), {pdf});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        dateien[i] = tmtest::ReadAll(pdf);
+        ASSERT_TRUE(dateien[i].startsWith("%PDF-"));
+    }
+    EXPECT_GE(dateien[0].count("/FontFile2"), 4) << "several fonts, whose order the seed would decide";
+    for (int i : {1, 2}) {
+        qsizetype ab = 0;
+        while (ab < dateien[0].size() && ab < dateien[i].size() && dateien[0][ab] == dateien[i][ab])
+            ++ab;
+        EXPECT_TRUE(dateien[i] == dateien[0]) << "run " << i << " differs from byte " << ab << " on";
+    }
+}
+
 TEST_F(Ausgabe, APdfThatCannotBeWrittenSaysWhyAndOutputsNothing)
 {
     Liste l(5);
