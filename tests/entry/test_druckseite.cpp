@@ -29,10 +29,13 @@
 #include "support/WertungTestHilfe.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 using namespace tmk;
 using namespace tmtest;
@@ -852,6 +855,26 @@ TEST_F(Druck, AClassWhoseScoringWasCancelledGetsNoListAndNoFile)
         }
         Aufgeraeumt();
     }
+}
+
+TEST_F(Druck, APdfRefusedByTheSystemIsReportedInGermanWithTheSystemsText)
+{
+    Art(235);
+    Klasse("1");
+    // The name chosen is a folder: Qt refuses it with a text of its own, not the system's.
+    const QString pdf = programDir_.file("Erg_Laser Radial.pdf");
+    ASSERT_TRUE(QDir().mkpath(pdf));
+    Dlg()
+        .QueueFile(pdf)
+        .Expect({MrYes, QStringLiteral("Eine Datei mit diesem Namen existiert bereits!  Überschreiben?"), {}, {}, {}})
+        .Expect({MrOk,
+                 QStringLiteral("Die PDF-Datei \"%1\" kann nicht geschrieben werden. Unter diesem Namen steht ein "
+                                "Ordner. (%2)")
+                     .arg(pdf, QString::fromLocal8Bit(std::strerror(EISDIR))),
+                 {}, MsgKind::Error, MsgButtons::Ok});
+    FormA->BtnDrPdf->click();
+    EXPECT_TRUE(QFileInfo(pdf).isDir()) << "the folder stays as it was";
+    Aufgeraeumt();
 }
 
 TEST_F(Druck, TheCheckInChoiceWantsTheCheckInOption)

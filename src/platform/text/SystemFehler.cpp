@@ -21,7 +21,8 @@ const Ursache kUrsachen[] = {
     {"Der Datenträger oder Ordner ist schreibgeschützt.",
      {"read-only file system", "readonly database", "read-only database", "write-protected"}},
     {"Der Zugriff wurde verweigert: keine Berechtigung.",
-     {"permission denied", "operation not permitted", "access denied", "access is denied", "zugriff verweigert"}},
+     {"permission denied", "operation not permitted", "access denied", "access is denied", "zugriff verweigert",
+      "keine berechtigung"}},
     {"Der Datei- oder Pfadname ist zu lang.", {"name too long", "path too long"}},
     {"Die Datei oder der Ordner wurde nicht gefunden.",
      {"no such file or directory", "not found", "does not exist", "cannot find"}},
@@ -30,6 +31,7 @@ const Ursache kUrsachen[] = {
     {"Beim Lesen oder Schreiben des Datenträgers ist ein Fehler aufgetreten.",
      {"disk i/o error", "input/output error"}},
     {"Die Datei wird von einem anderen Programm benutzt.", {"database is locked", "resource busy"}},
+    {"Unter diesem Namen steht ein Ordner.", {"is a directory", "ist ein verzeichnis"}},
 };
 
 } // namespace
@@ -59,6 +61,7 @@ QString SystemFehlerText(int errnoWert)
     case ENOENT: case ENOTDIR: ursache = 4; break;
     case EIO: ursache = 6; break;
     case EBUSY: case ETXTBSY: ursache = 7; break;
+    case EISDIR: ursache = 8; break;
     default: break;
     }
     const QString system = QString::fromLocal8Bit(std::strerror(errnoWert));

@@ -6,6 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace tmk;
 using namespace tmtest;
@@ -45,4 +49,30 @@ TEST(GanzeDatei, AFolderThatCannotBeWrittenFailsToOpen)
     QString grund;
     EXPECT_EQ(GanzeDateiSchreiben(QStringLiteral("/proc/liste.txt"), "x", grund), DateiFehler::Oeffnen);
     EXPECT_FALSE(grund.isEmpty());
+}
+
+TEST(GanzeDatei, AFolderUnderTheNameCarriesTheSystemsText)
+{
+    TempDir dir;
+    QString grund;
+    // A folder under the name: Qt would say so in a sentence of its own.
+    const QString ordner = dir.file("liste.htm");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    EXPECT_EQ(GanzeDateiSchreiben(ordner, "x", grund), DateiFehler::Oeffnen);
+    EXPECT_EQ(grund, QString::fromLocal8Bit(std::strerror(EISDIR)));
+    EXPECT_TRUE(QFileInfo(ordner).isDir());
+}
+
+TEST(GanzeDatei, AFileThatMayNotBeWrittenCarriesTheSystemsText)
+{
+    TempDir dir;
+    QString grund;
+    const QString datei = dir.file("fest.txt");
+    WriteAll(datei, "alt");
+    ASSERT_TRUE(QFile::setPermissions(datei, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    if (QFileInfo(datei).isWritable())
+        GTEST_SKIP() << "permissions do not stop this user";
+    EXPECT_EQ(GanzeDateiSchreiben(datei, "neu", grund), DateiFehler::Oeffnen);
+    EXPECT_EQ(grund, QString::fromLocal8Bit(std::strerror(EACCES)));
+    EXPECT_EQ(ReadAll(datei), "alt");
 }

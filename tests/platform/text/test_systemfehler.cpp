@@ -44,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextFall{"Zugriff verweigert", "Der Zugriff wurde verweigert: keine Berechtigung. (Zugriff verweigert)"},
         TextFall{"Kein freier Speicherplatz auf dem Gerät vorhanden",
                  "Auf dem Datenträger ist kein Platz mehr frei. (Kein freier Speicherplatz auf dem Gerät vorhanden)"},
+        TextFall{"Is a directory", "Unter diesem Namen steht ein Ordner. (Is a directory)"},
+        TextFall{"Ist ein Verzeichnis", "Unter diesem Namen steht ein Ordner. (Ist ein Verzeichnis)"},
+        TextFall{"Keine Berechtigung", "Der Zugriff wurde verweigert: keine Berechtigung. (Keine Berechtigung)"},
         TextFall{"  Something odd  ", "Das Betriebssystem meldet einen Fehler. (Something odd)"},
         TextFall{"", ""}));
 
@@ -59,6 +62,7 @@ TEST(SystemFehlerNummern, TheNumberDecidesNotTheLanguageOfTheText)
         {ENAMETOOLONG, "Der Datei- oder Pfadname ist zu lang. ("},
         {ENOENT, "Die Datei oder der Ordner wurde nicht gefunden. ("},
         {EIO, "Beim Lesen oder Schreiben des Datenträgers ist ein Fehler aufgetreten. ("},
+        {EISDIR, "Unter diesem Namen steht ein Ordner. ("},
     };
     for (const auto &f : faelle) {
         const QString text = SystemFehlerText(f.nr);
