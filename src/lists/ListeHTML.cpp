@@ -5,7 +5,8 @@
 // Every value from the data or the options passes through Html() before it is written: "&", "<"
 // and ">" become entities, so a name or club of an imported entry file shows as text and cannot
 // put markup or a script into a published page. German letters become named entities where the
-// page has always had them (U()); everything else stays in the program's single-byte code page.
+// page has always had them (U()); at the end every other letter beyond ASCII becomes a numeric
+// one, so the page (which names no encoding) reads the same in every browser.
 #include "lists/ListenDateien.h"
 
 #include "lists/DruckWerte.h"
@@ -838,6 +839,13 @@ void THtmlSeite::Schreiben()
 
 } // namespace
 
-void ListeHTML(QStringList &datei) { THtmlSeite(datei).Schreiben(); }
+void ListeHTML(QStringList &datei)
+{
+    const qsizetype erste = datei.size();
+    THtmlSeite(datei).Schreiben();
+    // The page names no encoding: in ASCII every browser shows the same letters.
+    for (qsizetype i = erste; i < datei.size(); ++i)
+        datei[i] = NurAsciiHTML(datei[i]);
+}
 
 } // namespace tmk

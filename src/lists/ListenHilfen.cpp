@@ -61,6 +61,20 @@ QString UmlauteHTML(const QString &text)
     return ergebnis;
 }
 
+QString NurAsciiHTML(const QString &text)
+{
+    const QString umlaute = UmlauteHTML(text);
+    QString ergebnis;
+    ergebnis.reserve(umlaute.size());
+    for (const char32_t c : umlaute.toUcs4()) {
+        if (c < 128)
+            ergebnis += QChar(char16_t(c));
+        else
+            ergebnis += QStringLiteral("&#%1;").arg(quint32(c));
+    }
+    return ergebnis;
+}
+
 bool WerbegrafikPruefen()
 {
     if (FooterGrafikDatei.isEmpty())

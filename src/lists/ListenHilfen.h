@@ -12,6 +12,9 @@ QString NameFormatieren(int reihenfolge, const QString &vorname, const QString &
 
 // ä ö ü Ä Ö Ü ß as "&auml;" ... "&szlig;"; every other character, "&" and "<" included, stays.
 QString UmlauteHTML(const QString &text);
+// The text in ASCII for a page that names no encoding: the German letters as UmlauteHTML writes
+// them, every other character beyond ASCII as a numeric entity ("&#8211;"); ASCII stays.
+QString NurAsciiHTML(const QString &text);
 
 // True when the footer graphic of the options (FooterGrafikDatei) exists; its full name is then
 // in SuchErgebnis. A named but missing file shows its box (each call) and empties SuchErgebnis.

@@ -790,12 +790,12 @@ TEST_F(Listendateien, TheResultListAsHtmlPage)
         "  <TD><H6></H6></TD>",
         "</TR>",
         "<TR align=center>",
-        "  <TD align=left><H6>Windstärke (Bft)</H6></TD>",
+        "  <TD align=left><H6>Windst&auml;rke (Bft)</H6></TD>",
         "  <TD><H6>4</H6></TD>",
         "  <TD><H6></H6></TD>",
         "</TR>",
         "<TR align=center>",
-        "  <TD align=left><H6>Bahnlänge (sm)</H6></TD>",
+        "  <TD align=left><H6>Bahnl&auml;nge (sm)</H6></TD>",
         "  <TD><H6>3,5</H6></TD>",
         "  <TD><H6></H6></TD>",
         "</TR>",
@@ -823,6 +823,75 @@ TEST_F(Listendateien, TheResultListAsHtmlPage)
     EXPECT_EQ(zellen[0], QStringList({"1", "GER", "4712", "Otto Weiß|Jörg Groß", "SCW|SCW", "34567|45678", "2", "(2,0)", "1",
                                       "1,0", "1,0"}));
     EXPECT_EQ(zellen[2], QStringList({"3", "GER", "4713", "Ina Kurz", "", "", "3", "(3,0)", "2", "2,0", "2,0"}));
+}
+
+namespace {
+
+// Every text of a page as a browser reads it when it takes the bytes for UTF-8 (what it does with
+// a page that names no encoding): the entities resolved, the texts joined by "|". A byte that is
+// no UTF-8 stops the reading.
+QString HtmlTextAlsUtf8(const QString &datei)
+{
+    QProcess py;
+    py.start("python3", {"-c", R"(
+import sys, html.parser
+class P(html.parser.HTMLParser):
+    def __init__(s):
+        super().__init__(convert_charrefs=True); s.t=[]
+    def handle_data(s, d):
+        if d.strip(): s.t.append(d.strip())
+p = P(); p.feed(open(sys.argv[1], encoding='utf-8', errors='strict').read())
+sys.stdout.buffer.write('|'.join(p.t).encode('utf-8'))
+)", datei});
+    if (!py.waitForFinished(30000) || py.exitCode() != 0) {
+        ADD_FAILURE() << "python3: " << py.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(py.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST_F(Listendateien, EveryLetterBeyondAsciiIsAnEntityOnEveryPage)
+{
+    Option->EdEinstClub->setText("Segel-Club München e.V.");
+    Option->RBtnWind2->setChecked(true);
+    Table &k = DataModule2->Klassen;
+    ASSERT_TRUE(k.Locate("KlNr", 1));
+    k.Edit();
+    Setzen(k, {{"DrProtokoll", 7}, {"KlHinweis", "Bahnlänge geändert – Start ½ h später"}});
+    k.Post();
+    Table &s = DataModule2->Segler;
+    ASSERT_TRUE(s.Locate("SSNr", SSNr("4713")));
+    s.Edit();
+    Setzen(s, {{"StmVName", "Zoë"}, {"StmName", "Séverin"}, {"StmClub", "ÅSS"}});
+    s.Post();
+    Protokoll("0101G1", {{"StartDatum", "20.06.24"}, {"WindStaerke", "4"}, {"BahnLaenge", "3,5"}});
+    struct Fall {
+        int art;
+        const char *name;
+        QStringList texte; // what the reader must find
+    } const faelle[] = {
+        {235, "erg.htm",
+         {"Segel-Club München e.V.", "Windstärke (Bft)", "Bahnlänge (sm)",
+          "Bahnlänge geändert – Start ½ h später", "Zoë Séverin", "ÅSS", "Otto Weiß"}},
+        {245, "erg6.htm", {"Windstärke (Bft)", "Bahnlänge (sm)", "Zoë Séverin"}},
+        {12, "mel.htm", {"Segel-Club München e.V.", "Zoë Séverin", "Jörg Groß"}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.art);
+        const QByteArray datei = Html(f.art, QString::fromLatin1(f.name));
+        ASSERT_FALSE(datei.isEmpty());
+        qsizetype fremd = -1;
+        for (qsizetype i = 0; i < datei.size() && fremd < 0; ++i)
+            if (static_cast<unsigned char>(datei[i]) > 0x7f)
+                fremd = i;
+        EXPECT_EQ(fremd, -1) << "a byte beyond ASCII in: " << datei.mid(std::max<qsizetype>(0, fremd - 30), 60).toStdString();
+        const QString text = HtmlTextAlsUtf8(Pfad(QString::fromLatin1(f.name)));
+        for (const QString &t : f.texte)
+            EXPECT_TRUE(text.contains(t)) << t.toStdString() << " not in " << text.toStdString();
+    }
+    Aufgeraeumt();
 }
 
 TEST_F(Listendateien, TheExtendedHeader)

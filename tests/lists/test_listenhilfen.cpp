@@ -52,6 +52,23 @@ TEST(UmlauteHTML, TurnsTheGermanLettersIntoEntitiesAndNothingElse)
         EXPECT_EQ(UmlauteHTML(QString::fromUtf8(f.text)), QString::fromUtf8(f.html)) << f.text;
 }
 
+TEST(NurAsciiHTML, EveryLetterBeyondAsciiBecomesAnEntity)
+{
+    struct Fall {
+        const char *text, *html;
+    } const faelle[] = {
+        {"Bahnlänge (sm)", "Bahnl&auml;nge (sm)"},
+        {"Ålesund é", "&#197;lesund &#233;"},
+        {"Start – ½ h", "Start &#8211; &#189; h"},
+        {"W´gutm.", "W&#180;gutm."},
+        {"\xF0\x9D\x84\x9E", "&#119070;"}, // beyond 16 bits: one entity, not two halves
+        {"<TD>&nbsp;</TD>", "<TD>&nbsp;</TD>"},
+        {"", ""},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(NurAsciiHTML(QString::fromUtf8(f.text)), QString::fromUtf8(f.html)) << f.text;
+}
+
 TEST(ListenDateiName, PrefixByKindClassNameAndNoCharacterAFileNameCannotHold)
 {
     struct Fall {
