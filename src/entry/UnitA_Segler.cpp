@@ -466,4 +466,12 @@ void TFormA_Segler::SePanelHoehe(int hoehe)
     ScrollSe2->updateGeometry();
 }
 
+const Gitterspalte *SeglerGitterSpalte(const QString &feld)
+{
+    for (const Gitterspalte &g : kGitter)
+        if (feld == QLatin1String(g.field))
+            return &g;
+    return nullptr;
+}
+
 } // namespace tmk

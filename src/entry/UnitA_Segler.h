@@ -92,4 +92,10 @@ private:
     bool seKompaktGesetzt_ = false;
 };
 
+struct Gitterspalte;
+
+// The sailors grid's column of this field (its caption and width), nullptr when it has none: the
+// grids of the same fields on other pages head their columns alike.
+const Gitterspalte *SeglerGitterSpalte(const QString &feld);
+
 } // namespace tmk

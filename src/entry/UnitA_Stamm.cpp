@@ -2,6 +2,7 @@
 
 #include "entry/Steuerelemente.h"
 #include "entry/Bindungen.h"
+#include "entry/UnitA_Segler.h"
 #include "platform/ui/GridLayout.h"
 #include "store/Globals.h"
 
@@ -28,12 +29,34 @@ ToolButtonGroup *Modi(QWidget *page, QToolBar *bar, ToolButton *&edit, ToolButto
     return group;
 }
 
+// The fields of the sailor master file that the sailors grid does not show.
+const std::pair<const char *, const char *> kStammTitel[] = {
+    {"IndName", "Schlüssel"}, {"StmStrasse", "Strasse"}, {"StmPLZOrt", "PLZ/Ort"},     {"StmTel", "Telefon"},
+    {"StmEMail", "eMail"},    {"Sonstiges", "Sonstiges"}, {"RegDatum", "Regatta-Datum"}, {"RegName", "Regatta"},
+    {"KlName", "Klasse"}};
+
+// A column headed as the sailors grid heads the same field.
+DbGridColumn *Spalte(DbGrid *g, const char *view, const QString &feld)
+{
+    QString titel = feld;
+    int breite = 70;
+    if (const Gitterspalte *s = SeglerGitterSpalte(feld)) {
+        titel = QString::fromUtf8(s->caption);
+        breite = s->width;
+    } else {
+        for (const auto &[f, t] : kStammTitel)
+            if (feld == QLatin1String(f))
+                titel = QString::fromUtf8(t);
+    }
+    return g->AddColumn(QString::fromLatin1(view) + feld, feld, titel, breite);
+}
+
 DbGrid *Gitter(QWidget *parent, const char *name, const char *view, const QStringList &fields, const char *source)
 {
     auto *g = Ctl<DbGrid>(parent, name);
     g->SetViewName(view);
     for (const QString &f : fields)
-        g->AddColumn(QString::fromLatin1(view) + f, f, f, 70);
+        Spalte(g, view, f);
     Binden(g, source);
     return g;
 }
@@ -93,10 +116,9 @@ void TFormA_Stamm::StammSeitenAufbauen(QWidget *stamm, QWidget *clubs, QWidget *
                               "YKGrund", "ILC", "GPH", "PLT", "PLD", "VschName", "VschVName", "VschJG", "VschJGL",
                               "VschClub", "VschDSV", "Vsch2Name", "Vsch2VName", "Vsch2JG", "Vsch2JGL", "Vsch2Club",
                               "Vsch2DSV"})
-            cxGridStaSe->AddColumn(QStringLiteral("tvGridStaSe") + QLatin1String(f), QLatin1String(f),
-                                   QLatin1String(f), 70)
-                ->SetVisible(false);
+            Spalte(cxGridStaSe, "tvGridStaSe", QLatin1String(f))->SetVisible(false);
         // The keys are sort columns only.
+        cxGridStamm->ColumnByName("tvGridStammIndName")->SetVisible(false);
         cxGridStamm->ColumnByName("tvGridStammSSNr")->SetVisible(false);
         cxGridStaSe->ColumnByName("tvGridStaSeSSNr")->SetVisible(false);
         layout->addWidget(cxGridStaSe, 2);

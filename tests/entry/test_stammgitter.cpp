@@ -121,6 +121,37 @@ TEST_F(StammGitter, TheSailNumberHeaderSortsByTheKey)
     }
 }
 
+// What the user reads over the columns of the two grids of the page "Stammdaten", left to right:
+// the captions of the sailors grid, no field names, and no key column.
+TEST_F(StammGitter, TheMasterDataGridsHeadTheirColumnsAsTheSailorsGridDoes)
+{
+    Seite(FormA->TSheetStammdaten);
+    auto koepfe = [](DbGrid &g) {
+        QHeaderView *h = g.horizontalHeader();
+        QStringList l;
+        for (int v = 0; v < h->count(); ++v) {
+            const int logisch = h->logicalIndex(v);
+            if (!h->isSectionHidden(logisch))
+                l << g.model()->headerData(logisch, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
+        return l;
+    };
+    EXPECT_EQ(koepfe(*FormA->cxGridStamm),
+              (QStringList{"St´mann-Name", "Vorname", "Land",     "Segel-Nr", "Name der Yacht", "JG",       "Geb.-Dat",
+                           "Club",         "DSV",     "Vorschoter", "Vorname", "JG",            "Geb.-Dat", "Club",
+                           "DSV",          "3. Crew", "Vorname",  "JG",       "Geb.-Dat",       "Club",     "DSV",
+                           "Boots-Typ",    "Yst",     "YK",       "YK-Grund", "GPH",            "TMF",      "Strasse",
+                           "PLZ/Ort",      "Telefon", "eMail",    "Sonstiges", "Regatta-Datum", "Regatta",  "Klasse"}));
+    EXPECT_EQ(koepfe(*FormA->cxGridStaSe), (QStringList{"Land", "Segel-Nr", "Name der Yacht", "St´mann-Name", "Vorname",
+                                                        "JG", "Club", "DSV", "Boots-Typ", "Yst", "P"}));
+    // The key still orders the rows, unseen.
+    for (const char *schluessel : {"tvGridStammIndName", "tvGridStammSSNr"})
+        EXPECT_FALSE(FormA->cxGridStamm->ColumnByName(QLatin1String(schluessel))->Visible()) << schluessel;
+    EXPECT_FALSE(FormA->cxGridStaSe->ColumnByName("tvGridStaSeSSNr")->Visible());
+    if (const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS"); !ziel.isEmpty())
+        MainForm->grab().save(ziel + "/stammdaten.png");
+}
+
 // Each grid in multi-selection: nothing marked, its delete-marked action is disabled and the
 // routine deletes nothing after its question; with two rows marked the action is enabled, No
 // keeps every row, Yes deletes just the marked ones and disables the action again.
