@@ -54,6 +54,11 @@ void OptionenZeigen(const TOptionsKnoepfe &k)
         return;
     KnopfWaehlen(o->WindKnoepfe(), k.Wind);
     KnopfWaehlen(o->BahnKnoepfe(), k.Bahn);
+    // The units as the loader of an opened regatta sets them: the list texts over the race data
+    // and the race-protocol page's fields follow the buttons the lists read.
+    if (o->ComboSprache->currentIndex() == 0 || o->ComboSprache->currentIndex() == 1)
+        EinheitenTexteSetzen(KnopfCode(o->WindKnoepfe()), KnopfCode(o->BahnKnoepfe()));
+    WindFelderEinrichten();
     if (k.LogoGefunden) {
         o->EdGrafikName->setText(LogoName);
     } else {

@@ -473,6 +473,49 @@ TEST_F(OptionLaden, TheUnitFieldsOfAnOpenedRegattaCheckTheButtonsAndSetTheListTe
     }
 }
 
+// "Neu" reads the units from the ini as an opened regatta brings its own: the list texts over the
+// race data and the race-protocol page's fields follow them, whatever the texts said before.
+TEST_F(OptionLaden, ANewRegattaSetsTheListTextsAndProtocolFieldsOfItsUnits)
+{
+    struct Fall {
+        const char *wind, *bahn; // nullptr: no key in the ini
+        const char *windDe, *windEn, *bahnDe;
+        const char *windFeld, *bahnFeld; // the race-protocol page's edits shown
+    } const faelle[] = {
+        {nullptr, nullptr, "Windstärke (Kn)", "Wind force (Kn)", "Bahnlänge (sm)", "EdWfWindKn", "EdWfBahn"},
+        {"1", "1", "Windstärke (m/s)", "Wind force (m/s)", "Bahnlänge (km)", "EdWfWnd", "EdWfBhn"},
+        {"2", "2", "Windstärke (Bft)", "Wind force (Bft)", "Bahnlänge (sm)", "EdWfWind", "EdWfBahn"},
+        {"3", "1", "Windstärke (Kn)", "Wind force (Kn)", "Bahnlänge (km)", "EdWfWindKn", "EdWfBhn"},
+    };
+    MainForm->show();
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.windDe);
+        DateigruppeSchliessen();
+        IniFile ini(ProgrammIniDatei);
+        ini.DeleteKey("Daten", "Wind");
+        ini.DeleteKey("Daten", "Bahn");
+        if (f.wind)
+            Ini("Daten", "Wind", f.wind);
+        if (f.bahn)
+            Ini("Daten", "Bahn", f.bahn);
+        // The texts as the start loads them ("Windstärke (Bft)", "Bahnlänge (sm)"), or as the
+        // regatta before left them.
+        SprachtexteLaden();
+        MainForm->ActFileNew->trigger();
+        ASSERT_TRUE(R().Active());
+        EXPECT_EQ(Sprachtexte[1][45], f.windDe);
+        EXPECT_EQ(Sprachtexte[2][45], f.windEn);
+        EXPECT_EQ(Sprachtexte[1][46], f.bahnDe);
+        FormA->PageControl1->SetActivePage(FormA->TSheetWfProtokoll);
+        QApplication::processEvents();
+        for (QWidget *w : std::initializer_list<QWidget *>{FormA->EdWfWnd, FormA->EdWfWind, FormA->EdWfWindKn})
+            EXPECT_EQ(w->isVisible(), w->objectName() == f.windFeld) << w->objectName().toStdString();
+        for (QWidget *w : std::initializer_list<QWidget *>{FormA->EdWfBhn, FormA->EdWfBahn})
+            EXPECT_EQ(w->isVisible(), w->objectName() == f.bahnFeld) << w->objectName().toStdString();
+        FormA->PageControl1->SetActivePage(FormA->TSheetKlassen);
+    }
+}
+
 TEST_F(OptionLaden, ShortFontSizesReadAsAllOnes)
 {
     DateigruppeNeu();
