@@ -34,6 +34,7 @@ QString DateiNameAlt;
 QString DateiBasis;
 QString RegattaDatei, KlassenDatei, SeglerDatei, ErgebDatei, WfDatei, CrewDatei;
 QString StammDatei, ClubsDatei, BooteDatei;
+QString ClubsAutoMeldung, BooteAutoMeldung;
 bool StammNeuAngelegt, StammOhneDialog;
 QString FehlerDatei;
 QString GrafikNamen;
@@ -133,6 +134,7 @@ void GlobalsInitialisieren()
     DateiName = DateiNameAlt = DateiBasis = QString();
     RegattaDatei = KlassenDatei = SeglerDatei = ErgebDatei = WfDatei = CrewDatei = QString();
     StammDatei = ClubsDatei = BooteDatei = FehlerDatei = QString();
+    ClubsAutoMeldung = BooteAutoMeldung = QString();
     StammNeuAngelegt = StammOhneDialog = false;
     GrafikNamen = FooterGrafikDatei = QString();
     AktKlNr = AktWfNr = AlteKlNr = NeueKlNr = 0;

@@ -119,6 +119,9 @@ extern QString DateiNameAlt;
 extern QString DateiBasis;
 extern QString RegattaDatei, KlassenDatei, SeglerDatei, ErgebDatei, WfDatei, CrewDatei;
 extern QString StammDatei, ClubsDatei, BooteDatei;
+// The message the automatic open of the club or boat-type database last showed ("" after an
+// open): a database the user removed is reported once per session, not on every new regatta.
+extern QString ClubsAutoMeldung, BooteAutoMeldung;
 // Save as runs for the file that new has just made; open takes StammDatei without its dialog.
 extern bool StammNeuAngelegt, StammOhneDialog;
 extern QString FehlerDatei;

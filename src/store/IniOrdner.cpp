@@ -84,6 +84,20 @@ void IniOrdnerLesen()
     DateiKopieren(standard + kVerweis, standard + kVerweisBU);
 }
 
+// A first start: the sample club and boat-type databases are copied into the ini folder and
+// opened automatically from there, so a new user has the yardsticks at hand. Only a database
+// that is there afterwards is named; a folder without samples beside the program stays as it is.
+void BeispielDatenbankenEinrichten()
+{
+    BeispielDatenbankenKopieren();
+    IniFile ini(ProgrammIniDatei);
+    const std::pair<const char *, const char *> datenbanken[] = {{"ClubLesen", "Clubs-4_2014.db"},
+                                                                 {"BootLesen", "Boote-4_2014.db"}};
+    for (const auto &[key, name] : datenbanken)
+        if (QFileInfo::exists(IniOrdner + QLatin1String(name)))
+            ini.WritePath(kVerzeichnis, QLatin1String(key), IniOrdner + QLatin1String(name));
+}
+
 } // namespace
 
 bool (*ProgrammOrdnerBeschreibbar)(const QString &ordner) = Beschreibbar;
@@ -207,10 +221,14 @@ void ZweiteIniSchreiben()
 void VerzeichnisseAnpassen()
 {
     const bool neu = ZweiteIniNeu();
+    // Neither file of a folder in use: nothing is set up here yet.
+    const bool unbenutzt = neu && !QFileInfo::exists(ProgrammIniDatei);
     const QString altesLW =
         neu ? QString() : IniFile(IniOrdner + kVerweis2).ReadString(kGemeinsamer, kLetztesLW, QString());
     const QString laufwerk = ProgrammOrdner.left(1);
     ZweiteIniSchreiben();
+    if (unbenutzt)
+        BeispielDatenbankenEinrichten();
     if (neu)
         return;
 

@@ -147,6 +147,7 @@ struct Datenbank {
     StammArt art;
     Table &haupt, &suche;
     QString &datei;
+    QString &autoMeldung; // what the automatic open said last
     FieldDefs (*felder)();
     const char *schluessel;
     int groesse1, groesse2;
@@ -167,6 +168,7 @@ Datenbank Clubs()
             dm.Clubs,
             dm.Cl,
             ClubsDatei,
+            ClubsAutoMeldung,
             &ClubsFelder,
             "ClubIndex",
             10,
@@ -192,6 +194,7 @@ Datenbank Boote()
             dm.Boote,
             dm.Bo,
             BooteDatei,
+            BooteAutoMeldung,
             &BooteFelder,
             "BootIndex",
             32,
@@ -216,9 +219,11 @@ QString DialogZeile(const Datenbank &db)
     return QStringLiteral("Bitte öffnen Sie die gewünschte ") + Wort(db) + QStringLiteral(" mit dem Öffnen-Dialog.");
 }
 
+// The database is open on its file: the caption names it, and a later loss is news again.
 void KopfMitDatei(const Datenbank &db)
 {
     KopfSetzen(db.art, QString::fromLatin1(db.kopf) + QStringLiteral("  -  [") + db.datei + QLatin1Char(']'));
+    db.autoMeldung.clear();
 }
 
 void IndexAnlegen(const Datenbank &db)
@@ -422,16 +427,26 @@ void Oeffnen(const Datenbank &db)
     FehlerNr = 0;
 }
 
+// The automatic open runs on every new or opened regatta and page change: a database that is
+// not there is said once, until it is open again or another message is due.
+void AutoWarnung(const Datenbank &db, const QString &text)
+{
+    if (db.autoMeldung == text)
+        return;
+    db.autoMeldung = text;
+    Fehlerbox(MsgKind::Warning, text);
+}
+
 void AutoOeffnen(const Datenbank &db)
 {
     if (db.datei.isEmpty()) {
-        Fehlerbox(MsgKind::Warning, QStringLiteral("Das automatische Öffnen der ") + Wort(db) +
-                                        QStringLiteral(" ist fehlgeschlagen!\n") + DialogZeile(db));
+        AutoWarnung(db, QStringLiteral("Das automatische Öffnen der ") + Wort(db) +
+                            QStringLiteral(" ist fehlgeschlagen!\n") + DialogZeile(db));
         return;
     }
     if (!DateiDa(db.datei)) {
-        Fehlerbox(MsgKind::Warning, QStringLiteral("Die ") + Wort(db) + QLatin1Char('\n') + InAnfuehrung(db.datei) +
-                                        QStringLiteral("\nwurde  n i c h t  gefunden!\n") + DialogZeile(db));
+        AutoWarnung(db, QStringLiteral("Die ") + Wort(db) + QLatin1Char('\n') + InAnfuehrung(db.datei) +
+                            QStringLiteral("\nwurde  n i c h t  gefunden!\n") + DialogZeile(db));
         return;
     }
     try {

@@ -7,6 +7,7 @@
 #include "test_stamm_hilfe.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 
 using namespace tmk;
@@ -211,6 +212,51 @@ TEST_F(Datenbanken, TheAutomaticOpen)
     EXPECT_EQ(FehlerNr, 0);
 }
 
+// Databases deleted by the user: the automatic open says so once, not on every new regatta or
+// page of the session; a database opened again and lost again is reported again.
+TEST_F(Datenbanken, AMissingDatabaseIsReportedOncePerSession)
+{
+    for (const QString &datei : {ClubsDatei, BooteDatei})
+        ASSERT_TRUE(QFile::remove(datei));
+    const QString fehltCl = "Die Clubsdatei\n\"" + ClubsDatei + "\"\nwurde  n i c h t  gefunden!\n" + kDialogZeileCl;
+    const QString fehltBo = "Die Bootedatei\n\"" + BooteDatei +
+                            "\"\nwurde  n i c h t  gefunden!\nBitte öffnen Sie die gewünschte Bootedatei mit dem "
+                            "Öffnen-Dialog.";
+    Dlg().ExpectBox(fehltCl).ExpectBox(fehltBo);
+    MainForm->ActFileNew->trigger();
+    ASSERT_TRUE(DataModule2->Klassen.Active());
+    EXPECT_FALSE(C().Active());
+    MainForm->ActFileClose->trigger();
+    MainForm->ActFileNew->trigger(); // no box queued: one shown fails the test
+    FormA->PageControl1->SetActivePage(FormA->TSheetClubs);
+    FormA->PageControl1->SetActivePage(FormA->TSheetBoote);
+    FormA->PageControl1->SetActivePage(FormA->TSheetKlassen);
+    EXPECT_FALSE(C().Active());
+    EXPECT_FALSE(B().Active());
+
+    // Opened through the dialog, then lost again: said again, once.
+    ClubsAnlegen(D("Neu.db"));
+    Dlg().QueueFile(D("Neu.db"));
+    ClOeffnen();
+    ASSERT_TRUE(C().Active());
+    MainForm->ActFileClose->trigger();
+    C().Close();
+    Cl().Close();
+    ASSERT_TRUE(QFile::remove(D("Neu.db")));
+    Dlg().ExpectBox("Die Clubsdatei\n\"" + D("Neu.db") + "\"\nwurde  n i c h t  gefunden!\n" + kDialogZeileCl);
+    MainForm->ActFileNew->trigger();
+    MainForm->ActFileClose->trigger();
+    MainForm->ActFileNew->trigger();
+
+    // No database named at all: the same.
+    MainForm->ActFileClose->trigger();
+    ClubsDatei.clear();
+    Dlg().ExpectBox("Das automatische Öffnen der Clubsdatei ist fehlgeschlagen!\n" + kDialogZeileCl);
+    MainForm->ActFileNew->trigger();
+    MainForm->ActFileClose->trigger();
+    MainForm->ActFileNew->trigger();
+}
+
 TEST_F(Datenbanken, TheBoatTypeDatabaseSpeaksOfBootedatei)
 {
     BooteDatei.clear();
@@ -365,14 +411,20 @@ class Beispiele : public Datenbanken {
 protected:
     Beispiele() { MitDatenbanken = false; }
     void SetUp() override {}
+    // The sample databases beside the program, as the build makes them.
+    void BeispieleAblegen()
+    {
+        const QString beisp = ProgramFolder() + "Beisp-Daten/";
+        QDir().mkpath(beisp);
+        for (const char *n : {"Clubs-4_2014.db", "Boote-4_2014.db"})
+            EXPECT_TRUE(QFile::copy(BeispielDatei(n), beisp + n));
+    }
 };
 
 TEST_F(Beispiele, APreparedIniFolderGetsTheSamplesAndANewGroupOpensThem)
 {
     const QString beisp = ProgramFolder() + "Beisp-Daten/";
-    QDir().mkpath(beisp);
-    for (const char *n : {"Clubs-4_2014.db", "Boote-4_2014.db"})
-        EXPECT_TRUE(QFile::copy(BeispielDatei(n), beisp + n));
+    BeispieleAblegen();
     // Prepared: the folder names itself, "LetztesLW" is "*"; an own club file lies there already.
     tmtest::WriteAll(ProgramFolder() + "IniDateiOrdner_2.ini",
                      ("[Gemeinsamer]\r\nOrdner=" + ProgramFolder() + "\r\nLetztesLW=*\r\n").toLatin1());
@@ -387,6 +439,69 @@ TEST_F(Beispiele, APreparedIniFolderGetsTheSamplesAndANewGroupOpensThem)
     EXPECT_EQ(C().RecordCount(), 1) << "an existing file is never replaced by the sample";
     EXPECT_EQ(KopfBo(), "   Boote-Datenbank  -  [" + BooteDatei + "]");
     EXPECT_TRUE(Dlg().Messages().isEmpty());
+}
+
+// A first start: no ini file anywhere, the samples beside the program as the build leaves them.
+// The ini folder is set up with copies of the samples; "Neu" and "Öffnen" open them without a box.
+TEST_F(Beispiele, AFirstStartSetsUpItsIniFolderWithTheSamples)
+{
+    BeispieleAblegen();
+    ProgramTest::SetUp();
+    for (const char *n : {"Clubs-4_2014.db", "Boote-4_2014.db"})
+        EXPECT_TRUE(tmtest::ReadAll(ProgramFolder() + n) == tmtest::ReadAll(BeispielDatei(n))) << "a copy of " << n;
+    EXPECT_EQ(ClubsDatei, ProgramFolder() + "Clubs-4_2014.db");
+    EXPECT_EQ(BooteDatei, ProgramFolder() + "Boote-4_2014.db");
+    MainForm->ActFileNew->trigger();
+    ASSERT_TRUE(DataModule2->Klassen.Active());
+    EXPECT_TRUE(C().Active());
+    EXPECT_TRUE(B().Active());
+    EXPECT_GT(B().RecordCount(), 10) << "the yardsticks are there";
+    Dlg().QueueFile(D("Regatta"));
+    MainForm->ActFileSaveAs->trigger();
+    MainForm->ActFileClose->trigger();
+    EXPECT_FALSE(C().Active() && DataModule2->Klassen.Active());
+    Dlg().QueueFile(D("Regatta.r47"));
+    MainForm->ActFileOpen->trigger();
+    ASSERT_TRUE(DataModule2->Klassen.Active());
+    EXPECT_TRUE(C().Active());
+    EXPECT_TRUE(B().Active());
+    EXPECT_TRUE(Dlg().Messages().isEmpty()) << Dlg().Messages().join(" | ").toStdString();
+}
+
+TEST_F(Beispiele, AnInstalledProgramSetsUpTheConfigurationFolderWithTheSamples)
+{
+    BeispieleAblegen();
+    tmtest::TempDir konfig;
+    const QString K = konfig.path() + "/tidemark/";
+    const auto beschreibbar = ProgrammOrdnerBeschreibbar;
+    const auto zurueck = qScopeGuard([beschreibbar] {
+        ProgrammOrdnerBeschreibbar = beschreibbar;
+        SetKonfigurationsOrdnerVorgabe(QString());
+    });
+    ProgrammOrdnerBeschreibbar = [](const QString &) { return false; };
+    SetKonfigurationsOrdnerVorgabe(konfig.path() + "/tidemark");
+    ProgramTest::SetUp();
+    EXPECT_EQ(IniOrdner, K);
+    EXPECT_EQ(ClubsDatei, K + "Clubs-4_2014.db");
+    EXPECT_EQ(BooteDatei, K + "Boote-4_2014.db");
+    EXPECT_TRUE(QFileInfo::exists(BooteDatei));
+    MainForm->ActFileNew->trigger();
+    EXPECT_TRUE(C().Active());
+    EXPECT_TRUE(B().Active());
+    EXPECT_TRUE(Dlg().Messages().isEmpty());
+}
+
+// An ini folder that holds its program ini is in use: what it says of the databases stands, and
+// nothing is copied into it.
+TEST_F(Beispiele, AnIniFolderInUseIsNotSetUpAgain)
+{
+    BeispieleAblegen();
+    tmtest::WriteAll(ProgramFolder() + ProgrammIniName(), "[HTML]\r\nFontGroesse=111111111\r\n");
+    ProgramTest::SetUp();
+    EXPECT_EQ(ClubsDatei, "");
+    EXPECT_EQ(BooteDatei, "");
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "Clubs-4_2014.db"));
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "Boote-4_2014.db"));
 }
 
 TEST_F(Beispiele, TheSamplesHaveTheStructureAndTheKeysTheProgramBuilds)
