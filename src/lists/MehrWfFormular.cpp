@@ -26,6 +26,15 @@ TMehrWfMasse HochformatMasse()
     return m;
 }
 
+QFont MitTeilung(QFont schrift, double teilung)
+{
+    // A fixed-pitch font: every character is as wide as this one.
+    const double eigen = ReportTextWidth(schrift, QStringLiteral("0"));
+    if (teilung > 0 && eigen > 0)
+        schrift.setLetterSpacing(QFont::PercentageSpacing, 100 * teilung / eigen);
+    return schrift;
+}
+
 TMehrWfForm::TMehrWfForm(QWidget *parent, const QString &name, const QString &titel, const TErgebnisVariante &variante,
                          const TMehrWfMasse &masse)
     : TErgebnisForm(parent, name, titel, variante), masse_(masse)
@@ -87,7 +96,7 @@ void TMehrWfForm::SummaryZeilen(double kopfLinks, double wertLinks, double wertB
         k->SetFont(ListenSchrift(QStringLiteral("Arial"), 8));
         k->Tag = kopfTag[size_t(r)];
         ReportLabel *v = SummaryBand->AddLabel(QString::fromLatin1(wertNamen[r]), wertLinks, oben, wertBreite, 14);
-        v->SetFont(ListenSchrift(QStringLiteral("Courier New"), 8, fett));
+        v->SetFont(MitTeilung(ListenSchrift(QStringLiteral("Courier New"), 8, fett), masse_.Teilung));
         v->Tag = kopfTag[size_t(r)] + wertPlus;
         suKopf[size_t(r)] = k;
         suWert[size_t(r)] = v;

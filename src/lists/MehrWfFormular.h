@@ -31,10 +31,17 @@ struct TMehrWfMasse {
     int JGBreite = 18, DSVBreite = 42;
     double ClubLinks = 275, JGKopfLinks = 254, JGLinks = 254;
     double VschKopfBreite = 133, NamenBreite = 137;
+    // Pixels per character of the race-data rows, whose races stand under the race columns of
+    // the boats' lines (the pitch of the race blocks over the characters a race takes there);
+    // 0: the font's own pitch (the 15-race list, whose race data have their own heads).
+    double Teilung = 0;
 };
 
 // The places of the 6- and 4-race portrait forms.
 TMehrWfMasse HochformatMasse();
+// The fixed-pitch font stepped at `teilung` pixels per character (0: as it is), so that a row of
+// race data keeps to the race columns whatever the font's own pitch on paper.
+QFont MitTeilung(QFont schrift, double teilung);
 
 class TMehrWfForm : public TErgebnisForm {
 public:

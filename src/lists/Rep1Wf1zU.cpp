@@ -128,7 +128,9 @@ TRep1Wf1zForm::TRep1Wf1zForm(QWidget *parent)
     dtDBStmJG = DBZelle(DetailBand, "dtDBStmJG", 257, 18, "StmJG", mitte);
     dtDBStmClub = DBZelle(DetailBand, "dtDBStmClub", 278, 55, "StmClub");
     umbruch(dtDBStmClub);
-    dtDBStmDSV = DBZelle(DetailBand, "dtDBStmDSV", 333, 38, "StmDSV");
+    // The federation numbers 2 pixels right of where the clubs (55 wide) end: at 333 a long
+    // club met the number. Five characters still fit.
+    dtDBStmDSV = DBZelle(DetailBand, "dtDBStmDSV", 335, 36, "StmDSV");
     dtDBBootTyp = DBZelle(DetailBand, "dtDBBootTyp", 375, 95, "Boot");
     umbruch(dtDBBootTyp);
     dtLaYst = Zelle(DetailBand, "dtLaYst", 477, 40, 0, mitte);
@@ -153,15 +155,15 @@ TRep1Wf1zForm::TRep1Wf1zForm(QWidget *parent)
     dtDBVschJG->Left = 257;
     dtDBVschJG->Alignment = mitte;
     dtDBVschClub->Left = 278;
-    dtDBVschDSV->Left = 333;
-    dtDBVschDSV->Width = 38;
+    dtDBVschDSV->Left = 335;
+    dtDBVschDSV->Width = 36;
     dtLaCrewN->Left = 126;
     dtLaCrewN->Width = 130;
     dtLaCrewJG->Left = 257;
     dtLaCrewJG->Alignment = mitte;
     dtLaCrewClub->Left = 278;
-    dtLaCrewDSV->Left = 333;
-    dtLaCrewDSV->Width = 38;
+    dtLaCrewDSV->Left = 335;
+    dtLaCrewDSV->Width = 36;
 
     suLaFootNote = SummaryBand->AddLabel(QStringLiteral("suLaFootNote"), 35, 8, 153, 14);
     suLaFootNote->WordWrap = true;

@@ -33,6 +33,7 @@ TMehrWfMasse Rep3Wf1zMasse()
     m.MOFinale = false;
     m.LeerNachWfLtr = false;
     m.DSVBreite = 21;
+    m.Teilung = 69.0 / 10; // races 69 pixels apart, ten characters each
     return m;
 }
 } // namespace
@@ -100,7 +101,8 @@ void TRep3Wf1zForm::QuickRep1BeforePrint(bool &drucken)
     TErgebnisForm::QuickRep1BeforePrint(drucken);
     const TListenOptionen &o = DruckWerte.Optionen;
     NatVersatz = LandAnzeigen ? 0 : 30;
-    dtDBNat->Enabled = LandAnzeigen;
+    // Without nations the place column stands where "Land" stood: the head goes with its column.
+    chLaNat->Enabled = dtDBNat->Enabled = LandAnzeigen;
     chLaGes->Left = chLaPl->Left = dtDBGes->Left = NatVersatz;
     DSVBreite = o.DSV ? 21 : 0;
     chLaDSV->Enabled = chLaNr->Enabled = dtDBStmDSV->Enabled = !o.DSV;

@@ -12,6 +12,7 @@ TMehrWfMasse Rep4Wf2zMasse()
     m.PlatzUndPunkte = true;
     m.KopfZeile2 = 14;
     m.NatKopfOben = 14;
+    m.Teilung = 72.0 / 10; // races 72 pixels apart, ten characters each after the first
     return m;
 }
 } // namespace

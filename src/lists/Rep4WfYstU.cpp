@@ -4,6 +4,8 @@
 #include "scoring/WertListe.h"
 #include "store/DataMod.h"
 
+#include <algorithm>
+
 namespace tmk {
 
 TRep4WfYstForm *Rep4WfYstForm = nullptr;
@@ -39,16 +41,24 @@ TMehrWfMasse Rep4WfYstMasse()
     m.SNrOhneNatLinks = 27;
     m.SNrOhneNatKopfBreite = 98;
     m.SNrOhneNatBreite = 98;
+    // Race blocks 145 or 146 pixels apart, 20 or 21 characters each: 7 pixels keep every race
+    // within 4 pixels of its block.
+    m.Teilung = 7;
     return m;
 }
 
-// Left edges of race w's cells: place, elapsed time, corrected time, points, mark.
+// Left edges of race w's cells: place, elapsed time, corrected time, points, mark. The points of
+// races 3 and 4 end where their mark begins, as those of races 1 and 2 do (at 820 and 965 they
+// ran 8 pixels into the mark).
 struct YstLinks {
     double Pl, Ges, Ber, Pk, WZ;
 };
 constexpr YstLinks YstSpalten[5] = {
-    {0, 0, 0, 0, 0}, {420, 443, 486, 522, 552}, {566, 589, 630, 667, 697}, {711, 734, 775, 820, 842},
-    {856, 879, 920, 965, 987}};
+    {0, 0, 0, 0, 0}, {420, 443, 486, 522, 552}, {566, 589, 630, 667, 697}, {711, 734, 775, 812, 842},
+    {856, 879, 920, 957, 987}};
+// The times are 37 wide, a corrected time no wider than the room before the points.
+constexpr double kZeitBreite = 37;
+double BerBreite(const YstLinks &x) { return std::min(kZeitBreite, x.Pk - x.Ber); }
 } // namespace
 
 TRep4WfYstForm::TRep4WfYstForm(QWidget *parent)
@@ -82,8 +92,8 @@ TRep4WfYstForm::TRep4WfYstForm(QWidget *parent)
         Kopf(name("chLaGes").constData(), x.Ges, 14, 37, 186, QStringLiteral("Ges."), mitte);
         Kopf(name("chLaBer").constData(), x.Ber, 14, 37, 187, QStringLiteral("Ber."), mitte);
         Kopf(name("chLaPlW").constData(), x.Pl, 28, 23, 0, QStringLiteral(" Pl."), Qt::AlignLeft, true);
-        Kopf(name("chLaGZeit").constData(), x.Ges, 28, 40, 185, QStringLiteral("Zeit"), mitte, true);
-        Kopf(name("chLaBZeit").constData(), x.Ber, 28, 36, 185, QStringLiteral("Zeit"), mitte, true);
+        Kopf(name("chLaGZeit").constData(), x.Ges, 28, kZeitBreite, 185, QStringLiteral("Zeit"), mitte, true);
+        Kopf(name("chLaBZeit").constData(), x.Ber, 28, BerBreite(x), 185, QStringLiteral("Zeit"), mitte, true);
         Kopf(name("chLaPk").constData(), x.Pk, 28, 30, 123, QStringLiteral(" Pkt."), rechts, true);
     }
     chLaGesPk = Kopf("chLaGesPk", 1001, 14, 34, 138, QStringLiteral("Ges"), rechts);
@@ -102,8 +112,8 @@ TRep4WfYstForm::TRep4WfYstForm(QWidget *parent)
         const YstLinks &x = YstSpalten[w];
         const auto name = [w](const char *n) { return QStringLiteral("%1%2").arg(QLatin1String(n)).arg(w).toLatin1(); };
         dtLaPl[size_t(w)] = Zelle(DetailBand, name("dtLaPl").constData(), x.Pl, 21, 30 + w, mitte);
-        dtLaGesZt[size_t(w)] = Zelle(DetailBand, name("dtLaGesZt").constData(), x.Ges, 40, 40 + w, rechts);
-        dtLaBerZt[size_t(w)] = Zelle(DetailBand, name("dtLaBerZt").constData(), x.Ber, 37, 50 + w, rechts);
+        dtLaGesZt[size_t(w)] = Zelle(DetailBand, name("dtLaGesZt").constData(), x.Ges, kZeitBreite, 40 + w, rechts);
+        dtLaBerZt[size_t(w)] = Zelle(DetailBand, name("dtLaBerZt").constData(), x.Ber, BerBreite(x), 50 + w, rechts);
         dtLaPk[size_t(w)] = Zelle(DetailBand, name("dtLaPk").constData(), x.Pk, 30, 60 + w, rechts);
         dtLaWZ[size_t(w)] = Zelle(DetailBand, name("dtLaWZ").constData(), x.WZ, 11, 70 + w);
     }

@@ -24,6 +24,7 @@ TMehrWfMasse Rep6Wf2zMasse()
 {
     TMehrWfMasse m = HochformatMasse();
     m.Rennen = 6;
+    m.Teilung = 47.0 / 7; // races 47 pixels apart, seven characters each
     return m;
 }
 } // namespace

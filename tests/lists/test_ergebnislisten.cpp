@@ -11,7 +11,7 @@
 #include "lists/Rep4WfYstU.h"
 #include "lists/Rep6Wf2zU.h"
 #include "platform/text/ProgramClock.h"
-#include "ListenTestHilfe.h"
+#include "ErgebnisListenTest.h"
 #include "scoring/LaufTestHilfe.h"
 #include "scoring/Nachwertung.h"
 #include "scoring/WertungOberflaeche.h"
@@ -39,148 +39,7 @@ TWfErgebnis Erg(const char *code, float pkt, float wiedGut = -1, int rang = 0, i
     return e;
 }
 
-// The print page's race field, as the scoring reads it for the single-race list.
-struct DruckSeiteVertretung : TWertungOberflaeche {
-    int Wf = -1;
-    int DruckWfNr() const override { return Wf; }
-};
-
-class Listen : public tmtest::ListenTest {
-protected:
-    void SetUp() override
-    {
-        tmtest::LaufTest::SetUp();
-        WertungOberflaecheSetzen(&seite_);
-        // The report forms, made as start-up makes them (no work form here).
-        Rep12Wf2zForm = new TRep12Wf2zForm;
-        Rep6Wf2zForm = new TRep6Wf2zForm;
-        Rep4Wf2zForm = new TRep4Wf2zForm;
-        Rep3Wf1zForm = new TRep3Wf1zForm;
-        Rep4WfYstForm = new TRep4WfYstForm;
-        Rep1Wf1zForm = new TRep1Wf1zForm;
-        ListenKopfSetzen();
-        DruckWerte.Seite.Wind = false;
-        LandAnzeigen = true;
-    }
-    void TearDown() override
-    {
-        SetProgramNow({});
-        delete Rep12Wf2zForm;
-        delete Rep6Wf2zForm;
-        delete Rep4Wf2zForm;
-        delete Rep3Wf1zForm;
-        delete Rep4WfYstForm;
-        delete Rep1Wf1zForm;
-        Rep12Wf2zForm = nullptr;
-        Rep6Wf2zForm = nullptr;
-        Rep4Wf2zForm = nullptr;
-        Rep3Wf1zForm = nullptr;
-        Rep4WfYstForm = nullptr;
-        Rep1Wf1zForm = nullptr;
-        WertungOberflaecheSetzen(nullptr);
-        tmtest::LaufTest::TearDown();
-    }
-
-    // The single-race list of race w: the class scored for it as the print page does.
-    void FuerListeWerten(int w)
-    {
-        KlassenLaden();
-        Listenart = 131;
-        seite_.Wf = w;
-        DruckWerte.Seite.WfNr = QString::number(w);
-        KlasseFuerListeWerten(1);
-        Table &seg = DataModule2->SegDr;
-        if (!seg.Active())
-            seg.Open();
-        FilterSegDrKlasse(0);
-        DataModule2->WfDr.Open();
-    }
-
-    DruckSeiteVertretung seite_;
-
-    // Class 1 "Laser" with the worked example's boats A to E (races 1 to 3, one discard), scored
-    // as the print page leaves it: A 1 2 (3), B 2 1 (4), C 3 (4) 1, D (4) 3 2, E (DNF 6) DNS 6
-    // DNC 6; totals A 3, B 3, C 4, D 5, E 12; A before B on the last race.
-    void Beispiel(int crew = 1, tmtest::Felder felder = {})
-    {
-        KlasseAnlegen(1, {{"KlName", "Laser"}, {"Msch_St", QString::number(crew)}, {"Anz_Strei", 1}});
-        if (felder.size()) {
-            Table &k = DataModule2->Klassen;
-            k.Locate("KlNr", 1);
-            k.Edit();
-            Setzen(k, felder);
-            k.Post();
-        }
-        for (const char *b : {"A", "B", "C", "D", "E"})
-            Boot(b, 1, {{"StmVName", "Hans"}, {"StmName", QString::fromLatin1(b)}, {"StmDSV", "DSV-" + QString(b)},
-                        {"StmClub", "SVH"}, {"VschVName", "Vera"}, {"VschName", QString::fromLatin1(b)},
-                        {"VschClub", "KYC"}, {"YachtName", "Yacht " + QString(b)}});
-        BeispielErgebnisse();
-        Werten("111");
-    }
-    void Werten(const QString &flags)
-    {
-        Laden(1, flags);
-        Wertungslauf();
-        Table &seg = DataModule2->SegDr;
-        if (!seg.Active())
-            seg.Open();
-        FilterSegDrKlasse(0);
-        DataModule2->WfDr.Open();
-    }
-    static const PageModel &Lauf(TErgebnisForm &f) { return f.QuickRep1.Prepare(); }
-    // The protocol of a race with these values (the scoring's write-back made the records of the
-    // scored races); the print view sees it after reopening.
-    static void WfDaten(const QString &klWf, tmtest::Felder felder)
-    {
-        Table &wf = DataModule2->Wf;
-        wf.SetFiltered(false);
-        if (wf.Locate(QStringLiteral("KlWf"), klWf)) {
-            const QScopedValueRollback<bool> ohneRegeln(tmk::ImportLaeuft, true);
-            wf.Edit();
-            Setzen(wf, felder);
-            wf.Post();
-        } else {
-            Protokoll(klWf, felder);
-        }
-        DataModule2->WfDr.Close();
-        DataModule2->WfDr.Open();
-    }
-    static QStringList Texte(const ModelPage &p, const QString &control)
-    {
-        QStringList l;
-        for (const PageItem *it : p.FindAll(control))
-            if (it->Type == PageItem::Kind::Text)
-                l << it->Text;
-        return l;
-    }
-    static const PageItem *Item(const ModelPage &p, const QString &control, int n = 0)
-    {
-        int i = 0;
-        for (const PageItem *it : p.FindAll(control))
-            if (it->Type == PageItem::Kind::Text && i++ == n)
-                return it;
-        return nullptr;
-    }
-    static double Links(const TErgebnisForm &f) { return f.QuickRep1.Page.LeftMargin * kPxJeMm; }
-    static double Oben(const TErgebnisForm &f) { return f.QuickRep1.Page.TopMargin * kPxJeMm; }
-    // "sail number place" of every boat in print order.
-    static QStringList Plaetze(const ModelPage &p)
-    {
-        const QStringList snr = Texte(p, "dtDBSNr"), platz = Texte(p, "dtLaPlatz");
-        QStringList l;
-        for (int i = 0; i < snr.size() && i < platz.size(); ++i)
-            l << snr[i] + " " + platz[i];
-        return l;
-    }
-    static void Legende(std::initializer_list<int> kennz, const QString &text)
-    {
-        LegendenKennz.fill(false);
-        for (int k : kennz)
-            LegendenKennz[size_t(k)] = true;
-        LegendenText = text;
-    }
-};
+class Listen : public tmtest::ErgebnisListenTest {};
 
 } // namespace
 
@@ -639,12 +498,16 @@ TEST_F(Listen, TheCompactLineOfAPortraitHeaderClearsTheLogo)
                                   "Segelverein Hafenstadt von 1889 e.V.";
             const PageItem *klein = Lauf(*f.form).Pages[0].Find("tiKlein");
             ASSERT_NE(klein, nullptr);
-            QFont schrift = klein->Font;
+            // The blanks are counted in the line's own font; the printed line is then set smaller
+            // where it is wider than its box.
+            const QFont schrift = f.form->tiKlein->Font();
             const double breite = ReportTextWidth(schrift, zeile);
             ASSERT_GT(breite, 540);
             const int blanks = mitLogo ? int(std::lround((breite - 540) / 4)) : 0;
             EXPECT_EQ(klein->Text, QString(blanks, ' ') + zeile) << mitLogo;
             EXPECT_DOUBLE_EQ(schrift.pointSizeF(), mitLogo ? 10 : 11);
+            EXPECT_LE(ReportTextWidth(klein->Font, klein->Text), klein->Rect.width() + kEps);
+            EXPECT_GE(klein->Font.pointSizeF(), 0.8 * schrift.pointSizeF() - kEps);
         }
     }
 }

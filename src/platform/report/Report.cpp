@@ -68,17 +68,80 @@ constexpr int kMaxSeiten = 10000;
 
 } // namespace
 
-double ReportTextWidth(const QFont &font, const QString &text)
+namespace {
+
+// The metrics of the fonts measured last: a run measures every text it prints in a handful of
+// fonts, and making the metrics is the dear part.
+const QFontMetricsF &Metrik(const QFont &font)
 {
-    const QFontMetricsF m(OhneHinting(font), &MessGeraet());
-    return m.horizontalAdvance(text) / kMessFaktor;
+    // Never freed: fonts must not outlive the application's font cache at exit.
+    static auto &zuletzt = *new std::vector<std::pair<QFont, QFontMetricsF>>;
+    for (auto it = zuletzt.begin(); it != zuletzt.end(); ++it)
+        if (it->first == font) {
+            if (it != zuletzt.begin())
+                std::rotate(zuletzt.begin(), it, it + 1);
+            return zuletzt.front().second;
+        }
+    if (zuletzt.size() >= 16)
+        zuletzt.pop_back();
+    zuletzt.insert(zuletzt.begin(), {font, QFontMetricsF(OhneHinting(font), &MessGeraet())});
+    return zuletzt.front().second;
 }
 
-double ReportLineHeight(const QFont &font)
+// A text that does not fit its box is set smaller, down to this share of its size, before it is
+// cut; the cut keeps the whole characters that fit, so the model holds what prints.
+constexpr double kKleinsteSchrift = 0.8;
+
+// What of the text takes room in its box: the blanks after a left-aligned text print nothing.
+QString Messtext(const QString &text, Qt::Alignment a)
 {
-    const QFontMetricsF m(OhneHinting(font), &MessGeraet());
-    return m.height() / kMessFaktor;
+    if (a & (Qt::AlignRight | Qt::AlignHCenter))
+        return text;
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == QLatin1Char(' '))
+        --n;
+    return text.left(n);
 }
+
+} // namespace
+
+double ReportTextWidth(const QFont &font, const QString &text)
+{
+    return Metrik(font).horizontalAdvance(text) / kMessFaktor;
+}
+
+void ReportFitText(QString &text, QFont &font, double width, Qt::Alignment alignment)
+{
+    const double passt = width + 0.01;
+    double breite = ReportTextWidth(font, Messtext(text, alignment));
+    if (breite <= passt)
+        return;
+    const double groesse = font.pointSizeF();
+    if (groesse > 0) {
+        double faktor = std::max(kKleinsteSchrift, width / breite);
+        for (;;) {
+            font.setPointSizeF(groesse * faktor);
+            breite = ReportTextWidth(font, Messtext(text, alignment));
+            if (breite <= passt || faktor <= kKleinsteSchrift)
+                break;
+            faktor = std::max(kKleinsteSchrift, faktor * 0.99); // the last hair rounding left
+        }
+        if (breite <= passt)
+            return;
+    }
+    // The longest beginning that fits, found by halving.
+    qsizetype kurz = 0, lang = text.size();
+    while (kurz < lang) {
+        const qsizetype mitte = (kurz + lang + 1) / 2;
+        if (ReportTextWidth(font, Messtext(text.left(mitte), alignment)) <= passt)
+            kurz = mitte;
+        else
+            lang = mitte - 1;
+    }
+    text.truncate(kurz);
+}
+
+double ReportLineHeight(const QFont &font) { return Metrik(font).height() / kMessFaktor; }
 
 QStringList ReportWrapText(const QFont &font, const QString &text, double width)
 {
@@ -209,7 +272,12 @@ double ReportText::Render(BandPrint &print) const
     const int align = int(Alignment) | Qt::AlignTop;
     QRectF box(Left, Top, Width, Height);
     if (!WordWrap) {
-        print.Text(*this, box, text, font_, align | Qt::TextSingleLine);
+        QString passend = text;
+        QFont schrift = font_;
+        ReportFitText(passend, schrift, Width, Alignment);
+        // A text set smaller keeps its baseline on the line of its neighbours.
+        const double tiefer = (Metrik(font_).ascent() - Metrik(schrift).ascent()) / kMessFaktor;
+        print.Text(*this, box.translated(0, tiefer), passend, schrift, align | Qt::TextSingleLine);
         RenderFrame(print, box);
         return 0;
     }
@@ -440,6 +508,8 @@ public:
             m_.Pages.clear();
             return;
         }
+        // A page the summary opens carries no column heads: no column follows them there.
+        schluss_ = true;
         if (summe_) {
             std::vector<BandPrint> drucke;
             if (auto p = Drucken(summe_, true))
@@ -602,7 +672,10 @@ private:
         }
         spaltenOben_ = y_;
         maxY_ = y_;
-        SpaltenKopf();
+        if (schluss_)
+            inhalt_ = false;
+        else
+            SpaltenKopf();
     }
 
     void SpaltenKopf()
@@ -642,6 +715,7 @@ private:
     double y_ = 0, maxY_ = 0, spaltenOben_ = 0, fussOben_ = 0;
     bool offen_ = false;
     bool inhalt_ = false; // the current column holds a band below its heads
+    bool schluss_ = false; // the details are done: the summary and its bands are placed
 };
 
 Report::Report(const QString &name) : Name(name)

@@ -307,6 +307,10 @@ private:
 // Text measured as every report lays it out: at a fixed resolution without hinting, in design
 // pixels.
 double ReportTextWidth(const QFont &font, const QString &text);
+// A text for a box of this width: when it does not fit, the font is set smaller, down to 80 % of
+// its size, and what still does not fit is cut after the last whole character that does (a
+// left-aligned text's trailing blanks take no room). A text that fits stays as it is.
+void ReportFitText(QString &text, QFont &font, double width, Qt::Alignment alignment);
 double ReportLineHeight(const QFont &font);
 // The lines of a text broken at word boundaries (inside a word only when it is wider than the
 // width) and at its line breaks (CR LF, LF, CR).

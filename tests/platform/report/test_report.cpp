@@ -115,6 +115,84 @@ TEST(ReportRun, PagesBreakWhereADetailNoLongerFitsAndEveryPageHasItsHeadsAndFoot
     EXPECT_EQ(m.Pages.back().Find("Ende")->Text, "Ende der Liste");
 }
 
+// The summary that no longer fits under the last detail opens the last page alone: no column
+// heads stand over it there, for no column follows them.
+TEST(ReportRun, TheSummaryAloneOnTheLastPageGetsNoColumnHeads)
+{
+    KleinerBericht b;
+    const double raum = SeitenHoehe() - 20 * kPxJeMm - 40 - 20 - 25;
+    b.anzahl = int(std::floor(raum / 30 + 1e-9)); // page 1 full of details
+    const PageModel &m = b.Lauf();
+    ASSERT_EQ(m.PageCount(), 2);
+    EXPECT_EQ(TexteVon(m.Pages[0], "Zeile").size(), b.anzahl);
+    const ModelPage &letzte = m.Pages[1];
+    EXPECT_EQ(letzte.Texts(), (QStringList{"Ergebnisliste", "Seite: 2", "Ende der Liste", "Fusszeile"}));
+    EXPECT_NEAR(letzte.Find("Ende")->Rect.top(), Oben() + 40, kEps) << "right under the page header";
+    // One more detail on that page: the heads stand over it.
+    b.anzahl += 1;
+    const PageModel &m2 = b.Lauf();
+    ASSERT_EQ(m2.PageCount(), 2);
+    EXPECT_EQ(m2.Pages[1].Texts().mid(2, 3), (QStringList{"Name", QStringLiteral("Zeile %1").arg(b.anzahl), "Ende der Liste"}));
+}
+
+// A text wider than its box is set smaller, down to 80 % of its size; what is still too wide is
+// cut after the last character that fits. Every text then fits its box.
+TEST(ReportRun, ATextWiderThanItsBoxIsSetSmallerBeforeItIsCut)
+{
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(8);
+    QFont klein = arial;
+    klein.setPointSizeF(6.4);
+    const QString name = QStringLiteral("Schmidt-Wittgenstein");
+    const double voll = ReportTextWidth(arial, name);
+    struct Fall {
+        double breite;
+        Qt::Alignment ausrichtung;
+        double groesse; // 0: between 80 % and 100 %
+        QString text;
+    } const faelle[] = {
+        {voll + 1, Qt::AlignLeft, 8, name},                    // fits: unchanged
+        {voll * 0.9, Qt::AlignLeft, 0, name},                  // smaller
+        {voll * 0.9, Qt::AlignRight, 0, name},
+        {voll * 0.9, Qt::AlignHCenter, 0, name},
+        {ReportTextWidth(klein, name) + 0.05, Qt::AlignLeft, 0, name}, // just at 80 %
+        {voll * 0.5, Qt::AlignLeft, 6.4, QString()},                   // 80 %, then cut
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.breite);
+        Report r(QStringLiteral("Passen"));
+        ReportBand *d = r.AddBand(BandKind::Summary, "Band", 20);
+        ReportLabel *l = d->AddLabel("Name", 0, 0, f.breite, 15, name);
+        l->SetFont(arial);
+        l->Alignment = f.ausrichtung;
+        const PageItem *it = r.Prepare().Pages.at(0).Find("Name");
+        ASSERT_NE(it, nullptr);
+        if (f.groesse > 0)
+            EXPECT_NEAR(it->Font.pointSizeF(), f.groesse, 0.01);
+        else {
+            EXPECT_LT(it->Font.pointSizeF(), 8);
+            EXPECT_GE(it->Font.pointSizeF(), 6.4 - 0.01);
+        }
+        if (f.text.isEmpty()) {
+            // Cut after the last whole character that fits at 80 %.
+            EXPECT_TRUE(name.startsWith(it->Text) && it->Text.size() < name.size()) << it->Text.toStdString();
+            EXPECT_GT(ReportTextWidth(klein, name.left(it->Text.size() + 1)), f.breite);
+        } else {
+            EXPECT_EQ(it->Text, f.text);
+        }
+        EXPECT_LE(ReportTextWidth(it->Font, it->Text), f.breite + 0.01);
+        EXPECT_DOUBLE_EQ(l->Font().pointSizeF(), 8) << "the control keeps its font for the next text";
+    }
+    // Blanks after a left-aligned text take no room; a right-aligned text's do.
+    QString text = QStringLiteral("Club   ");
+    QFont f = arial;
+    ReportFitText(text, f, ReportTextWidth(arial, QStringLiteral("Club")), Qt::AlignLeft);
+    EXPECT_EQ(f.pointSizeF(), 8);
+    text = QStringLiteral("7,0 ");
+    ReportFitText(text, f, ReportTextWidth(arial, QStringLiteral("7,0")), Qt::AlignRight);
+    EXPECT_LT(f.pointSizeF(), 8);
+}
+
 TEST(ReportRun, FirstPageHeaderAndLastPageFooterOptions)
 {
     struct Fall {
