@@ -6,11 +6,13 @@
 #include "platform/text/ProgramClock.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QScopeGuard>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -70,23 +72,33 @@ constexpr int kMaxSeiten = 10000;
 
 namespace {
 
-// The metrics of the fonts measured last: a run measures every text it prints in a handful of
-// fonts, and making the metrics is the dear part.
-const QFontMetricsF &Metrik(const QFont &font)
+// The metrics of the fonts measured last, with the widths of the texts measured in them: a run
+// measures every text it prints in a handful of fonts, many texts again and again ("1,0 ",
+// "GER"), and shaping a text is the dear part.
+struct Messung {
+    QFont font;
+    QFontMetricsF metrik;
+    QHash<QString, double> breiten;
+};
+
+Messung &Messen(const QFont &font)
 {
     // Never freed: fonts must not outlive the application's font cache at exit.
-    static auto &zuletzt = *new std::vector<std::pair<QFont, QFontMetricsF>>;
+    static auto &zuletzt = *new std::vector<std::unique_ptr<Messung>>;
     for (auto it = zuletzt.begin(); it != zuletzt.end(); ++it)
-        if (it->first == font) {
+        if ((*it)->font == font) {
             if (it != zuletzt.begin())
                 std::rotate(zuletzt.begin(), it, it + 1);
-            return zuletzt.front().second;
+            return *zuletzt.front();
         }
     if (zuletzt.size() >= 16)
         zuletzt.pop_back();
-    zuletzt.insert(zuletzt.begin(), {font, QFontMetricsF(OhneHinting(font), &MessGeraet())});
-    return zuletzt.front().second;
+    zuletzt.insert(zuletzt.begin(),
+                   std::make_unique<Messung>(Messung{font, QFontMetricsF(OhneHinting(font), &MessGeraet()), {}}));
+    return *zuletzt.front();
 }
+
+const QFontMetricsF &Metrik(const QFont &font) { return Messen(font).metrik; }
 
 // A text that does not fit its box is set smaller, down to this share of its size, before it is
 // cut; the cut keeps the whole characters that fit, so the model holds what prints.
@@ -107,7 +119,14 @@ QString Messtext(const QString &text, Qt::Alignment a)
 
 double ReportTextWidth(const QFont &font, const QString &text)
 {
-    return Metrik(font).horizontalAdvance(text) / kMessFaktor;
+    Messung &m = Messen(font);
+    if (const auto it = m.breiten.constFind(text); it != m.breiten.constEnd())
+        return *it;
+    if (m.breiten.size() >= 4096)
+        m.breiten.clear();
+    const double breite = m.metrik.horizontalAdvance(text) / kMessFaktor;
+    m.breiten.insert(text, breite);
+    return breite;
 }
 
 void ReportFitText(QString &text, QFont &font, double width, Qt::Alignment alignment)
@@ -276,7 +295,8 @@ double ReportText::Render(BandPrint &print) const
         QFont schrift = font_;
         ReportFitText(passend, schrift, Width, Alignment);
         // A text set smaller keeps its baseline on the line of its neighbours.
-        const double tiefer = (Metrik(font_).ascent() - Metrik(schrift).ascent()) / kMessFaktor;
+        const double tiefer =
+            schrift == font_ ? 0.0 : (Metrik(font_).ascent() - Metrik(schrift).ascent()) / kMessFaktor;
         print.Text(*this, box.translated(0, tiefer), passend, schrift, align | Qt::TextSingleLine);
         RenderFrame(print, box);
         return 0;
