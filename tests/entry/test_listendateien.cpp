@@ -666,6 +666,7 @@ TEST_F(Listendateien, TheResultListAsHtmlPage)
 {
     Option->EdEinstClub->setText("Segel-Club München e.V.");
     Option->RBtnWind2->setChecked(true);
+    Option->BtnOptionOK->click(); // Beaufort chosen in the options dialog
     Table &k = DataModule2->Klassen;
     ASSERT_TRUE(k.Locate("KlNr", 1));
     k.Edit();
@@ -856,6 +857,7 @@ TEST_F(Listendateien, EveryLetterBeyondAsciiIsAnEntityOnEveryPage)
 {
     Option->EdEinstClub->setText("Segel-Club München e.V.");
     Option->RBtnWind2->setChecked(true);
+    Option->BtnOptionOK->click(); // Beaufort chosen in the options dialog
     Table &k = DataModule2->Klassen;
     ASSERT_TRUE(k.Locate("KlNr", 1));
     k.Edit();

@@ -274,7 +274,9 @@ TEST_F(SeglerStammExport, TheExtensionChoosesTheFormatWhateverItsCase)
 {
     struct Fall {
         const char *gewaehlt, *geschrieben, *anfang;
-    } faelle[] = {{"a.txt", "a.txt", "IndName\t"}, {"B.TXT", "B.TXT", "IndName\t"}, {"c.htm", "c.htm", "<"},
+    // The text file heads its columns as the grid does (Windows-1252), the key column hidden.
+    } faelle[] = {{"a.txt", "a.txt", "St\xb4mann-Name\tVorname\tLand\tSegel-Nr\t"},
+                  {"B.TXT", "B.TXT", "St\xb4mann-Name\t"}, {"c.htm", "c.htm", "<"},
                   {"d.Html", "d.Html", "<"},        {"e.xlsx", "e.xlsx", "PK"},         {"f.xls", "f.xlsx", "PK"},
                   {"G.XLS", "G.XLSX", "PK"}};
     for (const Fall &f : faelle) {
@@ -327,7 +329,7 @@ TEST_F(SeglerStammExport, AllOrTheMarkedRowsAndTheOverwriteQuestion)
     StaExport();
     const QStringList zeilen = QString::fromLatin1(tmtest::ReadAll(D("markiert.txt"))).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 2) << "the header and the marked row";
-    EXPECT_TRUE(zeilen[1].startsWith("Muster8\t")) << zeilen[1].toStdString();
+    EXPECT_TRUE(zeilen[1].startsWith("Muster\tHans\tGER\t8\t")) << zeilen[1].toStdString();
 
     Dlg().QueueFile(D("markiert.txt")).ExpectBox(kUeberschreiben, MrYes).ExpectBox(kWahl, MrYes);
     StaExport();
