@@ -88,6 +88,20 @@ protected:
 
     QString Pfad(const QString &name) const { return programDir_.file(name); }
 
+    // The organiser "Segel-Club München e.V.", the wind in Beaufort as the options dialog's OK
+    // takes them, and class 1 with every race-data row and this remark.
+    static void OrganisatorUndHinweis(const QString &hinweis)
+    {
+        Option->EdEinstClub->setText("Segel-Club München e.V.");
+        Option->RBtnWind2->setChecked(true);
+        Option->BtnOptionOK->click();
+        Table &k = DataModule2->Klassen;
+        ASSERT_TRUE(k.Locate("KlNr", 1));
+        k.Edit();
+        Setzen(k, {{"DrProtokoll", 7}, {"KlHinweis", hinweis}});
+        k.Post();
+    }
+
     // The kind and class chosen on the page, the file named in the save dialog, the button.
     void Schreiben(QPushButton *knopf, int art, const QString &klasse, const QString &datei)
     {
@@ -664,14 +678,7 @@ QStringList Seite(const QByteArray &b)
 
 TEST_F(Listendateien, TheResultListAsHtmlPage)
 {
-    Option->EdEinstClub->setText("Segel-Club München e.V.");
-    Option->RBtnWind2->setChecked(true);
-    Option->BtnOptionOK->click(); // Beaufort chosen in the options dialog
-    Table &k = DataModule2->Klassen;
-    ASSERT_TRUE(k.Locate("KlNr", 1));
-    k.Edit();
-    Setzen(k, {{"DrProtokoll", 7}, {"KlHinweis", "Start 2 verschoben"}});
-    k.Post();
+    OrganisatorUndHinweis("Start 2 verschoben");
     Protokoll("0101G1", {{"StartDatum", "20.06.24"}, {"WfStart", "10:00"}, {"WindRichtung", "SW"}, {"WindStaerke", "4"},
                          {"BahnLaenge", "3,5"}, {"MGeschw", "5,2"}, {"ZielErster", "11:02"}, {"WfEnde", "11:30"}});
     Protokoll("0102G1", {{"StartDatum", "21.06.24"}, {"WfStart", "14:00"}});
@@ -855,14 +862,7 @@ sys.stdout.buffer.write('|'.join(p.t).encode('utf-8'))
 
 TEST_F(Listendateien, EveryLetterBeyondAsciiIsAnEntityOnEveryPage)
 {
-    Option->EdEinstClub->setText("Segel-Club München e.V.");
-    Option->RBtnWind2->setChecked(true);
-    Option->BtnOptionOK->click(); // Beaufort chosen in the options dialog
-    Table &k = DataModule2->Klassen;
-    ASSERT_TRUE(k.Locate("KlNr", 1));
-    k.Edit();
-    Setzen(k, {{"DrProtokoll", 7}, {"KlHinweis", "Bahnlänge geändert – Start ½ h später"}});
-    k.Post();
+    OrganisatorUndHinweis("Bahnlänge geändert – Start ½ h später");
     Table &s = DataModule2->Segler;
     ASSERT_TRUE(s.Locate("SSNr", SSNr("4713")));
     s.Edit();

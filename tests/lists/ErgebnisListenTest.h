@@ -84,13 +84,7 @@ protected:
     void Beispiel(int crew = 1, Felder felder = {})
     {
         KlasseAnlegen(1, {{"KlName", "Laser"}, {"Msch_St", QString::number(crew)}, {"Anz_Strei", 1}});
-        if (felder.size()) {
-            Table &k = DataModule2->Klassen;
-            k.Locate("KlNr", 1);
-            k.Edit();
-            Setzen(k, felder);
-            k.Post();
-        }
+        KlasseAendern(1, felder);
         for (const char *b : {"A", "B", "C", "D", "E"})
             Boot(b, 1, {{"StmVName", "Hans"}, {"StmName", QString::fromLatin1(b)}, {"StmDSV", "DSV-" + QString(b)},
                         {"StmClub", "SVH"}, {"VschVName", "Vera"}, {"VschName", QString::fromLatin1(b)},

@@ -49,13 +49,7 @@ protected:
     void Klasse1(int crew, int boote, tmtest::Felder felder = {})
     {
         KlasseAnlegen(1, {{"KlName", "Laser"}, {"Msch_St", QString::number(crew)}});
-        if (felder.size()) {
-            Table &k = DataModule2->Klassen;
-            k.Locate("KlNr", 1);
-            k.Edit();
-            Setzen(k, felder);
-            k.Post();
-        }
+        KlasseAendern(1, felder);
         for (int i = 1; i <= boote; ++i)
             Boot(QString::number(i), 1, {{"StmVName", "Hans"}, {"StmName", QString::number(i)}});
         Laden(1, "1");

@@ -578,13 +578,7 @@ protected:
     void Klasse1(tmtest::Felder felder = {})
     {
         KlasseAnlegen(1, {{"KlName", "Laser"}, {"Msch_St", "1"}, {"Gewert_Wf", "111000000000000"}});
-        if (felder.size()) {
-            Table &k = DataModule2->Klassen;
-            k.Locate("KlNr", 1);
-            k.Edit();
-            Setzen(k, felder);
-            k.Post();
-        }
+        KlasseAendern(1, felder);
     }
 };
 
