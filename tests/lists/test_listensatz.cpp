@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 
 #include <QProcess>
+#include <algorithm>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -231,8 +232,15 @@ TEST_P(ListenSatz, NoTextOfAResultListMeetsItsNeighbourOrLeavesItsBox)
         const PageModel &m = Lauf(form);
         ASSERT_GT(m.PageCount(), 0);
         for (int s = 0; s < m.PageCount(); ++s) {
-            const QStringList fehler = Satzfehler(m.Pages[size_t(s)]);
+            const ModelPage &seite = m.Pages[size_t(s)];
+            const QStringList fehler = Satzfehler(seite);
             EXPECT_TRUE(fehler.isEmpty()) << "page " << s + 1 << ":\n" << fehler.join('\n').toStdString();
+            // Column heads only over boats.
+            const auto band = [&seite](const char *name) {
+                return std::any_of(seite.Items.begin(), seite.Items.end(),
+                                   [name](const PageItem &it) { return it.Band == QLatin1String(name); });
+            };
+            EXPECT_EQ(band("ColHeaderBand"), band("DetailBand")) << "page " << s + 1;
         }
         // For a look at the pages: TM_SCREENSHOTS names a folder for them.
         if (const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS"); !ziel.isEmpty()) {
