@@ -70,18 +70,6 @@ protected:
             }
     }
 
-    // Fields of class nr's record set afterwards (nothing happens for none).
-    static void KlasseAendern(int nr, Felder felder)
-    {
-        if (felder.size() == 0)
-            return;
-        tmk::Table &k = tmk::DataModule2->Klassen;
-        k.Locate("KlNr", nr);
-        k.Edit();
-        Setzen(k, felder);
-        k.Post();
-    }
-
     static QString SSNr(const QString &snr) { return QStringLiteral("GER") + snr; }
 
     // A boat "GER <snr>" of primary class pkl, stored as an import stores it: with the key given,
@@ -127,9 +115,11 @@ protected:
         Setzen(c, felder);
         c.Post();
     }
-    // A class record's fields changed.
+    // A class record's fields changed (nothing happens for none).
     static void KlasseAendern(int nr, Felder felder)
     {
+        if (felder.size() == 0)
+            return;
         tmk::Table &k = tmk::DataModule2->Klassen;
         ASSERT_TRUE(k.Locate(QStringLiteral("KlNr"), nr)) << nr;
         k.Edit();
