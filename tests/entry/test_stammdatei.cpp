@@ -297,7 +297,7 @@ TEST_F(SeglerStammExport, TheFileTypeChosenDecidesSuffixAndFormat)
     struct Fall {
         int typ; // 1 text, 2 Excel, 3 HTML
         const char *getippt, *geschrieben, *anfang;
-    } faelle[] = {{2, "liste", "liste.xlsx", "PK"}, {3, "seite", "seite.htm", "<"}, {1, "text", "text.txt", "IndName\t"}};
+    } faelle[] = {{2, "liste", "liste.xlsx", "PK"}, {3, "seite", "seite.htm", "<"}, {1, "text", "text.txt", "St\xb4mann-Name\t"}};
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.getippt);
         Dlg().QueueFile(D(f.getippt), f.typ).ExpectBox(kWahl, MrYes);
