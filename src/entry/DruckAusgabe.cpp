@@ -68,6 +68,18 @@ Report *GeprueftBericht()
     return AusgabePruefen() ? FormA->DruckReport : nullptr;
 }
 
+// One output of a list: the page's values read right before it; a list that had fewer boats
+// than asked for sets the page's count to them.
+void Ausgeben(const std::function<void()> &ausgabe)
+{
+    DruckWerteLesen();
+    ausgabe();
+    if (const int n = DruckWerte.Seite.AnzahlBooteGekappt; n >= 0) {
+        FormA->SpinEdDrAnzahl->SetMaxValue(n);
+        FormA->SpinEdDrAnzahl->SetValue(n);
+    }
+}
+
 // Opens the print views for an output and cleans up after it, whatever happens in between.
 class DruckAblauf {
 public:
@@ -161,15 +173,7 @@ void DateiAusgabe(void (*schreiber)())
         return;
     }
     const DruckAblauf ablauf;
-    JeKlasse(false, false, [schreiber] {
-        DruckWerteLesen();
-        schreiber();
-        // A list that had fewer boats than asked for sets the page's count to them.
-        if (const int n = DruckWerte.Seite.AnzahlBooteGekappt; n >= 0) {
-            FormA->SpinEdDrAnzahl->SetMaxValue(n);
-            FormA->SpinEdDrAnzahl->SetValue(n);
-        }
-    });
+    JeKlasse(false, false, [schreiber] { Ausgeben(schreiber); });
 }
 
 } // namespace
@@ -189,8 +193,7 @@ void BtnDrPrevClick()
         const int nr = VorschauEinmal(art) ? 404 : art > 99 ? 403 : 402;
         JeKlasse(VorschauEinmal(art), true, [r, nr] {
             try {
-                DruckWerteLesen();
-                r->Preview();
+                Ausgeben([r] { r->Preview(); });
             } catch (const EAbort &) {
             } catch (...) {
                 // One list that fails does not stop the others.
@@ -209,10 +212,7 @@ void BtnDrPrevClick()
 
 void BtnDrDruckClick()
 {
-    WieGedruckt(true, [](Report &r) {
-        DruckWerteLesen();
-        r.Print();
-    });
+    WieGedruckt(true, [](Report &r) { Ausgeben([&r] { r.Print(); }); });
 }
 
 void BtnDrPdfClick()
@@ -221,8 +221,7 @@ void BtnDrPdfClick()
         const QString datei = ListenDateiErfragen(SaveDlgPdfDatei(), QStringLiteral(".pdf"));
         if (datei.isEmpty())
             return;
-        DruckWerteLesen();
-        r.ExportPdf(datei);
+        Ausgeben([&r, &datei] { r.ExportPdf(datei); });
     });
 }
 

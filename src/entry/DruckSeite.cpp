@@ -12,6 +12,7 @@
 #include "entry/Unit4.h"
 #include "entry/UnitA.h"
 #include "lists/DruckWerte.h"
+#include "lists/ListenHilfen.h"
 #include "lists/Rep12Wf2zU.h"
 #include "lists/Rep1Wf1zU.h"
 #include "lists/Rep3Wf1zU.h"
@@ -45,7 +46,6 @@
 namespace tmk {
 
 bool DruckMehrereKlassen = false;
-bool TeamWertungGewaehlt = false;
 
 namespace {
 
@@ -746,12 +746,11 @@ bool TeamsZaehlen()
                 inKlasse = !sk.isEmpty() && TextZahl(sk) == AktKlNr;
             }
         }
-        if (!inKlasse || team.isEmpty() || team == QLatin1String("0"))
+        const int nr = inKlasse ? TeamNummer(team) : 0;
+        if (nr == 0)
             continue;
         // A team number is a whole number from 1 to 8: anything else has no counter.
-        bool zahl = false;
-        const int nr = team.toInt(&zahl);
-        if (!zahl || nr < 1 || nr > 8) {
+        if (nr < 0) {
             FehlerBox(QStringLiteral("Das Boot mit der Segel-Nr. \"%1\" hat die ungültige Team-Nr. \"%2\"!\r"
                                      "Gültige Team-Nummern sind 1 bis 8.")
                           .arg(feld(QStringLiteral("SNr")), team));

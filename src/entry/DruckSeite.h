@@ -11,8 +11,6 @@ class Report;
 
 // "M" was typed: the classes come from the class choice dialog.
 extern bool DruckMehrereKlassen;
-// A class marked for team scoring was chosen for the team list; stays set until the program ends.
-extern bool TeamWertungGewaehlt;
 
 // Sets Listenart from the checked group and list buttons, lays the page out for the kind and
 // hands the kind's report to the work form.

@@ -157,24 +157,14 @@ void THtmlSeite::Einstellungen()
     }
     if (sieg || presse) {
         switch (seite.BooteWahl) {
-        case 1:
-            boote = AnzWertSaetze;
-            bootSuffix = QStringLiteral(" - alle Boote");
-            break;
-        case 2:
-            boote = (AnzWertSaetze + 2) / 3;
-            bootSuffix = QStringLiteral(" - das erste Drittel der Boote");
-            break;
+        case 1: bootSuffix = QStringLiteral(" - alle Boote"); break;
+        case 2: bootSuffix = QStringLiteral(" - das erste Drittel der Boote"); break;
         case 3:
-            boote = seite.AnzahlBoote;
             bootSuffix = QStringLiteral(" - die ersten %1 von %2 Booten").arg(seite.AnzahlBoote).arg(AnzWertSaetze);
             break;
         default: break;
         }
-        if (seite.BooteWahl != 0 && k.Anz_Segler < boote) {
-            boote = k.Anz_Segler;
-            seite.AnzahlBooteGekappt = k.Anz_Segler;
-        }
+        boote = SiegerehrungBootzahl(seite, AnzWertSaetze, k.Anz_Segler, 0);
     }
     spalten = SpaltenZahl();
 }
@@ -561,12 +551,9 @@ void THtmlSeite::ErgZeile(const TWertSatz &s)
     KennZellen(seg);
     PersonZellen(c, k.Jahrgang, false);
     if (wohnort) {
-        QString t = FeldText(seg, QStringLiteral("StmPLZOrt")) + QLatin1Char(' ');
-        while (t.size() > 1 && (t[0] == QLatin1Char(' ') || t[0].isDigit()))
-            t.remove(0, 1);
-        if (!t.isEmpty())
-            t.chop(1);
-        aus << (t.isEmpty() ? kLeerZelle : Zelle(Html(t)));
+        // The town without the blank the printed list keeps after it.
+        const QString t = Heimatort(FeldText(seg, QStringLiteral("StmPLZOrt")));
+        aus << (t.isEmpty() ? kLeerZelle : Zelle(Html(t.chopped(1))));
     } else if (!ohneClub) {
         aus << Zelle(Verbunden(c, [](const TPerson &p) { return p.Club; }, true));
         if (ks.D)

@@ -1,5 +1,6 @@
 #include "lists/ListenHilfen.h"
 
+#include "lists/DruckWerte.h"
 #include "platform/ui/Dialogs.h"
 #include "store/Globals.h"
 
@@ -120,5 +121,41 @@ bool TextVor(const QString &a, const QString &b)
 }
 
 void TexteSortieren(QStringList &texte) { std::stable_sort(texte.begin(), texte.end(), TextVor); }
+
+int TeamNummer(const QString &team)
+{
+    const QString t = team.trimmed();
+    if (t.isEmpty() || t == QLatin1String("0"))
+        return 0;
+    bool zahl = false;
+    const int nr = t.toInt(&zahl);
+    return zahl && nr >= 1 && nr <= 8 ? nr : -1;
+}
+
+QString Heimatort(const QString &plzOrt)
+{
+    QString s = plzOrt + QLatin1Char(' ');
+    qsizetype i = 0;
+    while (s.size() - i >= 2 && (s[i] == QLatin1Char(' ') || (s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9'))))
+        ++i;
+    s.remove(0, i);
+    return s.size() > 1 ? s : QString();
+}
+
+int SiegerehrungBootzahl(TDruckSeitenWerte &seite, int anzWertSaetze, int anzSegler, int bisher)
+{
+    int boote = bisher;
+    switch (seite.BooteWahl) {
+    case 1: boote = anzWertSaetze; break;
+    case 2: boote = (anzWertSaetze + 2) / 3; break;
+    case 3: boote = seite.AnzahlBoote; break;
+    default: break;
+    }
+    if (anzSegler < boote) {
+        boote = anzSegler;
+        seite.AnzahlBooteGekappt = anzSegler;
+    }
+    return boote;
+}
 
 } // namespace tmk

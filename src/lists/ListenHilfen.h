@@ -1,5 +1,6 @@
 // Small helpers the lists share: the joined name of a person, German letters as HTML entities,
-// the check of the footer graphic, and the name a list file is proposed under.
+// the check of the footer graphic, the name a list file is proposed under, the team number of a
+// boat, and the home town and boat count of the prize-giving and press lists.
 #pragma once
 #include <QString>
 
@@ -32,5 +33,20 @@ QString DateiNamensVorschlag(const QString &praefix, const QString &klassenName,
 // case (an accent still counts); texts that collate equal keep the order of their characters.
 bool TextVor(const QString &a, const QString &b);
 void TexteSortieren(QStringList &texte);
+
+// The team of a boat from its field Team: 1 to 8; 0 for none (empty, blanks or "0"); -1 for any
+// other text (a larger number, a letter), which names no team.
+int TeamNummer(const QString &team);
+
+// The home town of a helmsman's "postcode town" (StmPLZOrt): leading blanks and digits dropped,
+// one blank after the town; empty when nothing but a postcode is there ("24103 Kiel" gives
+// "Kiel ", "12345" gives "").
+QString Heimatort(const QString &plzOrt);
+
+struct TDruckSeitenWerte;
+// How many boats the prize-giving and press lists print: all `anzWertSaetze` (choice 1), the
+// first third rounded up (2), the page's number (3); without a choice `bisher`. No more than the
+// class's boats `anzSegler`: then the page is told to show that number (AnzahlBooteGekappt).
+int SiegerehrungBootzahl(TDruckSeitenWerte &seite, int anzWertSaetze, int anzSegler, int bisher);
 
 } // namespace tmk

@@ -47,7 +47,7 @@ ReportLabel *TMehrWfForm::Kopf(const char *name, double left, double top, double
                                const QString &caption, Qt::Alignment a, bool linie)
 {
     ReportLabel *l = ColHeaderBand->AddLabel(QString::fromLatin1(name), left, top, width, 15, caption);
-    l->SetFont(ListenSchrift(QStringLiteral("Arial"), 8, true));
+    l->SetFont(ListenSchrift(QStringLiteral("Arial"), masse_.Punkte, true));
     l->Tag = tag;
     l->Alignment = a;
     l->Frame.DrawBottom = linie;
@@ -59,7 +59,7 @@ ReportLabel *TMehrWfForm::Zelle(ReportBand *band, const char *name, double left,
 {
     // Line 1 stands 2 pixels below the band's top, the lines under it at the top of theirs.
     ReportLabel *l = band->AddLabel(QString::fromLatin1(name), left, band == DetailBand ? 2 : 0, width, 14);
-    l->SetFont(ListenSchrift(QStringLiteral("Arial"), 8));
+    l->SetFont(ListenSchrift(QStringLiteral("Arial"), masse_.Punkte));
     l->Tag = tag;
     l->Alignment = a;
     return l;
@@ -70,7 +70,7 @@ ReportDBText *TMehrWfForm::DBZelle(ReportBand *band, const char *name, double le
 {
     ReportDBText *t = band->AddDBText(QString::fromLatin1(name), left, band == DetailBand ? 2 : 0, width, 14,
                                       DataModule2 ? &DataModule2->SegDr : nullptr, QString::fromLatin1(feld));
-    t->SetFont(ListenSchrift(QStringLiteral("Arial"), 8));
+    t->SetFont(ListenSchrift(QStringLiteral("Arial"), masse_.Punkte));
     t->Alignment = a;
     return t;
 }
@@ -142,7 +142,30 @@ void TMehrWfForm::HochformatKopf()
     }
 }
 
-void TMehrWfForm::HochformatSpalten(double z2)
+void TMehrWfForm::KopfPlaetzeSetzen(double clubLinks, double clubBreite, double adressBreite)
+{
+    auto setze = [](ReportLabel *l, double left, double top, double width) {
+        l->Left = left;
+        l->Top = top;
+        l->Width = width;
+    };
+    const std::pair<ReportLabel *, ReportLabel *> zeilen[] = {
+        {tiLaDat, tilaDatum}, {tiLaRev, tiLaRevier}, {tiLaWfL, tiLaWfLtr}, {tiLaPktS, tiLaPktSyst}, {tiLaWertung, tiLaWertArt}};
+    for (int i = 0; i < 5; ++i) {
+        setze(zeilen[i].first, 88, 53 + 17 * i, 110);
+        setze(zeilen[i].second, 200, 53 + 17 * i, 230);
+    }
+    tiLaRevier->Width = 235;
+    setze(tiLaVeranst, 432, 53, clubLinks - 434);
+    setze(tiLaClub, clubLinks, 53, clubBreite);
+    setze(tiLaSegelClub, 460, 70, adressBreite);
+    tiLaSegelClub->SetFontSize(10);
+    setze(tiLaStrasse, 460, 87, adressBreite);
+    setze(tiLaOrt, 460, 104, adressBreite);
+    setze(tiLaTel, 460, 121, adressBreite);
+}
+
+void TMehrWfForm::HochformatSpalten(double z2, bool mitGesamt)
 {
     const auto mitte = Qt::AlignHCenter;
     const auto rechts = Qt::AlignRight;
@@ -158,10 +181,12 @@ void TMehrWfForm::HochformatSpalten(double z2)
     chLaClub = Kopf("chLaClub", 258, z2, 52, 0, QStringLiteral(" Club   "), Qt::AlignLeft, true);
     chLaDSV = Kopf("chLaDSV", 312, 0, 40, 0, QStringLiteral(" DSV-"));
     chLaNr = Kopf("chLaNr", 312, z2, 40, 0, QStringLiteral(" Nr"), Qt::AlignLeft, true);
-    chLaGesPk = Kopf("chLaGesPk", 645, 0, 36, 138, QStringLiteral("Ges"), rechts);
-    chLaGesPkt = Kopf("chLaGesPkt", 645, z2, 36, 123, QStringLiteral("Pkt"), rechts, true);
-    chLaRL = Kopf("chLaRL", 683, 0, 35, 0, QStringLiteral(" RL-"), rechts);
-    chLaRLPkt = Kopf("chLaRLPkt", 683, z2, 35, 123, QStringLiteral("Pkt"), rechts, true);
+    if (mitGesamt) {
+        chLaGesPk = Kopf("chLaGesPk", 645, 0, 36, 138, QStringLiteral("Ges"), rechts);
+        chLaGesPkt = Kopf("chLaGesPkt", 645, z2, 36, 123, QStringLiteral("Pkt"), rechts, true);
+        chLaRL = Kopf("chLaRL", 683, 0, 35, 0, QStringLiteral(" RL-"), rechts);
+        chLaRLPkt = Kopf("chLaRLPkt", 683, z2, 35, 123, QStringLiteral("Pkt"), rechts, true);
+    }
 
     dtDBGes = DBZelle(DetailBand, "dtDBGes", 0, 25, "GesamtRg", mitte);
     dtDBNat = DBZelle(DetailBand, "dtDBNat", 27, 32, "Nat");
@@ -172,8 +197,10 @@ void TMehrWfForm::HochformatSpalten(double z2)
     dtDBStmJG = DBZelle(DetailBand, "dtDBStmJG", 238, 17, "StmJG", mitte);
     dtDBStmClub = DBZelle(DetailBand, "dtDBStmClub", 258, 52, "StmClub");
     dtDBStmDSV = DBZelle(DetailBand, "dtDBStmDSV", 312, 40, "StmDSV");
-    dtDBGesPk = DBZelle(DetailBand, "dtDBGesPk", 645, 36, "GesamtPk", rechts);
-    dtDBRLPkt = DBZelle(DetailBand, "dtDBRLPkt", 683, 35, "RLPk", rechts);
+    if (mitGesamt) {
+        dtDBGesPk = DBZelle(DetailBand, "dtDBGesPk", 645, 36, "GesamtPk", rechts);
+        dtDBRLPkt = DBZelle(DetailBand, "dtDBRLPkt", 683, 35, "RLPk", rechts);
+    }
 
     dtDBYachtN = DBZelle(ChildVorsch, "dtDBYachtN", 27, 98, "YachtName");
     dtLaVsch->Left = 126;
@@ -213,18 +240,18 @@ void TMehrWfForm::CrewKoepfeSetzen(bool mitVschDSV)
         chLaVsch->SetCaption(Text(79));
         if ((o.YachtName || o.BugNr) && !(o.YachtNameDr || o.BugNrDr)) {
             // Line 2 carries the yacht name alone.
-            DetailBand->Height = 14;
-            ChildVorsch->Height = 18;
+            DetailBand->Height = variante_.Kurz;
+            ChildVorsch->Height = variante_.Lang;
             zeile2.push_back(dtDBVschDSV);
             for (ReportControl *c : zeile2)
                 c->Enabled = false;
         } else {
-            DetailBand->Height = 18;
+            DetailBand->Height = variante_.Lang;
         }
     } else {
         chLaVsch->SetCaption(crew == 2 ? Text(9) : QStringLiteral("Crew"));
         chLaStm->Enabled = true;
-        DetailBand->Height = 14;
+        DetailBand->Height = variante_.Kurz;
         if (mitVschDSV)
             zeile2.push_back(dtDBVschDSV);
         for (ReportControl *c : zeile2)
@@ -246,7 +273,7 @@ int TMehrWfForm::SNrUndYachtSetzen()
     dtDBSNr->Width = m.SNrBreite;
     chLaSNr->Enabled = dtDBSNr->Enabled = true;
 
-    int versatz = LandAnzeigen ? 0 : 30;
+    int versatz = LandAnzeigen ? 0 : m.PlatzOhneNat;
     chLaNat->Enabled = dtDBNat->Enabled = LandAnzeigen;
     if (o.YachtName || o.BugNr) {
         versatz = 0;
@@ -445,9 +472,7 @@ void TMehrWfForm::HeaderBandBeforePrint(bool &drucken)
     tiSysTime->SetCaption(DatumZeitText());
     tiSysSeite->Prefix = Text(39);
     tiKlein->SetFontSize(LogoSetzen() ? 10 : 11);
-    const QString wertung = k.GR_Wert ? Text(36)
-                            : k.MOF && masse_.MOFinale ? QStringLiteral("MO-Finale")
-                                                       : WertungsText();
+    const QString wertung = HochformatWertung();
     if (ErsteSeite)
         tiLaTitel->SetCaption(Text(status == 2 ? 30 : status == 1 ? 29 : 28) + k.KlName);
     if (Table *regatta = RegattaSatz()) {
@@ -462,32 +487,11 @@ void TMehrWfForm::HeaderBandBeforePrint(bool &drucken)
     }
     if (!o.Schiedsrichter)
         tiLaRevier->SetCaption(o.EinstRevier);
-    tiLaClub->SetCaption(o.EinstCl);
-    tiLaSegelClub->SetCaption(o.EinstClub.left(40));
-    tiLaStrasse->SetCaption(o.EinstStrasse);
-    tiLaOrt->SetCaption(o.EinstOrt);
-    tiLaTel->SetCaption(o.EinstTel);
+    VeranstalterSetzen();
 
     const bool block = status == 2 && ErsteSeite;
     if (block) {
-        for (ReportControl *c : HeaderBand->ControlsByTag(1))
-            c->Enabled = true;
-        tiKlein->Enabled = false;
-        HeaderBand->Height = 146;
-        tiLaVeranst->SetCaption(Text(78));
-        tiLaDat->SetCaption(Text(13));
-        tiLaRev->SetCaption(Text(o.Schiedsrichter ? 25 : 50));
-        tiLaWfL->SetCaption(Text(o.Schiedsrichter ? 103 : 25));
-        tiLaPktS->SetCaption(Text(26));
-        tiLaWertArt->SetCaption(wertung);
-        tiLaPktSyst->SetCaption(k.Pkt_System == QLatin1String("BPS") ? QStringLiteral("Bonuspunkt-System")
-                                                                     : QStringLiteral("Low-Point-System"));
-        if (k.RL_Wert) {
-            tiLaWertArt->SetCaption(wertung + QStringLiteral(" / ") + ZahlText(5, 2, k.Q_Fakt));
-            tiLaWertung->SetCaption(Text(37));
-        } else {
-            tiLaWertung->SetCaption(Text(27));
-        }
+        BlockZeigen(wertung);
     } else if (ErsteSeite) {
         QString zeile = tilaDatum->Caption() + Leerzeichen(8) + wertung + Leerzeichen(9) + Text(25) +
                         (masse_.LeerNachWfLtr ? QStringLiteral(" ") : QString()) + tiLaWfLtr->Caption() +
@@ -507,6 +511,46 @@ void TMehrWfForm::HeaderBandBeforePrint(bool &drucken)
         HeaderBand->Height = tiLogo->Enabled && o.LogoForm == 3 ? 90 : 77;
     }
     ErsteSeite = false;
+}
+
+QString TMehrWfForm::HochformatWertung() const
+{
+    const TKlassenDaten &k = AktKlasse();
+    return k.GR_Wert ? Text(36) : k.MOF && masse_.MOFinale ? QStringLiteral("MO-Finale") : WertungsText();
+}
+
+void TMehrWfForm::VeranstalterSetzen()
+{
+    const TListenOptionen &o = DruckWerte.Optionen;
+    tiLaClub->SetCaption(o.EinstCl);
+    tiLaSegelClub->SetCaption(o.EinstClub.left(40));
+    tiLaStrasse->SetCaption(o.EinstStrasse);
+    tiLaOrt->SetCaption(o.EinstOrt);
+    tiLaTel->SetCaption(o.EinstTel);
+}
+
+void TMehrWfForm::BlockZeigen(const QString &wertung)
+{
+    const bool schiedsrichter = DruckWerte.Optionen.Schiedsrichter;
+    const TKlassenDaten &k = AktKlasse();
+    for (ReportControl *c : HeaderBand->ControlsByTag(1))
+        c->Enabled = true;
+    tiKlein->Enabled = false;
+    HeaderBand->Height = 146;
+    tiLaVeranst->SetCaption(Text(78));
+    tiLaDat->SetCaption(Text(13));
+    tiLaRev->SetCaption(Text(schiedsrichter ? 25 : 50));
+    tiLaWfL->SetCaption(Text(schiedsrichter ? 103 : 25));
+    tiLaPktS->SetCaption(Text(26));
+    tiLaWertArt->SetCaption(wertung);
+    tiLaPktSyst->SetCaption(k.Pkt_System == QLatin1String("BPS") ? QStringLiteral("Bonuspunkt-System")
+                                                                 : QStringLiteral("Low-Point-System"));
+    if (k.RL_Wert) {
+        tiLaWertArt->SetCaption(wertung + QStringLiteral(" / ") + ZahlText(5, 2, k.Q_Fakt));
+        tiLaWertung->SetCaption(Text(37));
+    } else {
+        tiLaWertung->SetCaption(Text(27));
+    }
 }
 
 } // namespace tmk

@@ -35,6 +35,8 @@ struct TMehrWfMasse {
     // the boats' lines (the pitch of the race blocks over the characters a race takes there);
     // 0: the font's own pitch (the 15-race list, whose race data have their own heads).
     double Teilung = 0;
+    int PlatzOhneNat = 30;        // left edge of the place column when the nation column is free
+    double Punkte = 8;            // font size of the heads and cells
 };
 
 // The places of the 6- and 4-race portrait forms.
@@ -89,8 +91,19 @@ protected:
     // The portrait page header: organiser block in two columns of five rows.
     void HochformatKopf();
     // The columns the 6- and 4-race forms share (all but the race columns); zeile2 is the top of
-    // the lower head row.
-    void HochformatSpalten(double zeile2);
+    // the lower head row; mitGesamt: the total and ranking-list points at the right.
+    void HochformatSpalten(double zeile2, bool mitGesamt = true);
+    // The organiser block at the places the prize-giving and team lists give: captions at 88,
+    // values at 200 in five rows from 53; the organiser at 432 and its abbreviation at clubLinks,
+    // the address at 460 below it.
+    void KopfPlaetzeSetzen(double clubLinks, double clubBreite, double adressBreite);
+    // The scoring kind of the portrait header ("MO-Finale" where the form names it).
+    QString HochformatWertung() const;
+    // The organiser from the options: abbreviation, name (40 characters), street, town, telephone.
+    void VeranstalterSetzen();
+    // The organiser block shown (band 146 high): captions, points system and the scoring kind,
+    // with the ranking-list factor for a ranking-list class.
+    void BlockZeigen(const QString &wertung);
 
     bool WfGefuellt(int w) const;
     // Column set-up of the 15-, 6- and 4-race forms (after the common steps).

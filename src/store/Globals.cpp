@@ -102,6 +102,7 @@ int Listenart;
 TGrupParameter GrupParameter;
 TMOFParameter MOFParameter;
 bool TeamsVorhanden;
+bool TeamWertungGewaehlt;
 std::array<int, 9> TeamBootZahl;
 std::array<QChar, 4> GrupFarben;
 QString ListenDatei;
@@ -175,6 +176,7 @@ void GlobalsInitialisieren()
     GrupParameter = TGrupParameter();
     MOFParameter = TMOFParameter();
     TeamsVorhanden = false;
+    TeamWertungGewaehlt = false;
     TeamBootZahl.fill(0);
     GrupFarben = {QChar(), QChar(), QChar(), QChar()};
     ListenDatei = QString();

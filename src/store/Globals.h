@@ -198,6 +198,9 @@ extern int Listenart;
 extern TGrupParameter GrupParameter;
 extern TMOFParameter MOFParameter;
 extern bool TeamsVorhanden;
+// A class marked for team scoring was chosen for the team list (print page); stays set until the
+// program ends. Without it the team list prints no team points.
+extern bool TeamWertungGewaehlt;
 // Boats per team number 1 to 8 of the team list's class, less the team discards (index 0 unused).
 extern std::array<int, 9> TeamBootZahl;
 extern std::array<QChar, 4> GrupFarben;
