@@ -293,7 +293,15 @@ void TErgebnisForm::QuickRep1BeforePrint(bool &)
     ErsteSeite = true;
     WertSatzAkt = WertListeKopf;
     SprachNr = o.Sprache == 1 || o.Sprache == 2 ? o.Sprache : -1;
-    if (SprachNr > -1) {
+    if (entwurf_.empty())
+        for (ReportControl *c : ColHeaderBand->Controls())
+            if (auto *l = dynamic_cast<ReportLabel *>(c); l && l->Tag > 100 && l->Tag <= 219)
+                entwurf_.emplace_back(l, l->Caption());
+    if (SprachNr == -1) {
+        // Not the captions an English run left behind: the designed (German) ones.
+        for (const auto &[l, caption] : entwurf_)
+            l->SetCaption(caption);
+    } else {
         for (ReportControl *c : ColHeaderBand->Controls())
             if (auto *l = dynamic_cast<ReportLabel *>(c); l && l->Tag > 100 && l->Tag <= 219)
                 l->SetCaption(Text(l->Tag - 100));
@@ -547,8 +555,7 @@ void TErgebnisForm::HinweisBeforePrint(bool &drucken)
     drucken = DruckWerte.Seite.RegHinweis;
     if (!drucken)
         return;
-    if (SprachNr > -1)
-        su1LaDrHinw->SetCaption(Text(49));
+    su1LaDrHinw->SetCaption(Text(49));
     Table *klass = Sicht(&TDataModule2::Klass);
     if (Finden(klass, "KlNr", AktKlNr))
         su1LaDrHinweis->SetCaption(Feld(*klass, "KlHinweis"));

@@ -18,6 +18,8 @@
 #include <QString>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace tmk {
 
@@ -152,6 +154,11 @@ protected:
     QString WertungsText() const;
 
     const TErgebnisVariante variante_;
+
+private:
+    // The heads with a list text and their designed captions, taken before the first run sets
+    // any; a run without a list language shows these.
+    std::vector<std::pair<ReportLabel *, QString>> entwurf_;
 };
 
 } // namespace tmk

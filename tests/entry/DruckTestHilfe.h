@@ -2,6 +2,7 @@
 // fields typed and left.
 #pragma once
 #include "app/MainUnit.h"
+#include "entry/Unit4.h"
 #include "entry/UnitA.h"
 #include "platform/ui/Tags.h"
 
@@ -58,6 +59,22 @@ inline void DruckFeld(QLineEdit &e, const QString &text)
     FokusWeg();
 }
 inline void DruckKlasse(const QString &text) { DruckFeld(*tmk::FormA->EdDrKlNr, text); }
+// "M" typed and these classes ticked in the class choice dialog; beimDialog is the fixture's
+// BeimDialog (it answers the dialog once it is up).
+template <class BeimDialog>
+void DruckMehrere(BeimDialog beimDialog, std::initializer_list<int> klassen)
+{
+    beimDialog([klassen](QWidget *m) {
+        ASSERT_EQ(m, tmk::DlgMehrKl);
+        for (int n = 1; n <= 15; ++n)
+            tmk::DlgMehrKl->CheckBox(n)->setChecked(false);
+        for (const int n : klassen)
+            tmk::DlgMehrKl->CheckBox(n)->setChecked(true);
+        QTest::mouseClick(tmk::DlgMehrKl->OKBtn, Qt::LeftButton);
+    });
+    DruckKlasse(QStringLiteral("M"));
+    HauptfensterAktiv();
+}
 inline void DruckRennen(const QString &text) { DruckFeld(*tmk::FormA->EdDrWfNr, text); }
 
 } // namespace tmtest

@@ -83,19 +83,7 @@ protected:
     static void Weg() { FokusWeg(); }
     static void Klasse(const QString &text) { DruckKlasse(text); }
     // "M" typed and these classes ticked in the class choice dialog.
-    static void Mehrere(std::initializer_list<int> klassen)
-    {
-        BeimDialog([klassen](QWidget *m) {
-            ASSERT_EQ(m, DlgMehrKl);
-            for (int n = 1; n <= 15; ++n)
-                DlgMehrKl->CheckBox(n)->setChecked(false);
-            for (const int n : klassen)
-                DlgMehrKl->CheckBox(n)->setChecked(true);
-            QTest::mouseClick(DlgMehrKl->OKBtn, Qt::LeftButton);
-        });
-        Klasse(QStringLiteral("M"));
-        Aktiv();
-    }
+    static void Mehrere(std::initializer_list<int> klassen) { DruckMehrere(BeimDialog, klassen); }
     static void Rennen(const QString &text) { DruckRennen(text); }
     static QList<int> Markiert()
     {

@@ -160,8 +160,9 @@ TEST_F(Baender, ColumnHeadsTakeTheirTextByTagAndTheFinalRaceReadsFinale)
     } const faelle[] = {
         {1, "Pl", "W 1", "Finale", "Seite: 1"},
         {2, "Pos", "R 1", "Final", "Page: 1"},
-        // No list language: the heads keep what they show, the other texts are German.
-        {-1, "Pos", "R 1", "Final", "Seite: 1"},
+        // No list language: the heads as designed (German), not as the English run before left
+        // them; the other texts are German.
+        {-1, "Pl", "W 1", "W 2", "Seite: 1"},
     };
     for (const Fall &f : faelle) {
         DruckWerte.Optionen.Sprache = f.sprache;
@@ -403,6 +404,27 @@ TEST_F(Baender, TheRemarkBandFollowsItsBoxAndShowsTheClassRemark)
     ASSERT_GE(zeilen.size(), 2u) << "a long remark takes as many lines as it needs";
     EXPECT_TRUE(zeilen[0]->Text.startsWith("Die 3. Wettfahrt"));
     EXPECT_GT(p.Find("suLaProgramm")->Rect.top(), zeilen.back()->Rect.bottom() - kEps) << "the credit follows below";
+}
+
+TEST_F(Baender, WithoutAListLanguageTheHeadsAreGermanAlsoAfterAnEnglishList)
+{
+    Klasse1(2, 1);
+    AktKlNr = 1;
+    DruckWerte.Seite.RegHinweis = true;
+    struct Fall {
+        int sprache;
+        const char *pl, *stm, *hinweis;
+    } const faelle[] = {{1, "Pl", "Steuermann/frau", "Hinweis:"},
+                        {2, "Pos", "Helmsman", "Remarks:"},
+                        {-1, "Pl", "Steuermann/frau", "Hinweis:"}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        DruckWerte.Optionen.Sprache = f.sprache;
+        const ModelPage &p = Lauf(*Rep4Wf2zForm).Pages[0];
+        EXPECT_EQ(p.Find("chLaPl")->Text, f.pl);
+        EXPECT_EQ(p.Find("chLaStm")->Text, f.stm);
+        EXPECT_EQ(p.Find("su1LaDrHinw")->Text, f.hinweis);
+    }
 }
 
 TEST_F(Baender, TheCreditLineNamesTheProgramUnderItsRule)
