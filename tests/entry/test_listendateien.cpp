@@ -1036,6 +1036,36 @@ TEST_F(Listendateien, PrizeGivingListCountsItsBoats)
     EXPECT_TRUE(ReadAll(Pfad("sieg.htm")).contains("die ersten 12 von 3 Booten"));
 }
 
+TEST_F(Listendateien, PressListWithTheHomeTownOfTheHelmsman)
+{
+    ASSERT_FALSE(Html(235).isEmpty());
+    struct Fall {
+        const char *snr, *plzOrt, *zelle;
+    } const faelle[] = {{"4711", "24103 Kiel", "  <TD>Kiel</TD>"},
+                        {"4712", "  24103  Bad Segeberg", "  <TD>Bad Segeberg</TD>"},
+                        {"4713", "12345", "  <TD>&nbsp;</TD>"}};
+    Table &s = DataModule2->Segler;
+    for (const Fall &f : faelle) {
+        ASSERT_TRUE(s.Locate("SSNr", SSNr(f.snr)));
+        s.Edit();
+        Setzen(s, {{"StmPLZOrt", f.plzOrt}});
+        s.Post();
+    }
+    Listenart = 250;
+    FormA->RBtnDrAlleBoote->setChecked(true);
+    FormA->CbDrPresse->setChecked(true);
+    const QStringList z = Neu(ListeHTML);
+    EXPECT_TRUE(z.contains("  <TH width=110>Heimatort</TH>"));
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.snr);
+        // The town stands after the names, without the blank the printed list keeps.
+        const int zeile = int(z.indexOf(QStringLiteral("  <TD>%1</TD>").arg(QLatin1String(f.snr))));
+        ASSERT_GE(zeile, 0);
+        ASSERT_LT(zeile + 2, z.size());
+        EXPECT_EQ(z[zeile + 2], QLatin1String(f.zelle));
+    }
+}
+
 TEST_F(Listendateien, NamesAndClubsFromTheDataComeBackAsText)
 {
     Table &s = DataModule2->Segler;
