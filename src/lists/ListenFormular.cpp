@@ -392,10 +392,7 @@ void TErgebnisForm::HeaderBandBeforePrint(bool &)
 
     const bool block = status == 2 && ErsteSeite;
     if (block) {
-        for (ReportControl *c : HeaderBand->ControlsByTag(1))
-            c->Enabled = true;
-        tiKlein->Enabled = false;
-        HeaderBand->Height = 112;
+        KopfBlockZeigen(112);
         tiLaVeranst->SetCaption(Text(78));
         tiLaDat->SetCaption(Text(13));
         tiLaRev->SetCaption(Text(50));
@@ -412,13 +409,25 @@ void TErgebnisForm::HeaderBandBeforePrint(bool &)
     } else {
         tiKlein->SetCaption(tilaDatum->Caption() + Leerzeichen(13) + tiLaClub->Caption());
     }
-    if (!block) {
-        for (ReportControl *c : HeaderBand->ControlsByTag(1))
-            c->Enabled = false;
-        tiKlein->Enabled = true;
-        HeaderBand->Height = tiLogo->Enabled && o.LogoForm == 3 ? 90 : 77;
-    }
+    if (!block)
+        KopfKleinZeigen();
     ErsteSeite = false;
+}
+
+void TErgebnisForm::KopfBlockZeigen(double hoehe)
+{
+    for (ReportControl *c : HeaderBand->ControlsByTag(1))
+        c->Enabled = true;
+    tiKlein->Enabled = false;
+    HeaderBand->Height = hoehe;
+}
+
+void TErgebnisForm::KopfKleinZeigen()
+{
+    for (ReportControl *c : HeaderBand->ControlsByTag(1))
+        c->Enabled = false;
+    tiKlein->Enabled = true;
+    HeaderBand->Height = tiLogo->Enabled && DruckWerte.Optionen.LogoForm == 3 ? 90 : 77;
 }
 
 const TKlassenDaten &TErgebnisForm::AktKlasse() { return KlasseAkt(); }

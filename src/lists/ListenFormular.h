@@ -152,6 +152,10 @@ protected:
     bool LogoSetzen();
     // The scoring kind's text (36 group scoring, 105 kangaroo start, 31 to 35 by Wert_Art).
     QString WertungsText() const;
+    // The page header with the organiser block (the controls with Tag 1) and the band this high,
+    // or with the compact line alone (77 high, 90 beside a portrait logo).
+    void KopfBlockZeigen(double hoehe);
+    void KopfKleinZeigen();
 
     const TErgebnisVariante variante_;
 

@@ -504,12 +504,8 @@ void TMehrWfForm::HeaderBandBeforePrint(bool &drucken)
     } else {
         tiKlein->SetCaption(tilaDatum->Caption() + Leerzeichen(13) + tiLaClub->Caption());
     }
-    if (!block) {
-        for (ReportControl *c : HeaderBand->ControlsByTag(1))
-            c->Enabled = false;
-        tiKlein->Enabled = true;
-        HeaderBand->Height = tiLogo->Enabled && o.LogoForm == 3 ? 90 : 77;
-    }
+    if (!block)
+        KopfKleinZeigen();
     ErsteSeite = false;
 }
 
@@ -533,10 +529,7 @@ void TMehrWfForm::BlockZeigen(const QString &wertung)
 {
     const bool schiedsrichter = DruckWerte.Optionen.Schiedsrichter;
     const TKlassenDaten &k = AktKlasse();
-    for (ReportControl *c : HeaderBand->ControlsByTag(1))
-        c->Enabled = true;
-    tiKlein->Enabled = false;
-    HeaderBand->Height = 146;
+    KopfBlockZeigen(146);
     tiLaVeranst->SetCaption(Text(78));
     tiLaDat->SetCaption(Text(13));
     tiLaRev->SetCaption(Text(schiedsrichter ? 25 : 50));

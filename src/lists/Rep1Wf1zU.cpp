@@ -327,10 +327,7 @@ void TRep1Wf1zForm::HeaderBandBeforePrint(bool &)
     tiLaClub->SetCaption(o.EinstCl);
 
     if (ErsteSeite) {
-        for (ReportControl *c : HeaderBand->ControlsByTag(1))
-            c->Enabled = true;
-        tiKlein->Enabled = false;
-        HeaderBand->Height = 112;
+        KopfBlockZeigen(112);
         const QString &art = k.Wert_Art;
         if (k.GR_Wert)
             tiLaWertArt->SetCaption(Text(36));
@@ -354,10 +351,7 @@ void TRep1Wf1zForm::HeaderBandBeforePrint(bool &)
         tiLaWertung->SetCaption(Text(27));
     } else {
         tiKlein->SetCaption(tilaDatum->Caption() + Leerzeichen(13) + tiLaClub->Caption());
-        for (ReportControl *c : HeaderBand->ControlsByTag(1))
-            c->Enabled = false;
-        tiKlein->Enabled = true;
-        HeaderBand->Height = tiLogo->Enabled && o.LogoForm == 3 ? 90 : 77;
+        KopfKleinZeigen();
     }
     ErsteSeite = false;
 }

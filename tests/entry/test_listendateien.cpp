@@ -1,8 +1,7 @@
 // The text and HTML list files through the whole program: the print page's buttons, the save
 // dialog with the proposed name, the overwrite question, the files as written (bytes, code page,
 // line ends, cells), the refusals and the write faults with their German messages.
-#include "LaufTestHilfe.h"
-#include "entry/DruckTestHilfe.h"
+#include "entry/DruckListenTest.h"
 
 #include "entry/DruckSeite.h"
 #include "entry/Seitenwechsel.h"
@@ -38,7 +37,7 @@ QByteArray Zeilen(const QStringList &zeilen)
     return b;
 }
 
-class Listendateien : public LaufTest {
+class Listendateien : public DruckListenTest {
 protected:
     void SetUp() override
     {
@@ -77,14 +76,6 @@ protected:
         LaufTest::TearDown();
     }
 
-    // Options of the regatta, as the options dialog shows them.
-    static void Regatta(Felder felder)
-    {
-        Table &r = DataModule2->Regatta;
-        r.Edit();
-        Setzen(r, felder);
-        r.Post();
-    }
 
     QString Pfad(const QString &name) const { return programDir_.file(name); }
 

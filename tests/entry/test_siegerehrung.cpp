@@ -2,8 +2,7 @@
 // print page and previewed, read from their page models (texts, places, heights) in German and
 // English: how many boats print, the titles and the header, the home town, the club names and
 // where their column stands, the line heights, the hourglass and the numbered failures.
-#include "LaufTestHilfe.h"
-#include "entry/DruckTestHilfe.h"
+#include "entry/DruckListenTest.h"
 
 #include "entry/DruckSeite.h"
 #include "entry/OptionU.h"
@@ -15,8 +14,6 @@
 #include "store/Filter.h"
 
 #include <QApplication>
-#include <QPrinter>
-#include <QProcess>
 #include <QTest>
 
 using namespace tmk;
@@ -26,18 +23,13 @@ namespace {
 
 constexpr double kEps = 0.01;
 
-class Siegerehrung : public LaufTest {
+class Siegerehrung : public DruckListenTest {
 protected:
     void SetUp() override
     {
         LaufTest::SetUp();
-        SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-        Regatta({{"RegName", "Kieler Woche"}, {"RegDatum", "20.06.2024"}, {"WfLeiter", "Max Wind"},
-                 {"SchiedsrName", "Jan Jury"}, {"Sprache", "Deutsch"}});
-        LandAnzeigen = true;
+        ListenKopfSetzen();
         TOption &o = *Option;
-        o.EdEinstCl->setText("KYC");
-        o.EdEinstClub->setText("Kieler Yacht-Club");
         o.EdEinstStrasse->setText("Hafenstr. 1");
         o.EdEinstOrt->setText("24103 Kiel");
         o.EdEinstTel->setText("0431 123");
@@ -55,40 +47,6 @@ protected:
         ASSERT_TRUE(HauptfensterZeigen());
         FormA->PageControl1->SetActivePage(FormA->TSheetDrucken);
         PageControl1Change();
-    }
-    void TearDown() override
-    {
-        SetProgramNow({});
-        LaufTest::TearDown();
-    }
-
-    static void Regatta(Felder felder)
-    {
-        Table &r = DataModule2->Regatta;
-        if (r.IsEmpty())
-            r.Append();
-        else
-            r.Edit();
-        Setzen(r, felder);
-        r.Post();
-    }
-    static void KlasseSetzen(int kl, Felder felder)
-    {
-        Table &k = DataModule2->Klassen;
-        ASSERT_TRUE(k.Locate("KlNr", kl));
-        k.Edit();
-        Setzen(k, felder);
-        k.Post();
-        KlassenLaden();
-    }
-    static void SeglerSetzen(const QString &snr, Felder felder)
-    {
-        Table &s = DataModule2->Segler;
-        s.SetFiltered(false);
-        ASSERT_TRUE(s.Locate("SSNr", SSNr(snr)));
-        s.Edit();
-        Setzen(s, felder);
-        s.Post();
     }
     // n boats of class kl, "<p>01" first, with helmsman, crew and birth years.
     static void Flotte(int kl, const char *p, int n)
@@ -122,15 +80,6 @@ protected:
         Dlg().QueuePreview([&m](const PreviewRequest &) { m = RepSiegEhrForm->QuickRep1.Model(); });
         FormA->BtnDrPrev->click();
         return m;
-    }
-    static QStringList Texte(const PageModel &m, const QString &control)
-    {
-        QStringList l;
-        for (const ModelPage &p : m.Pages)
-            for (const PageItem *it : p.FindAll(control))
-                if (it->Type == PageItem::Kind::Text)
-                    l << it->Text;
-        return l;
     }
     // The text of a control on the line of the boat with this sail number (empty: none there).
     static QString ImZeile(const ModelPage &p, const QString &control, const QString &snr)
@@ -410,19 +359,16 @@ TEST_F(Siegerehrung, TheFullHeaderOnEveryPageInBothLanguages)
             EXPECT_EQ(t("tiLaRegName"), QString::fromUtf8(f.liste));
             EXPECT_EQ(t("tiLaTitel"), QString::fromUtf8(f.titel));
             EXPECT_TRUE(t("tiSysSeite").startsWith(QString::fromUtf8(f.seite)));
-            EXPECT_EQ(t("tiSysTime"), "15.06.2024  10:00");
             EXPECT_EQ(t("tiLaVeranst"), QString::fromUtf8(f.veranstalter));
-            EXPECT_EQ(t("tiLaClub"), "KYC");
-            EXPECT_EQ(t("tiLaSegelClub"), "Kieler Yacht-Club");
-            EXPECT_EQ(t("tiLaStrasse"), "Hafenstr. 1");
-            EXPECT_EQ(t("tiLaOrt"), "24103 Kiel");
-            EXPECT_EQ(t("tiLaTel"), "0431 123");
             EXPECT_EQ(t("tiLaDat"), QString::fromUtf8(f.datum));
-            EXPECT_EQ(t("tilaDatum"), "20.06.2024");
             // With the umpire the race officer moves up into the racing-area row.
-            EXPECT_EQ(t("tiLaRevier"), "Max Wind");
-            EXPECT_EQ(t("tiLaWfLtr"), "Jan Jury");
-            EXPECT_EQ(t("tiLaPktSyst"), "Low-Point-System");
+            const std::pair<const char *, const char *> fest[] = {
+                {"tiSysTime", "15.06.2024  10:00"}, {"tiLaClub", "KYC"},       {"tiLaSegelClub", "Kieler Yacht-Club"},
+                {"tiLaStrasse", "Hafenstr. 1"},     {"tiLaOrt", "24103 Kiel"}, {"tiLaTel", "0431 123"},
+                {"tilaDatum", "20.06.2024"},        {"tiLaRevier", "Max Wind"}, {"tiLaWfLtr", "Jan Jury"},
+                {"tiLaPktSyst", "Low-Point-System"}};
+            for (const auto &[control, text] : fest)
+                EXPECT_EQ(t(control), QLatin1String(text)) << control;
             EXPECT_EQ(t("tiLaWertung"), QString::fromUtf8(f.wertung));
             EXPECT_TRUE(t("tiLaWertArt").endsWith(" / 1,20")) << t("tiLaWertArt").toStdString();
             EXPECT_EQ(p.Find("tiKlein"), nullptr);
@@ -517,18 +463,7 @@ TEST_F(Siegerehrung, Screenshots)
         FormA->CbDrPresse->setChecked(b.presse);
         DruckArt(b.art);
         DruckKlasse("3");
-        const QString pdf = ziel + "/" + b.datei + ".pdf";
-        Dlg().QueuePreview([&](const PreviewRequest &anfrage) {
-            QPrinter drucker(QPrinter::HighResolution);
-            drucker.setOutputFileName(pdf);
-            drucker.setFullPage(true);
-            drucker.setPageLayout(anfrage.Layout);
-            anfrage.Paint(drucker);
-        });
+        Dlg().QueuePreview([&](const PreviewRequest &anfrage) { AlsPng(anfrage, ziel, b.datei); });
         FormA->BtnDrPrev->click();
-        QProcess png;
-        png.start("pdftoppm", {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", pdf, ziel + "/" + b.datei});
-        ASSERT_TRUE(png.waitForFinished(30000));
-        EXPECT_EQ(png.exitCode(), 0);
     }
 }

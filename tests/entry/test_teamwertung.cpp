@@ -4,8 +4,7 @@
 // state in German and English, the warning without teams, and team numbers that are none.
 // Expected figures are worked out by hand from the places the tests enter (one race, low point:
 // the points are the place; bonus point: 0, 3, 5,7, 8, 10, 11,7, then the place + 6).
-#include "LaufTestHilfe.h"
-#include "entry/DruckTestHilfe.h"
+#include "entry/DruckListenTest.h"
 
 #include "entry/DruckSeite.h"
 #include "entry/OptionU.h"
@@ -18,8 +17,6 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <QPrinter>
-#include <QProcess>
 
 using namespace tmk;
 using namespace tmtest;
@@ -34,52 +31,13 @@ struct TeamBoot {
     const char *team;
 };
 
-class Teamwertung : public LaufTest {
+class Teamwertung : public DruckListenTest {
 protected:
     void SetUp() override
     {
         LaufTest::SetUp();
-        SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-        Regatta({{"RegName", "Kieler Woche"}, {"RegDatum", "20.06.2024"}, {"WfLeiter", "Max Wind"},
-                 {"SchiedsrName", "Jan Jury"}, {"Sprache", "Deutsch"}});
-        LandAnzeigen = true;
-        Option->EdEinstCl->setText("KYC");
-        Option->EdEinstClub->setText("Kieler Yacht-Club");
+        ListenKopfSetzen();
         ASSERT_TRUE(HauptfensterZeigen());
-    }
-    void TearDown() override
-    {
-        SetProgramNow({});
-        LaufTest::TearDown();
-    }
-
-    static void Regatta(Felder felder)
-    {
-        Table &r = DataModule2->Regatta;
-        if (r.IsEmpty())
-            r.Append();
-        else
-            r.Edit();
-        Setzen(r, felder);
-        r.Post();
-    }
-    static void KlasseSetzen(int kl, Felder felder)
-    {
-        Table &k = DataModule2->Klassen;
-        ASSERT_TRUE(k.Locate("KlNr", kl));
-        k.Edit();
-        Setzen(k, felder);
-        k.Post();
-        KlassenLaden();
-    }
-    static void SeglerSetzen(const QString &snr, Felder felder)
-    {
-        Table &s = DataModule2->Segler;
-        s.SetFiltered(false);
-        ASSERT_TRUE(s.Locate("SSNr", SSNr(snr)));
-        s.Edit();
-        Setzen(s, felder);
-        s.Post();
     }
     // Team class kl "Team-Cup <kl>": boat "<kl>-<place>" for each place of race 1.
     static void TeamKlasse(int kl, std::initializer_list<TeamBoot> boote, const char *punktSystem = "LPS",
@@ -112,15 +70,6 @@ protected:
         Dlg().QueuePreview([&m](const PreviewRequest &) { m = RepTeamWForm->QuickRep1.Model(); });
         FormA->BtnDrPrev->click();
         return m;
-    }
-    static QStringList Texte(const PageModel &m, const QString &control)
-    {
-        QStringList l;
-        for (const ModelPage &p : m.Pages)
-            for (const PageItem *it : p.FindAll(control))
-                if (it->Type == PageItem::Kind::Text)
-                    l << it->Text;
-        return l;
     }
     static QString Text(const PageModel &m, const QString &control)
     {
@@ -422,17 +371,6 @@ TEST_F(Teamwertung, Screenshots)
     DruckArt(240);
     DruckKlasse("1");
     FormA->SpinEdTeamStreich->SetValue(1);
-    const QString pdf = ziel + "/team_240.pdf";
-    Dlg().QueuePreview([&](const PreviewRequest &anfrage) {
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setOutputFileName(pdf);
-        drucker.setFullPage(true);
-        drucker.setPageLayout(anfrage.Layout);
-        anfrage.Paint(drucker);
-    });
+    Dlg().QueuePreview([&](const PreviewRequest &anfrage) { AlsPng(anfrage, ziel, "team_240"); });
     FormA->BtnDrPrev->click();
-    QProcess png;
-    png.start("pdftoppm", {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", pdf, ziel + "/team_240"});
-    ASSERT_TRUE(png.waitForFinished(30000));
-    EXPECT_EQ(png.exitCode(), 0);
 }
