@@ -294,8 +294,9 @@ TEST_F(Siegerehrung, TheClubNameColumnTakesTheRoomOfTheColumnsLeftOut)
             EXPECT_NEAR(p.Find("chLaClub")->Rect.left(), Links(308 - j), kEps);
             EXPECT_NEAR(p.Find("chLaNr")->Rect.left(), Links(375 - j), kEps);
         }
-        if (f.ort)
+        if (f.ort) {
             EXPECT_NEAR(p.Find("chLaOrt")->Rect.left(), Links(288), kEps);
+        }
     }
 }
 
@@ -317,8 +318,9 @@ TEST_F(Siegerehrung, LinesAreSixteenHighWhenTheBoatGoesOnAndTwentyOneAtItsEnd)
     for (size_t i = 0; i < stm.size(); ++i) {
         // Line 1 stands 2 below its band's top, line 2 at the top of its band 16 further down.
         EXPECT_NEAR(vsch[i]->Rect.top() - stm[i]->Rect.top(), 14, kEps);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NEAR(stm[i]->Rect.top() - stm[i - 1]->Rect.top(), 16 + 21, kEps);
+        }
     }
     EXPECT_EQ(ImZeile(pirat, "dtDBVschJG", "P01"), "") << "the crew's birth year stands in line 2";
     EXPECT_EQ(Texte(Vorschau(249, "3"), "dtDBVschJG").first(), "95");
