@@ -280,4 +280,19 @@ void TRepSiegEhrForm::DetailBandBeforePrint(bool &drucken)
 
 void TRepSiegEhrForm::SummaryBandBeforePrint(bool &drucken) { drucken = false; }
 
+void TRepSiegEhrForm::ChildVorschBeforePrint(bool &drucken)
+{
+    OhneSanduhrBeiFehler([&] { TMehrWfForm::ChildVorschBeforePrint(drucken); });
+}
+
+void TRepSiegEhrForm::LoopCrewBeforePrint(bool &drucken)
+{
+    OhneSanduhrBeiFehler([&] { TMehrWfForm::LoopCrewBeforePrint(drucken); });
+}
+
+void TRepSiegEhrForm::FooterBandBeforePrint(bool &drucken)
+{
+    OhneSanduhrBeiFehler([&] { TMehrWfForm::FooterBandBeforePrint(drucken); });
+}
+
 } // namespace tmk

@@ -32,8 +32,22 @@ protected:
     void HeaderBandBeforePrint(bool &drucken) override;
     void DetailBandBeforePrint(bool &drucken) override;
     void SummaryBandBeforePrint(bool &drucken) override;
+    void ChildVorschBeforePrint(bool &drucken) override;
+    void LoopCrewBeforePrint(bool &drucken) override;
+    void FooterBandBeforePrint(bool &drucken) override;
 
 private:
+    // Runs a handler; a failure gives the cursor back before it goes on.
+    template <class F>
+    void OhneSanduhrBeiFehler(F f)
+    {
+        try {
+            f();
+        } catch (...) {
+            sanduhr_.reset();
+            throw;
+        }
+    }
     void Einrichten();
     // The boat choice after the class name, in the list language.
     QString BootAuswahl() const;

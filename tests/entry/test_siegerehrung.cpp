@@ -415,24 +415,44 @@ TEST_F(Siegerehrung, TheHourglassLastsUntilTheFirstPageIsReady)
 
 TEST_F(Siegerehrung, AFailureInTheHeaderOrALineShowsItsNumberAndGivesTheCursorBack)
 {
+    // A crew of four: the crew rows read persons 4 to 6 from the crew table.
+    KlasseAnlegen(6, {{"KlName", "Kielboot"}, {"Msch_St", "4"}, {"Gewert_Wf", "100000000000000"}});
+    Flotte(6, "K", 2);
+    KlassenSeglerZaehlen();
+    KlassenLaden();
+    Table &crew = DataModule2->Crew;
+    ASSERT_TRUE(crew.Active());
+    {
+        const OhneMasterLink frei(crew);
+        if (crew.Locate("SSNr", SSNr("K01"), LocateOption::CaseInsensitive))
+            crew.Edit();
+        else
+            crew.Append();
+        Setzen(crew, {{"SSNr", SSNr("K01")}, {"Crew4VName", "Vera"}, {"Crew4Name", "Vier"}});
+        crew.Post();
+    }
+    Report &r = RepSiegEhrForm->QuickRep1;
     struct Fall {
         Table TDataModule2::*tabelle;
-        int nummer;
-    } const faelle[] = {{&TDataModule2::Regatta, 416}, {&TDataModule2::SegDr, 415}};
+        const char *klasse;
+        int nummer; // 0: the failure has no number of its own (a crew row)
+        bool nurZeile4;
+    } const faelle[] = {{&TDataModule2::Regatta, "1", 416, false},
+                        {&TDataModule2::SegDr, "1", 415, false},
+                        {&TDataModule2::Crew, "6", 0, true}};
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.nummer);
         Table &t = DataModule2->*f.tabelle;
-        Report &r = RepSiegEhrForm->QuickRep1;
-        t.AfterScroll = [&r](Table &) {
-            if (r.Running())
+        t.AfterScroll = [&r, &f](Table &) {
+            if (r.Running() && (!f.nurZeile4 || RepSiegEhrForm->LoopCrew->Iteration() >= 1))
                 throw std::runtime_error("Lesefehler");
         };
         const int tiefe = CursorDepth();
-        Dlg()
-            .ExpectBoxContaining(QStringLiteral("Fehler-Nr.:  %1\n").arg(f.nummer))
-            .ExpectBoxContaining(QStringLiteral("Fehler-Nr.:  403\n"));
+        if (f.nummer > 0)
+            Dlg().ExpectBoxContaining(QStringLiteral("Fehler-Nr.:  %1\n").arg(f.nummer));
+        Dlg().ExpectBoxContaining(QStringLiteral("Fehler-Nr.:  403\n"));
         DruckArt(249);
-        DruckKlasse("1");
+        DruckKlasse(QString::fromLatin1(f.klasse));
         FormA->BtnDrPrev->click();
         t.AfterScroll = nullptr;
         EXPECT_EQ(CursorDepth(), tiefe) << "no hourglass left behind";
