@@ -48,6 +48,16 @@ protected:
         FormA->PageControl1->SetActivePage(FormA->TSheetDrucken);
         PageControl1Change();
     }
+    // Class kl with one race and n boats "<p>01" ... in that order, counted and loaded.
+    static void NeueKlasse(int kl, const char *name, int crew, const char *p, int n, Felder felder = {})
+    {
+        KlasseAnlegen(kl, {{"KlName", name}, {"Msch_St", QString::number(crew)}, {"Gewert_Wf", "100000000000000"}});
+        if (felder.size())
+            KlasseSetzen(kl, felder);
+        Flotte(kl, p, n);
+        KlassenSeglerZaehlen();
+        KlassenLaden();
+    }
     // n boats of class kl, "<p>01" first, with helmsman, crew and birth years.
     static void Flotte(int kl, const char *p, int n)
     {
@@ -329,11 +339,7 @@ TEST_F(Siegerehrung, LinesAreSixteenHighWhenTheBoatGoesOnAndTwentyOneAtItsEnd)
 TEST_F(Siegerehrung, TheFullHeaderOnEveryPageInBothLanguages)
 {
     // 45 boats take two pages; a ranking-list class with the factor 1,2; the umpire is named.
-    KlasseAnlegen(5, {{"KlName", "Finn"}, {"Msch_St", "1"}, {"Gewert_Wf", "100000000000000"}, {"RL_Wert", true},
-                      {"Q_Fakt", 1.2}});
-    Flotte(5, "F", 45);
-    KlassenSeglerZaehlen();
-    KlassenLaden();
+    NeueKlasse(5, "Finn", 1, "F", 45, {{"RL_Wert", true}, {"Q_Fakt", 1.2}});
     Regatta({{"Schiedsrichter", true}});
     ASSERT_TRUE(Option->CBSchiedsrichter->isChecked());
     struct Fall {
@@ -391,10 +397,7 @@ TEST_F(Siegerehrung, TheFullHeaderOnEveryPageInBothLanguages)
 
 TEST_F(Siegerehrung, TheHourglassLastsUntilTheFirstPageIsReady)
 {
-    KlasseAnlegen(5, {{"KlName", "Finn"}, {"Msch_St", "1"}, {"Gewert_Wf", "100000000000000"}});
-    Flotte(5, "F", 45);
-    KlassenSeglerZaehlen();
-    KlassenLaden();
+    NeueKlasse(5, "Finn", 1, "F", 45);
     Report &r = RepSiegEhrForm->QuickRep1;
     const auto eigenes = r.OnNeedData;
     QList<std::pair<int, Qt::CursorShape>> gesehen;
@@ -416,10 +419,7 @@ TEST_F(Siegerehrung, TheHourglassLastsUntilTheFirstPageIsReady)
 TEST_F(Siegerehrung, AFailureInTheHeaderOrALineShowsItsNumberAndGivesTheCursorBack)
 {
     // A crew of four: the crew rows read persons 4 to 6 from the crew table.
-    KlasseAnlegen(6, {{"KlName", "Kielboot"}, {"Msch_St", "4"}, {"Gewert_Wf", "100000000000000"}});
-    Flotte(6, "K", 2);
-    KlassenSeglerZaehlen();
-    KlassenLaden();
+    NeueKlasse(6, "Kielboot", 4, "K", 2);
     Table &crew = DataModule2->Crew;
     ASSERT_TRUE(crew.Active());
     {
