@@ -1,6 +1,6 @@
-// The ground of the tests of printed lists through the whole program: the regatta, a class and a
-// boat changed in their tables, the texts of a page model by control, and a preview's first page
-// as a PNG picture.
+// The ground of the tests of printed lists through the whole program: the regatta's header and
+// the office, a class changed and loaded again, the texts of a page model by control, and a
+// preview's first page as a PNG picture.
 #pragma once
 #include "LaufTestHilfe.h"
 #include "entry/DruckTestHilfe.h"
@@ -29,40 +29,17 @@ protected:
     static void ListenKopfSetzen()
     {
         tmk::SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-        Regatta({{"RegName", "Kieler Woche"}, {"RegDatum", "20.06.2024"}, {"WfLeiter", "Max Wind"},
-                 {"SchiedsrName", "Jan Jury"}, {"Sprache", "Deutsch"}});
+        RegattaSetzen({{"RegName", "Kieler Woche"}, {"RegDatum", "20.06.2024"}, {"WfLeiter", "Max Wind"},
+                       {"SchiedsrName", "Jan Jury"}, {"Sprache", "Deutsch"}});
         tmk::LandAnzeigen = true;
         tmk::Option->EdEinstCl->setText("KYC");
         tmk::Option->EdEinstClub->setText("Kieler Yacht-Club");
     }
-    // The regatta's record (made when there is none) with these fields.
-    static void Regatta(Felder felder)
-    {
-        tmk::Table &r = tmk::DataModule2->Regatta;
-        if (r.IsEmpty())
-            r.Append();
-        else
-            r.Edit();
-        Setzen(r, felder);
-        r.Post();
-    }
+    // A class record's fields changed and the class table loaded again.
     static void KlasseSetzen(int kl, Felder felder)
     {
-        tmk::Table &k = tmk::DataModule2->Klassen;
-        ASSERT_TRUE(k.Locate("KlNr", kl));
-        k.Edit();
-        Setzen(k, felder);
-        k.Post();
+        KlasseAendern(kl, felder);
         tmk::KlassenLaden();
-    }
-    static void SeglerSetzen(const QString &snr, Felder felder)
-    {
-        tmk::Table &s = tmk::DataModule2->Segler;
-        s.SetFiltered(false);
-        ASSERT_TRUE(s.Locate("SSNr", SSNr(snr)));
-        s.Edit();
-        Setzen(s, felder);
-        s.Post();
     }
     // The texts a control printed, page by page in print order.
     static QStringList Texte(const tmk::PageModel &m, const QString &control)

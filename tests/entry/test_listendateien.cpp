@@ -164,7 +164,7 @@ TEST_F(Listendateien, TheResultListAsTextCrewSideBySide)
 
 TEST_F(Listendateien, CrewOneBelowTheOtherAndTheProposedName)
 {
-    Regatta({{"NamenNeben", false}});
+    RegattaSetzen({{"NamenNeben", false}});
     const QByteArray datei = Text(235);
     const QList<QByteArray> zeilen = datei.split('\n');
     ASSERT_GE(zeilen.size(), 16);
@@ -451,7 +451,7 @@ TEST_F(Listendateien, TitlesByStateAndLanguage)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.sprache);
-        Regatta({{"Sprache", f.sprache}});
+        RegattaSetzen({{"Sprache", f.sprache}});
         FormA->CbDrErg->setCurrentIndex(f.status);
         const QStringList z = Neu(ErgListeText);
         ASSERT_GE(z.size(), 10);
@@ -471,7 +471,7 @@ TEST_F(Listendateien, TheUmpireRankingListAndTheLegend)
     Setzen(k, {{"RL_Wert", true}, {"Q_Fakt", 1.2}});
     k.Post();
     KlassenLaden();
-    Regatta({{"Schiedsrichter", true}});
+    RegattaSetzen({{"Schiedsrichter", true}});
     const QList<QByteArray> datei = Text(235).split('\n');
     ASSERT_GE(datei.size(), 14);
     EXPECT_EQ(datei[5], "Schiedsr: Jan Jury\r");
@@ -892,7 +892,7 @@ TEST_F(Listendateien, TheExtendedHeader)
     Option->EdEinstClub->setText("Segel-Club München e.V.");
     Option->EdEinstRevier->setText("Kieler Förde");
     Option->RBtnHTMLErweit->setChecked(true);
-    Regatta({{"HTM_Club", true}, {"HTM_Veranst", true}, {"HTM_ErgKl", true}, {"HTM_Datum", true}, {"HTM_PktSyst", true},
+    RegattaSetzen({{"HTM_Club", true}, {"HTM_Veranst", true}, {"HTM_ErgKl", true}, {"HTM_Datum", true}, {"HTM_PktSyst", true},
              {"HTM_WertArt", true}, {"HTM_WFLTR", true}, {"HTM_Jury", true}, {"HTM_Revier", true}});
     SpinEdit *spins[] = {Option->SpinEdOptClub,    Option->SpinEdOptVeranst, Option->SpinEdOptKlasse,
                          Option->SpinEdOptDatum,   Option->SpinEdOptPktSyst, Option->SpinEdOptWertArt,
@@ -930,7 +930,7 @@ TEST_F(Listendateien, TheExtendedHeader)
                                      "<TABLE align=center border=0 cellspacing=1 cellpadding=2 width=100%>",
                                  }));
     // Every line switched off: the table line and the stamp.
-    Regatta({{"HTM_Club", false}, {"HTM_Veranst", false}, {"HTM_ErgKl", false}, {"HTM_Datum", false},
+    RegattaSetzen({{"HTM_Club", false}, {"HTM_Veranst", false}, {"HTM_ErgKl", false}, {"HTM_Datum", false},
              {"HTM_PktSyst", false}, {"HTM_WertArt", false}, {"HTM_WFLTR", false}, {"HTM_Jury", false},
              {"HTM_Revier", false}});
     z = Seite(Html(235, "aus.htm"));
@@ -1067,7 +1067,7 @@ TEST_F(Listendateien, NamesAndClubsFromTheDataComeBackAsText)
     Option->RBtnDrOpt2->setChecked(true);
     Option->EdEinstClub->setText("<b>Club</b> & Co");
     ASSERT_TRUE(DataModule2->Regatta.Active());
-    Regatta({{"RegName", "Woche <hr>"}, {"RegDatum", "1.<2>"}});
+    RegattaSetzen({{"RegName", "Woche <hr>"}, {"RegDatum", "1.<2>"}});
     const QByteArray datei = Html(235);
     EXPECT_FALSE(datei.contains("<script>")) << "no markup from the data";
     EXPECT_FALSE(datei.contains("<b>"));
@@ -1175,7 +1175,7 @@ TEST_F(Listendateien, TheSingleRaceListAsHtml)
 
 TEST_F(Listendateien, TheEntryListAsHtml)
 {
-    Regatta({{"NamenNeben", false}, {"IndYstK", true}});
+    RegattaSetzen({{"NamenNeben", false}, {"IndYstK", true}});
     Table &k = DataModule2->Klassen;
     ASSERT_TRUE(k.Locate("KlNr", 1));
     k.Edit();

@@ -11,6 +11,7 @@
 #include "platform/report/Report.h"
 #include "platform/text/ProgramClock.h"
 #include "platform/ui/Guard.h"
+#include "store/CrewSync.h"
 #include "store/Filter.h"
 
 #include <QApplication>
@@ -152,7 +153,7 @@ TEST_F(Siegerehrung, HowManyBoatsAndTheTitleInBothLanguages)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(std::string(f.sprache) + " " + f.titel);
-        Regatta({{"Sprache", f.sprache}});
+        RegattaSetzen({{"Sprache", f.sprache}});
         DruckArt(249);
         DruckKlasse(QString::fromLatin1(f.klasse));
         Wahl(f.wahl, f.anzahl);
@@ -172,9 +173,9 @@ TEST_F(Siegerehrung, HowManyBoatsAndTheTitleInBothLanguages)
         EXPECT_EQ(Texte(m, "chLaGesPkt"), QStringList{en ? "Points" : "Punkte"});
     }
     // The press list's title.
-    Regatta({{"Sprache", "Englisch"}});
+    RegattaSetzen({{"Sprache", "Englisch"}});
     EXPECT_EQ(Texte(Vorschau(250, "1"), "tiLaRegName"), QStringList{"Results for the Press"});
-    Regatta({{"Sprache", "Deutsch"}});
+    RegattaSetzen({{"Sprache", "Deutsch"}});
     EXPECT_EQ(Texte(Vorschau(250, "1"), "tiLaRegName"), QStringList{"Ergebnisliste für die Presse"});
 }
 
@@ -231,7 +232,7 @@ TEST_F(Siegerehrung, HomeTownAndClubNameOfTheHelmsman)
         {"L06", "24340 Eckernförde", "", "A123", "Eckernförde ", ""},
     };
     for (const Fall &f : faelle)
-        SeglerSetzen(QString::fromLatin1(f.snr),
+        BootAendern(QString::fromLatin1(f.snr),
                      {{"StmPLZOrt", QString::fromUtf8(f.plzOrt)}, {"StmClub", f.club}, {"StmDSV", f.nr}});
     DruckArt(250);
     DruckKlasse("1");
@@ -255,7 +256,7 @@ TEST_F(Siegerehrung, TheClubNameColumnTakesTheRoomOfTheColumnsLeftOut)
 {
     Club("KYC", "A123", "Kieler Yacht-Club");
     for (const char *snr : {"L01", "P01"})
-        SeglerSetzen(snr, {{"StmClub", "KYC"}, {"StmDSV", "A123"}, {"StmPLZOrt", "24103 Kiel"}});
+        BootAendern(snr, {{"StmClub", "KYC"}, {"StmDSV", "A123"}, {"StmPLZOrt", "24103 Kiel"}});
     struct Fall {
         int art;
         bool siegEhr, presse;
@@ -340,7 +341,7 @@ TEST_F(Siegerehrung, TheFullHeaderOnEveryPageInBothLanguages)
 {
     // 45 boats take two pages; a ranking-list class with the factor 1,2; the umpire is named.
     NeueKlasse(5, "Finn", 1, "F", 45, {{"RL_Wert", true}, {"Q_Fakt", 1.2}});
-    Regatta({{"Schiedsrichter", true}});
+    RegattaSetzen({{"Schiedsrichter", true}});
     ASSERT_TRUE(Option->CBSchiedsrichter->isChecked());
     struct Fall {
         const char *sprache;
@@ -353,7 +354,7 @@ TEST_F(Siegerehrung, TheFullHeaderOnEveryPageInBothLanguages)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.sprache);
-        Regatta({{"Sprache", f.sprache}});
+        RegattaSetzen({{"Sprache", f.sprache}});
         DruckArt(249);
         DruckKlasse("5");
         Wahl(1);
@@ -420,17 +421,9 @@ TEST_F(Siegerehrung, AFailureInTheHeaderOrALineShowsItsNumberAndGivesTheCursorBa
 {
     // A crew of four: the crew rows read persons 4 to 6 from the crew table.
     NeueKlasse(6, "Kielboot", 4, "K", 2);
-    Table &crew = DataModule2->Crew;
-    ASSERT_TRUE(crew.Active());
-    {
-        const OhneMasterLink frei(crew);
-        if (crew.Locate("SSNr", SSNr("K01"), LocateOption::CaseInsensitive))
-            crew.Edit();
-        else
-            crew.Append();
-        Setzen(crew, {{"SSNr", SSNr("K01")}, {"Crew4VName", "Vera"}, {"Crew4Name", "Vier"}});
-        crew.Post();
-    }
+    ASSERT_TRUE(DataModule2->Crew.Active());
+    CrewSaetzeErgaenzen();
+    CrewSetzen("K01", {{"Crew4VName", "Vera"}, {"Crew4Name", "Vier"}});
     Report &r = RepSiegEhrForm->QuickRep1;
     struct Fall {
         Table TDataModule2::*tabelle;
@@ -471,10 +464,10 @@ TEST_F(Siegerehrung, Screenshots)
     Club("SVB", "B456", "Segelverein Bad Segeberg");
     const char *orte[] = {"24103 Kiel", "23795 Bad Segeberg", "24340 Eckernförde", "24306 Plön", "24837 Schleswig"};
     for (int i = 1; i <= 5; ++i)
-        SeglerSetzen(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')),
+        BootAendern(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')),
                      {{"StmPLZOrt", QString::fromUtf8(orte[i - 1])}, {"StmClub", i % 2 ? "KYC" : "svb"},
                       {"StmDSV", i % 2 ? "A123" : "b456"}, {"YachtName", QStringLiteral("Möwe %1").arg(i)}});
-    Regatta({{"YachtNa_SNr", true}});
+    RegattaSetzen({{"YachtNa_SNr", true}});
     ASSERT_TRUE(Option->CBYachtName->isChecked());
     struct Bild {
         int art;

@@ -163,7 +163,7 @@ TEST_F(Teamwertung, ABoatWithoutTotalPointsIsNeitherCountedNorSummed)
     // the list runs again from the preview.
     PageModel m;
     Dlg().QueuePreview([&m](const PreviewRequest &) {
-        SeglerSetzen(BootNr(1, 3), {{"GesamtPk", ""}});
+        BootAendern(BootNr(1, 3), {{"GesamtPk", ""}});
         m = RepTeamWForm->QuickRep1.Prepare();
     });
     DruckArt(240);
@@ -183,7 +183,7 @@ TEST_F(Teamwertung, TeamNumbersThatAreNone)
     // The page refuses to count them, naming the boat.
     for (const char *team : {"9", "A"}) {
         SCOPED_TRACE(team);
-        SeglerSetzen(BootNr(1, 5), {{"Team", team}});
+        BootAendern(BootNr(1, 5), {{"Team", team}});
         Dlg().Expect({MrOk,
                       QStringLiteral("Das Boot mit der Segel-Nr. \"1-5\" hat die ungültige Team-Nr. \"%1\"!\r"
                                      "Gültige Team-Nummern sind 1 bis 8.")
@@ -196,11 +196,11 @@ TEST_F(Teamwertung, TeamNumbersThatAreNone)
     }
     // The list itself reads them the same way: such a boat belongs to no team, the others
     // count as before.
-    SeglerSetzen(BootNr(1, 5), {{"Team", ""}});
+    BootAendern(BootNr(1, 5), {{"Team", ""}});
     PageModel m;
     Dlg().QueuePreview([&m](const PreviewRequest &) {
-        SeglerSetzen(BootNr(1, 4), {{"Team", "9"}});
-        SeglerSetzen(BootNr(1, 5), {{"Team", "A"}});
+        BootAendern(BootNr(1, 4), {{"Team", "9"}});
+        BootAendern(BootNr(1, 5), {{"Team", "A"}});
         m = RepTeamWForm->QuickRep1.Prepare();
     });
     FormA->SpinEdTeamStreich->SetValue(0);
@@ -270,7 +270,7 @@ TEST_F(Teamwertung, TitlesAndHeadersByTheResultState)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(std::string(f.sprache) + " " + std::to_string(f.status));
-        Regatta({{"Sprache", f.sprache}});
+        RegattaSetzen({{"Sprache", f.sprache}});
         KlasseSetzen(6, {{"Erg_Status", f.status}});
         const PageModel m = Vorschau(6, 0);
         ASSERT_EQ(m.PageCount(), 2);
@@ -367,7 +367,7 @@ TEST_F(Teamwertung, Screenshots)
     TeamKlasse(1, {{1, "2"}, {2, "2"}, {3, "1"}, {4, "3"}, {5, "1"}, {6, "0"}, {7, "3"}, {8, "4"}, {9, "1"}, {10, "4"},
                    {11, "3"}, {12, "4"}, {13, "2"}, {14, "1"}}, "LPS", 2);
     Seite();
-    Regatta({{"YachtNa_SNr", true}});
+    RegattaSetzen({{"YachtNa_SNr", true}});
     DruckArt(240);
     DruckKlasse("1");
     FormA->SpinEdTeamStreich->SetValue(1);
