@@ -9,8 +9,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace tmk {
 
 TRepTeamWForm *RepTeamWForm = nullptr;
@@ -33,8 +31,8 @@ TMehrWfMasse RepTeamWMasse()
 
 // The ranks of the teams by their means (index 1 to 8; 0 = no rank): each team with a positive
 // mean gets the key of its mean with one decimal, "-" and its number, right-aligned in 10
-// places, the others "99999"; the keys in text order give the ranks, so the lowest mean ranks
-// first and equal means (to one decimal) rank by the lower team number.
+// places, the others "99999"; the keys in a sorted list box's order give the ranks, so the
+// lowest mean ranks first and equal means (to one decimal) rank by the lower team number.
 std::array<int, 9> TeamRaenge(const std::array<float, 9> &mittel)
 {
     QStringList schluessel;
@@ -42,7 +40,7 @@ std::array<int, 9> TeamRaenge(const std::array<float, 9> &mittel)
         schluessel << (mittel[size_t(t)] > 0
                            ? (ZahlText(5, 1, mittel[size_t(t)]) + QLatin1Char('-') + QString::number(t)).rightJustified(10)
                            : QStringLiteral("99999"));
-    std::sort(schluessel.begin(), schluessel.end());
+    TexteSortieren(schluessel);
     std::array<int, 9> rang{};
     for (int i = 0; i < schluessel.size(); ++i)
         if (schluessel[i] != QLatin1String("99999"))
