@@ -68,16 +68,15 @@ Report *GeprueftBericht()
     return AusgabePruefen() ? FormA->DruckReport : nullptr;
 }
 
-// One output of a list: the page's values read right before it; a list that had fewer boats
-// than asked for sets the page's count to them.
+void DruckWerteUebernehmen();
+
+// One output of a list: the page's values read right before it, what the list set back on the
+// page (a capped boat count, the boat selection) applied after it.
 void Ausgeben(const std::function<void()> &ausgabe)
 {
     DruckWerteLesen();
     ausgabe();
-    if (const int n = DruckWerte.Seite.AnzahlBooteGekappt; n >= 0) {
-        FormA->SpinEdDrAnzahl->SetMaxValue(n);
-        FormA->SpinEdDrAnzahl->SetValue(n);
-    }
+    DruckWerteUebernehmen();
 }
 
 // Opens the print views for an output and cleans up after it, whatever happens in between.
@@ -135,6 +134,22 @@ void JeKlasse(bool einmal, bool breitePruefen, const std::function<void()> &ausg
         }
         if (DataModule2->SegDr.Active())
             FilterSegDrKlasse(0);
+    }
+}
+
+// What a list set back on the page while it ran: the boat count it capped, the boat selection.
+void DruckWerteUebernehmen()
+{
+    TFormA &f = *FormA;
+    TDruckSeitenWerte &s = DruckWerte.Seite;
+    if (const int n = s.AnzahlBooteGekappt; n >= 0) {
+        f.SpinEdDrAnzahl->SetMaxValue(n);
+        f.SpinEdDrAnzahl->SetValue(n);
+        s.AnzahlBooteGekappt = -1;
+    }
+    if (const int w = s.SeglerWahlGesetzt; w >= 0) {
+        f.CbDrSeg->setCurrentIndex(w);
+        s.SeglerWahlGesetzt = -1;
     }
 }
 

@@ -189,6 +189,8 @@ void DruckWerteLesen()
         l.CheckIn = o.CBCheckIn->isChecked();
         l.Schiedsrichter = o.CBSchiedsrichter->isChecked();
         l.YstKorr = o.CBYstKorr->isChecked();
+        l.JGLang = o.CBJGLang->isChecked();
+        l.SekWert = std::clamp(qRound(o.SpinSekWert->Value()), 0, 5);
         l.WindEinheit = o.RBtnWind1->isChecked() ? 1 : o.RBtnWind2->isChecked() ? 2 : 3;
         l.BahnEinheit = o.RBtnBahn1->isChecked() ? 1 : 2;
         l.EinstCl = o.EdEinstCl->text();

@@ -29,6 +29,8 @@ struct TListenOptionen {
     bool Schiedsrichter = false;                 // CBSchiedsrichter: the umpire is named
     bool NamenNeben = false;                     // CBTextDatei: crew side by side in the text files
     bool YstKorr = false;                        // CBYstKorr: individual yardstick corrections
+    bool JGLang = false;                         // CBJGLang: long birth dates (ddmmyy)
+    int SekWert = 0;                             // SpinSekWert: further classes a boat may have, 0 to 5
     int WindEinheit = 3;                         // RBtnWind1 m/s, 2 Beaufort, 3 knots
     int BahnEinheit = 2;                         // RBtnBahn1 km, 2 sea miles
     // The HTML page head: RBtnHTMLErweit, and its nine lines (ChBoxOptClub ... ChBoxOptRevier)
@@ -61,6 +63,9 @@ struct TDruckSeitenWerte {
     // Set by a list that caps the boat count to the class's boats (-1: untouched); the page then
     // sets SpinEdDrAnzahl's maximum and value to it.
     int AnzahlBooteGekappt = -1;
+    // Set by a list that puts the page's boat selection back (-1: untouched); the page then
+    // shows that choice of CbDrSeg (the entry list with club names: 0, "Alle").
+    int SeglerWahlGesetzt = -1;
 };
 
 // The kangaroo dialog's list as the report prints it.

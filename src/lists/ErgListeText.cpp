@@ -17,30 +17,6 @@ namespace {
 
 using namespace listendatei;
 
-// A value as one cell: no character of it may end the cell or the line.
-QString TextWert(QString s)
-{
-    for (QChar &c : s)
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    return s;
-}
-
-// One line of cells, each followed by a TAB.
-class TZeile {
-public:
-    TZeile &operator<<(const QString &zelle)
-    {
-        text_ += TextWert(zelle);
-        text_ += QLatin1Char('\t');
-        return *this;
-    }
-    const QString &Text() const { return text_; }
-
-private:
-    QString text_;
-};
-
 QString Punkte(float p) { return ZahlText(5, 1, p); }
 
 // The marker behind the points of a race: only for "ZFP" or a race with redress points.
@@ -96,91 +72,32 @@ struct TErgText {
 
     QString Methode() const
     {
-        if (k.GR_Wert)
-            return ST(36);
-        if (k.MOF)
-            return QStringLiteral("MO-Finale");
-        const QString &a = k.Wert_Art;
-        if (a == QLatin1String("K"))
-            return ST(k.KaenguruhKlasse ? 105 : 31);
-        if (a == QLatin1String("Y"))
-            return ST(32);
-        if (a == QLatin1String("S"))
-            return ST(33);
-        if (a == QLatin1String("I"))
-            return ST(34);
-        if (a == QLatin1String("G")) {
-            QString m = ST(35);
-            if (art == 131 && WfDrFinden(AktKlNr, wf))
-                m += QStringLiteral(" / ") + FeldText(DataModule2->WfDr, QStringLiteral("BahnLaenge")) + ST(62);
-            return m;
-        }
-        return {};
+        QString m = WertungsMethode();
+        // The single-race list of time on distance names the course length.
+        if (!k.GR_Wert && !k.MOF && k.Wert_Art == QLatin1String("G") && art == 131 && WfDrFinden(AktKlNr, wf))
+            m += QStringLiteral(" / ") + FeldText(DataModule2->WfDr, QStringLiteral("BahnLaenge")) + ST(62);
+        return m;
     }
 
     void Kopf()
     {
         aus << Titel();
-        if (Table *r = RegattaKopf()) {
-            aus << ST(96) + TextWert(FeldText(*r, QStringLiteral("RegName")));
-            aus << ST(97) + TextWert(k.KlName);
-            aus << ST(13) + TextWert(FeldText(*r, QStringLiteral("RegDatum")));
-            aus << ST(25) + TextWert(FeldText(*r, QStringLiteral("WfLeiter")));
-            if (DruckWerte.Optionen.Schiedsrichter)
-                aus << ST(103) + TextWert(FeldText(*r, QStringLiteral("SchiedsrName")));
-            aus << ST(26) + PunktSystemText();
-            const bool rl = k.RL_Wert && art != 131;
-            aus << (rl ? ST(37) : ST(27)) + TextWert(Methode()) +
-                       (rl ? QStringLiteral(" / ") + ZahlText(5, 2, k.Q_Fakt) : QString());
-            aus << QString() << QString();
-        }
-    }
-
-    void PersonKoepfe(TZeile &z, const QString &name) const
-    {
-        z << name;
-        if (k.Jahrgang)
-            z << ST(11);
-        z << QStringLiteral("Club");
-        if (ks.D)
-            z << QStringLiteral("DSV-Nr");
-    }
-
-    void PersonZellen(TZeile &z, const TPerson &p) const
-    {
-        z << NameFormatieren(DruckWerte.Optionen.NamensFolge, p.VName, p.Name);
-        if (k.Jahrgang)
-            z << p.JG;
-        z << p.Club;
-        if (ks.D)
-            z << p.DSV;
+        KopfZeilen(aus, Methode(), k.RL_Wert && art != 131);
     }
 
     bool Zweiter() const { return crew > 1 && (neben || art == 233); }
     bool Dritter() const { return neben && crew > 2; }
 
-    QString FaktorKopf() const
-    {
-        return k.Wert_Art == QLatin1String("I")   ? QStringLiteral("TMF")
-               : k.Wert_Art == QLatin1String("G") ? QStringLiteral("GPH")
-                                                  : QStringLiteral("Yst");
-    }
-
     void SpaltenKopf()
     {
         TZeile z;
         z << ST(22);
-        if (ks.N)
-            z << ST(3);
-        if (ks.S)
-            z << ST(60);
-        if (ks.Y)
-            z << (DruckWerte.Optionen.YachtName ? ST(6) : QStringLiteral("Bug-Nr"));
-        PersonKoepfe(z, neben ? ST(7) : crew > 1 ? ST(57) : ST(79));
+        KennKoepfe(z, ks);
+        PersonKoepfe(z, ks, neben ? ST(7) : crew > 1 ? ST(57) : ST(79));
         if (Zweiter())
-            PersonKoepfe(z, ST(9));
+            PersonKoepfe(z, ks, ST(9));
         if (Dritter())
-            PersonKoepfe(z, ST(102));
+            PersonKoepfe(z, ks, ST(102));
         if (handicap)
             z << ST(58) << FaktorKopf();
         if (art == 131 && k.Wert_Art == QLatin1String("G"))
@@ -206,19 +123,6 @@ struct TErgText {
                 z << ST(59);
         }
         aus << z.Text() << QString();
-    }
-
-    QString FaktorWert(Table &seg) const
-    {
-        if (k.Wert_Art == QLatin1String("I"))
-            return ZahlText(6, 4, float(FeldZahl(seg, QStringLiteral("ILC"))));
-        if (k.Wert_Art == QLatin1String("G"))
-            return ZahlText(5, 1, float(FeldZahl(seg, QStringLiteral("GPH"))));
-        QString y = FeldText(seg, QStringLiteral("Ystck"));
-        const QString korr = FeldText(seg, QStringLiteral("YstckK"));
-        if (!korr.isEmpty() && DruckWerte.Optionen.YstKorr)
-            y += korr;
-        return y;
     }
 
     // Points of a race of the kinds other than 131, with the marker.
@@ -248,17 +152,12 @@ struct TErgText {
         } else {
             z << FeldText(seg, QStringLiteral("GesamtRg"));
         }
-        if (ks.N)
-            z << FeldText(seg, QStringLiteral("Nat"));
-        if (ks.S)
-            z << FeldText(seg, QStringLiteral("SNr"));
-        if (ks.Y)
-            z << FeldText(seg, DruckWerte.Optionen.YachtName ? QStringLiteral("YachtName") : QStringLiteral("BugNr"));
-        PersonZellen(z, pers.P[1]);
+        KennZellen(z, ks, seg);
+        PersonZellen(z, ks, pers.P[1]);
         if (Zweiter())
-            PersonZellen(z, pers.P[2]);
+            PersonZellen(z, ks, pers.P[2]);
         if (Dritter())
-            PersonZellen(z, pers.P[3]);
+            PersonZellen(z, ks, pers.P[3]);
         if (handicap)
             z << FeldText(seg, QStringLiteral("Boot")) << FaktorWert(seg);
         if (art == 131 && k.Wert_Art == QLatin1String("G"))
@@ -299,7 +198,7 @@ struct TErgText {
             if (NameFormatieren(DruckWerte.Optionen.NamensFolge, p.VName, p.Name).isEmpty())
                 return;
             TZeile z;
-            PersonZellen(z, p);
+            PersonZellen(z, ks, p);
             aus << einzug + z.Text();
         };
         // The single-race list lists members 2 and 3 as every other list does.
@@ -342,10 +241,5 @@ struct TErgText {
 } // namespace
 
 void ErgListeText(QStringList &datei) { TErgText(datei).Schreiben(); }
-
-// The entry list and the certificate data come with their own lists; until then their files
-// stay empty.
-void MeldeListeText(QStringList &) {}
-void UrkundenListeText(QStringList &) {}
 
 } // namespace tmk

@@ -1,6 +1,7 @@
 #include "lists/ListenSchreiber.h"
 
 #include "lists/DruckWerte.h"
+#include "lists/ListenHilfen.h"
 #include "store/Sprachtexte.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
@@ -86,6 +87,111 @@ TBootPersonen PersonenLesen(int crewGroesse)
         }
     }
     return b;
+}
+
+QString TextWert(QString s)
+{
+    for (QChar &c : s)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return s;
+}
+
+void KennKoepfe(TZeile &z, const TKennSpalten &ks)
+{
+    if (ks.N)
+        z << ST(3);
+    if (ks.S)
+        z << ST(60);
+    if (ks.Y)
+        z << (DruckWerte.Optionen.YachtName ? ST(6) : QStringLiteral("Bug-Nr"));
+}
+
+void KennZellen(TZeile &z, const TKennSpalten &ks, Table &seg)
+{
+    if (ks.N)
+        z << FeldText(seg, QStringLiteral("Nat"));
+    if (ks.S)
+        z << FeldText(seg, QStringLiteral("SNr"));
+    if (ks.Y)
+        z << FeldText(seg, DruckWerte.Optionen.YachtName ? QStringLiteral("YachtName") : QStringLiteral("BugNr"));
+}
+
+void PersonKoepfe(TZeile &z, const TKennSpalten &ks, const QString &name)
+{
+    z << name;
+    if (AktKlasse().Jahrgang)
+        z << ST(11);
+    z << QStringLiteral("Club");
+    if (ks.D)
+        z << QStringLiteral("DSV-Nr");
+}
+
+void PersonZellen(TZeile &z, const TKennSpalten &ks, const TPerson &p)
+{
+    z << NameFormatieren(DruckWerte.Optionen.NamensFolge, p.VName, p.Name);
+    if (AktKlasse().Jahrgang)
+        z << p.JG;
+    z << p.Club;
+    if (ks.D)
+        z << p.DSV;
+}
+
+QString FaktorKopf()
+{
+    const QString &a = AktKlasse().Wert_Art;
+    return a == QLatin1String("I") ? QStringLiteral("TMF") : a == QLatin1String("G") ? QStringLiteral("GPH") : QStringLiteral("Yst");
+}
+
+QString FaktorWert(Table &seg)
+{
+    const QString &a = AktKlasse().Wert_Art;
+    if (a == QLatin1String("I"))
+        return ZahlText(6, 4, float(FeldZahl(seg, QStringLiteral("ILC"))));
+    if (a == QLatin1String("G"))
+        return ZahlText(5, 1, float(FeldZahl(seg, QStringLiteral("GPH"))));
+    QString y = FeldText(seg, QStringLiteral("Ystck"));
+    if (DruckWerte.Optionen.YstKorr)
+        y += FeldText(seg, QStringLiteral("YstckK"));
+    return y;
+}
+
+QString WertungsMethode()
+{
+    const TKlassenDaten &k = AktKlasse();
+    if (k.GR_Wert)
+        return ST(36);
+    if (k.MOF)
+        return QStringLiteral("MO-Finale");
+    const QString &a = k.Wert_Art;
+    if (a == QLatin1String("K"))
+        return ST(k.KaenguruhKlasse ? 105 : 31);
+    if (a == QLatin1String("Y"))
+        return ST(32);
+    if (a == QLatin1String("S"))
+        return ST(33);
+    if (a == QLatin1String("I"))
+        return ST(34);
+    if (a == QLatin1String("G"))
+        return ST(35);
+    return {};
+}
+
+void KopfZeilen(QStringList &aus, const QString &methode, bool rlFaktor)
+{
+    Table *r = RegattaKopf();
+    if (!r)
+        return;
+    aus << ST(96) + TextWert(FeldText(*r, QStringLiteral("RegName")));
+    aus << ST(97) + TextWert(AktKlasse().KlName);
+    aus << ST(13) + TextWert(FeldText(*r, QStringLiteral("RegDatum")));
+    aus << ST(25) + TextWert(FeldText(*r, QStringLiteral("WfLeiter")));
+    if (DruckWerte.Optionen.Schiedsrichter)
+        aus << ST(103) + TextWert(FeldText(*r, QStringLiteral("SchiedsrName")));
+    aus << ST(26) + PunktSystemText();
+    aus << (rlFaktor ? ST(37) : ST(27)) + TextWert(methode) +
+               (rlFaktor ? QStringLiteral(" / ") + ZahlText(5, 2, AktKlasse().Q_Fakt) : QString());
+    aus << QString() << QString();
 }
 
 bool IstFinalWf(int w) { return AktKlasse().MOF && w == MOFParameter.FinalWf; }

@@ -8,6 +8,7 @@
 #include "store/Globals.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -50,6 +51,46 @@ struct TBootPersonen {
     bool CrewSatz = false;    // the crew table held the boat
 };
 TBootPersonen PersonenLesen(int crewGroesse);
+
+// A value as one cell of a text file: a TAB, CR or LF in it becomes a blank, so that no value
+// ends a cell or a line.
+QString TextWert(QString s);
+
+// One line of a text file: cells, each followed by a TAB.
+class TZeile {
+public:
+    TZeile &operator<<(const QString &zelle)
+    {
+        text_ += TextWert(zelle);
+        text_ += QLatin1Char('\t');
+        return *this;
+    }
+    const QString &Text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// The heads and the cells of the columns that name a boat (SegDr's current record).
+void KennKoepfe(TZeile &z, const TKennSpalten &ks);
+void KennZellen(TZeile &z, const TKennSpalten &ks, Table &seg);
+// The heads of a person's cells (name, birth year when the class records it, "Club", "DSV-Nr"
+// with D) and a person's cells: the name as the options join it, birth year, club, number.
+void PersonKoepfe(TZeile &z, const TKennSpalten &ks, const QString &name);
+void PersonZellen(TZeile &z, const TKennSpalten &ks, const TPerson &p);
+// The handicap figure's head ("TMF", "GPH", "Yst") and a boat's figure: ILC with four decimals,
+// GPH with one, else the yardstick followed by its correction with CBYstKorr ("105+2").
+QString FaktorKopf();
+QString FaktorWert(Table &seg);
+
+// How the class is scored, as the header lines of the lists name it: group scoring, "MO-Finale",
+// the kangaroo start, or the scoring method (texts 31 to 36 and 105; empty for another method).
+QString WertungsMethode();
+
+// The header lines of the result and entry lists, when Regatta is open: event, class, date,
+// race officer, the umpire with CBSchiedsrichter, points system, the scoring line (with the
+// ranking-list factor when rlFaktor) and two empty lines.
+void KopfZeilen(QStringList &aus, const QString &methode, bool rlFaktor);
 
 // Race w is the final race of a class of the final series.
 bool IstFinalWf(int w);

@@ -273,7 +273,7 @@ TEST_F(Listendateien, AKindWithoutAWriterGivesAnEmptyFile)
     struct Fall {
         int art;
         bool html;
-    } const faelle[] = {{11, false}, {11, true}, {21, true}, {12, false}, {248, false}};
+    } const faelle[] = {{11, false}, {11, true}, {21, true}, {14, false}, {26, false}};
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.art);
         const QString datei = Pfad(QStringLiteral("leer%1.%2").arg(f.art).arg(f.html ? "htm" : "txt"));
