@@ -727,14 +727,9 @@ void THtmlSeite::MeldeKopf()
 
 void THtmlSeite::MeldeZeilen()
 {
-    Table *seg = SegDr();
-    if (!seg || !seg->Active())
+    Table *seg = MeldeSeglerFiltern();
+    if (!seg)
         return;
-    FilterSegDrKlasse(AktKlNr);
-    if (o.YachtName && o.YachtNameDr)
-        seg->SetIndexName(QStringLiteral("YACHTNAME"));
-    else if (o.BugNr && o.BugNrDr)
-        seg->SetIndexName(QStringLiteral("BugNr"));
     const bool hc = !IstArt("K") || k.KaenguruhKlasse || k.Erg_Art != QLatin1String("R");
     int nr = 0;
     for (seg->First(); !seg->Eof(); seg->Next()) {

@@ -430,6 +430,51 @@ void TErgebnisForm::KopfKleinZeigen()
     HeaderBand->Height = tiLogo->Enabled && DruckWerte.Optionen.LogoForm == 3 ? 90 : 77;
 }
 
+double TErgebnisForm::BlockKopf(const QString &titel, double wertLinks, const QString &wertArt, int wertungText)
+{
+    const TListenOptionen &o = DruckWerte.Optionen;
+    const TKlassenDaten &k = KlasseAkt();
+    tiSysTime->SetCaption(DatumZeitText());
+    tiSysSeite->Prefix = Text(39);
+    const double logo = LogoSetzen() ? 10 : 0;
+    tiKlein->SetFontSize(logo > 0 ? 10 : 11);
+    for (ReportLabel *l : {tiLaDat, tiLaPktS, tiLaWertung})
+        l->Left = 74 + logo;
+    for (ReportLabel *l : {tilaDatum, tiLaPktSyst, tiLaWertArt})
+        l->Left = wertLinks + logo;
+    tiLaVeranst->SetCaption(Text(78));
+    tiLaDat->SetCaption(Text(13));
+    tiLaPktS->SetCaption(Text(26));
+    tiLaRev->SetCaption(Text(o.Schiedsrichter ? 25 : 50));
+    tiLaWfL->SetCaption(Text(o.Schiedsrichter ? 103 : 25));
+    if (Table *regatta = RegattaSatz()) {
+        tiLaTitel->SetCaption(titel);
+        tiLaRegName->SetCaption(Feld(*regatta, "RegName"));
+        tilaDatum->SetCaption(Feld(*regatta, "RegDatum"));
+        if (o.Schiedsrichter) {
+            tiLaRevier->SetCaption(Feld(*regatta, "WfLeiter"));
+            tiLaWfLtr->SetCaption(Feld(*regatta, "SchiedsrName"));
+        } else {
+            tiLaRevier->SetCaption(o.EinstRevier);
+            tiLaWfLtr->SetCaption(Feld(*regatta, "WfLeiter"));
+        }
+    }
+    tiLaClub->SetCaption(o.EinstCl);
+
+    if (ErsteSeite) {
+        KopfBlockZeigen(112);
+        tiLaWertArt->SetCaption(wertArt);
+        tiLaPktSyst->SetCaption(k.Pkt_System == QLatin1String("BPS") ? QStringLiteral("Bonuspunkt-System")
+                                                                     : QStringLiteral("Low-Point-System"));
+        tiLaWertung->SetCaption(Text(wertungText));
+    } else {
+        tiKlein->SetCaption(tilaDatum->Caption() + Leerzeichen(13) + tiLaClub->Caption());
+        KopfKleinZeigen();
+    }
+    ErsteSeite = false;
+    return logo;
+}
+
 const TKlassenDaten &TErgebnisForm::AktKlasse() { return KlasseAkt(); }
 
 

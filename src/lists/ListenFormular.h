@@ -156,6 +156,13 @@ protected:
     // or with the compact line alone (77 high, 90 beside a portrait logo).
     void KopfBlockZeigen(double hoehe);
     void KopfKleinZeigen();
+    // The page header of the lists whose organiser block stands in two columns of three rows
+    // (date, points system, scoring | organiser, racing area or race officer, race officer or
+    // umpire): stamp, page number and logo, the captions, with Regatta open the title and the
+    // regatta's values; on the first page the block with the scoring text `wertArt` under text
+    // `wertungText`, on later pages the compact line. A logo moves the left captions to 74 + 10
+    // and their values to wertLinks + 10. Returns that offset (10 or 0).
+    double BlockKopf(const QString &titel, double wertLinks, const QString &wertArt, int wertungText);
 
     const TErgebnisVariante variante_;
 

@@ -60,6 +60,20 @@ bool BootFinden(const QString &ssnr)
     return seg->FindKey({ssnr});
 }
 
+Table *MeldeSeglerFiltern()
+{
+    Table *seg = SegDr();
+    if (!seg || !seg->Active())
+        return nullptr;
+    const TListenOptionen &o = DruckWerte.Optionen;
+    FilterSegDrKlasse(AktKlNr);
+    if (o.YachtName && o.YachtNameDr)
+        seg->SetIndexName(QStringLiteral("YACHTNAME"));
+    else if (o.BugNr && o.BugNrDr)
+        seg->SetIndexName(QStringLiteral("BugNr"));
+    return seg;
+}
+
 TBootPersonen PersonenLesen(int crewGroesse)
 {
     TBootPersonen b;

@@ -43,6 +43,11 @@ bool BootFinden(const QString &ssnr);
 struct TPerson {
     QString VName, Name, JG, Club, DSV;
 };
+// SegDr on the boats of the class AktKlNr in the order of the entry list files: by yacht name
+// with yacht names only, by the index on the bow number with bow numbers only, else by key.
+// Nullptr (nothing changed) when SegDr is closed.
+Table *MeldeSeglerFiltern();
+
 // The persons of the boat SegDr stands on; members 4 to 6 only when the crew size is above 3
 // and the crew table is open and holds the boat (its link to the sailors is lifted for the
 // look-up and set again). Members beyond the crew size stay empty.

@@ -142,14 +142,9 @@ struct TMeldeText {
         aus << (Sprache() == 2 ? QStringLiteral("E N T R Y   L I S T") : QStringLiteral("M E L D E L I S T E"));
         KopfZeilen(aus, WertungsMethode(), k.RL_Wert);
         SpaltenKopf();
-        Table *seg = SegDr();
-        if (!seg || !seg->Active())
+        Table *seg = MeldeSeglerFiltern();
+        if (!seg)
             return;
-        FilterSegDrKlasse(AktKlNr);
-        if (o.YachtName && o.YachtNameDr)
-            seg->SetIndexName(QStringLiteral("YACHTNAME"));
-        else if (o.BugNr && o.BugNrDr)
-            seg->SetIndexName(QStringLiteral("BugNr"));
         int nr = 0;
         for (seg->First(); !seg->Eof(); seg->Next())
             Boot(*seg, ++nr);

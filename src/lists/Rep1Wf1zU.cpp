@@ -290,70 +290,34 @@ void TRep1Wf1zForm::QuickRep1BeforePrint(bool &drucken)
 
 void TRep1Wf1zForm::HeaderBandBeforePrint(bool &)
 {
-    const TListenOptionen &o = DruckWerte.Optionen;
     const TKlassenDaten &k = AktKlasse();
-    tiSysTime->SetCaption(DatumZeitText());
-    tiSysSeite->Prefix = Text(39);
-    tiKlein->SetFontSize(LogoSetzen() ? 10 : 11);
-    LogoVersatz = tiLogo->Enabled ? 10 : 0;
-
-    for (ReportLabel *l : {tiLaDat, tiLaPktS, tiLaWertung})
-        l->Left = 74 + LogoVersatz;
-    for (ReportLabel *l : {tilaDatum, tiLaPktSyst, tiLaWertArt})
-        l->Left = 185 + LogoVersatz;
     for (ReportLabel *l : {tiLaVeranst, tiLaRev, tiLaWfL})
         l->Left = 441 + RechtsVersatz;
     for (ReportLabel *l : {tiLaClub, tiLaRevier, tiLaWfLtr}) {
         l->Left = 535 + RechtsVersatz;
         l->Width = 191 - RechtsVersatz;
     }
-    tiLaVeranst->SetCaption(Text(78));
-    tiLaDat->SetCaption(Text(13));
-    tiLaPktS->SetCaption(Text(26));
-    tiLaRev->SetCaption(Text(o.Schiedsrichter ? 25 : 50));
-    tiLaWfL->SetCaption(Text(o.Schiedsrichter ? 103 : 25));
-    if (Table *regatta = RegattaSatz()) {
-        tiLaTitel->SetCaption(Text(61) + DruckWerte.Seite.WfNr + QStringLiteral(":  ") + k.KlName);
-        tiLaRegName->SetCaption(FeldText(*regatta, "RegName"));
-        tilaDatum->SetCaption(FeldText(*regatta, "RegDatum"));
-        if (o.Schiedsrichter) {
-            tiLaRevier->SetCaption(FeldText(*regatta, "WfLeiter"));
-            tiLaWfLtr->SetCaption(FeldText(*regatta, "SchiedsrName"));
-        } else {
-            tiLaRevier->SetCaption(o.EinstRevier);
-            tiLaWfLtr->SetCaption(FeldText(*regatta, "WfLeiter"));
-        }
-    }
-    tiLaClub->SetCaption(o.EinstCl);
-
+    QString wertArt;
     if (ErsteSeite) {
-        KopfBlockZeigen(112);
         const QString &art = k.Wert_Art;
         if (k.GR_Wert)
-            tiLaWertArt->SetCaption(Text(36));
+            wertArt = Text(36);
         else if (art == QLatin1String("K"))
-            tiLaWertArt->SetCaption(Text(k.KaenguruhKlasse ? 105 : 31));
+            wertArt = Text(k.KaenguruhKlasse ? 105 : 31);
         else if (art == QLatin1String("Y"))
-            tiLaWertArt->SetCaption(Text(32));
+            wertArt = Text(32);
         else if (art == QLatin1String("S"))
-            tiLaWertArt->SetCaption(Text(33));
+            wertArt = Text(33);
         else if (art == QLatin1String("I"))
-            tiLaWertArt->SetCaption(Text(34));
+            wertArt = Text(34);
         else if (art == QLatin1String("G")) {
-            QString text = Text(35);
+            wertArt = Text(35);
             Table *wf = DataModule2 ? &DataModule2->WfDr : nullptr;
             if (wf && wf->Active() && Wf() > 0 && wf->Locate(QStringLiteral("KlWf"), ProtokollSchluessel(AktKlNr, Wf())))
-                text += QStringLiteral(" / ") + FeldText(*wf, "BahnLaenge") + Text(62);
-            tiLaWertArt->SetCaption(text);
+                wertArt += QStringLiteral(" / ") + FeldText(*wf, "BahnLaenge") + Text(62);
         }
-        tiLaPktSyst->SetCaption(k.Pkt_System == QLatin1String("BPS") ? QStringLiteral("Bonuspunkt-System")
-                                                                     : QStringLiteral("Low-Point-System"));
-        tiLaWertung->SetCaption(Text(27));
-    } else {
-        tiKlein->SetCaption(tilaDatum->Caption() + Leerzeichen(13) + tiLaClub->Caption());
-        KopfKleinZeigen();
     }
-    ErsteSeite = false;
+    LogoVersatz = int(BlockKopf(Text(61) + DruckWerte.Seite.WfNr + QStringLiteral(":  ") + k.KlName, 185, wertArt, 27));
 }
 
 void TRep1Wf1zForm::DetailBandBeforePrint(bool &drucken)

@@ -6,6 +6,8 @@
 #include "store/Filter.h"
 #include "store/Stammdaten.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -282,6 +284,9 @@ void TRepMeldeForm::QuickRep1BeforePrint(bool &)
     SponsorImage->Height = FooterBand->Height;
     sanduhr_.reset();
     sanduhr_.emplace();
+    // Should the run fail before its first page ends, the next turn of the event loop (the
+    // preview, or the message) still gives the cursor back.
+    QTimer::singleShot(0, this, [this] { sanduhr_.reset(); });
     // 2. No group column unless the class assignment asks for it.
     An({chLaGruppe, dtDBGruppe}, false);
     // 3. Margins.
@@ -437,6 +442,7 @@ void TRepMeldeForm::RechterTeilEinrichten()
         l->SetFont(fett9);
     const QFont arial8 = ListenSchrift(QStringLiteral("Arial"), 8), arial9 = ListenSchrift(QStringLiteral("Arial"), 9);
     dtLaYst->SetFont(arial9);
+    dtLaYst->Top = 0;
     for (ReportLabel *l : {chLaP, chLaS1, chLaS2, chLaS3, chLaS4, chLaS5})
         KopfZeile(l, 1);
 
@@ -479,8 +485,10 @@ void TRepMeldeForm::RechterTeilEinrichten()
         Platz(dtLaYst, 591, 40);
         Platz(dtLaPLT, 633, 40);
         Platz(dtLaPLD, 675, 40);
-        for (ReportLabel *l : {dtLaYst, dtLaPLT, dtLaPLD})
+        for (ReportLabel *l : {dtLaYst, dtLaPLT, dtLaPLD}) {
             l->SetFont(arial8);
+            l->Top = 1; // on the line of the 9-point cells
+        }
         An({chLaYStick, chLaPLT, chLaPLD, dtLaYst, dtLaPLT, dtLaPLD}, true);
         break;
     case Teil::ClubNamen:
@@ -540,9 +548,11 @@ void TRepMeldeForm::RechterTeilEinrichten()
         if (art == QLatin1String("G") || art == QLatin1String("I")) {
             Platz(dtLaYst, 559, 40);
             dtLaYst->SetFont(arial8);
+            dtLaYst->Top = 1;
         } else if (o.YstKorr) {
             Platz(dtLaYst, 562, 33);
             dtLaYst->SetFont(arial8);
+            dtLaYst->Top = 1;
         } else {
             Platz(dtLaYst, 565, 24);
         }
@@ -584,67 +594,17 @@ void TRepMeldeForm::RechterTeilEinrichten()
 
 void TRepMeldeForm::HeaderBandBeforePrint(bool &)
 {
-    const TListenOptionen &o = DruckWerte.Optionen;
     const TKlassenDaten &k = AktKlasse();
-    tiSysTime->SetCaption(DatumZeitText());
-    tiSysSeite->Prefix = Text(39);
-    const bool logo = LogoSetzen();
-    tiKlein->SetFontSize(logo ? 10 : 11);
-    const double b = logo ? 10 : 0;
-    for (ReportLabel *l : {tiLaDat, tiLaPktS, tiLaWertung})
-        l->Left = 74 + b;
-    for (ReportLabel *l : {tilaDatum, tiLaPktSyst, tiLaWertArt}) {
-        l->Left = 182 + b + h_;
-        l->Width = 412 - l->Left;
-    }
-    tiLaVeranst->SetCaption(Text(78));
-    tiLaDat->SetCaption(Text(13));
-    tiLaPktS->SetCaption(Text(26));
-    tiLaRev->SetCaption(Text(o.Schiedsrichter ? 25 : 50));
-    tiLaWfL->SetCaption(Text(o.Schiedsrichter ? 103 : 25));
-    if (Table *r = RegattaSatz()) {
-        tiLaRegName->SetCaption(FeldText(*r, "RegName"));
-        tiLaTitel->SetCaption(Text(88) + k.KlName);
-        tilaDatum->SetCaption(FeldText(*r, "RegDatum"));
-        if (o.Schiedsrichter) {
-            tiLaRevier->SetCaption(FeldText(*r, "WfLeiter"));
-            tiLaWfLtr->SetCaption(FeldText(*r, "SchiedsrName"));
-        } else {
-            tiLaRevier->SetCaption(o.EinstRevier);
-            tiLaWfLtr->SetCaption(FeldText(*r, "WfLeiter"));
-        }
-    }
-    tiLaClub->SetCaption(o.EinstCl);
-
+    // The scoring: group scoring, the final series or the method, with the ranking-list factor.
+    QString wertung;
     if (ErsteSeite) {
-        for (ReportControl *c : HeaderBand->ControlsByTag(1))
-            c->Enabled = true;
-        tiKlein->Enabled = false;
-        HeaderBand->Height = 112;
-        QString wertung;
-        if (k.GR_Wert)
-            wertung = Text(36);
-        else if (k.MOF)
-            wertung = QStringLiteral("MO-Finale");
-        else
-            wertung = WertungsText();
-        tiLaPktSyst->SetCaption(k.Pkt_System == QLatin1String("BPS") ? QStringLiteral("Bonuspunkt-System")
-                                                                     : QStringLiteral("Low-Point-System"));
-        if (k.RL_Wert) {
+        wertung = k.GR_Wert ? Text(36) : k.MOF ? QStringLiteral("MO-Finale") : WertungsText();
+        if (k.RL_Wert)
             wertung += QStringLiteral(" / ") + ZahlText(5, 2, k.Q_Fakt);
-            tiLaWertung->SetCaption(Text(37));
-        } else {
-            tiLaWertung->SetCaption(Text(27));
-        }
-        tiLaWertArt->SetCaption(wertung);
-    } else {
-        for (ReportControl *c : HeaderBand->ControlsByTag(1))
-            c->Enabled = false;
-        tiKlein->Enabled = true;
-        tiKlein->SetCaption(tilaDatum->Caption() + Leerzeichen(13) + tiLaClub->Caption());
-        HeaderBand->Height = logo && o.LogoForm == 3 ? 90 : 77;
     }
-    ErsteSeite = false;
+    BlockKopf(Text(88) + k.KlName, 182 + h_, wertung, k.RL_Wert ? 37 : 27);
+    for (ReportLabel *l : {tilaDatum, tiLaPktSyst, tiLaWertArt})
+        l->Width = 412 - l->Left;
 }
 
 void TRepMeldeForm::QuickRep1EndPage() { sanduhr_.reset(); }

@@ -5,8 +5,11 @@
 #include "entry/Unit4.h"
 #include "entry/UnitA.h"
 #include "platform/ui/Tags.h"
+#include "store/DataMod.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QStringList>
 #include <QRadioButton>
 #include <QTest>
 
@@ -76,5 +79,33 @@ void DruckMehrere(BeimDialog beimDialog, std::initializer_list<int> klassen)
     HauptfensterAktiv();
 }
 inline void DruckRennen(const QString &text) { DruckFeld(*tmk::FormA->EdDrWfNr, text); }
+
+// Lines joined with CR LF after each, in Latin-1 (which is Windows-1252 for every letter used here).
+inline QByteArray CrLfZeilen(const QStringList &zeilen)
+{
+    QByteArray b;
+    for (const QString &z : zeilen)
+        b += z.toLatin1() + "\r\n";
+    return b;
+}
+
+// The lines of a list file, each ended by CR LF.
+inline QStringList DateiZeilen(const QByteArray &b)
+{
+    QStringList l = QString::fromLatin1(b).split(QStringLiteral("\r\n"));
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+// The print view of the sailors and the crew table as every list output leaves them.
+inline void ListenAnsichtenZurueck()
+{
+    tmk::Table &seg = tmk::DataModule2->SegDr;
+    EXPECT_TRUE(seg.Active());
+    EXPECT_EQ(seg.IndexName(), "");
+    EXPECT_FALSE(seg.Filtered());
+    EXPECT_EQ(tmk::DataModule2->Crew.MasterFields(), "SSNr");
+}
 
 } // namespace tmtest

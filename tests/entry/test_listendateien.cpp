@@ -28,15 +28,6 @@ namespace {
 
 const QString kUeberschreiben = QStringLiteral("Eine Datei mit diesem Namen existiert bereits!  Überschreiben?");
 
-// Lines joined with CR LF after each, in Latin-1 (which is Windows-1252 for every letter used here).
-QByteArray Zeilen(const QStringList &zeilen)
-{
-    QByteArray b;
-    for (const QString &z : zeilen)
-        b += z.toLatin1() + "\r\n";
-    return b;
-}
-
 class Listendateien : public DruckListenTest {
 protected:
     void SetUp() override
@@ -112,22 +103,10 @@ protected:
         Schreiben(FormA->BtnDrHTML, art, QStringLiteral("1"), Pfad(name));
         return ReadAll(Pfad(name));
     }
-    static QStringList HtmlZeilen(const QByteArray &b)
-    {
-        QStringList l = QString::fromLatin1(b).split(QStringLiteral("\r\n"));
-        if (!l.isEmpty() && l.last().isEmpty())
-            l.removeLast();
-        return l;
-    }
-
     // The state every file output leaves.
     static void Aufgeraeumt()
     {
-        Table &seg = DataModule2->SegDr;
-        EXPECT_TRUE(seg.Active());
-        EXPECT_EQ(seg.IndexName(), "");
-        EXPECT_FALSE(seg.Filtered());
-        EXPECT_EQ(DataModule2->Crew.MasterFields(), "SSNr");
+        ListenAnsichtenZurueck();
         EXPECT_FALSE(DataModule2->KlassDr.Active());
         EXPECT_FALSE(DataModule2->WfDr.Active());
     }
@@ -140,7 +119,7 @@ protected:
 TEST_F(Listendateien, TheResultListAsTextCrewSideBySide)
 {
     const QByteArray datei = Text(235);
-    EXPECT_EQ(datei, Zeilen({
+    EXPECT_EQ(datei, CrLfZeilen({
                          "E N D G Ü L T I G E S   E R G E B N I S",
                          "Veranstaltung: Kieler Woche",
                          "Klasse: Pirat",
@@ -657,13 +636,6 @@ for r in p.rows:
     return zeilen;
 }
 
-QStringList Seite(const QByteArray &b)
-{
-    QStringList l = QString::fromLatin1(b).split(QStringLiteral("\r\n"));
-    if (!l.isEmpty() && l.last().isEmpty())
-        l.removeLast();
-    return l;
-}
 
 } // namespace
 
@@ -675,7 +647,7 @@ TEST_F(Listendateien, TheResultListAsHtmlPage)
     Protokoll("0102G1", {{"StartDatum", "21.06.24"}, {"WfStart", "14:00"}});
     const QByteArray datei = Html(235);
     EXPECT_EQ(Dlg().Shown().last().File.FileName, "Erg_Pirat.htm");
-    EXPECT_EQ(datei, Zeilen({
+    EXPECT_EQ(datei, CrLfZeilen({
         "<HTML><HEAD><TITLE>Segel-Club M&uuml;nchen e.V.</TITLE>",
         "<STYLE type=text/css>",
         "<!--",
@@ -900,7 +872,7 @@ TEST_F(Listendateien, TheExtendedHeader)
     const int groessen[] = {1, 3, 2, 4, 1, 1, 2, 3, 4};
     for (int i = 0; i < 9; ++i)
         spins[i]->SetValue(groessen[i]);
-    QStringList z = Seite(Html(235));
+    QStringList z = DateiZeilen(Html(235));
     const qsizetype anfang = z.indexOf("<BODY>") + 1;
     ASSERT_GT(anfang, 0);
     EXPECT_EQ(z[3], "H3 {FONT-SIZE: 14pt; Font-Family: Arial, Helvetica; MARGIN-TOP: 1mm; MARGIN-BOTTOM: 0mm;}");
@@ -933,7 +905,7 @@ TEST_F(Listendateien, TheExtendedHeader)
     RegattaSetzen({{"HTM_Club", false}, {"HTM_Veranst", false}, {"HTM_ErgKl", false}, {"HTM_Datum", false},
              {"HTM_PktSyst", false}, {"HTM_WertArt", false}, {"HTM_WFLTR", false}, {"HTM_Jury", false},
              {"HTM_Revier", false}});
-    z = Seite(Html(235, "aus.htm"));
+    z = DateiZeilen(Html(235, "aus.htm"));
     EXPECT_EQ(z.mid(z.indexOf("<BODY>") + 1, 4),
               QStringList({"<TABLE align=center border=0 cellpadding=0 width=100%>", "<TR>",
                            "  <TH><H5  align=left>Stand:  15.06.2024  10:00</H5></TH></TR>",
@@ -1152,7 +1124,7 @@ TEST_F(Listendateien, TheSingleRaceListAsHtml)
     DruckArt(131);
     DruckKlasse("1");
     DruckRennen("2");
-    const QStringList z = Seite([this] {
+    const QStringList z = DateiZeilen([this] {
         Dlg().QueueFile(Pfad("wf2.htm"));
         FormA->BtnDrHTML->click();
         HauptfensterAktiv();
@@ -1203,7 +1175,7 @@ TEST_F(Listendateien, TheEntryListAsHtml)
     Dlg().QueueFile(Pfad("mel.htm"));
     FormA->BtnDrHTML->click();
     HauptfensterAktiv();
-    QStringList z = Seite(ReadAll(Pfad("mel.htm")));
+    QStringList z = DateiZeilen(ReadAll(Pfad("mel.htm")));
     EXPECT_TRUE(z.contains("  <TH><H3>Meldeliste:  Pirat</H3></TH></TR>"));
     EXPECT_TRUE(z.contains("  <TH width=130>Steuermann/Crew</TH>"));
     qsizetype i = z.indexOf("  <TD>4711</TD>");
@@ -1222,7 +1194,7 @@ TEST_F(Listendateien, TheEntryListAsHtml)
     Dlg().QueueFile(Pfad("mel2.htm"));
     FormA->BtnDrHTML->click();
     HauptfensterAktiv();
-    z = Seite(ReadAll(Pfad("mel2.htm")));
+    z = DateiZeilen(ReadAll(Pfad("mel2.htm")));
     EXPECT_TRUE(z.contains("  <TH width=85 align=center>Ystick</TH>"));
     EXPECT_TRUE(z.contains("  <TH width=110>YK-Grund</TH>"));
     i = z.indexOf("  <TD>4711</TD>");

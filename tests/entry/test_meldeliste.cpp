@@ -31,14 +31,6 @@ namespace {
 constexpr double kRand = 10 * 96 / 25.4;
 constexpr double kEps = 0.01;
 
-QByteArray Zeilen(const QStringList &zeilen)
-{
-    QByteArray b;
-    for (const QString &z : zeilen)
-        b += z.toLatin1() + "\r\n";
-    return b;
-}
-
 // The texts a control printed on a page, in order (empty ones left out).
 QStringList Texte(const ModelPage &p, const char *control)
 {
@@ -209,23 +201,7 @@ protected:
         return ReadAll(datei);
     }
 
-    static QStringList Satz(const QByteArray &b)
-    {
-        QStringList l = QString::fromLatin1(b).split(QStringLiteral("\r\n"));
-        if (!l.isEmpty() && l.last().isEmpty())
-            l.removeLast();
-        return l;
-    }
-
-    // The state every output leaves.
-    static void Aufgeraeumt()
-    {
-        Table &seg = DataModule2->SegDr;
-        EXPECT_TRUE(seg.Active());
-        EXPECT_EQ(seg.IndexName(), "");
-        EXPECT_FALSE(seg.Filtered());
-        EXPECT_EQ(DataModule2->Crew.MasterFields(), "SSNr");
-    }
+    static void Aufgeraeumt() { ListenAnsichtenZurueck(); }
 
 private:
     int dateien_ = 0;
@@ -656,7 +632,7 @@ TEST_F(Meldeliste, TheBowNumberOrderChangesNoUnsavedStateAndStagesNothing)
 TEST_F(Meldeliste, TheEntryListAsText)
 {
     const QByteArray datei = TextDatei(12, 1);
-    EXPECT_EQ(datei, Zeilen({
+    EXPECT_EQ(datei, CrLfZeilen({
                          "M E L D E L I S T E",
                          "Veranstaltung: Kieler Woche",
                          "Klasse: Pirat",
@@ -736,7 +712,7 @@ TEST_F(Meldeliste, TheEntryListTextByTheChoices)
         Regatta(f.regatta);
         if (!f.klasse.empty())
             KlasseAendern(1, f.klasse);
-        const QStringList z = Satz(TextDatei(12, f.von));
+        const QStringList z = DateiZeilen(TextDatei(12, f.von));
         ASSERT_GE(z.size(), 11);
         for (int i = 0; i < f.kopf.size(); ++i)
             EXPECT_EQ(z[i], f.kopf[i]);
@@ -751,7 +727,7 @@ TEST_F(Meldeliste, TheEntryListTextByTheChoices)
 TEST_F(Meldeliste, AnEmptyClassAsText)
 {
     EXPECT_EQ(TextDatei(12, 2, QStringLiteral("9")),
-              Zeilen({"M E L D E L I S T E", "Veranstaltung: Kieler Woche", "Klasse: Finn", "Datum: 20.06.2024",
+              CrLfZeilen({"M E L D E L I S T E", "Veranstaltung: Kieler Woche", "Klasse: Finn", "Datum: 20.06.2024",
                       "Wf-Ltr: Max Wind", "Punktsystem: Low-Point-System", "Wertung: Klassen-Wertung", "", "",
                       "Lfd Nr\tLand\tSegel_Nr\tSegler\tClub\tDSV-Nr\tP\tS1\tS2\tCheck-In\t", ""}));
     Aufgeraeumt();
@@ -765,7 +741,7 @@ TEST_F(Meldeliste, TheCertificateData)
                          {"Vsch2Club", "SCMW"}, {"Vsch2DSV", "N 101"}});
     Regatta({{"Sprache", "Englisch"}, {"DSV", true}});
     const QByteArray datei = TextDatei(248);
-    EXPECT_EQ(datei, Zeilen({
+    EXPECT_EQ(datei, CrLfZeilen({
                          "Platz\tPunkte\tLand\tSegel-Nr\tStm-Name\tStm-Club\tStm-DSV\tVsch-Name\tV-Club\tV-DSV\t"
                          "Crew3-Name\tC3-Club\tC3-DSV\tKlassen-Name\t",
                          "1\t3,0\tGER\t4712\tOtto Weiß\tSCW\t34567\tUwe Dritt\tSCMW\tN 101\t\t\t\tPirat\t",
@@ -814,7 +790,7 @@ TEST_F(Meldeliste, CertificateColumnsByMethodAndOptions)
         SCOPED_TRACE(f.name);
         Regatta(f.regatta);
         KlasseAendern(1, f.klasse);
-        const QStringList z = Satz(TextDatei(248));
+        const QStringList z = DateiZeilen(TextDatei(248));
         ASSERT_GE(z.size(), 10);
         EXPECT_EQ(z[0], f.kopf);
         const qsizetype zeile = z.indexOf(QRegularExpression(".*\t4713\t.*"));
@@ -836,13 +812,13 @@ TEST_F(Meldeliste, CertificateCrewBeyondThreeWithoutTheCrewTable)
                                             "Uwe Dritt\t\t\t\t\t\t\t\t\tPirat\t");
     // The crew table open, member 5 named: member 4 absent, his cells at the end.
     CrewSatz("4711", {{"Crew5VName", "Fritz"}, {"Crew5Name", "Fünf"}});
-    QStringList z = Satz(TextDatei(248));
+    QStringList z = DateiZeilen(TextDatei(248));
     EXPECT_EQ(z[0], kopf);
     EXPECT_EQ(z[2], QString::fromUtf8("2\t4,0\tGER\t4711\tHans Muster\tKYC\t12345\tEva Meier\tSVB\t23456\t"
                                       "Uwe Dritt\t\t\tFritz Fünf\t\t\t\t\t\tPirat\t"));
     // A regatta without a crew table: members 4 and 5 count as absent, six empty cells.
     DataModule2->Crew.Close();
-    z = Satz(TextDatei(248));
+    z = DateiZeilen(TextDatei(248));
     EXPECT_EQ(z[0], kopf);
     EXPECT_EQ(z[2], zeile);
     for (int i = 1; i <= 3; ++i)
