@@ -13,6 +13,7 @@
 #include "lists/RepMeldeU.h"
 #include "platform/report/Report.h"
 #include "platform/text/ProgramClock.h"
+#include "store/CrewSync.h"
 #include "store/ErgebPuffer.h"
 #include "store/Filter.h"
 
@@ -62,23 +63,15 @@ const PageItem &Z(const ModelPage &p, const char *control)
 
 double Links(const PageItem &i) { return i.Rect.left() - kRand; }
 
-using Werte = std::vector<std::pair<const char *, QVariant>>;
-
 class Meldeliste : public LaufTest {
 protected:
     void SetUp() override
     {
         LaufTest::SetUp();
         SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-        Table &r = DataModule2->Regatta;
-        if (r.IsEmpty())
-            r.Append();
-        else
-            r.Edit();
-        Setzen(r, {{"RegName", "Kieler Woche"}, {"RegDatum", "20.06.2024"}, {"WfLeiter", "Max Wind"},
-                   {"SchiedsrName", "Jan Jury"}, {"Sprache", "Deutsch"}, {"NamenNeben", false}, {"DSV", false},
-                   {"CheckIn", true}, {"KombiWert", 2}});
-        r.Post();
+        RegattaSetzen({{"RegName", "Kieler Woche"}, {"RegDatum", "20.06.2024"}, {"WfLeiter", "Max Wind"},
+                       {"SchiedsrName", "Jan Jury"}, {"Sprache", "Deutsch"}, {"NamenNeben", false}, {"DSV", false},
+                       {"CheckIn", true}, {"KombiWert", 2}});
         LandAnzeigen = true;
         Table &c = DataModule2->Clubs;
         ASSERT_TRUE(c.Active());
@@ -106,6 +99,7 @@ protected:
         Rang("4712", 2, 1);
         Rang("4713", 2, 2);
         Rang("4711", 2, 3);
+        CrewSaetzeErgaenzen();
         KlassenSeglerZaehlen();
         KlassenLaden();
         Option->RBtnDrOpt1->setChecked(true);
@@ -119,47 +113,11 @@ protected:
         LaufTest::TearDown();
     }
 
-    static void Werte_(Table &t, const Werte &werte)
+    // A class's fields changed and the class table loaded again, as the pages read it.
+    static void KlasseNeuLaden(int kl, Felder felder)
     {
-        for (const auto &[name, wert] : werte)
-            t.FieldByName(QLatin1String(name)).SetValue(wert);
-    }
-    static void Regatta(const Werte &werte)
-    {
-        Table &r = DataModule2->Regatta;
-        r.Edit();
-        Werte_(r, werte);
-        r.Post();
-    }
-    static void KlasseAendern(int kl, const Werte &werte)
-    {
-        Table &k = DataModule2->Klassen;
-        ASSERT_TRUE(k.Locate("KlNr", kl));
-        k.Edit();
-        Werte_(k, werte);
-        k.Post();
+        KlasseAendern(kl, felder);
         KlassenLaden();
-    }
-    static void BootAendern(const QString &snr, const Werte &werte)
-    {
-        Table &s = DataModule2->Segler;
-        s.SetFiltered(false);
-        ASSERT_TRUE(s.Locate("SSNr", SSNr(snr)));
-        s.Edit();
-        Werte_(s, werte);
-        s.Post();
-    }
-    static void CrewSatz(const QString &snr, const Werte &werte)
-    {
-        Table &c = DataModule2->Crew;
-        const OhneMasterLink frei(c);
-        if (c.Locate("SSNr", SSNr(snr)))
-            c.Edit();
-        else
-            c.Append();
-        c.FieldByName("SSNr").SetAsString(SSNr(snr));
-        Werte_(c, werte);
-        c.Post();
     }
 
     // The entry list of the class chosen on the page, with the right-hand part `von` (1 club
@@ -273,8 +231,8 @@ TEST_F(Meldeliste, TheRightHandPartInEachLayout)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        KlasseAendern(1, {{"Wert_Art", f.wertArt}, {"W_Art", f.kaenguruh ? "Känguruh-Start" : ""}, {"GR_Wert", f.gruppe}});
-        Regatta({{"KombiWert", f.sek}, {"IndYstK", f.ystKorr}, {"DSV", f.dsv}, {"GrupArt", f.gruppe ? 2 : 0}});
+        KlasseNeuLaden(1, {{"Wert_Art", f.wertArt}, {"W_Art", f.kaenguruh ? "Känguruh-Start" : ""}, {"GR_Wert", f.gruppe}});
+        RegattaSetzen({{"KombiWert", f.sek}, {"IndYstK", f.ystKorr}, {"DSV", f.dsv}, {"GrupArt", f.gruppe ? 2 : 0}});
         const PageModel &m = Vorschau(QStringLiteral("1"), f.von);
         ASSERT_EQ(m.PageCount(), 1);
         const ModelPage &p = m.Pages[0];
@@ -309,7 +267,7 @@ TEST_F(Meldeliste, TheOrderOfTheBoats)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        Regatta({{"YachtNa_SNr", f.yacht}, {"YNameListe", f.yachtDr}, {"BugNr_SNr", f.bug}, {"BugNr_Liste", f.bugDr}});
+        RegattaSetzen({{"YachtNa_SNr", f.yacht}, {"YNameListe", f.yachtDr}, {"BugNr_SNr", f.bug}, {"BugNr_Liste", f.bugDr}});
         const ModelPage &p = Vorschau().Pages[0];
         EXPECT_EQ(Texte(p, f.control), f.namen);
         EXPECT_EQ(Texte(p, "dtLaLfdNr"), QStringList({"1", "2", "3"}));
@@ -337,7 +295,7 @@ TEST_F(Meldeliste, TheOrderOfTheBoats)
 
 TEST_F(Meldeliste, OnlyTheBoatsTheCheckInChoiceWants)
 {
-    KlasseAendern(1, {{"Msch_St", "3"}});
+    KlasseNeuLaden(1, {{"Msch_St", "3"}});
     BootAendern("4711", {{"Vsch2VName", "Uwe"}, {"Vsch2Name", "Dritt"}});
     BootAendern("4712", {{"Vsch2VName", "Ute"}, {"Vsch2Name", "Drei"}});
     struct Fall {
@@ -379,11 +337,11 @@ TEST_F(Meldeliste, OnlyTheBoatsTheCheckInChoiceWants)
 
 TEST_F(Meldeliste, CrewRowsAndTheirHeights)
 {
-    KlasseAendern(1, {{"Msch_St", "6"}, {"Jahrgang", false}});
+    KlasseNeuLaden(1, {{"Msch_St", "6"}, {"Jahrgang", false}});
     BootAendern("4711", {{"Vsch2VName", "Uwe"}, {"Vsch2Name", "Dritt"}, {"Vsch2Club", "KYC"}, {"Vsch2DSV", "12345"}});
-    CrewSatz("4711", {{"Crew4VName", "Vera"}, {"Crew4Name", "Vier"}, {"Crew4Club", "SVB"}, {"Crew6Name", "Sechs"}});
+    CrewSetzen("4711", {{"Crew4VName", "Vera"}, {"Crew4Name", "Vier"}, {"Crew4Club", "SVB"}, {"Crew6Name", "Sechs"}});
     // A crew record of a boat without names: no rows.
-    CrewSatz("4713", {{"Crew5Club", "KYC"}});
+    CrewSetzen("4713", {{"Crew5Club", "KYC"}});
     const ModelPage &p = Vorschau(QStringLiteral("1"), 1).Pages[0];
     EXPECT_EQ(Texte(p, "chLaVsch"), QStringList{"Crew"});
     EXPECT_EQ(Texte(p, "dtLaCrewN"), QStringList({"Dritt", "Vier", "Sechs"})) << "member 5 without a name: no row";
@@ -407,13 +365,13 @@ TEST_F(Meldeliste, CrewRowsAndTheirHeights)
     EXPECT_NEAR(stm[2]->Rect.top() - oben, 122, kEps) << "4713 follows 4712's last line";
 
     // Single-handers: "Segler" on the second head line, no helmsman head, no second line.
-    KlasseAendern(1, {{"Msch_St", "1"}});
+    KlasseNeuLaden(1, {{"Msch_St", "1"}});
     const ModelPage &q = Vorschau().Pages[0];
     EXPECT_EQ(Texte(q, "chLaVsch"), QStringList{"Segler"});
     EXPECT_EQ(Zelle(q, "chLaStm"), nullptr);
     EXPECT_EQ(Zelle(q, "dtDBVschName"), nullptr);
     // With the yacht name in line 2: two lines per boat, the crew cells off.
-    Regatta({{"YachtNa_SNr", true}});
+    RegattaSetzen({{"YachtNa_SNr", true}});
     const ModelPage &y = Vorschau().Pages[0];
     EXPECT_EQ(Texte(y, "dtDBYachtN"), QStringList({"Wind", "Anker", QString::fromUtf8("Möwe")}));
     EXPECT_EQ(Zelle(y, "dtDBVschName"), nullptr);
@@ -426,10 +384,10 @@ TEST_F(Meldeliste, FurtherClassesThreeToFiveHaveALineTwoOfTheirOwn)
 {
     // 4713 has no second member; its classes 3 and 4 still need line 2, also in a kangaroo class.
     BootAendern("4713", {{"SK1", "2"}, {"SK2", "3"}, {"SK3", "4"}});
-    Regatta({{"KombiWert", 3}});
+    RegattaSetzen({{"KombiWert", 3}});
     for (const char *wAr : {"", "Känguruh-Start"}) {
         SCOPED_TRACE(wAr);
-        KlasseAendern(1, {{"Wert_Art", *wAr ? "K" : "Y"}, {"W_Art", wAr}});
+        KlasseNeuLaden(1, {{"Wert_Art", *wAr ? "K" : "Y"}, {"W_Art", wAr}});
         const ModelPage &p = Vorschau().Pages[0];
         EXPECT_EQ(Texte(p, "dtDBS3V"), QStringList({"4", "4"})) << "4711 and 4713";
         const std::vector<const PageItem *> stm = p.FindAll("dtDBStmName");
@@ -439,7 +397,7 @@ TEST_F(Meldeliste, FurtherClassesThreeToFiveHaveALineTwoOfTheirOwn)
         EXPECT_NEAR(s3[2]->Rect.top() - stm[2]->Rect.top(), 16, kEps) << "line 1 of 4713 is not its last";
     }
     // A single-hander shows no second member in that line, whatever the record holds.
-    KlasseAendern(1, {{"Msch_St", "1"}, {"Wert_Art", "Y"}, {"W_Art", ""}});
+    KlasseNeuLaden(1, {{"Msch_St", "1"}, {"Wert_Art", "Y"}, {"W_Art", ""}});
     const ModelPage &q = Vorschau().Pages[0];
     EXPECT_EQ(Texte(q, "dtDBS3V"), QStringList({"4", "4"}));
     EXPECT_EQ(Zelle(q, "dtDBVschName"), nullptr);
@@ -449,7 +407,7 @@ TEST_F(Meldeliste, FurtherClassesThreeToFiveHaveALineTwoOfTheirOwn)
 
 TEST_F(Meldeliste, BirthYearsLongBirthDatesAndFederationNumbers)
 {
-    KlasseAendern(1, {{"Wert_Art", "Y"}});
+    KlasseNeuLaden(1, {{"Wert_Art", "Y"}});
     BootAendern("4711", {{"StmJGL", "01/02/85"}});
     const ModelPage &p = Vorschau().Pages[0];
     EXPECT_NEAR(Links(Z(p, "dtDBStmJG")), 344, kEps);
@@ -460,7 +418,7 @@ TEST_F(Meldeliste, BirthYearsLongBirthDatesAndFederationNumbers)
 
     // The long birth date takes the birth year's and the number's room; the right-hand part
     // starts at 471 even with the numbers suppressed.
-    Regatta({{"JGLang", true}, {"DSV", true}});
+    RegattaSetzen({{"JGLang", true}, {"DSV", true}});
     const ModelPage &q = Vorschau().Pages[0];
     EXPECT_EQ(Z(q, "dtDBStmGeb").Text, "01/02/85");
     EXPECT_NEAR(Links(Z(q, "dtDBStmGeb")), 344, kEps);
@@ -471,11 +429,11 @@ TEST_F(Meldeliste, BirthYearsLongBirthDatesAndFederationNumbers)
     EXPECT_EQ(Zelle(q, "dtDBStmDSV"), nullptr);
     EXPECT_EQ(Zelle(q, "chLaDSV"), nullptr);
     EXPECT_NEAR(Links(Z(q, "chLaBoot")), 471, kEps);
-    Regatta({{"DSV", false}});
+    RegattaSetzen({{"DSV", false}});
     EXPECT_EQ(Zelle(Vorschau().Pages[0], "dtDBVschDSV"), nullptr) << "no number column for anybody";
 
     // A class without birth years: wider first names.
-    KlasseAendern(1, {{"Jahrgang", false}});
+    KlasseNeuLaden(1, {{"Jahrgang", false}});
     const ModelPage &r = Vorschau().Pages[0];
     EXPECT_EQ(Zelle(r, "dtDBStmJG"), nullptr);
     EXPECT_EQ(Zelle(r, "dtDBStmGeb"), nullptr);
@@ -489,7 +447,7 @@ TEST_F(Meldeliste, TheHeaderOfTheFirstPageAndTheScoringLine)
 {
     struct Fall {
         const char *name;
-        Werte klasse;
+        Felder klasse;
         const char *wertung, *wertArt, *punkte;
     } const faelle[] = {
         {"class scoring", {{"Wert_Art", "K"}}, "Wertung: ", "Klassen-Wertung", "Low-Point-System"},
@@ -505,7 +463,7 @@ TEST_F(Meldeliste, TheHeaderOfTheFirstPageAndTheScoringLine)
     Option->EdEinstRevier->setText("Kieler Förde");
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        KlasseAendern(1, f.klasse);
+        KlasseNeuLaden(1, f.klasse);
         const ModelPage &p = Vorschau().Pages[0];
         EXPECT_EQ(Z(p, "tiLaTitel").Text, "Meldeliste:  Pirat");
         EXPECT_EQ(Z(p, "tiLaRegName").Text, "Kieler Woche");
@@ -525,7 +483,7 @@ TEST_F(Meldeliste, TheHeaderOfTheFirstPageAndTheScoringLine)
         EXPECT_EQ(Zelle(p, "tiKlein"), nullptr);
     }
     // With the umpire: race officer and umpire in the right column.
-    Regatta({{"Schiedsrichter", true}});
+    RegattaSetzen({{"Schiedsrichter", true}});
     const ModelPage &p = Vorschau().Pages[0];
     EXPECT_EQ(Z(p, "tiLaRev").Text, "Wf-Ltr: ");
     EXPECT_EQ(Z(p, "tiLaRevier").Text, "Max Wind");
@@ -561,7 +519,7 @@ TEST_F(Meldeliste, AClassWithoutBoatsPrintsHeaderAndHeadsOnly)
 
 TEST_F(Meldeliste, EnglishHeadsAndWithoutAListLanguageGermanAgain)
 {
-    Regatta({{"Sprache", "Englisch"}});
+    RegattaSetzen({{"Sprache", "Englisch"}});
     const ModelPage &en = Vorschau().Pages[0];
     EXPECT_EQ(Z(en, "chLaStm").Text, "Helmsman");
     EXPECT_EQ(Z(en, "chLaNum").Text, "No");
@@ -573,7 +531,7 @@ TEST_F(Meldeliste, EnglishHeadsAndWithoutAListLanguageGermanAgain)
     EXPECT_EQ(Z(en, "tiLaPktSyst").Text, "Low-Point-System");
 
     // A language the options do not know: German heads, not those of the last run.
-    Regatta({{"Sprache", ""}});
+    RegattaSetzen({{"Sprache", ""}});
     ASSERT_EQ(Option->ComboSprache->currentIndex(), -1);
     const ModelPage &de = Vorschau().Pages[0];
     EXPECT_EQ(Z(de, "chLaStm").Text, "Steuermann/frau");
@@ -596,7 +554,7 @@ TEST_F(Meldeliste, TheDescriptionOnThePrintPage)
 
 TEST_F(Meldeliste, TheBowNumberOrderChangesNoUnsavedStateAndStagesNothing)
 {
-    Regatta({{"BugNr_SNr", true}, {"BugNr_Liste", true}});
+    RegattaSetzen({{"BugNr_SNr", true}, {"BugNr_Liste", true}});
     // Result entry of class 1, race 1, set up on its page as the race officer does.
     QTabBar *bar = FormA->PageControl1->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(FormA->PageControl1->indexOf(FormA->TSheetErgebnisse)).center());
@@ -658,7 +616,7 @@ TEST_F(Meldeliste, TheEntryListTextByTheChoices)
 {
     struct Fall {
         const char *name;
-        Werte regatta, klasse;
+        Felder regatta, klasse;
         int von;
         QStringList kopf, erstes;
     } const faelle[] = {
@@ -709,9 +667,9 @@ TEST_F(Meldeliste, TheEntryListTextByTheChoices)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        Regatta(f.regatta);
-        if (!f.klasse.empty())
-            KlasseAendern(1, f.klasse);
+        RegattaSetzen(f.regatta);
+        if (f.klasse.size())
+            KlasseNeuLaden(1, f.klasse);
         const QStringList z = DateiZeilen(TextDatei(12, f.von));
         ASSERT_GE(z.size(), 11);
         for (int i = 0; i < f.kopf.size(); ++i)
@@ -735,11 +693,11 @@ TEST_F(Meldeliste, AnEmptyClassAsText)
 
 TEST_F(Meldeliste, TheCertificateData)
 {
-    KlasseAendern(1, {{"Msch_St", "3"}});
+    KlasseNeuLaden(1, {{"Msch_St", "3"}});
     // 4712 has no second member but a third; 4713's helmsman has no first name.
     BootAendern("4712", {{"VschVName", ""}, {"VschName", ""}, {"Vsch2VName", "Uwe"}, {"Vsch2Name", "Dritt"},
                          {"Vsch2Club", "SCMW"}, {"Vsch2DSV", "N 101"}});
-    Regatta({{"Sprache", "Englisch"}, {"DSV", true}});
+    RegattaSetzen({{"Sprache", "Englisch"}, {"DSV", true}});
     const QByteArray datei = TextDatei(248);
     EXPECT_EQ(datei, CrLfZeilen({
                          "Platz\tPunkte\tLand\tSegel-Nr\tStm-Name\tStm-Club\tStm-DSV\tVsch-Name\tV-Club\tV-DSV\t"
@@ -772,7 +730,7 @@ TEST_F(Meldeliste, CertificateColumnsByMethodAndOptions)
     Protokoll("0102G1", {{"BahnLaenge", "5,0"}});
     struct Fall {
         const char *name;
-        Werte regatta, klasse;
+        Felder regatta, klasse;
         const char *kopf, *zeile, *art;
     } const faelle[] = {
         {"yardstick, yacht name and bow number", {{"YachtNa_SNr", true}, {"BugNr_SNr", true}},
@@ -788,8 +746,8 @@ TEST_F(Meldeliste, CertificateColumnsByMethodAndOptions)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        Regatta(f.regatta);
-        KlasseAendern(1, f.klasse);
+        RegattaSetzen(f.regatta);
+        KlasseNeuLaden(1, f.klasse);
         const QStringList z = DateiZeilen(TextDatei(248));
         ASSERT_GE(z.size(), 10);
         EXPECT_EQ(z[0], f.kopf);
@@ -803,7 +761,7 @@ TEST_F(Meldeliste, CertificateColumnsByMethodAndOptions)
 
 TEST_F(Meldeliste, CertificateCrewBeyondThreeWithoutTheCrewTable)
 {
-    KlasseAendern(1, {{"Msch_St", "5"}});
+    KlasseNeuLaden(1, {{"Msch_St", "5"}});
     BootAendern("4711", {{"Vsch2VName", "Uwe"}, {"Vsch2Name", "Dritt"}});
     const QString kopf = "Platz\tPunkte\tLand\tSegel-Nr\tStm-Name\tStm-Club\tStm-DSV\tVsch-Name\tV-Club\tV-DSV\t"
                          "Crew3-Name\tC3-Club\tC3-DSV\tCrew4-Name\tC4-Club\tC4-DSV\tCrew5-Name\tC5-Club\tC5-DSV\t"
@@ -811,7 +769,7 @@ TEST_F(Meldeliste, CertificateCrewBeyondThreeWithoutTheCrewTable)
     const QString zeile = QString::fromUtf8("2\t4,0\tGER\t4711\tHans Muster\tKYC\t12345\tEva Meier\tSVB\t23456\t"
                                             "Uwe Dritt\t\t\t\t\t\t\t\t\tPirat\t");
     // The crew table open, member 5 named: member 4 absent, his cells at the end.
-    CrewSatz("4711", {{"Crew5VName", "Fritz"}, {"Crew5Name", "Fünf"}});
+    CrewSetzen("4711", {{"Crew5VName", "Fritz"}, {"Crew5Name", "Fünf"}});
     QStringList z = DateiZeilen(TextDatei(248));
     EXPECT_EQ(z[0], kopf);
     EXPECT_EQ(z[2], QString::fromUtf8("2\t4,0\tGER\t4711\tHans Muster\tKYC\t12345\tEva Meier\tSVB\t23456\t"
@@ -835,12 +793,12 @@ TEST_F(Meldeliste, Screenshots)
         GTEST_SKIP() << "TM_SCREENSHOTS names the folder for the pictures";
     Option->EdEinstCl->setText("KYC");
     Option->EdEinstRevier->setText("Kieler Förde");
-    KlasseAendern(1, {{"Msch_St", "3"}, {"Wert_Art", "Y"}});
+    KlasseNeuLaden(1, {{"Msch_St", "3"}, {"Wert_Art", "Y"}});
     BootAendern("4711", {{"Vsch2VName", "Uwe"}, {"Vsch2Name", "Dritt"}, {"Vsch2JG", "99"}, {"Vsch2Club", "KYC"},
                          {"Vsch2DSV", "12345"}});
     BootAendern("4713", {{"StmVName", "Ina"}, {"StmClub", "SCMW"}, {"StmDSV", "N 101"}, {"Boot", "Conger"},
                          {"Ystck", "118"}, {"SK1", "7"}});
-    Regatta({{"IndYstK", true}, {"KombiWert", 3}});
+    RegattaSetzen({{"IndYstK", true}, {"KombiWert", 3}});
     struct Bild {
         int von;
         const char *name;
