@@ -617,10 +617,13 @@ void TRepMeldeForm::DetailBandBeforePrint(bool &drucken)
     Table *seg = SegDrSicht();
     bootGedruckt_ = false;
     CrewDa.fill(false);
+    BootDa = false;
     if (!seg || !seg->Active() || seg->IsEmpty()) {
         drucken = false;
         return;
     }
+    // The report walks the print view itself: the view stands on the boat of this line.
+    BootDa = true;
     // 1. Which boats: with check-in marks in use the print page may leave out those (not)
     // checked in; a boat left out gets no line and no number.
     const bool eingecheckt = FeldWahr(*seg, "CheckIn");
