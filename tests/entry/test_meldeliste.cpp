@@ -550,6 +550,49 @@ TEST_F(Meldeliste, TheDescriptionOnThePrintPage)
     EXPECT_TRUE(text.endsWith("Clubnamen werden nur gedruckt, wenn DSV-Nrn unter Optionen erlaubt wurden."));
 }
 
+// The list as a PDF file through the page's button: the text a reader of the file gets, in the
+// order of the page (bow numbers by value, the club names on the right).
+TEST_F(Meldeliste, TheEntryListAsPdf)
+{
+    RegattaSetzen({{"BugNr_SNr", true}, {"BugNr_Liste", true}});
+    Einrichten(QStringLiteral("1"), 1);
+    const QString pdf = Pfad(QStringLiteral("Mel_Pirat.pdf"));
+    Dlg().QueueFile(pdf);
+    FormA->BtnDrPdf->click();
+    HauptfensterAktiv();
+    EXPECT_EQ(Dlg().Shown().last().File.FileName, "Mel_Pirat.pdf");
+    ASSERT_TRUE(ReadAll(pdf).startsWith("%PDF-"));
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    QStringList zeilen;
+    for (const QString &z : QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (!z.simplified().isEmpty())
+            zeilen << z.simplified();
+    const QString alles = zeilen.join(QLatin1Char('|'));
+    // Regatta and time stamp, title, organiser block, heads, then the boats with their crews.
+    const QStringList folge = {"Kieler Woche 15.06.2024 10:00",
+                               "Meldeliste: Pirat",
+                               "Datum: 20.06.2024 Veranstalter:",
+                               "Wertung: Klassen-Wertung Wf-Ltr: Max Wind",
+                               "Lfd Steuermann/frau DSV-",
+                               "Nr Bug-Nr Vorschoter Vorname JG Club Nr Segel-Club",
+                               "1 3 Weiß Otto 90 SCW 34567",
+                               "Groß Jörg 92 SCW 45678",
+                               "2 12 Muster Hans 85 KYC 12345 Kieler Yacht-Club",
+                               "Meier Eva 87 SVB 23456",
+                               "3 A1 Kurz"};
+    qsizetype ab = 0;
+    for (const QString &f : folge) {
+        const qsizetype i = zeilen.indexOf(QRegularExpression("^" + QRegularExpression::escape(f) + "$"), ab);
+        EXPECT_GE(i, ab) << f.toStdString() << " in " << alles.toStdString();
+        if (i >= ab)
+            ab = i + 1;
+    }
+    EXPECT_FALSE(alles.contains("4711")) << "bow numbers take the place of the sail numbers";
+    Aufgeraeumt();
+}
+
 // ---------------------------------------------------------------- the bow-number order during result entry
 
 TEST_F(Meldeliste, TheBowNumberOrderChangesNoUnsavedStateAndStagesNothing)
