@@ -334,21 +334,8 @@ void TErgebnisForm::QuickRep1NeedData(bool &mehr)
 
 QString TErgebnisForm::WertungsText() const
 {
-    const TKlassenDaten &k = KlasseAkt();
-    if (k.GR_Wert)
-        return Text(36);
-    const QString &art = k.Wert_Art;
-    if (art == QLatin1String("K"))
-        return Text(k.KaenguruhKlasse ? 105 : 31);
-    if (art == QLatin1String("Y"))
-        return Text(32);
-    if (art == QLatin1String("S"))
-        return Text(33);
-    if (art == QLatin1String("I"))
-        return Text(34);
-    if (art == QLatin1String("G"))
-        return Text(35);
-    return {};
+    const int nr = WertungsTextNr(KlasseAkt());
+    return nr ? Text(nr) : QString();
 }
 
 bool TErgebnisForm::LogoSetzen()

@@ -109,6 +109,20 @@ QString DateiNamensVorschlag(const QString &praefix, const QString &klassenName,
     return name;
 }
 
+int WertungsTextNr(const TKlassenDaten &k)
+{
+    if (k.GR_Wert)
+        return 36;
+    const QString &art = k.Wert_Art;
+    if (art == QLatin1String("K"))
+        return k.KaenguruhKlasse ? 105 : 31;
+    static const char *const arten[] = {"Y", "S", "I", "G"};
+    for (int i = 0; i < 4; ++i)
+        if (art == QLatin1String(arten[i]))
+            return 32 + i;
+    return 0;
+}
+
 bool TextVor(const QString &a, const QString &b)
 {
     static const QCollator kollation = [] {

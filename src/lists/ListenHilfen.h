@@ -49,4 +49,9 @@ struct TDruckSeitenWerte;
 // class's boats `anzSegler`: then the page is told to show that number (AnzahlBooteGekappt).
 int SiegerehrungBootzahl(TDruckSeitenWerte &seite, int anzWertSaetze, int anzSegler, int bisher);
 
+struct TKlassenDaten;
+// The number of the list text that names how a class is scored: 36 group scoring, 105 the
+// kangaroo start, 31 to 35 by the scoring method ("K", "Y", "S", "I", "G"); 0 for another method.
+int WertungsTextNr(const TKlassenDaten &k);
+
 } // namespace tmk

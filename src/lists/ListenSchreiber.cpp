@@ -173,22 +173,10 @@ QString FaktorWert(Table &seg)
 QString WertungsMethode()
 {
     const TKlassenDaten &k = AktKlasse();
-    if (k.GR_Wert)
-        return ST(36);
-    if (k.MOF)
+    if (!k.GR_Wert && k.MOF)
         return QStringLiteral("MO-Finale");
-    const QString &a = k.Wert_Art;
-    if (a == QLatin1String("K"))
-        return ST(k.KaenguruhKlasse ? 105 : 31);
-    if (a == QLatin1String("Y"))
-        return ST(32);
-    if (a == QLatin1String("S"))
-        return ST(33);
-    if (a == QLatin1String("I"))
-        return ST(34);
-    if (a == QLatin1String("G"))
-        return ST(35);
-    return {};
+    const int nr = WertungsTextNr(k);
+    return nr ? ST(nr) : QString();
 }
 
 void KopfZeilen(QStringList &aus, const QString &methode, bool rlFaktor)
