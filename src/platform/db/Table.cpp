@@ -1621,10 +1621,11 @@ void Table::FileReset()
         ClearEdit();
         state_ = DataSetState::Browse;
     }
-    rows_.clear();
-    cur_ = nullptr;
-    curPos_ = -1;
-    bof_ = eof_ = true;
+    // Emptied, or given back by a rollback: the current record is found again by its row id
+    // (the file frees the records it replaced only after telling every cursor).
+    cur_ = cur_ ? const_cast<Record *>(file_->RecordById(cur_->Id)) : nullptr;
+    Rebuild();
+    bof_ = eof_ = rows_.empty();
     Notify(DataEvent::DataSetChanged);
 }
 

@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringEncoder>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <set>
 #include <string>
@@ -302,9 +304,12 @@ TableFile::TableFile(const QString &path) : path_(path) {}
 TableFile::~TableFile()
 {
     if (inBatch_) {
+        // Closing ends the batch for this file: what was posted to it is committed now (closing
+        // the connection with the transaction open would roll it back).
         try {
-            Commit();
-        } catch (...) {
+            CommitBatchTransaction();
+        } catch (const EDatabaseError &e) {
+            qWarning("%s", qPrintable(e.Message()));
         }
         WriteBatch::Leave(this);
     }
@@ -349,6 +354,16 @@ void TableFile::Load()
     Exec("PRAGMA journal_mode=DELETE");
     Exec("PRAGMA synchronous=FULL");
 
+    ReadRecords();
+
+    const QString id = QuotedName(QLatin1String(RowIdColumn));
+    const QByteArray del = ("DELETE FROM tm_data WHERE " + id + " = ?").toUtf8();
+    CheckOk(db_, sqlite3_prepare_v2(db_, del.constData(), -1, &deleteSt_, nullptr), path_);
+    RebuildKeyMap();
+}
+
+void TableFile::ReadRecords()
+{
     QString cols;
     for (size_t i = 0; i < fields_.size(); ++i)
         cols += QStringLiteral(", ") + ColumnSql(i);
@@ -393,10 +408,6 @@ void TableFile::Load()
     }
     sqlite3_finalize(st);
     CheckOk(db_, rc, path_);
-
-    const QByteArray del = ("DELETE FROM tm_data WHERE " + id + " = ?").toUtf8();
-    CheckOk(db_, sqlite3_prepare_v2(db_, del.constData(), -1, &deleteSt_, nullptr), path_);
-    RebuildKeyMap();
 }
 
 const IndexDef *TableFile::PrimaryIndex() const
@@ -848,6 +859,23 @@ void TableFile::CommitBatchTransaction()
     Exec("COMMIT");
 }
 
+void TableFile::RollbackBatchTransaction()
+{
+    inBatch_ = false;
+    // A failed commit may have ended the transaction already.
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    // The records as the file holds them again. The old ones live until every cursor has heard
+    // of the reset, so that each can find its current record again by its row id.
+    std::vector<Record::Ptr> alt;
+    alt.swap(records_);
+    ForgetOrders(nullptr);
+    keyMap_.Clear();
+    auto erzaehlen = qScopeGuard([this] { TellReset(); });
+    ReadRecords();
+    RebuildKeyMap();
+}
+
 void TableFile::StepAndCommit(sqlite3_stmt *st)
 {
     if (sqlite3_step(st) != SQLITE_DONE) {
@@ -994,9 +1022,15 @@ void TableFile::RemoveAll()
     Begin();
     Exec("DELETE FROM tm_data");
     Commit();
+    std::vector<Record::Ptr> alt;
+    alt.swap(records_);
     ForgetOrders(nullptr);
-    records_.clear();
     keyMap_.Clear();
+    TellReset();
+}
+
+void TableFile::TellReset()
+{
     Telling telling(*this);
     ListenerList ls(listeners_.begin(), listeners_.end());
     for (auto *l : ls)
@@ -1206,11 +1240,20 @@ void TableFile::DeleteIndex(const QString &path, const QString &name)
 
 // ---- WriteBatch
 
-WriteBatch::WriteBatch() { ++batchDepth; }
+WriteBatch::WriteBatch(Mode mode)
+    : mode_(mode), unwinding_(std::uncaught_exceptions())
+{
+    ++batchDepth;
+}
 
 WriteBatch::~WriteBatch()
 {
-    if (--batchDepth > 0)
+    --batchDepth;
+    if (mode_ == AllOrNothing && std::uncaught_exceptions() > unwinding_) {
+        RollbackAll();
+        return;
+    }
+    if (batchDepth > 0)
         return;
     try {
         CommitAll();
@@ -1222,11 +1265,19 @@ WriteBatch::~WriteBatch()
 
 void WriteBatch::Commit()
 {
-    if (batchDepth == 1)
-        CommitAll();
+    if (batchDepth != 1)
+        return;
+    std::vector<TableFile *> failed;
+    try {
+        CommitAll(mode_ == AllOrNothing ? &failed : nullptr);
+    } catch (...) {
+        // A file whose commit failed holds in memory only what its disk holds.
+        RollbackAll(failed);
+        throw;
+    }
 }
 
-void WriteBatch::CommitAll()
+void WriteBatch::CommitAll(std::vector<TableFile *> *failed)
 {
     auto files = BatchFiles();
     BatchFiles().clear();
@@ -1237,10 +1288,31 @@ void WriteBatch::CommitAll()
         } catch (const EDatabaseError &e) {
             if (firstError.isEmpty())
                 firstError = e.Message();
+            if (failed)
+                failed->push_back(f);
         }
     }
     if (!firstError.isEmpty())
         throw EDatabaseError(firstError);
+}
+
+void WriteBatch::RollbackAll()
+{
+    auto files = BatchFiles();
+    BatchFiles().clear();
+    RollbackAll(std::vector<TableFile *>(files.begin(), files.end()));
+}
+
+void WriteBatch::RollbackAll(const std::vector<TableFile *> &files)
+{
+    for (TableFile *f : files) {
+        try {
+            f->RollbackBatchTransaction();
+        } catch (const std::exception &e) {
+            // Called while an exception unwinds: the first failure is the one to report.
+            qWarning("%s", qPrintable(ExceptionText(e)));
+        }
+    }
 }
 
 bool WriteBatch::Active() { return batchDepth > 0; }

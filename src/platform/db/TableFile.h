@@ -170,12 +170,16 @@ public:
     void AddListener(TableFileListener *l);
     void RemoveListener(TableFileListener *l);
 
-    // Transactions of a write batch (see WriteBatch).
+    // Transactions of a write batch (see WriteBatch). The rollback gives memory the records the
+    // file holds and tells every cursor (FileReset).
     void CommitBatchTransaction();
+    void RollbackBatchTransaction();
 
 private:
     explicit TableFile(const QString &path);
     void Load();
+    void ReadRecords(); // the file's records into records_ (empty before)
+    void TellReset();   // every listener hears FileReset
     void Exec(const char *sql);
     // Binds values[0..] to the parameters from `first` on; texts go in as UTF-8 from one buffer
     // kept between posts (the file stores UTF-8, so SQLite need not convert them).
@@ -257,9 +261,18 @@ private:
 // records does not pay a disk sync per record. Every table file written while any WriteBatch is
 // alive joins; all of them commit when the outermost batch ends (also when it ends by an
 // exception: what was posted in memory is what is on disk).
+//
+// A batch made with AllOrNothing rolls back instead when an exception leaves it: every file
+// written since the outermost batch began goes back to what it held, on disk and in every open
+// cursor (a pending edit or insert is dropped, the current record is kept where it still
+// exists). So does its Commit for the files whose commit failed. Not covered: the files of one
+// batch commit one after another, so a commit failing for one file leaves those before it
+// committed; a file closed inside the batch commits at its close.
 class WriteBatch {
 public:
-    WriteBatch();
+    enum Mode { CommitAlways, AllOrNothing };
+
+    explicit WriteBatch(Mode mode = CommitAlways);
     ~WriteBatch();
     WriteBatch(const WriteBatch &) = delete;
     WriteBatch &operator=(const WriteBatch &) = delete;
@@ -271,7 +284,12 @@ public:
     static void Leave(TableFile *f); // a file closing inside a batch commits early
 
 private:
-    static void CommitAll();
+    static void CommitAll(std::vector<TableFile *> *failed = nullptr);
+    static void RollbackAll();
+    static void RollbackAll(const std::vector<TableFile *> &files);
+
+    Mode mode_;
+    int unwinding_; // exceptions in flight when the batch began
 };
 
 } // namespace tmk
