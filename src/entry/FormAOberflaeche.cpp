@@ -112,6 +112,21 @@ void TFormAOberflaeche::GitterSpalteFokussieren(const QString &grid, const QStri
     FokusWennMoeglich(g);
 }
 
+std::vector<qint64> TFormAOberflaeche::MarkierteZeilen(const QString &grid) const
+{
+    const auto *g = qobject_cast<DbGrid *>(Steuerelement(grid));
+    if (!g)
+        return {};
+    const QList<Bookmark> b = g->SelectedRecords();
+    return {b.begin(), b.end()};
+}
+
+void TFormAOberflaeche::MarkierungAufheben(const QString &grid)
+{
+    if (auto *g = qobject_cast<DbGrid *>(Steuerelement(grid)))
+        g->ClearSelection();
+}
+
 // ---------------------------------------------------------------- pages
 
 bool TFormAOberflaeche::SeglerFeldPruefen(const QString &edit) { return tmk::SeglerFeldPruefen(edit); }

@@ -38,6 +38,8 @@ public:
     bool GitterExportieren(StammArt art, ExportFormat format, const QString &datei, bool alleZeilen) override;
     void NeueZeileFokussieren(StammArt art) override;
     void ClubsEditModusNachDoppel() override;
+    std::vector<qint64> MarkierteZeilen(const QString &grid) const override;
+    void MarkierungAufheben(const QString &grid) override;
     void WfNrFokussieren() override;
     void WfVorDemBuchen() override;
     void WfVorDemBlaettern() override;

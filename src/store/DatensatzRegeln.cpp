@@ -50,7 +50,8 @@ void KlassenBeforeEdit(Table &k)
 void KlassenBeforeInsert(Table &)
 {
     AlteKlNr = 16;
-    Form().Fokussieren(Steuer("EdKlNr"), true);
+    if (!ImportLaeuft)
+        Form().Fokussieren(Steuer("EdKlNr"), true);
     EditUnveraendert("EdKlNr");
 }
 
@@ -58,8 +59,10 @@ void KlassenBeforePost(Table &k)
 {
     bool neu = k.State() == DataSetState::Insert;
     int alte = AlteKlNr;
-    if (RoutinePostet)
-        KlNrOk = true; // a routine posts; nobody typed a number to check
+    // A routine or the import posts; nobody typed a number to check (the import has checked the
+    // record's own number).
+    if (RoutinePostet || ImportLaeuft)
+        KlNrOk = true;
     else if (EditText("EdKlNr", k, "KlNr").isEmpty() || EditGeaendert("EdKlNr"))
         KlassenNrPruefen();
     else
@@ -78,7 +81,8 @@ void KlassenBeforePost(Table &k)
             Klasse[size_t(alte)].Belegt = false;
         Klasse[size_t(NeueKlNr)].Belegt = true;
     }
-    if (neu) {
+    // An imported class brings its start times and offsets along.
+    if (neu && !ImportLaeuft) {
         k.FieldByName("ZtVersatz").SetAsString(QString(24, QLatin1Char('0')));
         k.FieldByName("StartZeit").SetAsString(QStringLiteral("00:00:00").repeated(15));
     }

@@ -14,6 +14,7 @@
 #pragma once
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace tmk {
 
@@ -84,6 +85,11 @@ public:
     virtual void NeueZeileFokussieren(StammArt) {}
     // A club refused as a duplicate while the clubs grid is in multi-selection: back to edit mode.
     virtual void ClubsEditModusNachDoppel() {}
+    // The marked rows of a grid of the page "Stammdaten" ("cxGridStaSe", the regatta's sailors;
+    // "cxGridStamm", the master file) in the order they were marked, as bookmarks of its table;
+    // and clearing the marks.
+    virtual std::vector<qint64> MarkierteZeilen(const QString &) const { return {}; }
+    virtual void MarkierungAufheben(const QString &) {}
 
     // ---- The race-protocol page ("Wf-Protokoll") for the rules of Wf.
     // A post was refused with a box: the race number takes the focus.
