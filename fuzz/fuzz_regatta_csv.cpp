@@ -1,0 +1,205 @@
+// libFuzzer target of the regatta CSV import: each input is read into a fresh file group, every
+// box answered. What must hold for any input:
+//  - nothing crashes, hangs or trips the address and undefined-behaviour sanitizers;
+//  - an import that is refused leaves every table as the fresh group had it;
+//  - an import that is taken gives a file that exports, and that file imports into another fresh
+//    group and exports again to the very same bytes.
+// Built only with clang (CMake option TIDEMARK_FUZZ); scripts/fuzz runs it for a bounded time.
+#include "platform/db/Table.h"
+#include "platform/ui/Dialogs.h"
+#include "store/DataMod.h"
+#include "store/DatensatzRegeln.h"
+#include "store/Dateigruppe.h"
+#include "store/ErgebPuffer.h"
+#include "store/Globals.h"
+#include "store/IniOrdner.h"
+#include "store/RegattaCSV.h"
+#include "store/Sprachtexte.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+using namespace tmk;
+
+namespace {
+
+// Answers every box with its first button, but the save question of a close with No; the file
+// dialogs choose the file the run names.
+class FuzzDialoge : public Dialogs {
+public:
+    QString datei;
+    QStringList texte;
+
+    bool OpenFile(FileDialogSetup &r) override
+    {
+        r.FileName = datei;
+        return true;
+    }
+    bool SaveFile(FileDialogSetup &r) override
+    {
+        r.FileName = datei;
+        return true;
+    }
+    bool SelectFolder(const QString &, QString &) override { return false; }
+    bool PrinterSetup() override { return false; }
+    void PrintPreview(const PreviewRequest &) override {}
+
+protected:
+    int ShowMessage(MsgKind, const QString &text, MsgButtons buttons, const QString &) override
+    {
+        texte << text;
+        if (buttons == MsgButtons::YesNoCancel)
+            return MrNo;
+        return ButtonResults(buttons).value(0, MrOk);
+    }
+};
+
+FuzzDialoge *dialoge = nullptr;
+QString ordner;
+
+[[noreturn]] void Verletzt(const char *was)
+{
+    std::fprintf(stderr, "regatta CSV: %s\n", was);
+    for (const QString &t : dialoge->texte)
+        std::fprintf(stderr, "  box: %s\n", qPrintable(t));
+    std::abort();
+}
+
+void NeueGruppe()
+{
+    if (DataModule2->Klassen.Active()) {
+        SpeichernStatus(1);
+        DateigruppeSchliessen();
+    }
+    DateigruppeNeu();
+    if (!DataModule2->Klassen.Active())
+        Verletzt("no new group");
+}
+
+// Every record of every table of the group, as texts.
+QStringList Inhalt()
+{
+    TDataModule2 &dm = *DataModule2;
+    QStringList out;
+    for (Table *t : {&dm.Regatta, &dm.Klassen, &dm.Segler, &dm.Crew, &dm.Ergeb, &dm.Wf}) {
+        out << QStringLiteral("== ") + t->Name();
+        if (!t->Active())
+            continue;
+        Table probe(QStringLiteral("Probe"));
+        probe.SetTableName(t->FilePath());
+        probe.Open();
+        for (probe.First(); !probe.Eof(); probe.Next()) {
+            QStringList z;
+            for (const Field *f : probe.Fields())
+                z << f->AsString();
+            out << z.join(QLatin1Char('|'));
+        }
+    }
+    return out;
+}
+
+bool Genommen()
+{
+    return !dialoge->texte.isEmpty() &&
+           dialoge->texte.last().startsWith(QStringLiteral("Die Regattadaten wurden erfolgreich"));
+}
+
+// Imports the file into a fresh group; true when it was taken.
+bool Import(const QString &datei)
+{
+    NeueGruppe();
+    const QStringList frisch = Inhalt();
+    dialoge->datei = datei;
+    dialoge->texte.clear();
+    RegattaCSVImport();
+    if (ImportLaeuft)
+        Verletzt("ImportLaeuft still set");
+    if (Genommen())
+        return true;
+    if (Inhalt() != frisch)
+        Verletzt("a refused import changed the tables");
+    return false;
+}
+
+// Exports the open group; the file's bytes, or nothing when the export listed texts it cannot
+// carry (a GrafikName with a second ":" read from the file, say).
+std::unique_ptr<QByteArray> Export(const QString &datei)
+{
+    QFile::remove(datei);
+    dialoge->datei = datei + QStringLiteral(".csv");
+    dialoge->texte.clear();
+    RegattaCSVExport();
+    QFile f(datei + QStringLiteral("_V4.7.csv"));
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (dialoge->texte.size() == 1 && dialoge->texte[0].startsWith(QStringLiteral("Die Regattadaten wurden nicht exportiert")))
+            return nullptr;
+        Verletzt("the export wrote no file");
+    }
+    auto bytes = std::make_unique<QByteArray>(f.readAll());
+    f.close();
+    QFile::remove(f.fileName());
+    return bytes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(*argc, *argv);
+    // A folder in memory where there is one: the group is made anew for every input.
+    static QTemporaryDir tmp(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/tidemark-fuzz-XXXXXX")
+                                                         : QDir::tempPath() + QStringLiteral("/tidemark-fuzz-XXXXXX"));
+    ordner = tmp.path() + QLatin1Char('/');
+    GlobalsInitialisieren();
+    SetProgrammOrdnerVorgabe(tmp.path());
+    auto d = std::make_unique<FuzzDialoge>();
+    dialoge = d.get();
+    SetDialogs(std::move(d));
+    SpeichernStatus(1);
+    ProgrammOrdner = ProgrammOrdnerErmitteln();
+    DatenOrdner = ProgrammOrdner;
+    IniOrdnerBestimmen();
+    ErgebPufferLeeren();
+    SprachtexteLaden();
+    DataModule2 = new TDataModule2;
+    DataModule2->DataModuleCreate();
+    DatensatzRegelnBinden();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString eingabe = ordner + QStringLiteral("eingabe.csv");
+    {
+        QFile f(eingabe);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            Verletzt("cannot write the input");
+        f.write(reinterpret_cast<const char *>(data), qint64(size));
+    }
+    if (!Import(eingabe))
+        return 0;
+    const auto erste = Export(ordner + QStringLiteral("erste"));
+    if (!erste)
+        return 0;
+    const QString zurueck = ordner + QStringLiteral("zurueck.csv");
+    {
+        QFile f(zurueck);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            Verletzt("cannot write the export");
+        f.write(*erste);
+    }
+    if (!Import(zurueck))
+        Verletzt("the exported file was refused");
+    const auto zweite = Export(ordner + QStringLiteral("zweite"));
+    if (!zweite || *zweite != *erste)
+        Verletzt("the file exported again differs");
+    return 0;
+}
