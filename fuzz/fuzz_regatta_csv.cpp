@@ -1,5 +1,5 @@
-// libFuzzer target of the regatta CSV import: each input is read into a fresh file group, every
-// box answered. What must hold for any input:
+// libFuzzer target of the regatta CSV import: each input is read into a fresh file group (made
+// once, emptied again before each input), every box answered. What must hold for any input:
 //  - nothing crashes, hangs or trips the address and undefined-behaviour sanitizers;
 //  - an import that is refused leaves every table as the fresh group had it;
 //  - an import that is taken gives a file that exports, and that file imports into another fresh
@@ -13,6 +13,7 @@
 #include "store/ErgebPuffer.h"
 #include "store/Globals.h"
 #include "store/IniOrdner.h"
+#include "store/KlassenTabelle.h"
 #include "store/RegattaCSV.h"
 #include "store/Sprachtexte.h"
 
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 using namespace tmk;
 
@@ -72,15 +74,30 @@ QString ordner;
     std::abort();
 }
 
-void NeueGruppe()
+// The group made at the start, before any input: what every import begins with.
+QStringList frisch;
+std::vector<QVariant> kopf;
+
+QStringList Inhalt();
+
+// The group as it was made: the records of every table gone, the header's values back. Cheaper
+// than a new group for every input, and the emptying is checked as well.
+void FrischeGruppe()
 {
-    if (DataModule2->Klassen.Active()) {
-        SpeichernStatus(1);
-        DateigruppeSchliessen();
-    }
-    DateigruppeNeu();
-    if (!DataModule2->Klassen.Active())
-        Verletzt("no new group");
+    TDataModule2 &dm = *DataModule2;
+    for (Table *t : {&dm.Klassen, &dm.Segler, &dm.Crew, &dm.Ergeb, &dm.Wf})
+        if (t->Active())
+            t->EmptyTable();
+    Table &r = dm.Regatta;
+    r.First();
+    r.Edit();
+    for (size_t i = 0; i < kopf.size(); ++i)
+        r.Fields()[i]->SetValue(kopf[i]);
+    r.Post();
+    KlassenLaden();
+    SpeichernStatus(1);
+    if (Inhalt() != frisch)
+        Verletzt("the group could not be emptied again");
 }
 
 // Every record of every table of the group, as texts.
@@ -114,8 +131,7 @@ bool Genommen()
 // Imports the file into a fresh group; true when it was taken.
 bool Import(const QString &datei)
 {
-    NeueGruppe();
-    const QStringList frisch = Inhalt();
+    FrischeGruppe();
     dialoge->datei = datei;
     dialoge->texte.clear();
     RegattaCSVImport();
@@ -172,6 +188,15 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     DataModule2 = new TDataModule2;
     DataModule2->DataModuleCreate();
     DatensatzRegelnBinden();
+    DateigruppeNeu();
+    if (!DataModule2->Klassen.Active())
+        Verletzt("no new group");
+    Table &r = DataModule2->Regatta;
+    r.First();
+    for (const Field *f : r.Fields())
+        kopf.push_back(f->Value());
+    SpeichernStatus(1);
+    frisch = Inhalt();
     return 0;
 }
 
@@ -199,7 +224,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!Import(zurueck))
         Verletzt("the exported file was refused");
     const auto zweite = Export(ordner + QStringLiteral("zweite"));
-    if (!zweite || *zweite != *erste)
+    if (!zweite)
+        Verletzt("the file imported back does not export");
+    if (*zweite != *erste) {
+        // Both files stay for a look: the folder of the run is left behind by the abort.
+        for (const auto &[name, bytes] : {std::pair{"erste-ausgabe.csv", erste.get()}, std::pair{"zweite-ausgabe.csv", zweite.get()}}) {
+            QFile f(ordner + QLatin1String(name));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(*bytes);
+            std::fprintf(stderr, "  %s\n", qPrintable(f.fileName()));
+        }
         Verletzt("the file exported again differs");
+    }
     return 0;
 }

@@ -589,10 +589,12 @@ void TCSVImport::Speichern(Table &t, const TFeld &f, const QString &wert)
             if (doppelpunkt >= 0)
                 s[doppelpunkt] = QLatin1Char(';');
             feld.SetAsString(s);
-        } else if (f.sonder == Sonder::AlterCode && wert == QLatin1String("DPL")) {
-            feld.SetAsString(QStringLiteral("DPI"));
-        } else if (f.sonder == Sonder::AlterCode && wert == QLatin1String("RAF")) {
-            feld.SetAsString(QStringLiteral("RET"));
+        } else if (f.sonder == Sonder::AlterCode) {
+            // The code as the field holds it ("DPL " or "DPLX" would be stored as "DPL").
+            const QString code = feld.Coerce(wert).toString();
+            feld.SetAsString(code == QLatin1String("DPL")   ? QStringLiteral("DPI")
+                             : code == QLatin1String("RAF") ? QStringLiteral("RET")
+                                                            : code);
         } else {
             feld.SetAsString(wert);
         }

@@ -541,6 +541,23 @@ TEST_F(RegattaCSV, AFourSixFileIsReadWithItsFieldCounts)
     EXPECT_TRUE(e.FieldByName("ResS").IsNull());
 }
 
+// The codes of earlier versions are recognised as the field holds them: a trailing blank or a
+// fourth character would otherwise store an old code the program does not know.
+TEST_F(RegattaCSV, OldCodesAreReadAsTheFieldHoldsThem)
+{
+    const QStringList felder = CSVFelder().Ergeb;
+    auto ergebnis = [&felder](int wf, const QString &berech, const QString &dnf) {
+        return Zeile("#Er;", felder, {{"SSNr", "00 1"}, {"Wfx", QString::number(wf)}, {"Wf", QString::number(wf)},
+                                      {"BerechRang", berech}, {"DNF", dnf}});
+    };
+    Schreiben(Pfad("codes.csv"), {ergebnis(1, "DPL", "RAF"), ergebnis(2, "DPL ", "RAFX"), ergebnis(3, "dpl", "DNF")});
+    ImportierenErfolgreich(Pfad("codes.csv"));
+    QStringList codes;
+    for (const Datensatz &e : Saetze(DataModule2->Ergeb))
+        codes << e["BerechRang"] + "/" + e["DNF"];
+    EXPECT_EQ(codes, (QStringList{"DPI/RET", "DPI/RET", "dpl/DNF"}));
+}
+
 TEST_F(RegattaCSV, FloatsReadWithACommaOrAPoint)
 {
     ImportierenErfolgreich(Fixture("punkt_V4.7.csv"));
