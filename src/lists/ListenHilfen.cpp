@@ -12,18 +12,6 @@
 
 namespace tmk {
 
-namespace {
-
-QString OhneFuehrendeLeerzeichen(const QString &s)
-{
-    qsizetype i = 0;
-    while (i < s.size() && s[i] == QLatin1Char(' '))
-        ++i;
-    return s.mid(i);
-}
-
-} // namespace
-
 QString NameFormatieren(int reihenfolge, const QString &vorname, const QString &name)
 {
     const QString v = OhneFuehrendeLeerzeichen(vorname);

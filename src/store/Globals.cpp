@@ -199,6 +199,14 @@ QString Leerzeichen(int n) { return QString(n & 0xFF, QLatin1Char(' ')); }
 
 QString Rauten(int n) { return QString(n & 0xFF, QLatin1Char('#')); }
 
+QString OhneFuehrendeLeerzeichen(const QString &s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s[i] == QLatin1Char(' '))
+        ++i;
+    return s.mid(i);
+}
+
 bool NurZiffern(const QString &text, int mode)
 {
     for (QChar c : text) {

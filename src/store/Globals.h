@@ -222,6 +222,7 @@ extern bool SuchListeEnter;
 
 QString Leerzeichen(int n);           // n blanks (only the low byte of n counts)
 QString Rauten(int n);                // n "#" characters
+QString OhneFuehrendeLeerzeichen(const QString &s); // the text without its leading blanks
 bool NurZiffern(const QString &text, int mode);
 float WertPruefen(const QString &text, int kind);
 QString ZahlText(int precision, int decimals, float value);

@@ -16,14 +16,6 @@ namespace tmk {
 
 namespace {
 
-QString OhneFuehrendeLeerzeichen(const QString &s)
-{
-    qsizetype i = 0;
-    while (i < s.size() && s[i] == QLatin1Char(' '))
-        ++i;
-    return s.mid(i);
-}
-
 QString Text(Table &t, const char *feld) { return t.FieldByName(QLatin1String(feld)).AsString(); }
 
 void Kopieren(Table &von, Table &nach, std::initializer_list<const char *> felder)
