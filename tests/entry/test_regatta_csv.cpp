@@ -347,6 +347,13 @@ TEST_F(RegattaCSV, TheExportOffersTheGroupsNameAndAsksBeforeItOverwrites)
     Dlg().QueueFileCancel();
     MainForm->ActExportCSVFile->trigger();
     EXPECT_EQ(QDir(dir_.path()).entryList({"*.csv"}), QStringList{"Kiel_V4.7.csv"}) << "cancelled: nothing written";
+
+    // The version goes in front of the extension, whatever its length: never into the folder name.
+    ASSERT_TRUE(QDir().mkpath(Pfad("a.b")));
+    Exportieren(Pfad("a.b/x.c"));
+    EXPECT_TRUE(QFileInfo::exists(Pfad("a.b/x_V4.7.c")));
+    Exportieren(Pfad("a.b/ohne"));
+    EXPECT_TRUE(QFileInfo::exists(Pfad("a.b/ohne_V4.7.csv"))) << "the dialog's default extension";
 }
 
 TEST_F(RegattaCSV, AGroupWithoutCrewTableAndEmptyTablesWriteNoLinesOfTheirKind)
