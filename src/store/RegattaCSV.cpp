@@ -493,6 +493,12 @@ private:
     void Ergebnis(const QString &text);
     void Protokoll(const QString &text);
     const std::vector<TFeld> &Felder(Satz s);
+    // The number of values the file's layout gives the record kind being read.
+    size_t Anzahl() const;
+    // Inserts one record: its values stored, its key (these fields) checked to be given and new,
+    // the record posted. The texts of a taken key name its values as %1 and %2.
+    void Einfuegen(Table &t, Satz satz, const QString &text, std::initializer_list<const char *> schluessel,
+                   const QString &fehlt, const QString &vorhanden);
 
     TStelle &stelle_;
     int &nr = stelle_.nr;
@@ -644,7 +650,7 @@ void TCSVImport::Regatta(const QString &text)
     else
         r.Edit();
     TWerte werte(text);
-    Felder(r, Felder(Satz::Regatta), werte, size_t(v46_ ? art->felder46 : art->felder47));
+    Felder(r, Felder(Satz::Regatta), werte, Anzahl());
     r.Post();
 }
 
@@ -680,24 +686,38 @@ void TCSVImport::Klasse(const QString &text)
     k.Post();
 }
 
+size_t TCSVImport::Anzahl() const { return size_t(v46_ ? art->felder46 : art->felder47); }
+
+void TCSVImport::Einfuegen(Table &t, Satz satz, const QString &text, std::initializer_list<const char *> schluessel,
+                           const QString &fehlt, const QString &vorhanden)
+{
+    t.Append();
+    TWerte werte(text);
+    Felder(t, Felder(satz), werte, Anzahl());
+    QVariantList wert;
+    QStringList texte;
+    bool leer = false;
+    for (const char *f : schluessel) {
+        wert << t.FieldByName(QLatin1String(f)).Value();
+        texte << wert.last().toString();
+        leer = leer || texte.last().isEmpty();
+    }
+    SchluesselPruefen(leer, fehlt, !leer && Suche(t).FindKey(wert),
+                      texte.size() == 1 ? vorhanden.arg(texte[0]) : vorhanden.arg(texte[0], texte[1]));
+    t.Post();
+}
+
 void TCSVImport::Segler(const QString &text)
 {
-    TDataModule2 &dm = *DataModule2;
-    Table &s = dm.Segler;
+    Table &s = DataModule2->Segler;
     if (!s.Active())
         return;
     if (!klassenGeladen_) {
         KlassenLaden();
         klassenGeladen_ = true;
     }
-    s.Append();
-    TWerte werte(text);
-    Felder(s, Felder(Satz::Segler), werte, size_t(v46_ ? art->felder46 : art->felder47));
-    const QString ssnr = s.FieldByName(QStringLiteral("SSNr")).AsString();
-    SchluesselPruefen(ssnr.isEmpty(), QStringLiteral("Das Boot hat keinen Schlüssel (SSNr)."),
-                      !ssnr.isEmpty() && Suche(s).FindKey({ssnr}),
-                      QStringLiteral("Das Boot \"%1\" ist bereits vorhanden.").arg(ssnr));
-    s.Post();
+    Einfuegen(s, Satz::Segler, text, {"SSNr"}, QStringLiteral("Das Boot hat keinen Schlüssel (SSNr)."),
+              QStringLiteral("Das Boot \"%1\" ist bereits vorhanden."));
 }
 
 void TCSVImport::Crew(const QString &text)
@@ -710,49 +730,26 @@ void TCSVImport::Crew(const QString &text)
         throw Fehler(QStringLiteral("Die Crew-Tabelle \"%1\" kann nicht angelegt werden.").arg(CrewDatei));
     // Stored apart from the current sailor.
     OhneMasterLink alle(c);
-    c.Append();
-    TWerte werte(text);
-    Felder(c, Felder(Satz::Crew), werte, size_t(art->felder47));
-    const QString ssnr = c.FieldByName(QStringLiteral("SSNr")).AsString();
-    SchluesselPruefen(ssnr.isEmpty(), QStringLiteral("Die Crew hat keinen Schlüssel (SSNr)."),
-                      !ssnr.isEmpty() && Suche(c).FindKey({ssnr}),
-                      QStringLiteral("Die Crew des Bootes \"%1\" ist bereits vorhanden.").arg(ssnr));
-    c.Post();
+    Einfuegen(c, Satz::Crew, text, {"SSNr"}, QStringLiteral("Die Crew hat keinen Schlüssel (SSNr)."),
+              QStringLiteral("Die Crew des Bootes \"%1\" ist bereits vorhanden."));
 }
 
 void TCSVImport::Ergebnis(const QString &text)
 {
-    TDataModule2 &dm = *DataModule2;
-    Table &e = dm.Ergeb;
+    Table &e = DataModule2->Ergeb;
     if (!e.Active())
         return;
-    e.Append();
-    TWerte werte(text);
-    Felder(e, Felder(Satz::Ergebnis), werte, size_t(v46_ ? art->felder46 : art->felder47));
-    const QString ssnr = e.FieldByName(QStringLiteral("SSNr")).AsString();
-    const QVariant wfx = e.FieldByName(QStringLiteral("Wfx")).Value();
-    const bool fehlt = ssnr.isEmpty() || !wfx.isValid();
-    SchluesselPruefen(fehlt, QStringLiteral("Das Ergebnis hat keinen Schlüssel (SSNr und Wfx)."),
-                      !fehlt && Suche(e).FindKey({ssnr, wfx}),
-                      QStringLiteral("Das Ergebnis der Wettfahrt %1 des Bootes \"%2\" ist bereits vorhanden.")
-                          .arg(wfx.toString(), ssnr));
-    e.Post();
+    Einfuegen(e, Satz::Ergebnis, text, {"SSNr", "Wfx"}, QStringLiteral("Das Ergebnis hat keinen Schlüssel (SSNr und Wfx)."),
+              QStringLiteral("Das Ergebnis der Wettfahrt %2 des Bootes \"%1\" ist bereits vorhanden."));
 }
 
 void TCSVImport::Protokoll(const QString &text)
 {
-    TDataModule2 &dm = *DataModule2;
-    Table &w = dm.Wf;
+    Table &w = DataModule2->Wf;
     if (!w.Active())
         return;
-    w.Append();
-    TWerte werte(text);
-    Felder(w, Felder(Satz::Protokoll), werte, size_t(art->felder47));
-    const QString klWf = w.FieldByName(QStringLiteral("KlWf")).AsString();
-    SchluesselPruefen(klWf.isEmpty(), QStringLiteral("Das Protokoll hat keinen Schlüssel (KlWf)."),
-                      !klWf.isEmpty() && Suche(w).FindKey({klWf}),
-                      QStringLiteral("Das Protokoll \"%1\" ist bereits vorhanden.").arg(klWf));
-    w.Post();
+    Einfuegen(w, Satz::Protokoll, text, {"KlWf"}, QStringLiteral("Das Protokoll hat keinen Schlüssel (KlWf)."),
+              QStringLiteral("Das Protokoll \"%1\" ist bereits vorhanden."));
 }
 
 // Drops a half-stored record of any table of the group; the failure that led here is the one to

@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <sqlite3.h>
 
 using namespace tmk;
 using namespace tmtest;
@@ -69,28 +68,6 @@ QList<Datensatz> Saetze(const Table &t, const QStringList &ohne = {})
                 s[f->FieldName()] = Gelesen(*f);
         out << s;
     }
-    return out;
-}
-
-// The rows of a table file on disk, read with SQLite past the engine.
-QStringList AufPlatte(const QString &datei)
-{
-    QStringList out;
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(datei).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return {"<kein Zugriff>"};
-    }
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM tm_data ORDER BY tm_id", -1, &st, nullptr);
-    while (st && sqlite3_step(st) == SQLITE_ROW) {
-        QStringList zeile;
-        for (int i = 0; i < sqlite3_column_count(st); ++i)
-            zeile << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
-        out << zeile.join('|');
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
     return out;
 }
 
@@ -189,7 +166,7 @@ protected:
     {
         QList<QStringList> l;
         for (const QString &d : Dateien())
-            l << (QFileInfo::exists(d) ? AufPlatte(d) : QStringList{"<fehlt>"});
+            l << (QFileInfo::exists(d) ? SqliteZeilen(d, "SELECT * FROM tm_data ORDER BY tm_id") : QStringList{"<fehlt>"});
         return l;
     }
 

@@ -23,6 +23,9 @@ private:
 
 QByteArray ReadAll(const QString &fileName);
 void WriteAll(const QString &fileName, const QByteArray &data);
+// Every row of a query on a table file, read with plain SQLite past the engine, its columns
+// joined by "|".
+QStringList SqliteZeilen(const QString &file, const char *sql);
 
 // A folder nobody in this thread may write to while the object lives: its write permission is
 // taken away, and where the tests run as root (whom permissions do not stop) the thread also
