@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 
 using namespace tmk;
 using namespace tmtest;
@@ -426,6 +427,41 @@ TEST_F(RegattaCSV, AFileThatCannotBeWrittenGetsItsMessageAndNoFile)
     EXPECT_EQ(QDir(dir_.path()).entryList({"voll*"}, QDir::Files | QDir::Hidden), QStringList{"voll_V4.7.csv"});
 }
 
+// A program killed while it writes the file (the system ends it at a file-size limit) leaves the
+// file of that name as it was; the same run with room to write replaces it.
+TEST_F(RegattaCSV, AnExportKilledWhileItWritesLeavesTheOldFile)
+{
+    KleineRegatta();
+    Dlg().QueueFile(Pfad("Kiel"));
+    DateigruppeSpeichernUnter();
+    const QString gruppe = DateiName;
+    ASSERT_TRUE(SpeichernStatus(0));
+    DateigruppeSchliessen();
+    const QString ziel = Pfad("Kiel_V4.7.csv");
+    WriteAll(ziel, "alt");
+    auto exportieren = [&](const char *grenze, bool &getoetet) {
+        QProcess p;
+        p.start(TM_KILLSAVER, {"exportieren", ProgramFolder(), gruppe, Pfad("Kiel.csv"), grenze});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        getoetet = p.exitStatus() == QProcess::CrashExit;
+        EXPECT_TRUE(getoetet || p.exitCode() == 0) << p.readAllStandardError().toStdString();
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    };
+    bool getoetet = false;
+    const QString aus = exportieren("300", getoetet);
+    EXPECT_TRUE(getoetet);
+    EXPECT_EQ(aus, "");
+    EXPECT_EQ(ReadAll(ziel), "alt") << "the old file is whole";
+    EXPECT_EQ(QDir(dir_.path()).entryList({"*.csv*"}, QDir::Files | QDir::Hidden), QStringList{"Kiel_V4.7.csv"})
+        << "no half file beside it";
+
+    const QString fertig = exportieren("100000000", getoetet);
+    ASSERT_FALSE(getoetet);
+    EXPECT_EQ(fertig, "fertig\n");
+    EXPECT_TRUE(ReadAll(ziel).startsWith("#Reg_V4.7;Kieler Herbstpokal;"));
+    EXPECT_TRUE(ReadAll(ziel).endsWith("\r\n"));
+}
+
 TEST_F(RegattaCSV, AClassNumberOutsideOneToFifteenIsTheClassWritersFailure)
 {
     KleineRegatta();
@@ -598,6 +634,7 @@ TEST_F(RegattaCSV, AClassRemarkWithSemicolonsKeepsItsReserveFlag)
     ASSERT_TRUE(k.Locate("KlNr", 6));
     EXPECT_EQ(k.FieldByName("KlHinweis").AsString(), "Hinweis ohne ResB");
     EXPECT_TRUE(k.FieldByName("ResB").IsNull());
+    EXPECT_TRUE(k.FieldByName("Q_Fakt").IsNull()) << "a factor \"0\" leaves the field empty";
     ASSERT_TRUE(k.Locate("KlNr", 7));
     EXPECT_EQ(k.FieldByName("KlName").AsString(), "kurz");
     EXPECT_TRUE(k.FieldByName("Kl_Art").AsString().isEmpty()) << "missing values leave the fields";

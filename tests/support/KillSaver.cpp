@@ -11,6 +11,10 @@
 //       opens the group, posts a class with the first name and a boat "Ungesichert"; then, inside
 //       a write batch, a class with the second name; and is killed while a write of the sailors
 //       file is half done (its journal synced and valid, new pages already in the file).
+//   store_killsaver exportieren <folder> <group.R47> <chosen.csv> <bytes>
+//       opens the group and exports it as the chosen CSV file (an existing one overwritten);
+//       killed by the system (SIGXFSZ) when a write would take any file past the given size;
+//       prints "fertig" when the export ran to its end.
 #include "app/Startup.h"
 #include "platform/db/TableFile.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -18,6 +22,7 @@
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
 #include "store/GruppenSicherung.h"
+#include "store/RegattaCSV.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/resource.h>
 
 namespace {
 
@@ -124,6 +130,20 @@ int main(int argc, char **argv)
             sqlite3_db_cacheflush(db) != SQLITE_OK)
             return 7;
         Sterben("posten");
+    }
+    if (modus == QLatin1String("exportieren") && argc >= 6) {
+        dlg.QueueFile(QString::fromLocal8Bit(argv[4]));
+        dlg.ExpectBox(QStringLiteral("Eine Datei mit diesem Namen existiert bereits!  Überschreiben?"), tmk::MrYes);
+        // The system's own end of a process whose write goes past the limit: no handler runs.
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit grenze{};
+        getrlimit(RLIMIT_FSIZE, &grenze);
+        grenze.rlim_cur = rlim_t(std::atoll(argv[5]));
+        if (setrlimit(RLIMIT_FSIZE, &grenze) != 0)
+            return 8;
+        tmk::RegattaCSVExport();
+        std::printf("fertig\n");
+        return 0;
     }
     return 2;
 }
