@@ -5,6 +5,8 @@
 #include "platform/db/DataSource.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <random>
 #include <stdexcept>
 
 using namespace tmk;
@@ -129,4 +131,132 @@ TEST(WriteBatchAllOrNothing, AFileClosedInsideABatchCommitsAtItsClose)
         EXPECT_EQ(AufPlatte(dir.path()), QStringList{"A"});
     }
     EXPECT_EQ(AufPlatte(dir.path()), QStringList{"A"});
+}
+
+// Seeded random batches over two files and a second cursor: each batch either commits or is left
+// by an exception at a random point; memory, every cursor and (after reopening) the disk always
+// hold what a plain map of the committed batches holds.
+TEST(WriteBatchAllOrNothing, RandomBatchesMatchAModelOfTheCommittedOnes)
+{
+    struct Wert {
+        QString ssnr, name;
+        int count = 0;
+        bool operator==(const Wert &) const = default;
+    };
+    using Modell = std::map<QString, Wert>; // by the key in upper case, as the file compares keys
+    tmtest::TempDir dir;
+    const QStringList dateien = {"boats.db", "other.db"};
+    for (const QString &d : dateien)
+        CreateBoats(dir.path(), d);
+    std::vector<std::unique_ptr<Table>> t;
+    std::unique_ptr<Table> sicht; // a second cursor on boats.db, ordered by Count
+    auto oeffnen = [&] {
+        t.clear();
+        for (const QString &d : dateien)
+            t.push_back(OpenBoats(dir.path(), d, d));
+        sicht = OpenBoats(dir.path(), "Sicht");
+        sicht->SetIndexName("COUNT");
+    };
+    oeffnen();
+    Modell modell[2];
+    auto inhalt = [](Table &x) {
+        Modell m;
+        for (x.First(); !x.Eof(); x.Next())
+            m[x.FieldByName("SSNr").AsString().toUpper()] = {x.FieldByName("SSNr").AsString(),
+                                                           x.FieldByName("Name").AsString(),
+                                                           int(x.FieldByName("Count").AsInteger())};
+        return m;
+    };
+
+    std::mt19937 zufall(4711);
+    auto zahl = [&zufall](int n) { return int(zufall() % unsigned(n)); };
+    for (int runde = 0; runde < 150; ++runde) {
+        SCOPED_TRACE(runde);
+        Modell neu[2] = {modell[0], modell[1]};
+        const bool abbrechen = zahl(3) == 0;
+        const int schritte = 1 + zahl(12);
+        const int abbruchBei = zahl(schritte);
+        try {
+            WriteBatch batch(WriteBatch::AllOrNothing);
+            for (int s = 0; s < schritte; ++s) {
+                if (abbrechen && s == abbruchBei) {
+                    if (zahl(2) == 0) { // a record half typed when the failure comes
+                        t[0]->Append();
+                        t[0]->FieldByName("SSNr").SetAsString("halb");
+                    }
+                    throw std::runtime_error("Abbruch");
+                }
+                const int f = zahl(2);
+                Table &x = *t[size_t(f)];
+                Modell &m = neu[f];
+                QString key = QStringLiteral("K%1").arg(zahl(30));
+                if (zahl(2) == 0)
+                    key = key.toLower();
+                const auto da = m.find(key.toUpper());
+                switch (zahl(3)) {
+                case 0: // insert; a key the file holds in any case is refused and typed again
+                    try {
+                        AddBoat(x, key, "1", QStringLiteral("n%1").arg(runde), zahl(50));
+                        ASSERT_EQ(da, m.end()) << "a duplicate was taken: " << key.toStdString();
+                        m[key.toUpper()] = {key, QStringLiteral("n%1").arg(runde), int(x.FieldByName("Count").AsInteger())};
+                    } catch (const EDatabaseError &) {
+                        ASSERT_NE(da, m.end()) << "a new key was refused: " << key.toStdString();
+                        x.Cancel();
+                    }
+                    break;
+                case 1: // edit
+                    if (da == m.end())
+                        break;
+                    ASSERT_TRUE(x.Locate("SSNr", da->second.ssnr));
+                    x.Edit();
+                    da->second.name = QStringLiteral("e%1").arg(runde);
+                    da->second.count = zahl(50);
+                    x.FieldByName("Name").SetAsString(da->second.name);
+                    x.FieldByName("Count").SetAsInteger(da->second.count);
+                    x.Post();
+                    break;
+                case 2: // delete
+                    if (da == m.end())
+                        break;
+                    ASSERT_TRUE(x.Locate("SSNr", da->second.ssnr));
+                    x.Delete();
+                    m.erase(da);
+                    break;
+                }
+            }
+            batch.Commit();
+            ASSERT_FALSE(abbrechen);
+            modell[0] = neu[0];
+            modell[1] = neu[1];
+        } catch (const std::runtime_error &e) {
+            ASSERT_TRUE(abbrechen) << e.what();
+            // A file the batch did not write is not reset: its half-typed record is the caller's to
+            // drop, as the import drops it.
+            if (t[0]->Editing()) {
+                ASSERT_EQ(t[0]->FieldByName("SSNr").AsString(), "halb");
+                t[0]->Cancel();
+            }
+        }
+        ASSERT_FALSE(WriteBatch::Active());
+        for (size_t f = 0; f < 2; ++f) {
+            ASSERT_EQ(t[f]->State(), DataSetState::Browse);
+            ASSERT_EQ(t[f]->RecordCount(), int(modell[f].size()));
+            ASSERT_EQ(inhalt(*t[f]), modell[f]) << dateien[f].toStdString();
+        }
+        // The second cursor: every record, in the order of its index.
+        sicht->Refresh();
+        ASSERT_EQ(inhalt(*sicht), modell[0]);
+        int vorige = -1;
+        for (sicht->First(); !sicht->Eof(); sicht->Next()) {
+            ASSERT_LE(vorige, sicht->FieldByName("Count").AsInteger());
+            vorige = int(sicht->FieldByName("Count").AsInteger());
+        }
+        if (runde % 25 == 24) {
+            t.clear();
+            sicht.reset();
+            oeffnen();
+            for (size_t f = 0; f < 2; ++f)
+                ASSERT_EQ(inhalt(*t[f]), modell[f]) << "on disk: " << dateien[f].toStdString();
+        }
+    }
 }
