@@ -90,18 +90,10 @@ void DruckenAusfuehren()
 void MeldeImportAusfuehren()
 {
     EntryportImport = false;
-    QString ini = IniOrdner + QStringLiteral("MeldeDaten.ini");
-    if (!QFileInfo::exists(ini)) {
-        MeldeIniAnlegen();
-        Dlg().MessageBox(MsgKind::Warning,
-                         QStringLiteral("Die Ini-Datei zum Import der Meldedaten\n\n\"") + ini +
-                             QStringLiteral("\"\n\nwurde nicht gefunden.\nEs wird eine neue Ini-Datei angelegt."),
-                         MsgButtons::Ok);
-    }
-    if (MeldeImp)
-        MeldeImp->cbUTF8->show();
+    MeldeIniSicherstellen();
+    MeldeImp->Darstellung(false);
     // The stored UTF-8 choice is read at the first import of a run; the end of the run stores it.
-    if (UTF8CSVNochLesen && MeldeImp) {
+    if (UTF8CSVNochLesen) {
         UTF8CSVNochLesen = false;
         UTF8CSVLesen();
     }
@@ -126,8 +118,7 @@ void EntryportImportAusfuehren()
                              MsgButtons::Ok);
     }
     EntryportImport = true;
-    if (MeldeImp)
-        MeldeImp->cbUTF8->hide(); // the service's export is read as it stands
+    MeldeImp->Darstellung(true); // the service's export is read as it stands
     MeldeImpStarten();
 }
 

@@ -116,6 +116,28 @@ bool ClubDSVNrPruefen(const QString &dsvNr, int wer)
     });
 }
 
+bool ClubZuDSVNr(const QString &dsvNr)
+{
+    SuchErgebnis.clear();
+    Table &cl = DataModule2->Cl;
+    if (!cl.Active() || dsvNr.isEmpty())
+        return false;
+    FehlerNr = 509;
+    try {
+        const bool da = cl.Locate(QStringLiteral("DSVNr"), dsvNr, LocateOption::CaseInsensitive);
+        if (da)
+            SuchErgebnis = NachschlagWert(cl, "Club");
+        FehlerNr = 0;
+        return da;
+    } catch (const EAbort &) {
+        FehlerNr = 0;
+        return false;
+    } catch (...) {
+        FehlerMeldung(509);
+        return false;
+    }
+}
+
 bool BootstypPruefen(const QString &boot, bool autoAktivieren)
 {
     SuchErgebnis.clear();

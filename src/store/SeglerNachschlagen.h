@@ -19,6 +19,10 @@ bool ClubDSVNrSuchen(const QString &club);
 // written to that person's club field and the person's club and number edits count as not
 // changed; a number not found is reported with its box. An empty number gives false silently.
 bool ClubDSVNrPruefen(const QString &dsvNr, int wer);
+// The entry import's look-up of a federation number: true when the club database holds a club
+// with it (compared without regard to case), whose abbreviation is then in SuchErgebnis (cleared
+// first). A failure of the look-up is reported (509) and answers false; it ends nothing.
+bool ClubZuDSVNr(const QString &dsvNr);
 // A boat type was typed: true and its yardstick in SuchErgebnis when exactly one entry matches;
 // an inactive one is activated (after a question unless autoAktivieren). Two or more give "LBox"
 // and BooteAlleZeigen.

@@ -32,6 +32,14 @@ protected:
                 l << a->objectName();
         return l;
     }
+    // The import dialog that the next import action shows is closed with "Abbrechen".
+    static void ImportDialogAbbrechen()
+    {
+        BeimDialog([](QWidget *m) {
+            EXPECT_EQ(m, MeldeImp);
+            QTest::mouseClick(MeldeImp->BtnMeldeImpCancel, Qt::LeftButton);
+        });
+    }
 };
 
 } // namespace
@@ -163,11 +171,13 @@ TEST_F(Commands, MissingColumnMapsAreReported)
     Dlg().ExpectBox("Die Ini-Datei zum Import der Meldedaten\n\n\"" + IniOrdner +
                     "MeldeDaten.ini\"\n\nwurde nicht gefunden.\nEs wird eine neue Ini-Datei angelegt.");
     MainForm->ActMeldeImport->setEnabled(true);
+    ImportDialogAbbrechen();
     MainForm->ActMeldeImport->trigger();
     EXPECT_FALSE(EntryportImport);
     Dlg().ExpectBoxContaining("MeldeDatenEntryport.ini\"\n\nwurde nicht gefunden.\nEs wird deshalb eine Ini-Datei");
     Dlg().ExpectBoxContaining("MeldeDatenEntryportBU.ini\"\n\nwurde auch nicht gefunden!");
     MainForm->ActEntryportImport->setEnabled(true);
+    ImportDialogAbbrechen();
     MainForm->ActEntryportImport->trigger();
     EXPECT_TRUE(EntryportImport);
 }
@@ -178,17 +188,20 @@ TEST_F(Commands, TheFirstGeneralImportReadsTheStoredUtf8Choice)
     tmtest::WriteAll(ProgrammIniDatei, "[Daten]\r\nUTF8CSV=1\r\n");
     ASSERT_TRUE(UTF8CSVNochLesen);
     MainForm->ActMeldeImport->setEnabled(true);
+    ImportDialogAbbrechen();
     MainForm->ActMeldeImport->trigger();
     EXPECT_TRUE(MeldeImp->cbUTF8->isChecked()) << "the stored choice";
     EXPECT_FALSE(MeldeImp->cbUTF8->isHidden());
     EXPECT_FALSE(UTF8CSVNochLesen);
     // Later imports of the run keep what the user ticked.
     MeldeImp->cbUTF8->setChecked(false);
+    ImportDialogAbbrechen();
     MainForm->ActMeldeImport->trigger();
     EXPECT_FALSE(MeldeImp->cbUTF8->isChecked());
     // The service's export has no UTF-8 choice.
     tmtest::WriteAll(IniOrdner + "MeldeDatenEntryport.ini", "[MeldeDatenfelder in der CSV-Datei]\r\n");
     MainForm->ActEntryportImport->setEnabled(true);
+    ImportDialogAbbrechen();
     MainForm->ActEntryportImport->trigger();
     EXPECT_TRUE(MeldeImp->cbUTF8->isHidden());
 }
@@ -230,12 +243,17 @@ TEST_F(Commands, TheColumnMapIsMadeWhenMissingAndOpenedInTheEditor)
     MainForm->MeldeDatenIniDatei->trigger();
     EXPECT_EQ(gestartet, QStringList{ini}) << "the file name is the one argument";
     QStringList zeilen = QString::fromLatin1(tmtest::ReadAll(ini)).split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_EQ(zeilen.size(), 55) << "section and 54 labels";
-    EXPECT_EQ(zeilen[0], "[MeldeDatenfelder in der CSV-Datei]");
-    EXPECT_EQ(zeilen[2], "Landeskenner=");
-    EXPECT_EQ(zeilen[7], "Steuermann-Jahrgang=") << "the birth year before the birth date";
-    EXPECT_EQ(zeilen[8], "Steuermann-Geburtstag=");
-    EXPECT_EQ(zeilen[54], "ORC-PLD=");
+    ASSERT_EQ(zeilen.size(), 59) << "the hint with its three lines, the section and 54 labels";
+    EXPECT_EQ(zeilen.mid(0, 4),
+              QStringList({"[Hinweis]",
+                           "Die Reihenfolge der Felder der CSV-Datei mit der entsprechenden Ziffer rechts vom Feldnamen=",
+                           "eingeben. Felder, die in der CSV-Datei nicht vorkommen, erhalten keine Ziffer.=",
+                           "Zum Schluß die Ini-Datei speichern.="}));
+    EXPECT_EQ(zeilen[4], "[MeldeDatenfelder in der CSV-Datei]");
+    EXPECT_EQ(zeilen[6], "Landeskenner=");
+    EXPECT_EQ(zeilen[11], "Steuermann-Jahrgang=") << "the birth year before the birth date";
+    EXPECT_EQ(zeilen[12], "Steuermann-Geburtstag=");
+    EXPECT_EQ(zeilen[58], "ORC-PLD=");
     // An editor that cannot be started is reported.
     gelingt = false;
     Dlg().ExpectBox("Der Texteditor für die Datei\n\n\"" + ini + "\"\n\nkonnte nicht gestartet werden.");

@@ -193,6 +193,8 @@ TEST_F(ProgrammIni, EveryDialogRestoresItsPlacementWhenCreated)
         EXPECT_EQ(w->pos(), QPoint(10 + i, 20 + i)) << namen[i].toStdString();
         if (namen[i] == "DlgStaCol" || namen[i] == "DlgStaSeCol")
             EXPECT_EQ(w->height(), 300 + i) << namen[i].toStdString() << ": 200 wide, only the height is free";
+        else if (namen[i] == "MeldeImp")
+            EXPECT_EQ(w->size(), QSize(280, 300 + i)) << "the import dialog is 280 wide, only its height is free";
         else if (namen[i] == "SeglerWahlZE")
             EXPECT_EQ(w->size(), QSize(380, 300 + i)) << "the finish-order window is at most 380 wide";
         else

@@ -126,6 +126,23 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
 
+    bool PrintDialog(PrintDialogSetup &setup) override
+    {
+        QPrinter &printer = AppPrinter();
+        printer.setOutputFileName(QString());
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        QAbstractPrintDialog::PrintDialogOptions optionen = dialog.options();
+        optionen.setFlag(QAbstractPrintDialog::PrintToFile, setup.OfferPrintToFile);
+        dialog.setOptions(optionen);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        setup.PrintToFile = setup.OfferPrintToFile && !printer.outputFileName().isEmpty();
+        // The caller writes the file; the printer goes back to paper for the next print.
+        if (setup.PrintToFile)
+            printer.setOutputFileName(QString());
+        return true;
+    }
+
     void PrintPreview(const PreviewRequest &request) override
     {
         // The program's printer, so that printing from the preview uses the printer set up.

@@ -45,6 +45,14 @@ struct FileDialogSetup {
     std::function<void()> OnTypeChange;
 };
 
+// The print dialog of AppPrinter(). With OfferPrintToFile the user may choose to print into a
+// file; PrintToFile then tells the caller to write the file itself (the printer is left printing
+// on paper).
+struct PrintDialogSetup {
+    bool OfferPrintToFile = false;
+    bool PrintToFile = false; // out
+};
+
 // A print preview: the pages come from Paint, which paints them onto the printer it is given (for
 // the screen, and again when the user prints from the preview).
 struct PreviewRequest {
@@ -79,6 +87,12 @@ public:
     virtual bool PrinterSetup() = 0;
     // Shows the preview modally until the user closes it.
     virtual void PrintPreview(const PreviewRequest &request) = 0;
+    // True when the user chose to print; a set of dialogs without one cancels.
+    virtual bool PrintDialog(PrintDialogSetup &setup)
+    {
+        (void)setup;
+        return false;
+    }
 
 protected:
     // caption is already resolved; returns one of MsgResult.

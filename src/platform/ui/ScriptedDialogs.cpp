@@ -46,6 +46,7 @@ QString DialogTypeName(DialogType t)
     case DialogType::Folder: return QStringLiteral("folder dialog");
     case DialogType::PrinterSetup: return QStringLiteral("printer set-up");
     case DialogType::Preview: return QStringLiteral("print preview");
+    case DialogType::Print: return QStringLiteral("print dialog");
     }
     return {};
 }
@@ -120,6 +121,13 @@ ScriptedDialogs &ScriptedDialogs::QueueFolderCancel() { return Queue(DialogType:
 ScriptedDialogs &ScriptedDialogs::QueuePrinterSetup(bool accepted)
 {
     return Queue(DialogType::PrinterSetup, accepted);
+}
+
+ScriptedDialogs &ScriptedDialogs::QueuePrint(bool accepted, bool toFile)
+{
+    Queue(DialogType::Print, accepted);
+    queue_.back().ToFile = toFile;
+    return *this;
 }
 
 ScriptedDialogs &ScriptedDialogs::QueuePreview(std::function<void(const PreviewRequest &)> during)
@@ -257,6 +265,23 @@ bool ScriptedDialogs::PrinterSetup()
     QStringList failures;
     std::optional<Entry> e = Next(DialogType::PrinterSetup, QString(), failures);
     const bool accept = e && e->Accept;
+    shown.Result = accept ? 1 : 0;
+    shown_.append(shown);
+    Report(failures);
+    return accept;
+}
+
+bool ScriptedDialogs::PrintDialog(PrintDialogSetup &setup)
+{
+    ShownDialog shown;
+    shown.Type = DialogType::Print;
+    QStringList failures;
+    std::optional<Entry> e = Next(DialogType::Print, QString(), failures);
+    const bool accept = e && e->Accept;
+    if (e && e->ToFile && !setup.OfferPrintToFile)
+        failures << QStringLiteral("print dialog: printing to a file chosen where it is not offered");
+    setup.PrintToFile = accept && e->ToFile && setup.OfferPrintToFile;
+    shown.Print = setup;
     shown.Result = accept ? 1 : 0;
     shown_.append(shown);
     Report(failures);

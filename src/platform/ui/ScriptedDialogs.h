@@ -19,7 +19,7 @@
 
 namespace tmk {
 
-enum class DialogType { Message, OpenFile, SaveFile, Folder, PrinterSetup, Preview };
+enum class DialogType { Message, OpenFile, SaveFile, Folder, PrinterSetup, Preview, Print };
 
 // One box or dialog as it was shown.
 struct ShownDialog {
@@ -31,6 +31,7 @@ struct ShownDialog {
     FileDialogSetup File;                 // file dialogs: the request as the program passed it
     QString Folder;                      // folder dialog: the folder it started in
     PreviewRequest Preview;              // preview: the request (title, pages, painter)
+    PrintDialogSetup Print;              // print dialog: the request and the answer
     int Result = 0;                      // messages: the answer given; dialogs: 1 chosen, 0 cancel
 };
 
@@ -62,6 +63,8 @@ public:
     ScriptedDialogs &QueueFolder(const QString &folder);
     ScriptedDialogs &QueueFolderCancel();
     ScriptedDialogs &QueuePrinterSetup(bool accepted);
+    // The next print dialog: chosen or cancelled, and whether "print to a file" was ticked.
+    ScriptedDialogs &QueuePrint(bool accepted, bool toFile = false);
     // The next preview: "shown" and closed at once; while it is shown, during runs (a test may
     // paint the request or check what the program holds while its preview is open).
     ScriptedDialogs &QueuePreview(std::function<void(const PreviewRequest &)> during = {});
@@ -71,6 +74,7 @@ public:
     bool SelectFolder(const QString &caption, QString &folder) override;
     bool PrinterSetup() override;
     void PrintPreview(const PreviewRequest &request) override;
+    bool PrintDialog(PrintDialogSetup &setup) override;
     // The previews shown, in order.
     QList<PreviewRequest> Previews() const;
 
@@ -102,6 +106,7 @@ private:
         bool Accept = true;     // dialogs: false = cancel
         QString Value;          // file name or folder
         int FilterIndex = 0;
+        bool ToFile = false; // print dialog: "print to a file" ticked
         std::function<void(const PreviewRequest &)> During;
     };
     ScriptedDialogs &Queue(DialogType type, bool accept, const QString &value = {}, int filterIndex = 0);
