@@ -364,3 +364,566 @@ TEST_F(MeldeImport, EveryColumnOfAUtf8FileWithCrewAndOrcValues)
                                 "Quali-Rang \"x\" ungültiger Wert. Der ungültige Wert wurde nicht übernommen.")}))
         << Protokoll().join("\n").toStdString();
 }
+
+TEST_F(MeldeImport, HeaderLinesEmptyLinesAndLineEnds)
+{
+    Karte({"Segel-Nr=1", "Landeskenner=2", "Steuermann-Name=3"});
+    // Two header lines, a boat, an empty line (a boat too) and a "#" in the first column of a
+    // later line (a boat, not a header). The same with CR LF and with LF alone.
+    for (const char *ende : {"\r\n", "\n"}) {
+        SCOPED_TRACE(ende[0] == '\r' ? "CR LF" : "LF");
+        QByteArray text = QByteArray("#Segel-Nr;Land;Name") + ende + "# zweiter Kopf;x;y" + ende + "101;GER;Lange" + ende +
+                          ende + "#7;DEN;Berg" + ende + "102;GER;Kurz";
+        Importieren(Datei(text), {Erfolg("4  Booten")});
+        EXPECT_EQ(AlleSchluessel(),
+                  QStringList({Schluessel("#7", "DEN", "00"), Schluessel("101", "GER", "00"), Schluessel("102", "GER", "00"),
+                               Schluessel("SNr FEHLT", "", "00")}));
+        EXPECT_EQ(Boote().at(Schluessel("SNr FEHLT", "", "00")).at("StmName"), "NAME FEHLT");
+        // The same file again finds its four boats.
+        Importieren(Datei(text), {Erfolg("4  Booten")});
+        EXPECT_EQ(Boote().size(), 4u);
+        DataModule2->Segler.EmptyTable();
+        DataModule2->Crew.EmptyTable();
+    }
+}
+
+TEST_F(MeldeImport, Utf8OnlyInTheGeneralModeWithTheChoice)
+{
+    Karte({"Segel-Nr=1", "Steuermann-Name=2", "Steuermann-Vorname=3"});
+    Karte({"Segel-Nr=1", "Steuermann-Name=2", "Steuermann-Vorname=3"}, "MeldeDatenEntryport.ini");
+    const QString utf8 = Datei(QByteArray("\xEF\xBB\xBF") + "1;Müller;Jörg\r\n");
+    const QString ansi = Datei(ToCodePage("2;Müller;Jörg\r\n"), "ansi.csv");
+    const auto utf8Waehlen = [](bool an) {
+        return [an](TMeldeImp &d) {
+            if (d.cbUTF8->isVisible() && d.cbUTF8->isChecked() != an)
+                Klicken(d.cbUTF8);
+        };
+    };
+    Importieren(utf8, {Erfolg("1  Boot")}, utf8Waehlen(true));
+    Importieren(ansi, {Erfolg("1  Boot")}, utf8Waehlen(false));
+    auto boote = Boote();
+    EXPECT_EQ(boote.at(Schluessel("1", "", "00")).at("StmName"), "Müller") << "UTF-8, the byte-order mark dropped";
+    EXPECT_EQ(boote.at(Schluessel("1", "", "00")).at("SNr"), "1");
+    EXPECT_EQ(boote.at(Schluessel("2", "", "00")).at("StmVName"), "Jörg");
+
+    // Without the choice the UTF-8 bytes are taken as Windows-1252; in the service's mode always.
+    DataModule2->Segler.EmptyTable();
+    Importieren(utf8, {Erfolg("1  Boot")}, utf8Waehlen(false));
+    EXPECT_EQ(Boote().begin()->second.at("StmName"), "MÃ¼ller");
+    DataModule2->Segler.EmptyTable();
+    MeldeImp->cbUTF8->setChecked(true);
+    Importieren(utf8, {Erfolg("1  Boot")}, {}, true);
+    EXPECT_EQ(Boote().begin()->second.at("StmName"), "MÃ¼ller") << "the service's export is Windows-1252";
+    EXPECT_TRUE(MeldeImp->cbUTF8->isChecked()) << "the choice is kept for the next general import";
+}
+
+TEST_F(MeldeImport, TheKeyOfANewBoatAndItsPlaceholders)
+{
+    Karte(kKarte);
+    Importieren(Datei({Zeile{}, Zeile{"3", "GER", "123", "Möwe", "Meier", "Hans"}, Zeile{"03", "GER", "123", "Adler", "Schulz", "Eva"},
+                       Zeile{"3", "GER", "123", "Falke", "Brandt", "Ole"}, Zeile{"3", "GER", " ", "", "Ohne", ""}}),
+                {Unstimmig("5  Booten")});
+    const auto boote = Boote();
+    const QString fehlt = "00 SNr FEHLT###&&&0000";
+    ASSERT_EQ(AlleSchluessel(), QStringList({"00       123GER&&&0000", "00       123GER&&&0001", "00       123GER&&&0300",
+                                             fehlt, "00 SNr FEHLTGER&&&0300"}));
+    EXPECT_EQ(boote.at(fehlt).at("SNr"), "SNr FEHLT");
+    EXPECT_EQ(boote.at(fehlt).at("StmName"), "NAME FEHLT");
+    EXPECT_EQ(boote.at("00 SNr FEHLTGER&&&0300").at("SNr"), "SNr FEHLT") << "a single blank is no sail number";
+    EXPECT_EQ(boote.at("00       123GER&&&0300").at("StmName"), "Meier");
+    EXPECT_EQ(boote.at("00       123GER&&&0300").at("PKl"), "3");
+    EXPECT_EQ(boote.at("00       123GER&&&0000").at("StmName"), "Schulz");
+    EXPECT_EQ(boote.at("00       123GER&&&0000").at("PKl"), "") << "a second boat of the class loses its class";
+    EXPECT_EQ(boote.at("00       123GER&&&0001").at("StmName"), "Brandt");
+    EXPECT_EQ(boote.at("00       123GER&&&0001").at("PKl"), "");
+    EXPECT_EQ(Protokoll(), QStringList({Prot("123", "GER", "Brandt", "Segel-Nr und Landeskenner in der Klasse \"03\" bereits vorhanden"),
+                                        Prot("123", "GER", "Schulz", "Segel-Nr und Landeskenner in der Klasse \"03\" bereits vorhanden")}));
+}
+
+TEST_F(MeldeImport, ABoatFoundInOtherLetterCaseKeepsItsKeyValues)
+{
+    Karte(kKarte);
+    Importieren(Datei({Zeile{"3", "GER", "abc1", "Möwe", "Meier", "Hans", "", "", "", "", "", "105"}}), {Erfolg("1  Boot")});
+    Importieren(Datei({Zeile{"3", "ger", "ABC1", "Seeadler", "MEIER ", "hans", "", "", "", "", "", "98"}}), {Erfolg("1  Boot")});
+    const auto boote = Boote();
+    ASSERT_EQ(boote.size(), 1u) << "found again, not made a second time";
+    const Datensatz &b = boote.begin()->second;
+    EXPECT_EQ(b.at("SSNr"), Schluessel("abc1", "GER", "03"));
+    EXPECT_EQ(b.at("Nat"), "GER");
+    EXPECT_EQ(b.at("SNr"), "abc1");
+    EXPECT_EQ(b.at("StmName"), "Meier");
+    EXPECT_EQ(b.at("StmVName"), "Hans");
+    EXPECT_EQ(b.at("YachtName"), "Seeadler") << "its other fields are overwritten";
+    EXPECT_EQ(b.at("Ystck"), "98");
+    // Another first name is another boat.
+    Importieren(Datei({Zeile{"3", "GER", "abc1", "Möwe", "Meier", "Hanna"}}), {Unstimmig("1  Boot")});
+    EXPECT_EQ(Boote().size(), 2u);
+}
+
+TEST_F(MeldeImport, EachKindOfFieldHasItsRule)
+{
+    Karte(kKarte);
+    struct Fall {
+        const char *jg, *jgl, *ystck, *quali, *ilc, *gph;
+        const char *stmJG, *stmJGL, *ystckGespeichert, *qualRg;
+        float ilcWert, gphWert;
+        bool zeile; // the qualification rank's protocol line
+    } faelle[] = {
+        {"", "12.03.1985", "105", "12", "1,0234", "612,5", "85", "12.03.85", "105", "12", 1.0234f, 612.5f, false},
+        {"", "1985-03-12", "9", "", "1.0234", "612.5", "", "", "", "", 1.0234f, 612.5f, false},
+        {"1985", "", "1a5", "x1", "10234", "61,25", "85", "", "", "", 0.0f, 0.0f, true},
+        {"5", "12.03.20", "88", "007", "1,2,3", "abc", "20", "12.03.20", "88", "7", 0.0f, 0.0f, false},
+        {"87", "01.02.2003", "1234", "0", ",5", "612,", "03", "01.02.03", "123", "0", 0.0f, 612.0f, false},
+        {"2x", "1.2.1990", "", "9999", "", "", "", "", "", "9999", 0.0f, 0.0f, false},
+    };
+    QList<Zeile> zeilen;
+    int nr = 0;
+    for (const Fall &f : faelle)
+        zeilen << Zeile{"", "GER", QString::number(++nr), "", "Name", "", f.jg, f.jgl, "", "", "", f.ystck, f.quali, f.ilc, f.gph};
+    Importieren(Datei(zeilen), {Unstimmig("6  Booten")}, [](TMeldeImp &d) { EXPECT_TRUE(d.cbPlausiMeldeImp->isChecked()); });
+    const auto boote = Boote();
+    nr = 0;
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(++nr);
+        const Datensatz &b = boote.at(Schluessel(QString::number(nr), "GER", "00"));
+        EXPECT_EQ(b.at("StmJG"), f.stmJG);
+        EXPECT_EQ(b.at("StmJGL"), f.stmJGL);
+        EXPECT_EQ(b.at("Ystck"), f.ystckGespeichert);
+        EXPECT_EQ(b.at("QualRg"), f.qualRg);
+        EXPECT_FLOAT_EQ(float(b.at("ILC").toDouble()), f.ilcWert);
+        EXPECT_FLOAT_EQ(float(b.at("GPH").toDouble()), f.gphWert);
+        EXPECT_EQ(Protokoll().contains(Prot(QString::number(nr), "GER", "Name",
+                                            QString("Quali-Rang \"%1\" ungültiger Wert. Der ungültige Wert wurde nicht übernommen.")
+                                                .arg(f.quali))),
+                  f.zeile);
+    }
+    EXPECT_EQ(Protokoll().size(), 1);
+}
+
+TEST_F(MeldeImport, ThePrimaryClassOfTheFile)
+{
+    Karte(kKarte);
+    const std::pair<const char *, const char *> faelle[] = {
+        // value, stored class ("" with the line of the value)
+        {"3", "3"}, {"05", "5"}, {"7", ""}, {"16", ""}, {"4", ""}, {"0", ""}, {"x", ""}, {"", ""}, {"05x", "5"}, {"315", ""},
+    };
+    QList<Zeile> zeilen;
+    int nr = 0;
+    for (const auto &[wert, pkl] : faelle)
+        zeilen << Zeile{wert, "GER", QString::number(100 + ++nr), "", "Name"};
+    Importieren(Datei(zeilen), {Unstimmig("10  Booten")});
+    const auto boote = Boote();
+    nr = 0;
+    for (const auto &[wert, pkl] : faelle) {
+        ++nr;
+        const QString snr = QString::number(100 + nr);
+        const QString kl = QString(pkl).isEmpty() ? "00" : QString(pkl).rightJustified(2, '0');
+        ASSERT_EQ(boote.count(Schluessel(snr, "GER", kl)), 1u) << wert;
+        EXPECT_EQ(boote.at(Schluessel(snr, "GER", kl)).at("PKl"), pkl) << wert;
+    }
+    EXPECT_EQ(Protokoll(), QStringList({Prot("103", "GER", "Name", "Primär-Klasse 7 existiert nicht!"),
+                                        Prot("104", "GER", "Name", "Primär-Klasse 16 ist ungültig!"),
+                                        Prot("105", "GER", "Name", "Primär-Klasse 4 existiert nicht!"),
+                                        Prot("106", "GER", "Name", "Primär-Klasse 0 ist ungültig!"),
+                                        Prot("107", "GER", "Name", "Primär-Klasse x ist ungültig!"),
+                                        Prot("110", "GER", "Name", "Primär-Klasse 31 ist ungültig!")}))
+        << "\"05x\" and \"315\" are cut to the field's two characters first";
+}
+
+TEST_F(MeldeImport, TheFederationNumbersAreChecked)
+{
+    Karte(kKarte);
+    Club("SVX", "H123");
+    Club("YCQ", "BH456");
+    struct Fall {
+        const char *nat, *club, *dsv;
+        const char *gespeichert;
+        QString meldung; // "" for none
+    } faelle[] = {
+        {"NED", "", "NED", "NED", ""},
+        {"GER", "SVX", "H123", "H123", ""},
+        {"GER", "svx", "h123", "H123", ""},
+        {"G", "YCB", "H123", "H123", "Club-Abkürzung \"YCB\" und DSV-Nr \"H123\" stimmen nicht überein"},
+        {"GER", "", "H123", "H123", ""},
+        {"GER", "YCQ", "BH456", "BH456", ""},
+        {"GER", "SVX", "H999", "H999", "DSV-Nr \"H999\" wurde in Club-Datei nicht gefunden"},
+        {"GER", "", "ABC", "ABC", "DSV-Nr \"ABC\" ist falsch."},
+        {"NED", "", "GER", "GER", "DSV-Nr \"GER\" ist falsch."},
+        {"GER", "SVX", "X1", "X1", "DSV-Nr \"X1\" hat ungültiges Format"},
+        {"GER", "SVX", "H12", "H12", "DSV-Nr \"H12\" ist falsch."},
+        {"GER", "SVX", "1234", "1234", "DSV-Nr \"1234\" hat ungültiges Format"},
+        {"GER", "SVX", "", "", "DSV-Nr fehlt"},
+        {"GER", "", "", "", ""},
+        {"NED", "ZZV", "", "NED", ""},
+        {"DEN", "SSB", "7", "DEN", "DSV-Nr \"7\" hat ungültiges Format"},
+        {"NED", "", "", "", ""},
+    };
+    QList<Zeile> zeilen;
+    int nr = 0;
+    for (const Fall &f : faelle)
+        zeilen << Zeile{"", f.nat, QString::number(++nr), "", "Name", "", "", "", f.club, f.dsv};
+    const QString datei = Datei(zeilen);
+    Importieren(datei, {Unstimmig("17  Booten")});
+    auto boote = Boote();
+    QStringList erwartet;
+    nr = 0;
+    for (const Fall &f : faelle) {
+        ++nr;
+        SCOPED_TRACE(nr);
+        EXPECT_EQ(boote.at(Schluessel(QString::number(nr), f.nat, "00")).at("StmDSV"), f.gespeichert);
+        if (!f.meldung.isEmpty())
+            erwartet << Prot(QString::number(nr), f.nat, "Name", f.meldung);
+    }
+    std::sort(erwartet.begin(), erwartet.end(), [](const QString &a, const QString &b) { return CompareTextCp(a, b) < 0; });
+    EXPECT_EQ(Protokoll(), erwartet);
+
+    // With "DSV-Nummer unterdrücken ?" set, or without the plausibility check, nothing is checked:
+    // the numbers are stored in upper case as they stand.
+    for (bool unterdrueckt : {true, false}) {
+        SCOPED_TRACE(unterdrueckt);
+        DataModule2->Segler.EmptyTable();
+        DataModule2->Crew.EmptyTable();
+        Table &r = DataModule2->Regatta;
+        r.Edit();
+        r.FieldByName("DSV").SetAsBoolean(unterdrueckt);
+        r.Post();
+        Importieren(datei, {Erfolg("17  Booten")}, [unterdrueckt](TMeldeImp &d) {
+            // Suppressed with the check, or the check off.
+            if (d.cbPlausiMeldeImp->isChecked() != unterdrueckt)
+                Klicken(d.cbPlausiMeldeImp);
+        });
+        EXPECT_TRUE(Protokoll().isEmpty());
+        boote = Boote();
+        EXPECT_EQ(boote.at(Schluessel("3", "GER", "00")).at("StmDSV"), "H123");
+        EXPECT_EQ(boote.at(Schluessel("15", "NED", "00")).at("StmDSV"), "") << "no nation in place of a missing number";
+    }
+    Klicken(MeldeImp->cbPlausiMeldeImp); // as it was
+}
+
+TEST_F(MeldeImport, CrewMemberFourWithAndWithoutACrewTable)
+{
+    Karte(kKarte);
+    Importieren(Datei({Zeile{"", "GER", "1", "", "Name", "", "", "", "", "", "Vierter"}}), {Erfolg("1  Boot")});
+    EXPECT_EQ(Crews().at(Schluessel("1", "GER", "00")).at("Crew4Name"), "Vierter");
+    // A regatta without a crew table drops the crew members' values.
+    DataModule2->Crew.Close();
+    Importieren(Datei({Zeile{"", "GER", "2", "", "Name", "", "", "", "", "", "Vierter"}}), {Erfolg("1  Boot")});
+    EXPECT_EQ(Boote().size(), 2u);
+    EXPECT_EQ(Crews().size(), 1u) << "nothing written into the file of the crew table";
+    EXPECT_FALSE(DataModule2->Crew.Active());
+}
+
+TEST_F(MeldeImport, TheClosingBoxAndTheProtocolWindow)
+{
+    Karte(kKarte);
+    // One boat, nothing doubtful.
+    Importieren(Datei({Zeile{"3", "GER", "1", "", "Eins"}}), {Erfolg("1  Boot")});
+    EXPECT_FALSE(MeldeImpProt->isVisible());
+    EXPECT_TRUE(Protokoll().isEmpty());
+    EXPECT_EQ(MeldeImpProt->Label1->text(), DatumZeitText());
+
+    // Three boats with doubts: the protocol window is shown before the box.
+    bool fensterBeimKasten = false;
+    Dlg().OnShown = [&](const ShownDialog &s) {
+        if (s.Type == DialogType::Message && s.Text.startsWith("Es wurden die Meldedaten"))
+            fensterBeimKasten = MeldeImpProt->isVisible();
+    };
+    SetProgramNow(QDateTime(QDate(2025, 9, 6), QTime(10, 2, 3)));
+    const QString zweifel = Datei({Zeile{"7", "GER", "2", "", "Zwei"}, Zeile{"", "GER", "3", "", "Drei", "", "", "", "", "", "", "",
+                                        "x"},
+                                   Zeile{"", "GER", "4", "", "Vier"}});
+    Importieren(zweifel, {Unstimmig("3  Booten")});
+    EXPECT_TRUE(fensterBeimKasten);
+    EXPECT_TRUE(MeldeImpProt->isVisible());
+    EXPECT_TRUE(MeldeImpProt->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(MeldeImpProt->Label1->text(), DatumZeitText()) << "the time of the last import";
+    EXPECT_EQ(Protokoll().size(), 2);
+    Klicken(MeldeImpProt->BtnSchliess);
+    EXPECT_FALSE(MeldeImpProt->isVisible());
+    EXPECT_EQ(Protokoll().size(), 2) << "the lines stay until the next import";
+
+    // Without the plausibility check: a success, the window stays hidden, the lines of the class
+    // are listed all the same.
+    fensterBeimKasten = false;
+    DataModule2->Segler.EmptyTable();
+    DataModule2->Crew.EmptyTable();
+    Importieren(zweifel, {Erfolg("3  Booten")}, [](TMeldeImp &d) { Klicken(d.cbPlausiMeldeImp); });
+    EXPECT_FALSE(fensterBeimKasten);
+    EXPECT_FALSE(MeldeImpProt->isVisible());
+    EXPECT_EQ(Protokoll(), QStringList({Prot("2", "GER", "Zwei", "Primär-Klasse 7 existiert nicht!")}));
+    EXPECT_FALSE(MeldeImp->cbPlausiMeldeImp->isChecked()) << "kept while the program runs";
+    Dlg().OnShown = {};
+
+    // A file of header lines only: no box at all.
+    Importieren(Datei("#Kopf;nur\r\n"), {});
+}
+
+TEST_F(MeldeImport, AColumnNumberThatIsNoNumberFailsWithItsBox)
+{
+    Karte({"Segel-Nr=1", "Steuermann-Name=zwei"});
+    Importieren(Datei("1;Meier\r\n"),
+                {"Fehler-Nr.:  801\nIn der Tidemark-Anwendung ist ein Fehler aufgetreten!\n\nEine mögliche Ursache für diesen "
+                 "Fehler:\nWährend des Imports ist die CSV-Datei in Excel geöffnet.\nBitte schliessen Sie die CSV-Datei in "
+                 "Excel, und starten Sie dann den Import erneut.",
+                 "Die Spalte des Feldes \"Steuermann-Name\" in der Ini-Datei \"MeldeDaten.ini\" ist keine Zahl: \"zwei\"."});
+    EXPECT_TRUE(Boote().empty());
+    EXPECT_EQ(FehlerNr, 0);
+    // A file without data lines does not read the numbers.
+    Importieren(Datei("#nur ein Kopf\r\n"), {});
+}
+
+TEST_F(MeldeImport, NothingChosenOrAFileNotFoundLeavesTheViewsAsTheyWere)
+{
+    Karte(kKarte);
+    Importieren(Datei({Zeile{"3", "GER", "1", "", "Eins"}, Zeile{"5", "GER", "2", "", "Zwei"}}), {Erfolg("2  Booten")});
+    Table &seg = DataModule2->Seg, &sesta = DataModule2->SeSta;
+    FilterSegKlasse(3);
+    sesta.SetIndexName("PKl");
+    sesta.SetFilter("PKl = '5'");
+    sesta.SetFiltered(true);
+    const auto zustand = [&] {
+        return QStringList{seg.IndexName(), seg.Filter(), QString::number(seg.Filtered()), QString::number(seg.RecordCount()),
+                           sesta.IndexName(), sesta.Filter(), QString::number(sesta.Filtered()),
+                           QString::number(sesta.RecordCount()), QString::number(seg.ControlsDisabled()),
+                           QString::number(sesta.ControlsDisabled())};
+    };
+    const QStringList vorher = zustand();
+    ASSERT_EQ(seg.RecordCount(), 1);
+    Importieren(QString(), {});
+    EXPECT_EQ(zustand(), vorher);
+    const QString fehlt = programDir_.file("fehlt.csv");
+    Importieren(fehlt, {"Die CSV-Datei mit den Meldedaten\n" + fehlt + "\nwurde nicht gefunden!"});
+    EXPECT_EQ(zustand(), vorher);
+    // An import gives them back too, with the new boat in them where it belongs.
+    Importieren(Datei({Zeile{"5", "GER", "3", "", "Drei"}}), {Erfolg("1  Boot")});
+    EXPECT_EQ(zustand().mid(0, 3), vorher.mid(0, 3));
+    EXPECT_EQ(sesta.RecordCount(), 2);
+    EXPECT_EQ(sesta.IndexName(), "PKl");
+    EXPECT_FALSE(seg.ControlsDisabled());
+    EXPECT_EQ(Boote().size(), 3u);
+}
+
+TEST_F(MeldeImport, EachLabelTakesItsOwnColumn)
+{
+    // Columns 2, 2, 3, 5, 6: the nation ("Landeskenner" sorts before "Segel-Nr") gets column 2,
+    // the sail number none; the later labels keep their own columns.
+    Karte({"Landeskenner=2", "Segel-Nr=2", "Yacht-Name=3", "Steuermann-Name=5", "Steuermann-Vorname=6"});
+    Importieren(Datei(ToCodePage("x;GER;Möwe;y;Meier;Hans\r\n")), {Erfolg("1  Boot")});
+    auto boote = Boote();
+    ASSERT_EQ(boote.size(), 1u);
+    Datensatz b = boote.begin()->second;
+    EXPECT_EQ(b.at("SSNr"), Schluessel("SNr FEHLT", "GER", "00"));
+    EXPECT_EQ(b.at("Nat"), "GER");
+    EXPECT_EQ(b.at("SNr"), "SNr FEHLT");
+    EXPECT_EQ(b.at("YachtName"), "Möwe");
+    EXPECT_EQ(b.at("StmName"), "Meier");
+    EXPECT_EQ(b.at("StmVName"), "Hans");
+
+    // 0, a column past the line's end and one past 99 hold nothing and move nothing.
+    DataModule2->Segler.EmptyTable();
+    DataModule2->Crew.EmptyTable();
+    Karte({"Boots-Typ=0", "Segel-Nr=1", "Yacht-Name=7", "Yardstick=100", "Steuermann-Name=2", "Steuermann-Vorname=3",
+           "Steuermann-Club=-4", "Steuermann-EMail=99999999999"});
+    Importieren(Datei("11;Lange;Ute;SVX;x\r\n"), {Erfolg("1  Boot")});
+    boote = Boote();
+    ASSERT_EQ(boote.size(), 1u);
+    b = boote.begin()->second;
+    EXPECT_EQ(b.at("SNr"), "11");
+    EXPECT_EQ(b.at("StmName"), "Lange");
+    EXPECT_EQ(b.at("StmVName"), "Ute");
+    EXPECT_EQ(b.at("Boot"), "");
+    EXPECT_EQ(b.at("YachtName"), "");
+    EXPECT_EQ(b.at("StmClub"), "");
+}
+
+TEST_F(MeldeImport, AFailureOnLineThreeKeepsTheBoatsBeforeAndStoresNothingOfItsOwn)
+{
+    Karte(kKarte);
+    // Storing a field of the third boat fails.
+    Field &yacht = DataModule2->SeSta.FieldByName("YachtName");
+    yacht.OnChange = [](Field &f) {
+        if (f.AsString() == "Bruch")
+            throw EDatabaseError("Die Seglerdatei kann nicht geschrieben werden.");
+    };
+    Table &seg = DataModule2->Seg;
+    FilterSegKlasse(3);
+    const QString segFilter = seg.Filter();
+    Importieren(Datei({Zeile{"3", "GER", "1", "Eins", "A"}, Zeile{"3", "GER", "2", "Zwei", "B"},
+                       Zeile{"3", "GER", "3", "Bruch", "C", "", "", "", "", "", "Crew C"},
+                       Zeile{"3", "GER", "4", "Vier", "D"}}),
+                {"*Fehler-Nr.:  803\nIn der Tidemark-Anwendung ist ein Fehler aufgetreten!",
+                 "Die Seglerdatei kann nicht geschrieben werden."});
+    yacht.OnChange = {};
+    EXPECT_EQ(AlleSchluessel(), QStringList({Schluessel("1", "GER", "03"), Schluessel("2", "GER", "03")}))
+        << "the third boat is not stored half-written, the fourth line is not read";
+    EXPECT_EQ(Crews().count(Schluessel("3", "GER", "03")), 0u);
+    EXPECT_EQ(Crews().size(), 2u);
+    EXPECT_EQ(DataModule2->SeSta.State(), DataSetState::Browse);
+    EXPECT_EQ(DataModule2->Crew.State(), DataSetState::Browse);
+    EXPECT_EQ(seg.Filter(), segFilter);
+    EXPECT_TRUE(seg.Filtered());
+    EXPECT_FALSE(seg.ControlsDisabled());
+    EXPECT_EQ(FehlerNr, 0);
+    EXPECT_FALSE(ImportLaeuft);
+}
+
+TEST_F(MeldeImport, ABoatFoundAgainKeepsItsKeyResultsAndCrewUnlessItsClassChanges)
+{
+    Karte(kKarte);
+    Importieren(Datei({Zeile{"3", "GER", "1", "Eins", "Meier", "", "", "", "", "", "Crew Eins"},
+                       Zeile{"", "GER", "2", "Zwei", "Kurz", "", "", "", "", "", "Crew Zwei"}}),
+                {Erfolg("2  Booten")});
+    const QString eins = Schluessel("1", "GER", "03"), zwei = Schluessel("2", "GER", "00");
+    ASSERT_EQ(AlleSchluessel(), QStringList({eins, zwei}));
+    for (const QString &k : {eins, zwei}) {
+        Table &e = DataModule2->Ergeb;
+        for (int w = 1; w <= 2; ++w) {
+            e.Append();
+            Setzen(e, {{"SSNr", k}, {"Wfx", w}, {"Wf", w}, {"Nat", "GER"}, {"SNr", k.mid(2, 10).trimmed()},
+                       {"GesegRang", QString::number(w)}});
+            e.Post();
+        }
+    }
+    const QStringList ergebnisse = Ergebnisse();
+
+    // A map without the class column: the boats keep their keys, results and crew.
+    Karte(kKarte.mid(1));
+    // The first column still holds a class, but nothing reads it.
+    const QList<Zeile> ohneKlasse{Zeile{"5", "GER", "1", "Neu Eins", "Meier", "", "", "", "", "", "Crew neu"},
+                                  Zeile{"5", "GER", "2", "Neu Zwei", "Kurz", "", "", "", "", "", "Crew neu"}};
+    Importieren(Datei(ohneKlasse), {Erfolg("2  Booten")});
+    EXPECT_EQ(AlleSchluessel(), QStringList({eins, zwei}));
+    EXPECT_EQ(Boote().at(eins).at("YachtName"), "Neu Eins");
+    EXPECT_EQ(Boote().at(eins).at("PKl"), "3");
+    EXPECT_EQ(Ergebnisse(), ergebnisse);
+    EXPECT_EQ(Crews().size(), 2u);
+    EXPECT_EQ(Crews().at(eins).at("Crew4Name"), "Crew neu");
+
+    // With the class column: the same class keeps the key; a boat without class whose line names
+    // no primary class keeps its key too (its own record is no duplicate). The map has no crew
+    // column from now on, so the crew record shows what it held.
+    QStringList ohneCrew = kKarte;
+    ohneCrew.removeAll("4.Crew-Name=11");
+    Karte(ohneCrew);
+    Importieren(Datei({Zeile{"03", "GER", "1", "Eins", "Meier"}, Zeile{"16", "GER", "2", "Zwei", "Kurz"}}),
+                {Unstimmig("2  Booten")});
+    EXPECT_EQ(AlleSchluessel(), QStringList({eins, zwei}));
+    EXPECT_EQ(Ergebnisse(), ergebnisse);
+    EXPECT_EQ(Crews().at(eins).at("Crew4Name"), "Crew neu");
+
+    // Another class: the key changes, the results and the crew record go with it.
+    Importieren(Datei({Zeile{"5", "GER", "1", "Eins", "Meier"}}), {Erfolg("1  Boot")});
+    const QString einsNeu = Schluessel("1", "GER", "05");
+    EXPECT_EQ(AlleSchluessel(), QStringList({einsNeu, zwei}));
+    EXPECT_EQ(Boote().at(einsNeu).at("PKl"), "5");
+    EXPECT_EQ(Ergebnisse(), QStringList({einsNeu + "/1/1/1", einsNeu + "/2/2/1", zwei + "/1/1/2", zwei + "/2/2/2"}));
+    EXPECT_EQ(Crews().count(eins), 0u);
+    EXPECT_EQ(Crews().at(einsNeu).at("Crew4Name"), "Crew neu");
+    EXPECT_EQ(Crews().size(), 2u);
+}
+
+TEST_F(MeldeImport, ALineWithoutAFreeKeyIsSkippedWithItsLine)
+{
+    Karte(kKarte);
+    // A hundred boats 777 GER without class: counters 00 to 99 are taken.
+    {
+        QScopedValueRollback<bool> laden(ImportLaeuft, true);
+        Table &s = DataModule2->Segler;
+        for (int z = 0; z < 100; ++z) {
+            s.Append();
+            Setzen(s, {{"SSNr", Schluessel("777", "GER", "00", QString::number(z).rightJustified(2, '0'))},
+                       {"Nat", "GER"}, {"SNr", "777"}, {"StmName", QString("Boot %1").arg(z)}});
+            s.Post();
+        }
+    }
+    Importieren(Datei({Zeile{"", "GER", "777", "", "Neu"}, Zeile{"3", "GER", "777", "", "Neu2"}, Zeile{"", "GER", "778", "", "Da"}}),
+                {Unstimmig("2  Booten")}, [](TMeldeImp &d) { Klicken(d.cbPlausiMeldeImp); }); // not even without the check
+    EXPECT_EQ(Boote().size(), 102u) << "777 in class 3 and 778";
+    EXPECT_EQ(Boote().count(Schluessel("777", "GER", "03")), 1u);
+    EXPECT_EQ(Protokoll(),
+              QStringList({Prot("777", "GER", "Neu",
+                                "100 Boote ohne Klasse mit dieser Segel-Nr und diesem Landeskenner vorhanden: Boot nicht importiert!")}));
+    EXPECT_TRUE(MeldeImpProt->isVisible());
+    Klicken(MeldeImp->cbPlausiMeldeImp);
+}
+
+TEST_F(MeldeImport, MalformedFilesAndMapsNeverStopTheProgram)
+{
+    Karte({"Segel-Nr=1", "Steuermann-Name=2", "Yacht-Name=98", "Boots-Typ=99", "ORC-TMF=3", "Yardstick=4"});
+    QByteArray riesig;
+    riesig += "1;" + QByteArray(3'000'000, 'A') + ";1,5;105\r\n";                     // a huge name
+    riesig += "2;" + QByteArray(500'000, ';') + "\r\n";                               // a huge count of columns
+    riesig += QByteArray(1'000'000, 'x') + "\r\n";                                    // no ";" at all
+    riesig += QByteArray("3;\x00\x01\x02\xff\xfe;\x81\x8d;\x7f", 13) + "\r\n";       // binary bytes
+    riesig += "4;\xC3\x28\xE2\x82;\xF0\x9F\x98\x80\r\n";                              // broken UTF-8, an emoji
+    Importieren(Datei(riesig), {Erfolg("5  Booten")}, [](TMeldeImp &d) {
+        if (!d.cbUTF8->isChecked())
+            Klicken(d.cbUTF8);
+    });
+    const auto boote = Boote();
+    ASSERT_EQ(boote.size(), 5u);
+    EXPECT_EQ(boote.at(Schluessel("1", "", "00")).at("StmName"), QString(20, 'A'));
+    EXPECT_FLOAT_EQ(float(boote.at(Schluessel("1", "", "00")).at("ILC").toDouble()), 1.5f);
+    const QString kaputt = boote.at(Schluessel("4", "", "00")).at("StmName");
+    EXPECT_TRUE(kaputt.startsWith("?(") && kaputt.count('?') == kaputt.size() - 1) << "what is no UTF-8 becomes \"?\"";
+    EXPECT_EQ(boote.at(Schluessel("4", "", "00")).at("YachtName"), "") << "column 98 is past the line";
+    EXPECT_EQ(boote.at(Schluessel("xxxxxxxxxx", "", "00")).at("StmName"), "NAME FEHLT");
+    Klicken(MeldeImp->cbUTF8);
+}
+
+TEST_F(MeldeImport, TheProtocolIsPrintedOrSavedAsRichText)
+{
+    Karte(kKarte);
+    Importieren(Datei({Zeile{"7", "GER", "2", "", "Zwei"}, Zeile{"16", "NED", "1", "", "Eins"},
+                       Zeile{"", "GER", "3", "", "Brühl", "", "", "", "SVX", "X1"}}),
+                {Unstimmig("3  Booten")});
+    ASSERT_TRUE(MeldeImpProt->isVisible());
+    EXPECT_EQ(MeldeImpProt->windowTitle(), "Fehlerprotokoll für Meldedaten-Import");
+    EXPECT_EQ(MeldeImpProt->PaKopf->text(), "   Segel-Nr      Land      Segler                       Hinweis");
+    const QStringList zeilen = {Prot("1", "NED", "Eins", "Primär-Klasse 16 ist ungültig!"),
+                                Prot("2", "GER", "Zwei", "Primär-Klasse 7 existiert nicht!"),
+                                Prot("3", "GER", "Brühl", "DSV-Nr \"X1\" hat ungültiges Format")};
+    EXPECT_EQ(Protokoll(), zeilen);
+    MeldeImpProt->resize(760, 300);
+    Screenshot(MeldeImpProt, "fenster_meldeimpprot.png");
+
+    // Cancelled: the memo holds the lines, nothing else happens.
+    SetProgramNow(QDateTime(QDate(2025, 9, 6), QTime(11, 0, 0)));
+    Dlg().QueuePrint(false);
+    Klicken(MeldeImpProt->BtnDruck);
+    const QStringList memo = QStringList{"FEHLERPROTOKOLL - Meldedatenimport", QString(8, '\t') + DatumZeitText(),
+                                         "  Seg-Nr\tLand\tSegler\t\tHinweis", " "} +
+                             zeilen;
+    EXPECT_EQ(MeldeImpProt->RichEdFehler->toPlainText(), memo.join('\n'));
+    EXPECT_FALSE(MeldeImpProt->RichEdFehler->isVisible());
+    EXPECT_TRUE(Dlg().Shown().last().Print.OfferPrintToFile);
+
+    // Printing into a file asks for its name and writes the memo as rich text; it prints nothing.
+    const QString pdf = programDir_.file("drucker.pdf");
+    AppPrinter().setOutputFileName(pdf);
+    const QString rtf = programDir_.file("protokoll");
+    Dlg().QueuePrint(true, true).QueueFile(rtf);
+    Klicken(MeldeImpProt->BtnDruck);
+    EXPECT_EQ(Dlg().Shown().last().File.Title, "Drucken in Datei: ");
+    const QByteArray inhalt = ReadAll(rtf + ".rtf");
+    EXPECT_TRUE(inhalt.startsWith("{\\rtf1\\ansi\\ansicpg1252")) << inhalt.left(40).toStdString();
+    EXPECT_TRUE(inhalt.contains("FEHLERPROTOKOLL - Meldedatenimport\\par"));
+    EXPECT_TRUE(inhalt.contains("3         \\tab GER\\tab Br\\'fchl\\tab \\tab DSV-Nr \"X1\" hat ung\\'fcltiges Format\\par"))
+        << inhalt.toStdString();
+    EXPECT_TRUE(inhalt.trimmed().endsWith('}'));
+    EXPECT_FALSE(QFile::exists(pdf)) << "nothing printed";
+
+    // Printing: the memo goes to the printer chosen (here one that prints into a PDF file).
+    Dlg().QueuePrint(true);
+    Klicken(MeldeImpProt->BtnDruck);
+    EXPECT_TRUE(QFile::exists(pdf));
+    AppPrinter().setOutputFileName(QString());
+
+    // A file that cannot be written is reported with the system's reason.
+    Dlg().QueuePrint(true, true).QueueFile(programDir_.file("fehlt/ordner/protokoll.rtf"));
+    Dlg().ExpectBoxContaining("Die Datei \"" + programDir_.file("fehlt/ordner/protokoll.rtf") +
+                              "\" kann nicht geschrieben werden.");
+    Klicken(MeldeImpProt->BtnDruck);
+    Klicken(MeldeImpProt->BtnSchliess);
+    EXPECT_FALSE(MeldeImpProt->isVisible());
+}
