@@ -130,11 +130,15 @@ void ErgebEinesBootes::Wechseln(const QString &ssnr)
 
 OhneMasterLink::OhneMasterLink(Table &t) : t_(t), link_(t.MasterFields())
 {
-    t_.SetMasterFields(QString());
+    // A link lifted already (by a routine around this one) stays lifted: nothing to rebuild.
+    if (!link_.isEmpty())
+        t_.SetMasterFields(QString());
 }
 
 OhneMasterLink::~OhneMasterLink()
 {
+    if (link_.isEmpty())
+        return;
     try {
         t_.SetMasterFields(link_);
     } catch (...) {

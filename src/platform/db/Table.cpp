@@ -56,6 +56,16 @@ const QVariant kNull;
 // Compares a stored value with a search value that may come as text or number.
 bool SameValue(const QVariant &stored, const QVariant &wanted, FieldType t, bool ci, bool partial)
 {
+    // Texts held as texts are compared where they lie: a locate walks every record of a view.
+    if (t == FieldType::String && !partial) {
+        const QString *s = HeldText(stored);
+        const QString *w = HeldText(wanted);
+        if (s && w) {
+            if (s->isEmpty() || w->isEmpty())
+                return s->isEmpty() && w->isEmpty();
+            return ci ? CompareTextCp(QStringView(*s), QStringView(*w)) == 0 : *s == *w;
+        }
+    }
     bool sEmpty = !HoldsValue(stored) || (t == FieldType::String && stored.toString().isEmpty());
     bool wEmpty = !HoldsValue(wanted) || wanted.isNull() ||
                   (HeldTypeId(wanted) == QMetaType::QString && wanted.toString().isEmpty());

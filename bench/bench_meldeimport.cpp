@@ -1,0 +1,234 @@
+// The CSV entry import of 1,000 boats with every one of the 54 columns mapped (helmsman, two
+// crew, crew members 4 to 6 into the crew table, handicap and ORC values, federation numbers
+// checked against a club database of 3,000 clubs): once into a group without boats, once more
+// over those 1,000 boats (each found again and rewritten). The import runs as "Weiter" runs it,
+// with the file chosen; the program runs offscreen in a temporary program folder, no box may
+// appear.
+//
+// The yardstick, measured in the same run: the same 1,000 boats with the same values posted
+// through the sailors view and the crew table directly, in one transaction, without reading a
+// file, looking anything up or checking anything. It is what storing the rows costs at least.
+#include "ProgrammStart.h"
+#include "BenchReport.h"
+
+#include "app/Startup.h"
+#include "platform/db/TableFile.h"
+#include "platform/db/TableWalk.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/FormatSettings.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "store/DataMod.h"
+#include "store/Dateigruppe.h"
+#include "store/Filter.h"
+#include "store/Globals.h"
+#include "store/KlassenTabelle.h"
+#include "store/MeldeImportAblauf.h"
+#include "store/MeldeSatz.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScopedValueRollback>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace tmk;
+
+namespace {
+
+constexpr int kBoote = 1000;
+QString datei;
+QStringList spalten;
+
+ScriptedDialogs &Dialoge() { return static_cast<ScriptedDialogs &>(Dlg()); }
+
+// One person's six columns: name, first name, birth date, year, club, federation number.
+QStringList Person(int i, int p)
+{
+    if (p > 1 && i % 3 == 0)
+        return QStringList(6, QString());
+    const int club = (i * 7 + p) % 3000;
+    return {QStringLiteral("Müller-%1").arg(i * 10 + p),
+            QStringLiteral("Jörg%1").arg(p),
+            QStringLiteral("%1.%2.19%3").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + p, 2, 10, QLatin1Char('0')).arg(60 + i % 40),
+            QString(),
+            QStringLiteral("C%1").arg(club, 4, 10, QLatin1Char('0')),
+            // Most numbers are found, every tenth is not.
+            i % 10 == 0 ? QStringLiteral("H9%1").arg(i % 100, 2, 10, QLatin1Char('0'))
+                        : QStringLiteral("N%1").arg(club, 3, 10, QLatin1Char('0')).left(4)};
+}
+
+// The file: a header line and 1,000 boats in the classes 1 to 3, Windows-1252.
+void DateiSchreiben(const QString &name)
+{
+    QStringList zeilen{QStringLiteral("#Klasse;Land;Segel-Nr;...")};
+    for (int i = 0; i < kBoote; ++i) {
+        QStringList z{QString::number(1 + i % 3), i % 5 ? QStringLiteral("GER") : QStringLiteral("NED"),
+                      QString::number(10000 + i), QStringLiteral("Yacht %1").arg(i)};
+        z << Person(i, 1) << Person(i, 2) << Person(i, 3);
+        z << QStringLiteral("Pirat") << QString::number(100 + i % 30) << QStringLiteral("2") << QStringLiteral("Alter Rumpf")
+          << QStringLiteral("Hafenstraße %1").arg(i) << QStringLiteral("24103 Kiel") << QStringLiteral("0431 %1").arg(i)
+          << QStringLiteral("boot%1@example.org").arg(i) << QStringLiteral("Jugend");
+        z << Person(i, 4) << Person(i, 5) << Person(i, 6);
+        z << QString::number(i % 50) << QStringLiteral("1,0234") << QStringLiteral("612,5") << QStringLiteral("0,987")
+          << QStringLiteral("655,3");
+        zeilen << z.join(QLatin1Char(';'));
+    }
+    QFile f(name);
+    if (!f.open(QIODevice::WriteOnly) || f.write(ToCodePage(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) < 0)
+        std::exit(3);
+}
+
+// A club database of realistic size.
+void ClubsAnlegen()
+{
+    Table &cl = DataModule2->Cl;
+    WriteBatch stapel;
+    for (int c = 0; c < 3000; ++c) {
+        cl.Append();
+        cl.FieldByName("ClubIndex").SetAsString(QStringLiteral("C%1").arg(c, 4, 10, QLatin1Char('0')).leftJustified(8, QLatin1Char(' ')) + QStringLiteral("01"));
+        cl.FieldByName("Club").SetAsString(QStringLiteral("C%1").arg(c, 4, 10, QLatin1Char('0')));
+        cl.FieldByName("DSVNr").SetAsString(QStringLiteral("N%1").arg(c, 3, 10, QLatin1Char('0')).left(4) +
+                                            (c >= 1000 ? QStringLiteral("x") : QString()));
+        cl.FieldByName("ClubName").SetAsString(QStringLiteral("Segelverein %1").arg(c));
+        cl.Post();
+    }
+    stapel.Commit();
+}
+
+void BooteLeeren()
+{
+    DataModule2->Segler.EmptyTable();
+    DataModule2->Crew.EmptyTable();
+    DataModule2->Segler.Refresh();
+    DataModule2->Crew.Refresh();
+}
+
+TMeldeImportErgebnis Importieren()
+{
+    Dialoge().QueueFile(datei);
+    TMeldeImportEingaben e;
+    e.Spalten = spalten;
+    e.Plausi = true;
+    TMeldeImportErgebnis erg = MeldeDatenImportieren(e);
+    if (erg.Fehler || erg.Boote != kBoote) {
+        std::fprintf(stderr, "the import failed or skipped lines: %d boats\n", erg.Boote);
+        std::exit(2);
+    }
+    return erg;
+}
+
+void BM_ImportNew1000Boats54Columns(benchmark::State &state)
+{
+    int zeilen = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BooteLeeren();
+        state.ResumeTiming();
+        zeilen = int(Importieren().Protokoll.size());
+    }
+    state.counters["Protokollzeilen"] = zeilen;
+}
+
+void BM_ImportAgain1000Boats54Columns(benchmark::State &state)
+{
+    BooteLeeren();
+    Importieren();
+    for (auto _ : state)
+        Importieren();
+    state.counters["Boote"] = double(DataModule2->SeSta.RecordCount());
+}
+
+// The yardstick: the values of the file posted directly (as the import stores them, without
+// their rules and checks), in one transaction.
+void BM_PostOnly1000Boats54Columns(benchmark::State &state)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        std::exit(3);
+    QStringList zeilen = SplitTextLines(FromCodePage(f.readAll()));
+    zeilen.removeFirst();
+    const auto &felder = MeldeFelder();
+    for (auto _ : state) {
+        state.PauseTiming();
+        BooteLeeren();
+        state.ResumeTiming();
+        TDataModule2 &dm = *DataModule2;
+        Table &st = dm.SeSta, &c = dm.Crew;
+        TableWalk haltS(st, TableWalk::FreezeOnly), haltC(c, TableWalk::FreezeOnly);
+        OhneMasterLink ohne(c);
+        WriteBatch stapel;
+        int n = 0;
+        for (const QString &z : zeilen) {
+            const QStringList w = z.split(QLatin1Char(';'));
+            const QString key = QStringLiteral("00%1GER&&&0000").arg(++n, 10);
+            st.Append();
+            st.FieldByName("SSNr").SetAsString(key);
+            c.Append();
+            c.FieldByName("SSNr").SetAsString(key);
+            for (int i = 0; i < kMeldeFeldZahl; ++i) {
+                const TMeldeFeld &feld = felder[size_t(i)];
+                Table &t = feld.Crew ? c : st;
+                Field &ff = t.FieldByName(feld.Feld);
+                if (ff.DataType() == FieldType::Float)
+                    ff.SetAsFloat(1.0);
+                else if (ff.DataType() == FieldType::String)
+                    ff.SetAsString(w.value(i).left(feld.Breite));
+            }
+            st.Post();
+            c.Post();
+        }
+        stapel.Commit();
+    }
+}
+
+void Fuenfmal(benchmark::internal::Benchmark *b) { benchfig::Wiederholt(b, 5); }
+
+} // namespace
+
+BENCHMARK(BM_ImportNew1000Boats54Columns)->Apply(Fuenfmal);
+BENCHMARK(BM_ImportAgain1000Boats54Columns)->Apply(Fuenfmal);
+BENCHMARK(BM_PostOnly1000Boats54Columns)->Apply(Fuenfmal);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir ordner;
+    if (!ordner.isValid())
+        return 1;
+    benchfig::ProgrammStarten(ordner.path());
+    Fmt().DecimalSeparator = QLatin1Char(',');
+    DateigruppeNeu();
+    TDataModule2 &dm = *DataModule2;
+    if (!dm.Crew.Active() || !dm.Cl.Active())
+        return 1;
+    for (int kl = 1; kl <= 3; ++kl) {
+        Table &k = dm.Klassen;
+        k.Append();
+        k.FieldByName("KlNr").SetAsInteger(kl);
+        k.FieldByName("KlName").SetAsString(QStringLiteral("Klasse %1").arg(kl));
+        k.FieldByName("Kl_Art").SetAsString("P");
+        k.Post();
+    }
+    KlassenLaden();
+    ClubsAnlegen();
+    datei = ordner.filePath(QStringLiteral("meldungen.csv"));
+    DateiSchreiben(datei);
+    // Every field in its own column, in the order of the field list.
+    for (int i = 0; i < kMeldeFeldZahl; ++i)
+        spalten << QStringLiteral("\t%1\t").arg(i + 1, 2, 10, QLatin1Char('0')) + MeldeFelder()[size_t(i)].Label;
+
+    benchfig::Ausfuehren(argc, argv,
+                         {{"import of 1,000 new boats (ms)", "BM_ImportNew1000Boats54Columns", "", 1000},
+                          {"import over 1,000 boats (ms)", "BM_ImportAgain1000Boats54Columns", "", 1000},
+                          {"import new / posting alone", "BM_ImportNew1000Boats54Columns", "BM_PostOnly1000Boats54Columns", 3.0}});
+
+    FormulareFreigeben();
+    SetDialogs(nullptr);
+    return 0;
+}
