@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace tmk {
@@ -47,6 +49,18 @@ TMeldeImpProt::TMeldeImpProt(QWidget *parent) : QDialog(parent)
     lbFehler = Ctl<TabbedListBox>(this, "lbFehler");
     lbFehler->SetPopup(false);
     lbFehler->setFont(fest);
+    // The columns stand under the head's words: the lines begin where its first word does, the
+    // nation, the sailor and the hint at its other words (the hint after the sailor's two TABs).
+    const QFontMetrics kopfMass(kopfSchrift);
+    const QString kopfText = PaKopf->text();
+    const auto bei = [&](const char *wort) {
+        return kopfMass.horizontalAdvance(kopfText.left(kopfText.indexOf(QLatin1String(wort))));
+    };
+    const int einzug = bei("Segel-Nr");
+    const double zeichen = std::max(1, QFontMetrics(fest).averageCharWidth());
+    const auto stop = [&](const char *wort) { return int(std::lround((bei(wort) - einzug) / zeichen)); };
+    lbFehler->SetTabStops({stop("Land"), stop("Segler"), stop("Hinweis") - 1, stop("Hinweis")});
+    lbFehler->setStyleSheet(QStringLiteral("QListWidget { padding-left: %1px; background: palette(base); }").arg(einzug));
     layout->addWidget(lbFehler, 1);
 
     RichEdFehler = Ctl<QTextEdit>(this, "RichEdFehler");

@@ -339,10 +339,11 @@ TEST_F(ProgrammIni, ANormalEndWritesThePlacementsFoldersAndChoices)
     for (int i = 0; i < dialoge.size(); ++i) {
         const QString &name = dialoge[i].first;
         const int status = name == "DlgStaCol" ? 2 : name == "Kaenguruh" ? 1 : 0;
-        // The column choosers are 200 pixels wide whatever they are asked; the finish-order window
-        // at most 380; the group wizard keeps its 360 x 335.
+        // The column choosers are 200 pixels wide whatever they are asked, the entry import's
+        // dialog 280; the finish-order window at most 380; the group wizard keeps its 360 x 335.
         const bool grup = name == "DlgGrup";
         const int breite = name == "DlgStaCol" || name == "DlgStaSeCol" ? 200
+                           : name == "MeldeImp"                         ? 280
                            : name == "SeglerWahlZE"                     ? 380
                            : grup                                       ? 360
                                                                         : 400 + i;

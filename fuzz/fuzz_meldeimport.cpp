@@ -1,0 +1,298 @@
+// libFuzzer target of the CSV entry import. An input is an entry file, or a column map and an
+// entry file: the map's text, a line "====", the file. Without a map every field has its own
+// column, in the order of the field list. A first byte below 8 chooses the options: 1 UTF-8,
+// 2 without the plausibility check, 4 the entry service's mode.
+//
+// Each input is imported into the same group, brought back before each input to five boats, two
+// of them with results, every one with its crew record. What must hold for any input:
+//  - nothing crashes, hangs or trips the address and undefined-behaviour sanitizers;
+//  - the import fails only for a column number that is no number (801), and then writes nothing;
+//  - afterwards no view is held, no edit pending, no flag of the import left set;
+//  - every key has the form of a key; every result and every crew record belongs to a boat, and
+//    every boat has its crew record; no result is lost;
+//  - with every field in its own column, the same file imported again finds every boat: no new
+//    boat, the same keys.
+// Built only with clang (CMake option TIDEMARK_FUZZ); scripts/fuzz runs it for a bounded time.
+#include "platform/db/Table.h"
+#include "platform/text/CodePage.h"
+#include "platform/ui/Dialogs.h"
+#include "store/DataMod.h"
+#include "store/DatensatzRegeln.h"
+#include "store/Dateigruppe.h"
+#include "store/ErgebPuffer.h"
+#include "store/Globals.h"
+#include "store/IniOrdner.h"
+#include "store/KlassenTabelle.h"
+#include "store/MeldeImportAblauf.h"
+#include "store/MeldeSatz.h"
+#include "store/Sprachtexte.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScopedValueRollback>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+using namespace tmk;
+
+namespace {
+
+// Answers every box with its first button; the open dialog chooses the input's file.
+class FuzzDialoge : public Dialogs {
+public:
+    QString datei;
+    QStringList texte;
+
+    bool OpenFile(FileDialogSetup &r) override
+    {
+        r.FileName = datei;
+        return true;
+    }
+    bool SaveFile(FileDialogSetup &) override { return false; }
+    bool SelectFolder(const QString &, QString &) override { return false; }
+    bool PrinterSetup() override { return false; }
+    void PrintPreview(const PreviewRequest &) override {}
+
+protected:
+    int ShowMessage(MsgKind, const QString &text, MsgButtons buttons, const QString &) override
+    {
+        texte << text;
+        return ButtonResults(buttons).value(0, MrOk);
+    }
+};
+
+FuzzDialoge *dialoge = nullptr;
+QString ordner;
+QString vollKarte; // every field in its own column
+
+[[noreturn]] void Verletzt(const char *was)
+{
+    std::fprintf(stderr, "entry import: %s\n", was);
+    for (const QString &t : dialoge->texte)
+        std::fprintf(stderr, "  box: %s\n", qPrintable(t));
+    std::abort();
+}
+
+QString Wert(Table &t, const char *feld) { return t.FieldByName(QLatin1String(feld)).AsString(); }
+
+// The five boats of every start: 1 and 2 in class 1 with results, 3 in class 2, 4 and 5 without
+// class; each with its crew record.
+void FrischeGruppe()
+{
+    TDataModule2 &dm = *DataModule2;
+    for (Table *t : {&dm.Segler, &dm.Crew, &dm.Ergeb})
+        t->EmptyTable();
+    for (Table *t : {&dm.Segler, &dm.Crew, &dm.Ergeb, &dm.SeSta, &dm.Seg})
+        t->Refresh();
+    QScopedValueRollback<bool> laden(ImportLaeuft, true);
+    QScopedValueRollback<bool> routine(RoutinePostet, true);
+    struct Boot {
+        const char *snr, *nat, *name, *vname, *pkl, *kl;
+    } boote[] = {{"1", "GER", "Alt", "Eins", "1", "01"},  {"2", "GER", "Alt", "Zwei", "1", "01"},
+                 {"3", "NED", "Alt", "Drei", "2", "02"},  {"4", "GER", "Alt", "Vier", "", "00"},
+                 {"4", "GER", "Alt", "Fuenf", "", "00"}};
+    int zaehler = 0;
+    for (const Boot &b : boote) {
+        const QString key = QStringLiteral("00") + QString::fromLatin1(b.snr).rightJustified(10, QLatin1Char(' ')) +
+                            QLatin1String(b.nat) + QStringLiteral("&&&") + QLatin1String(b.kl) +
+                            (QLatin1String(b.kl) == QLatin1String("00") ? QStringLiteral("0%1").arg(zaehler++) : QStringLiteral("00"));
+        Table &s = dm.SeSta;
+        s.Append();
+        for (const auto &[f, v] : {std::pair{"SSNr", key}, std::pair{"SNr", QString::fromLatin1(b.snr)},
+                                   std::pair{"Nat", QString::fromLatin1(b.nat)}, std::pair{"StmName", QString::fromLatin1(b.name)},
+                                   std::pair{"StmVName", QString::fromLatin1(b.vname)}, std::pair{"PKl", QString::fromLatin1(b.pkl)}})
+            s.FieldByName(QLatin1String(f)).SetAsString(v);
+        s.Post();
+        dm.Crew.Append();
+        dm.Crew.FieldByName(QStringLiteral("SSNr")).SetAsString(key);
+        dm.Crew.FieldByName(QStringLiteral("Crew4Name")).SetAsString(QStringLiteral("Crew ") + QLatin1String(b.snr));
+        dm.Crew.Post();
+        if (QLatin1String(b.kl) == QLatin1String("01"))
+            for (int w = 1; w <= 2; ++w) {
+                dm.Ergeb.Append();
+                dm.Ergeb.FieldByName(QStringLiteral("SSNr")).SetAsString(key);
+                dm.Ergeb.FieldByName(QStringLiteral("Wfx")).SetAsInteger(w);
+                dm.Ergeb.FieldByName(QStringLiteral("Wf")).SetAsInteger(w);
+                dm.Ergeb.FieldByName(QStringLiteral("GesegRang")).SetAsString(QString::number(w));
+                dm.Ergeb.Post();
+            }
+    }
+}
+
+// Order and filter of the two views the import walks, as the group had them at its start.
+QStringList ansichten;
+QStringList Ansichten()
+{
+    QStringList l;
+    for (Table *t : {&DataModule2->Seg, &DataModule2->SeSta})
+        l << t->IndexName() << t->IndexFieldNames() << t->Filter() << QString::number(t->Filtered());
+    return l;
+}
+
+QStringList Spalte(Table &t, const char *feld)
+{
+    QStringList l;
+    Table probe(QStringLiteral("Probe"));
+    probe.SetTableName(t.FilePath());
+    probe.Open();
+    for (probe.First(); !probe.Eof(); probe.Next())
+        l << Wert(probe, feld);
+    return l;
+}
+
+QSet<QString> Gross(const QStringList &l)
+{
+    QSet<QString> s;
+    for (const QString &x : l)
+        s.insert(UpperCaseCp(x));
+    return s;
+}
+
+void Pruefen(int ergebnisseVorher)
+{
+    TDataModule2 &dm = *DataModule2;
+    if (ImportLaeuft || RoutinePostet || FehlerNr != 0)
+        Verletzt("a flag of the import is left set");
+    for (Table *t : {&dm.Segler, &dm.Seg, &dm.SeSta, &dm.Crew, &dm.Ergeb}) {
+        if (t->ControlsDisabled())
+            Verletzt("a view is left frozen");
+        if (t->Editing())
+            Verletzt("an edit is left pending");
+    }
+    if (Ansichten() != ansichten)
+        Verletzt("a view did not get its order and filter back");
+    if (dm.Crew.MasterFields() != QLatin1String("SSNr"))
+        Verletzt("the crew table lost its link");
+    const QStringList schluessel = Spalte(dm.Segler, "SSNr");
+    for (const QString &k : schluessel) {
+        bool ziffern = k.size() == 22;
+        for (qsizetype i = 18; ziffern && i < 22; ++i)
+            ziffern = k[i] >= QLatin1Char('0') && k[i] <= QLatin1Char('9');
+        if (!ziffern || !k.startsWith(QLatin1String("00")) || k.mid(15, 3) != QLatin1String("&&&"))
+            Verletzt("a key of another form");
+    }
+    const QSet<QString> boote = Gross(schluessel);
+    if (boote.size() != schluessel.size())
+        Verletzt("two boats share a key");
+    const QStringList ergebnisse = Spalte(dm.Ergeb, "SSNr");
+    if (ergebnisse.size() != ergebnisseVorher)
+        Verletzt("results were lost or made");
+    for (const QString &e : ergebnisse)
+        if (!boote.contains(UpperCaseCp(e)))
+            Verletzt("a result belongs to no boat");
+    const QStringList crew = Spalte(dm.Crew, "SSNr");
+    if (crew.size() != schluessel.size() || Gross(crew) != boote)
+        Verletzt("the crew records are not the boats' own");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(*argc, *argv);
+    static QTemporaryDir tmp(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/tidemark-fuzz-XXXXXX")
+                                                         : QDir::tempPath() + QStringLiteral("/tidemark-fuzz-XXXXXX"));
+    ordner = tmp.path() + QLatin1Char('/');
+    GlobalsInitialisieren();
+    SetProgrammOrdnerVorgabe(tmp.path());
+    auto d = std::make_unique<FuzzDialoge>();
+    dialoge = d.get();
+    SetDialogs(std::move(d));
+    SpeichernStatus(1);
+    ProgrammOrdner = ProgrammOrdnerErmitteln();
+    DatenOrdner = ProgrammOrdner;
+    IniOrdnerBestimmen();
+    ErgebPufferLeeren();
+    SprachtexteLaden();
+#ifdef TM_BEISPIEL_DIR
+    // The sample club database: the federation numbers are looked up in it.
+    QFile::copy(QStringLiteral(TM_BEISPIEL_DIR "/Clubs-4_2014.db"), ordner + QStringLiteral("Clubs-4_2014.db"));
+    ClubsDatei = ordner + QStringLiteral("Clubs-4_2014.db");
+#endif
+    DataModule2 = new TDataModule2;
+    DataModule2->DataModuleCreate();
+    DatensatzRegelnBinden();
+    DateigruppeNeu();
+    TDataModule2 &dm = *DataModule2;
+    if (!dm.Klassen.Active() || !dm.Crew.Active())
+        Verletzt("no new group");
+    for (int kl = 1; kl <= 3; ++kl) {
+        dm.Klassen.Append();
+        dm.Klassen.FieldByName(QStringLiteral("KlNr")).SetAsInteger(kl);
+        dm.Klassen.FieldByName(QStringLiteral("KlName")).SetAsString(QStringLiteral("Klasse %1").arg(kl));
+        dm.Klassen.FieldByName(QStringLiteral("Kl_Art")).SetAsString(kl == 3 ? QStringLiteral("S") : QStringLiteral("P"));
+        dm.Klassen.Post();
+    }
+    KlassenLaden();
+    ansichten = Ansichten();
+    vollKarte = QStringLiteral("[MeldeDatenfelder in der CSV-Datei]\r\n");
+    for (int i = 0; i < kMeldeFeldZahl; ++i)
+        vollKarte += MeldeFelder()[size_t(i)].Label + QLatin1Char('=') + QString::number(i + 1) + QStringLiteral("\r\n");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QByteArray eingabe(reinterpret_cast<const char *>(data), qsizetype(size));
+    int optionen = 0;
+    if (!eingabe.isEmpty() && uchar(eingabe[0]) < 8) {
+        optionen = uchar(eingabe[0]);
+        eingabe.remove(0, 1);
+    }
+    QByteArray karte = ToCodePage(vollKarte);
+    bool voll = true;
+    const qsizetype trenner = eingabe.indexOf("\n====\n");
+    if (trenner >= 0) {
+        karte = eingabe.left(trenner);
+        eingabe.remove(0, trenner + 6);
+        voll = false;
+    }
+    EntryportImport = optionen & 4;
+    const QString kartenDatei = MeldeIniDatei();
+    const QString datei = ordner + QStringLiteral("eingabe.csv");
+    for (const auto &[name, bytes] : {std::pair{kartenDatei, &karte}, std::pair{datei, &eingabe}}) {
+        QFile f(name);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(*bytes) != bytes->size())
+            Verletzt("cannot write the input");
+    }
+
+    FrischeGruppe();
+    const int ergebnisse = int(Spalte(DataModule2->Ergeb, "SSNr").size());
+    const QStringList vorher = Spalte(DataModule2->Segler, "SSNr");
+    TMeldeImportEingaben e;
+    e.Spalten = MeldeSpaltenLesen(kartenDatei);
+    e.Utf8 = optionen & 1;
+    e.Plausi = !(optionen & 2);
+    dialoge->datei = datei;
+    dialoge->texte.clear();
+    const TMeldeImportErgebnis erg = MeldeDatenImportieren(e);
+    if (erg.Fehler) {
+        if (dialoge->texte.isEmpty() || !dialoge->texte.first().startsWith(QStringLiteral("Fehler-Nr.:  801")))
+            Verletzt("the import failed");
+        if (Spalte(DataModule2->Segler, "SSNr") != vorher)
+            Verletzt("a failed import wrote boats");
+    }
+    if (erg.Boote > erg.Zeilen)
+        Verletzt("more boats than lines");
+    Pruefen(ergebnisse);
+    if (!voll || erg.Fehler)
+        return 0;
+
+    // The same file again: every boat is found.
+    const QStringList nachErstem = Spalte(DataModule2->Segler, "SSNr");
+    dialoge->texte.clear();
+    const TMeldeImportErgebnis zweites = MeldeDatenImportieren(e);
+    if (zweites.Fehler)
+        Verletzt("the second import failed");
+    Pruefen(ergebnisse);
+    if (Gross(Spalte(DataModule2->Segler, "SSNr")) != Gross(nachErstem))
+        Verletzt("the same file imported again changed the boats");
+    return 0;
+}
