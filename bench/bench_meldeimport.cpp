@@ -87,6 +87,8 @@ void DateiSchreiben(const QString &name)
 void ClubsAnlegen()
 {
     Table &cl = DataModule2->Cl;
+    // The clubs page's grid follows once at the end.
+    TableWalk halt(DataModule2->Clubs, TableWalk::FreezeOnly), haltCl(cl, TableWalk::FreezeOnly);
     WriteBatch stapel;
     for (int c = 0; c < 3000; ++c) {
         cl.Append();
