@@ -38,7 +38,7 @@ const QStringList kKarte = {"Primärklassen-Nr=1", "Landeskenner=2",       "Sege
 
 // One line of that map.
 struct Zeile {
-    QString pkl, nat, snr, yacht, name, vname, jg, jgl, club, dsv, crew4, ystck, quali, ilc, gph;
+    QString pkl{}, nat{}, snr{}, yacht{}, name{}, vname{}, jg{}, jgl{}, club{}, dsv{}, crew4{}, ystck{}, quali{}, ilc{}, gph{};
     QString Text() const
     {
         return QStringList{pkl, nat, snr, yacht, name, vname, jg, jgl, club, dsv, crew4, ystck, quali, ilc, gph}.join(';');
@@ -475,12 +475,13 @@ TEST_F(MeldeImport, EachKindOfFieldHasItsRule)
         {"5", "12.03.20", "88", "007", "1,2,3", "abc", "20", "12.03.20", "88", "7", 0.0f, 0.0f, false},
         {"87", "01.02.2003", "1234", "0", ",5", "612,", "03", "01.02.03", "123", "0", 0.0f, 612.0f, false},
         {"2x", "1.2.1990", "", "9999", "", "", "", "", "", "9999", 0.0f, 0.0f, false},
+        {"5", "", "1", "", "", "", "", "", "", "", 0.0f, 0.0f, false},
     };
     QList<Zeile> zeilen;
     int nr = 0;
     for (const Fall &f : faelle)
         zeilen << Zeile{"", "GER", QString::number(++nr), "", "Name", "", f.jg, f.jgl, "", "", "", f.ystck, f.quali, f.ilc, f.gph};
-    Importieren(Datei(zeilen), {Unstimmig("6  Booten")}, [](TMeldeImp &d) { EXPECT_TRUE(d.cbPlausiMeldeImp->isChecked()); });
+    Importieren(Datei(zeilen), {Unstimmig("7  Booten")}, [](TMeldeImp &d) { EXPECT_TRUE(d.cbPlausiMeldeImp->isChecked()); });
     const auto boote = Boote();
     nr = 0;
     for (const Fall &f : faelle) {
