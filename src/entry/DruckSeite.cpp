@@ -187,6 +187,8 @@ void DruckWerteLesen()
         l.BugNrDr = o.CBBugNrDr->isChecked();
         l.DSV = o.CBDSV->isChecked();
         l.CheckIn = o.CBCheckIn->isChecked();
+        l.MeldeKarte = o.CBMeldeKarte->isChecked();
+        l.SegelAnweisung = o.CBSegelAnweisung->isChecked();
         l.Schiedsrichter = o.CBSchiedsrichter->isChecked();
         l.YstKorr = o.CBYstKorr->isChecked();
         l.JGLang = o.CBJGLang->isChecked();

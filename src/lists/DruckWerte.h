@@ -26,6 +26,8 @@ struct TListenOptionen {
     bool BugNr = false, BugNrDr = false;         // CBBugNr, CBBugNrDr
     bool DSV = false;                            // CBDSV: federation numbers suppressed
     bool CheckIn = false;                        // CBCheckIn
+    bool MeldeKarte = false;                     // CBMeldeKarte: entry cards are registered
+    bool SegelAnweisung = false;                 // CBSegelAnweisung: issued instructions are registered
     bool Schiedsrichter = false;                 // CBSchiedsrichter: the umpire is named
     bool NamenNeben = false;                     // CBTextDatei: crew side by side in the text files
     bool YstKorr = false;                        // CBYstKorr: individual yardstick corrections

@@ -1,0 +1,41 @@
+// What the check lists and sheets from the entries share (check-in list, start check list,
+// finishing and mark sheets, check-out list): the class lines of their header, which boats of
+// the print view they list, and a check box as a cell with a rule under it.
+#pragma once
+#include <QString>
+
+namespace tmk {
+
+class Table;
+
+// The names of the classes marked for the list (1 to 15 in ascending order), joined by ",  ":
+// a name goes into line 1 while line 2 is still empty and line 1 (with its separator) + the name
+// + 4 stays below 76 characters; else into line 2, and every later name with it.
+struct TKlassenZeilen {
+    QString Zeile1, Zeile2;
+    bool Zwei() const { return !Zeile2.isEmpty(); }
+};
+TKlassenZeilen KlassenZeilenBilden();
+
+// The print view of the boats when it is open, else nullptr.
+Table *SegDrOffen();
+
+// The boat the view stands on belongs to the list: it has a primary class and that class is
+// marked for the list.
+bool BootInListe(Table &seg);
+
+// The boats' and empty rows' supply of the check-in and start check lists: rows while the view
+// has boats, then the empty rows one by one.
+struct TZeilenVorrat {
+    int Leerzeilen = 0;
+    bool LeerModus = false;
+    void Beginnen(int leer)
+    {
+        Leerzeilen = leer;
+        LeerModus = false;
+    }
+    // The need-data answer.
+    bool Mehr(Table *seg);
+};
+
+} // namespace tmk
