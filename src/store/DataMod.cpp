@@ -355,6 +355,8 @@ void ErgebTabelleAnlegen()
     Anlegen(dm.ErgebViews(), ErgebDatei, ErgebFelder(), &ErgebIndizesAnlegen,
             [&] {
                 dm.Ergeb.Open();
+                // The lists' view of the results is open while a group is, as after opening one.
+                dm.ErgDr.Open();
                 Oberflaeche().BereichFreigeben(8);
             });
 }

@@ -53,6 +53,25 @@ const PageItem &Z(const ModelPage &p, const char *control)
 
 bool Gedruckt(const ModelPage &p, const char *control) { return !p.FindAll(QLatin1String(control)).empty(); }
 
+// How often a control printed its text (once per row or page column), empty texts included.
+size_t Mal(const ModelPage &p, const char *control)
+{
+    size_t n = 0;
+    for (const PageItem *i : p.FindAll(QLatin1String(control)))
+        n += i->Type == PageItem::Kind::Text;
+    return n;
+}
+
+// The text items of a control.
+std::vector<const PageItem *> TextItems(const ModelPage &p, const char *control)
+{
+    std::vector<const PageItem *> v;
+    for (const PageItem *i : p.FindAll(QLatin1String(control)))
+        if (i->Type == PageItem::Kind::Text)
+            v.push_back(i);
+    return v;
+}
+
 class CheckListen : public LaufTest {
 protected:
     void SetUp() override
@@ -211,7 +230,7 @@ TEST_F(CheckListen, CheckInRowsFeesTicksAndEmptyRows)
     EXPECT_EQ(Texte(p, "dtLaMelKarte"), QStringList({"Ja", "Ja"}));
     EXPECT_EQ(Texte(p, "dtLaSegAnw"), QStringList({"Ja"}));
     EXPECT_EQ(Texte(p, "dtLaStm").first(), "Vor Nach1");
-    EXPECT_EQ(p.FindAll("dtLaBemerk").size(), 17u) << "every row has its boxes, the empty rows too";
+    EXPECT_EQ(Mal(p, "dtLaBemerk"), 17u) << "every row has its boxes, the empty rows too";
     EXPECT_EQ(Z(p, "tiLaDatum").Text, "20.06.2024");
     EXPECT_EQ(Z(p, "tiLaVeranstalter").Text, "KYC");
     EXPECT_EQ(Z(p, "tiSysTime").Text, "Gedruckt:  15.06.2024  10:00");
@@ -273,7 +292,7 @@ TEST_F(CheckListen, CheckInRowLayoutsByTheYachtNameOptions)
         DruckKlasse("1");
         FormA->SpinEdDrLeerZ->SetValue(1);
         const ModelPage &p = VorschauKlick(11).Pages.at(0);
-        const auto boxen = p.FindAll("dtLaBemerk");
+        const auto boxen = TextItems(p, "dtLaBemerk");
         ASSERT_EQ(boxen.size(), 2u);
         EXPECT_NEAR(boxen[1]->Rect.top() - boxen[0]->Rect.top(), f.zeile, kEps) << f.yacht << f.nur << f.land;
         EXPECT_EQ(Gedruckt(p, "dtLaNat"), f.nat);
@@ -340,7 +359,7 @@ TEST_F(CheckListen, StartCheckPageColumnsByAuto)
         EXPECT_DOUBLE_EQ(r.Page.LeftMargin, l.links);
         EXPECT_DOUBLE_EQ(r.Page.RightMargin, l.rechts);
         if (&l == &laeufe[0])
-            EXPECT_EQ(m.Pages.at(0).FindAll("chLaSNr").size(), 2u) << "each page column has its heads";
+            EXPECT_EQ(Mal(m.Pages.at(0), "chLaSNr"), 2u) << "each page column has its heads";
     }
 }
 
@@ -736,6 +755,8 @@ TEST_F(CheckListen, CheckOutListOfTwoClasses)
     DruckArt(26);
     Markieren({1, 2});
     for (int lauf = 0; lauf < 2; ++lauf) {
+        // The page previews the list once for each marked class; each shows all of them.
+        Dlg().QueuePreview();
         const ModelPage &p = VorschauKlick(26).Pages.at(0);
         EXPECT_EQ(Texte(p, "dtLaSNr"), QStringList({"10", "30"})) << "key order, marked classes only";
         EXPECT_EQ(Texte(p, "dtLaStm"), QStringList({"Muster Hans", "Berg Ida"}));
