@@ -830,6 +830,8 @@ TEST_F(CheckListen, Screenshots)
             drucker.setPageLayout(r.Layout);
             r.Paint(drucker);
         });
+        if (b.art == 26)
+            Dlg().QueuePreview(); // once per marked class
         FormA->BtnDrPrev->click();
         HauptfensterAktiv();
         QProcess png;
