@@ -1,6 +1,8 @@
 #include "lists/CheckListen.h"
 
+#include "lists/DruckWerte.h"
 #include "platform/db/Table.h"
+#include "platform/report/Report.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
 
@@ -39,6 +41,20 @@ bool BootInListe(Table &seg)
     bool ok = false;
     const int n = pkl.toInt(&ok);
     return ok && n >= 1 && n <= 15 && Klasse[size_t(n)].DruckWahl;
+}
+
+QString YachtSpalte(Table &seg, const TListenOptionen &o)
+{
+    const char *feld = o.BugNr ? "BugNr" : o.YachtName ? "YachtName" : nullptr;
+    const Field *f = feld ? seg.FindField(QLatin1String(feld)) : nullptr;
+    return f ? f->AsString() : QString();
+}
+
+void LabelsLeeren(ReportBand *band)
+{
+    for (ReportControl *c : band->Controls())
+        if (auto *l = dynamic_cast<ReportLabel *>(c))
+            l->SetCaption(QString());
 }
 
 bool TZeilenVorrat::Mehr(Table *seg)

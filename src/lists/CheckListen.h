@@ -7,6 +7,8 @@
 namespace tmk {
 
 class Table;
+class ReportBand;
+struct TListenOptionen;
 
 // The names of the classes marked for the list (1 to 15 in ascending order), joined by ",  ":
 // a name goes into line 1 while line 2 is still empty and line 1 (with its separator) + the name
@@ -23,6 +25,13 @@ Table *SegDrOffen();
 // The boat the view stands on belongs to the list: it has a primary class and that class is
 // marked for the list.
 bool BootInListe(Table &seg);
+
+// The yacht column of a boat: its yacht name, or its bow number when that is asked for too (the
+// bow number wins); empty when neither is.
+QString YachtSpalte(Table &seg, const TListenOptionen &o);
+
+// Every label of a band emptied, before its row is filled.
+void LabelsLeeren(ReportBand *band);
 
 // The boats' and empty rows' supply of the check-in and start check lists: rows while the view
 // has boats, then the empty rows one by one.

@@ -135,9 +135,7 @@ void TRepChBoatForm::QuickRep1NeedData(bool &mehr)
 void TRepChBoatForm::DetailBandBeforePrint(bool &drucken)
 {
     const TListenOptionen &o = DruckWerte.Optionen;
-    for (ReportControl *c : DetailBand->Controls())
-        if (auto *l = dynamic_cast<ReportLabel *>(c))
-            l->SetCaption(QString());
+    LabelsLeeren(DetailBand);
     Table *seg = SegDrOffen();
     if (!seg)
         return;
@@ -145,10 +143,7 @@ void TRepChBoatForm::DetailBandBeforePrint(bool &drucken)
     if (drucken) {
         dtLaNat->SetCaption(FeldText(*seg, "Nat"));
         dtLaSNr->SetCaption(FeldText(*seg, "SNr"));
-        if (o.YachtName)
-            dtLaYachtN->SetCaption(FeldText(*seg, "YachtName"));
-        if (o.BugNr)
-            dtLaYachtN->SetCaption(FeldText(*seg, "BugNr"));
+        dtLaYachtN->SetCaption(YachtSpalte(*seg, o));
         // Surname first: the helmsman is looked for by it on the sheet.
         dtLaStm->SetCaption(FeldText(*seg, "StmName") + QLatin1Char(' ') + FeldText(*seg, "StmVName"));
     }

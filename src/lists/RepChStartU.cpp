@@ -341,9 +341,7 @@ void TRepChStartForm::QuickRep1NeedData(bool &mehr) { mehr = Vorrat.Mehr(SegDrOf
 void TRepChStartForm::DetailBandBeforePrint(bool &drucken)
 {
     const TListenOptionen &o = DruckWerte.Optionen;
-    for (ReportControl *c : DetailBand->Controls())
-        if (auto *l = dynamic_cast<ReportLabel *>(c))
-            l->SetCaption(QString());
+    LabelsLeeren(DetailBand);
     if (Vorrat.LeerModus)
         return;
     Table *seg = SegDrOffen();
@@ -355,10 +353,7 @@ void TRepChStartForm::DetailBandBeforePrint(bool &drucken)
     if (drucken) {
         dtLaNat->SetCaption(FeldText(*seg, "Nat"));
         dtLaSNr->SetCaption(FeldText(*seg, "SNr"));
-        if (o.YachtName)
-            dtLaYachtN->SetCaption(FeldText(*seg, "YachtName"));
-        if (o.BugNr)
-            dtLaYachtN->SetCaption(FeldText(*seg, "BugNr"));
+        dtLaYachtN->SetCaption(YachtSpalte(*seg, o));
         dtLaBoot->SetCaption(FeldText(*seg, "Boot"));
         dtLaStm->SetCaption(FeldText(*seg, "StmName") + QLatin1Char(' ') + FeldText(*seg, "StmVName"));
         const Field *ein = seg->FindField(QStringLiteral("CheckIn"));

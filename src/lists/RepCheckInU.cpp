@@ -220,9 +220,7 @@ void TRepCheckInForm::QuickRep1NeedData(bool &mehr) { mehr = Vorrat.Mehr(SegDrOf
 void TRepCheckInForm::DetailBandBeforePrint(bool &drucken)
 {
     const TListenOptionen &o = DruckWerte.Optionen;
-    for (ReportControl *c : DetailBand->Controls())
-        if (auto *l = dynamic_cast<ReportLabel *>(c))
-            l->SetCaption(QString());
+    LabelsLeeren(DetailBand);
     if (Vorrat.LeerModus) {
         dtLaLfdNr->SetCaption(QString::number(LaufNr++));
         return;
@@ -244,10 +242,7 @@ void TRepCheckInForm::DetailBandBeforePrint(bool &drucken)
         dtLaLfdNr->SetCaption(QString::number(LaufNr++));
         dtLaNat->SetCaption(FeldText(*seg, "Nat"));
         dtLaSNr->SetCaption(FeldText(*seg, "SNr"));
-        if (o.YachtName)
-            dtLaYachtN->SetCaption(FeldText(*seg, "YachtName"));
-        if (o.BugNr)
-            dtLaYachtN->SetCaption(FeldText(*seg, "BugNr"));
+        dtLaYachtN->SetCaption(YachtSpalte(*seg, o));
         dtLaStm->SetCaption(NameFormatieren(o.NamensFolge, FeldText(*seg, "StmVName"), FeldText(*seg, "StmName")));
         // 3. The ticks the office already has.
         if (o.CheckIn) {

@@ -1,5 +1,6 @@
 #include "lists/RepZielEinlU.h"
 
+#include "lists/CheckListen.h"
 #include "lists/DruckWerte.h"
 #include "lists/ListenHilfen.h"
 #include "platform/db/TableWalk.h"
@@ -255,9 +256,7 @@ void TRepZielEinlForm::PageHeaderBandBeforePrint(bool &)
 
 void TRepZielEinlForm::Zeile()
 {
-    for (ReportControl *c : DetailBand->Controls())
-        if (auto *l = dynamic_cast<ReportLabel *>(c))
-            l->SetCaption(QString());
+    LabelsLeeren(DetailBand);
     // Every row stands where the set-up put it; the no-results row takes the whole line.
     dtLaRang->Left = rangLinks_;
     dtLaRang->Width = 100;
@@ -285,10 +284,7 @@ void TRepZielEinlForm::Zeile()
     const TListenOptionen &o = DruckWerte.Optionen;
     dtLaNat->SetCaption(FeldText(*seg, "Nat"));
     dtLaSNr->SetCaption(FeldText(*seg, "SNr"));
-    if (o.YachtName)
-        dtLaYachtN->SetCaption(FeldText(*seg, "YachtName"));
-    if (o.BugNr)
-        dtLaYachtN->SetCaption(FeldText(*seg, "BugNr"));
+    dtLaYachtN->SetCaption(YachtSpalte(*seg, o));
     dtLaStm->SetCaption(NameFormatieren(o.NamensFolge, FeldText(*seg, "StmVName"), FeldText(*seg, "StmName")));
 }
 
