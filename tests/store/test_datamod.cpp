@@ -110,7 +110,8 @@ TEST_F(DataModTest, ANewGroupHasSixTablesWithExactSchemas)
         EXPECT_EQ(t->FilePath(), dm.Segler.FilePath()) << t->Name().toStdString();
     EXPECT_TRUE(dm.Klass.Active());
     EXPECT_FALSE(dm.KlassDr.Active());
-    EXPECT_FALSE(dm.ErgDr.Active());
+    // The lists' view of the results is open in a new group as in an opened one.
+    EXPECT_TRUE(dm.ErgDr.Active());
 }
 
 TEST_F(DataModTest, IndexesAreAddedOnceAndDroppedFromEveryView)
