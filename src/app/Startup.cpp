@@ -13,6 +13,7 @@
 #include "entry/DlgStaColU.h"
 #include "entry/DlgStaSeColU.h"
 #include "entry/DlgStartZtU.h"
+#include "entry/DruckAusgabe.h"
 #include "entry/DruckSeite.h"
 #include "entry/FinalSeite.h"
 #include "entry/ErgebnisEingabe.h"
@@ -147,6 +148,7 @@ void FormulareErzeugen()
     FinalSeiteVerbinden();
     GruppenSeiteVerbinden();
     DruckSeiteVerbinden();
+    DruckAusgabeVerbinden();
     // Saves that a killed program left unfinished are made whole before any group is opened.
     for (const QString &ordner : {DatenOrdner, MainForm->OpenDialog1.InitialDir, MainForm->SaveDialog1.InitialDir})
         OrdnerReparieren(ordner);

@@ -3,8 +3,9 @@
 // list after scoring the class for it), and ends with the same clean-up however it ends: copies
 // back to 1, SegDr in its primary order without class filter, KlassDr and WfDr closed, the focus
 // in the class field.
-#include "entry/DruckSeite.h"
+#include "entry/DruckAusgabe.h"
 
+#include "entry/DruckSeite.h"
 #include "entry/Steuerelemente.h"
 #include "entry/UnitA.h"
 #include "lists/DruckWerte.h"
@@ -243,5 +244,15 @@ void BtnDrPdfClick()
 void BtnDrDateiClick() { DateiAusgabe(ListeAlsTextDatei); }
 
 void BtnDrHTMLClick() { DateiAusgabe(ListeAlsHTMLDatei); }
+
+void DruckAusgabeVerbinden()
+{
+    TFormA &f = *FormA;
+    Connect(f.BtnDrPrev, &QPushButton::clicked, &f, [] { BtnDrPrevClick(); });
+    Connect(f.BtnDrDruck, &QPushButton::clicked, &f, [] { BtnDrDruckClick(); });
+    Connect(f.BtnDrDatei, &QPushButton::clicked, &f, [] { BtnDrDateiClick(); });
+    Connect(f.BtnDrHTML, &QPushButton::clicked, &f, [] { BtnDrHTMLClick(); });
+    Connect(f.BtnDrPdf, &QPushButton::clicked, &f, [] { BtnDrPdfClick(); });
+}
 
 } // namespace tmk

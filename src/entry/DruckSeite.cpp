@@ -825,12 +825,6 @@ void DruckSeiteVerbinden()
     Connect(f.MemoDrHinweis, &QPlainTextEdit::textChanged, &f, [] { MemoDrHinweisChange(); });
     Connect(f.BtnDrHwSpei, &QPushButton::clicked, &f, [] { BtnDrHwSpeiClick(); });
     Connect(f.BtnDrHwAbr, &QPushButton::clicked, &f, [] { BtnDrHwAbrClick(); });
-
-    Connect(f.BtnDrPrev, &QPushButton::clicked, &f, [] { BtnDrPrevClick(); });
-    Connect(f.BtnDrDruck, &QPushButton::clicked, &f, [] { BtnDrDruckClick(); });
-    Connect(f.BtnDrDatei, &QPushButton::clicked, &f, [] { BtnDrDateiClick(); });
-    Connect(f.BtnDrHTML, &QPushButton::clicked, &f, [] { BtnDrHTMLClick(); });
-    Connect(f.BtnDrPdf, &QPushButton::clicked, &f, [] { BtnDrPdfClick(); });
 }
 
 } // namespace tmk

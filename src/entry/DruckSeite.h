@@ -32,22 +32,12 @@ Report *ListenReport(int listenart);
 // The options dialog's and the print page's values the lists read, into DruckWerte.
 void DruckWerteLesen();
 
-// The five outputs.
-void BtnDrPrevClick();
-void BtnDrDruckClick();
-void BtnDrDateiClick();
-void BtnDrHTMLClick();
-void BtnDrPdfClick();
-
 // The pick list of classes under the class field: fills and shows it / takes a row.
 void EdDrKlNrDblClick();
 void LBoxDrKlNrClick(int row);
 
-// The save dialog of the PDF files and its folder ([Verzeichnis] "PdfDatei" of the program ini).
-struct FileDialogSetup;
-FileDialogSetup &SaveDlgPdfDatei();
-
-// Connects the page's handlers (once, when the work form exists).
+// Connects the page's handlers (once, when the work form exists); the five output buttons are
+// connected by DruckAusgabeVerbinden (entry/DruckAusgabe.h).
 void DruckSeiteVerbinden();
 
 } // namespace tmk

@@ -1,5 +1,6 @@
 #include "entry/KaenguruhU.h"
 
+#include "entry/DruckAusgabe.h"
 #include "entry/DruckSeite.h"
 #include "entry/Fenster.h"
 #include "entry/OptionU.h"

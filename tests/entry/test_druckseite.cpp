@@ -7,6 +7,7 @@
 
 #include "app/MainUnit.h"
 #include "entry/Bereiche.h"
+#include "entry/DruckAusgabe.h"
 #include "entry/DruckSeite.h"
 #include "entry/OptionU.h"
 #include "entry/Seitenwechsel.h"

@@ -10,6 +10,7 @@
 #include "entry/DlgStaColU.h"
 #include "entry/DlgStaSeColU.h"
 #include "entry/DlgStartZtU.h"
+#include "entry/DruckAusgabe.h"
 #include "entry/DruckSeite.h"
 #include "entry/StmAdr.h"
 #include "entry/Unit2.h"

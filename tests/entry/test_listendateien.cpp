@@ -3,6 +3,7 @@
 // line ends, cells), the refusals and the write faults with their German messages.
 #include "entry/DruckListenTest.h"
 
+#include "entry/DruckAusgabe.h"
 #include "entry/DruckSeite.h"
 #include "entry/Seitenwechsel.h"
 #include "entry/Unit4.h"
