@@ -3,6 +3,7 @@
 #include "entry/Hauptaktionen.h"
 #include "entry/Bereiche.h"
 #include "entry/ErgPruefen.h"
+#include "entry/KlassenListe.h"
 #include "entry/SeitenHandler.h"
 #include "entry/SeitenWaechter.h"
 #include "entry/Steuerelemente.h"
@@ -709,14 +710,7 @@ void ErgebnisSeiteVerbinden()
     GrossSchreiben(f.EdEKlNr);
     DoppelKlickBeobachten(f.EdEKlNr, [] { EdEKlNrDblClick(); });
 
-    TabbedListBox *l = f.LBoxEKlNr;
-    l->OnTake = [](int, const QString &zeile) { LBoxEKlNrClick(zeile); };
-    l->OnCancel = [l] { l->hide(); };
-    Connect(l, &QListWidget::itemClicked, &f, [](QListWidgetItem *item) {
-        if (item)
-            LBoxEKlNrClick(item->text());
-    });
-    waechter->Beobachten(l, {}, [l] { l->hide(); });
+    KlassenListeVerbinden(*f.LBoxEKlNr, *waechter, LBoxEKlNrClick);
 
     waechter->Beobachten(f.EdEWfNr, [] { EdEWfNrEnter(); }, [] { EdEWfNrExit(); });
     f.EdEWiedGut->OnExit = [] { EdEWiedGutExit(); };

@@ -1,5 +1,7 @@
 #include "entry/KlassenListe.h"
 
+#include "entry/SeitenWaechter.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/TabbedListBox.h"
 
 #include <QLineEdit>
@@ -15,6 +17,19 @@ void KlassenListeZeigen(TabbedListBox &l, QLineEdit &edit)
     if (l.Count() > 0)
         l.SetItemIndex(0);
     l.setFocus();
+}
+
+void KlassenListeVerbinden(TabbedListBox &liste, SeitenWaechter &waechter,
+                           std::function<void(const QString &zeile)> nehmen)
+{
+    TabbedListBox *l = &liste;
+    l->OnTake = [nehmen](int, const QString &zeile) { nehmen(zeile); };
+    l->OnCancel = [l] { l->hide(); };
+    Connect(l, &QListWidget::itemClicked, l, [nehmen](QListWidgetItem *item) {
+        if (item)
+            nehmen(item->text());
+    });
+    waechter.Beobachten(l, {}, [l] { l->hide(); });
 }
 
 } // namespace tmk

@@ -2,6 +2,7 @@
 
 #include "entry/Bereiche.h"
 #include "entry/Einstellungen.h"
+#include "entry/KlassenListe.h"
 #include "entry/OptionU.h"
 #include "entry/SeitenHandler.h"
 #include "entry/SeitenWaechter.h"
@@ -315,14 +316,7 @@ void WfProtokollSeiteVerbinden()
     GrossSchreiben(f.EdWfKlNr);
     DoppelKlickBeobachten(f.EdWfKlNr, [] { EdWfKlNrDblClick(); });
 
-    TabbedListBox *l = f.LBoxWfKlNr;
-    l->OnTake = [](int, const QString &zeile) { LBoxWfKlNrClick(zeile); };
-    l->OnCancel = [l] { l->hide(); };
-    Connect(l, &QListWidget::itemClicked, &f, [](QListWidgetItem *item) {
-        if (item)
-            LBoxWfKlNrClick(item->text());
-    });
-    waechter->Beobachten(l, {}, [l] { l->hide(); });
+    KlassenListeVerbinden(*f.LBoxWfKlNr, *waechter, LBoxWfKlNrClick);
 
     f.EdWfNr->OnChange = [] { EdWfNrChange(); };
     f.EdWfNr->OnExit = [] { EdWfNrExit(); };
