@@ -7,12 +7,12 @@
 // boxes the insertion asks are answered.
 //
 // Each post is one iteration; the counter max_ms is the slowest post of the run.
-#include "app/MainUnit.h"
+#include "app/Hauptfenster.h"
 #include "app/Startup.h"
-#include "entry/ErgebnisEingabe.h"
+#include "entry/ergebnisse/ErgebnisEingabe.h"
 #include "store/KlassenTabelle.h"
-#include "entry/SeitenHandler.h"
-#include "entry/UnitA.h"
+#include "entry/ergebnisse/SeitenHandler.h"
+#include "entry/formular/Arbeitsformular.h"
 #include "platform/db/TableFile.h"
 #include "platform/db/TableWalk.h"
 #include "platform/text/FormatSettings.h"

@@ -13,10 +13,10 @@
 #include "BenchReport.h"
 #include "RohSqlite.h"
 
-#include "app/MainUnit.h"
+#include "app/Hauptfenster.h"
 #include "app/Startup.h"
-#include "entry/UnitA.h"
-#include "entry/WertSeite.h"
+#include "entry/formular/Arbeitsformular.h"
+#include "entry/wertung/WertSeite.h"
 #include "platform/db/TableFile.h"
 #include "platform/db/TableWalk.h"
 #include "platform/text/FormatSettings.h"

@@ -6,11 +6,11 @@
 #include "ProgrammStart.h"
 #include "BenchReport.h"
 
-#include "app/MainUnit.h"
+#include "app/Hauptfenster.h"
 #include "app/Startup.h"
 #include "store/KlassenTabelle.h"
 #include "lists/DruckWerte.h"
-#include "lists/Rep12Wf2zU.h"
+#include "lists/formulare/ErgebnisListe15Wf.h"
 #include "platform/db/TableFile.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/ScriptedDialogs.h"

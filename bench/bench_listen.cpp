@@ -5,10 +5,10 @@
 #include "ProgrammStart.h"
 #include "BenchReport.h"
 
-#include "app/MainUnit.h"
+#include "app/Hauptfenster.h"
 #include "app/Startup.h"
-#include "entry/DruckSeite.h"
-#include "lists/ListenDateien.h"
+#include "entry/drucken/DruckSeite.h"
+#include "lists/dateien/ListenDateien.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "scoring/Nachwertung.h"

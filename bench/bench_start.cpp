@@ -9,7 +9,7 @@
 // own figure, from the start of main() to the first paint.
 #include "BeispielDaten.h"
 
-#include "app/MainUnit.h"
+#include "app/Hauptfenster.h"
 #include "app/Startup.h"
 #include "platform/db/Speicher.h"
 #include "platform/ui/Guard.h"

@@ -1,6 +1,8 @@
 # Refuses an include of a higher layer: each folder of src/ may include only its own layer and the
 # layers below it (platform -> store -> scoring -> lists -> entry -> app). Run as a build step
-# with -DSRC=<the src folder> -DSTAMP=<file touched when every include is allowed>.
+# with -DSRC=<the src folder> -DSTAMP=<file touched when every include is allowed>
+# -DDIRS=<the folders the layer libraries compile, comma-separated>: a source in a folder of a
+# layer that no library compiles is refused too.
 cmake_minimum_required(VERSION 3.25)
 set(layers platform store scoring lists entry app)
 set(refused "")
@@ -20,8 +22,22 @@ foreach(layer IN LISTS layers)
     endforeach()
   endforeach()
 endforeach()
+if(DEFINED DIRS)
+  string(REPLACE "," ";" dirs "${DIRS}")
+  foreach(layer IN LISTS layers)
+    file(GLOB_RECURSE files "${SRC}/${layer}/*.h" "${SRC}/${layer}/*.cpp")
+    foreach(f IN LISTS files)
+      file(RELATIVE_PATH rel "${SRC}" "${f}")
+      get_filename_component(dir "${rel}" DIRECTORY)
+      if(NOT dir IN_LIST dirs)
+        string(APPEND refused "  ${rel}: in ${dir}/, which no tm_layer(... DIRS ...) compiles\n")
+      endif()
+    endforeach()
+  endforeach()
+endif()
 if(refused)
   message(FATAL_ERROR "A layer includes a layer above it (platform -> store -> scoring -> lists -> "
-                      "entry -> app; see docs/layers.md):\n${refused}")
+                      "entry -> app; see docs/layers.md), or a source lies where no layer\n"
+                      "compiles it:\n${refused}")
 endif()
 file(TOUCH "${STAMP}")

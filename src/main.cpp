@@ -1,5 +1,5 @@
 // Start-up only: the application object, the program's objects in their order, the event loop.
-#include "app/MainUnit.h"
+#include "app/Hauptfenster.h"
 #include "app/Startup.h"
 #include "platform/db/Speicher.h"
 #include "platform/text/Version.h"

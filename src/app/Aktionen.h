@@ -1,5 +1,5 @@
 // The main window's commands: what each action and menu item runs. The updaters of the
-// actions' enabled state are in entry/AktionenSetzen.h.
+// actions' enabled state are in entry/formular/AktionenSetzen.h.
 #pragma once
 
 namespace tmk {

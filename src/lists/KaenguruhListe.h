@@ -3,8 +3,8 @@
 // first; every other starts later by the share of the duration its yardstick lies below that one:
 // offset = (highest - own) x duration / highest, to the whole second, halves to the even second.
 //
-// The dialog that shows the list (entry/KaenguruhU) reads the boats through this unit and hands
-// the lines to the report (lists/RepKaenguruhU) through DruckWerte.
+// The dialog that shows the list (entry/drucken/KaenguruhStartDialog) reads the boats through this unit and hands
+// the lines to the report (lists/formulare/KaenguruhStartliste) through DruckWerte.
 #pragma once
 #include <QString>
 #include <QStringList>

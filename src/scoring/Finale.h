@@ -1,6 +1,6 @@
 // The championship final series: its parameters, the roles of its classes, the assignment of
 // the boats to the final and the fleet groups, and the race flags of the final classes (the
-// page is entry/FinalSeite.h).
+// page is entry/finale/FinalSeite.h).
 #pragma once
 #include "platform/db/Table.h"
 #include "store/Globals.h"

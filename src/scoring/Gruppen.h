@@ -1,7 +1,7 @@
 // Group (fleet) scoring: the group classes, the assignment of the boats to them (the meander
 // system, the colour groups B, G, R, Y paired for each race, the gold and silver finals), fixing
 // the races sailed in a split, re-scoring the overall class and storing GrupParameter. The wizard
-// that drives them is entry/DlgGrupU.h, the page "Gruppen" entry/GruppenSeite.h.
+// that drives them is entry/gruppen/GruppenAssistent.h, the page "Gruppen" entry/gruppen/GruppenSeite.h.
 //
 // A boat's group for the next race is its primary class (PKl), its overall class the first
 // further class (SK1), which is group-class slot 5. The assignments walk the boats of SeGr in

@@ -1,14 +1,14 @@
 // What the scoring hands over to the program above it: the values a run reads from the work
 // form's pages and the options dialog, and what the scoring page, the final-series page and the
 // race-protocol list show of a run. The scoring shows and hides nothing itself; it calls through
-// this interface, which the work form implements (entry/WertSeite.cpp) and installs for as long
+// this interface, which the work form implements (entry/wertung/WertSeite.cpp) and installs for as long
 // as it exists.
 // Without one (the scoring alone, its tests) the pages' values keep the defaults of
 // TWertungEingaben, the options are read from the header record, and nothing is shown.
 //
 // The convention for new code: what a run needs from a page is read by the page into a plain
 // struct (TWertungEingaben, TMOFParameter) through a method declared here; what a run makes
-// visible is one method here with a do-nothing default, implemented in entry/WertSeite.cpp.
+// visible is one method here with a do-nothing default, implemented in entry/wertung/WertSeite.cpp.
 #pragma once
 #include "scoring/Wertung.h"
 #include "store/Globals.h"

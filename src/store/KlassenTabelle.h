@@ -1,6 +1,6 @@
 // The in-memory class table Klasse, its loader and the class checks of the classes and
 // sailors pages. The classes page's number is the work form's edit EdKlNr, read through
-// Oberflaeche(); the page's own handlers are in entry/KlassenSeite.h.
+// Oberflaeche(); the page's own handlers are in entry/klassen/KlassenSeite.h.
 #pragma once
 #include "store/Globals.h" // KlassenNummer
 

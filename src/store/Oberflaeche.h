@@ -2,14 +2,14 @@
 // typed on the work form and hand over to the pages' checks; the file group sets up the work
 // form, the options and the main window's actions after new, open and close, and drops the
 // scoring state of the regatta it closes. This layer knows no widget: it names controls by their
-// names and asks through this interface, which the work form implements (entry/FormAOberflaeche)
+// names and asks through this interface, which the work form implements (entry/formular/FormAOberflaeche)
 // and start-up installs. Without one (the data layer alone, its tests) every call does nothing:
 // no edit exists (a data-bound one stands for the field it shows), nothing was typed, no button
 // is down, no check of a page refuses.
 //
 // The convention for new code: a routine of store that needs a form calls Oberflaeche().X(); X is
 // declared here with a do-nothing default, named after the routine or control of the work form it
-// stands for, and implemented in entry/FormAOberflaeche.cpp. Values are handed down as plain
+// stands for, and implemented in entry/formular/FormAOberflaeche.cpp. Values are handed down as plain
 // types, never as widgets.
 #pragma once
 #include <QString>

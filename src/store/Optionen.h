@@ -1,7 +1,7 @@
 // Regatta options: the option defaults for new regattas in the program ini, the graphics of the
 // lists, and the loading of an opened regatta's options into the list texts and the final-series
 // and group-scoring parameters. What the options dialog and the work form show of them is the
-// dialog's part (entry/OptionenDialog.h), reached through Oberflaeche().
+// dialog's part (entry/dialoge/OptionenAnzeige.h), reached through Oberflaeche().
 //
 // The program ini keeps one set of options: those of the regatta last opened or last confirmed
 // in the options dialog. A new regatta starts with it and the dialog's Cancel returns to it.

@@ -1,11 +1,11 @@
 // The main window's commands and the updaters of its actions and menus.
 #include "app/Aktionen.h"
-#include "entry/AktionenSetzen.h"
-#include "app/MainUnit.h"
-#include "entry/UnitA.h"
+#include "entry/formular/AktionenSetzen.h"
+#include "app/Hauptfenster.h"
+#include "entry/formular/Arbeitsformular.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
-#include "entry/MeldeImport.h"
+#include "entry/dialoge/MeldeImport.h"
 #include "store/MeldeImportAblauf.h"
 #include "store/Globals.h"
 #include "support/ProgramFixture.h"
@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
-#include "app/AboutU.h"
+#include "app/ProgrammInfo.h"
 
 using namespace tmk;
 

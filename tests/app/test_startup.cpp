@@ -1,8 +1,8 @@
 // Start-up state of the main window and the work form, Enter as Tab, and the shutdown question.
-#include "app/MainUnit.h"
+#include "app/Hauptfenster.h"
 #include "app/Startup.h"
 #include "platform/ui/Dialogs.h"
-#include "entry/UnitA.h"
+#include "entry/formular/Arbeitsformular.h"
 #include "store/Sprachtexte.h"
 #include "scoring/WertungSeite.h"
 #include "store/DataMod.h"

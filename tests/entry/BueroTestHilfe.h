@@ -4,7 +4,7 @@
 #pragma once
 #include "LaufTestHilfe.h"
 
-#include "entry/OptionU.h"
+#include "entry/dialoge/OptionenDialog.h"
 #include "platform/report/Report.h"
 #include "platform/text/ProgramClock.h"
 

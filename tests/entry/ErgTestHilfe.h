@@ -3,8 +3,8 @@
 // "Ergebnisse" used with the keyboard and the mouse as a race officer uses it. Results are read
 // back from Ergeb, which is what scoring and the lists read.
 #pragma once
-#include "entry/ErgebnisEingabe.h"
-#include "entry/Unit4.h"
+#include "entry/ergebnisse/ErgebnisEingabe.h"
+#include "entry/dialoge/KlassenwahlDialog.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/DbNavigator.h"
 #include "store/ErgRegeln.h"

@@ -1,8 +1,8 @@
 // Scoring runs through the tables with the whole program: the pages and the options dialog give
 // the run their values and show what it did.
 #pragma once
-#include "app/MainUnit.h"
-#include "entry/UnitA.h"
+#include "app/Hauptfenster.h"
+#include "entry/formular/Arbeitsformular.h"
 #include "support/LaufTestHilfe.h"
 #include "support/ProgramFixture.h"
 

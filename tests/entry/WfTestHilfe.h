@@ -2,8 +2,8 @@
 // classes and protocol records written into the tables, the page "Wf-Protokoll" used with the
 // keyboard and the mouse as a race officer uses it.
 #pragma once
-#include "app/MainUnit.h"
-#include "entry/UnitA.h"
+#include "app/Hauptfenster.h"
+#include "entry/formular/Arbeitsformular.h"
 #include "support/ProgramFixture.h"
 #include "support/WfTestHilfe.h"
 

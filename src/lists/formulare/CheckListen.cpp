@@ -1,0 +1,74 @@
+#include "lists/formulare/CheckListen.h"
+
+#include "lists/DruckWerte.h"
+#include "platform/db/Table.h"
+#include "platform/report/Report.h"
+#include "store/DataMod.h"
+#include "store/Globals.h"
+
+namespace tmk {
+
+TKlassenZeilen KlassenZeilenBilden()
+{
+    const QString trenner = QStringLiteral(",  ");
+    TKlassenZeilen z;
+    for (int n = 1; n <= 15; ++n) {
+        const TKlassenDaten &k = Klasse[size_t(n)];
+        if (!k.DruckWahl)
+            continue;
+        if (z.Zeile2.isEmpty() && z.Zeile1.size() + k.KlName.size() + 4 < 76)
+            z.Zeile1 += trenner + k.KlName;
+        else
+            z.Zeile2 += trenner + k.KlName;
+    }
+    for (QString *zeile : {&z.Zeile1, &z.Zeile2})
+        if (zeile->startsWith(trenner))
+            zeile->remove(0, trenner.size());
+    return z;
+}
+
+Table *SegDrOffen()
+{
+    return DataModule2 && DataModule2->SegDr.Active() ? &DataModule2->SegDr : nullptr;
+}
+
+bool BootInListe(Table &seg)
+{
+    const Field *f = seg.FindField(QStringLiteral("PKl"));
+    const QString pkl = f ? f->AsString().trimmed() : QString();
+    if (pkl.isEmpty())
+        return false;
+    bool ok = false;
+    const int n = pkl.toInt(&ok);
+    return ok && n >= 1 && n <= 15 && Klasse[size_t(n)].DruckWahl;
+}
+
+QString YachtSpalte(Table &seg, const TListenOptionen &o)
+{
+    const char *feld = o.BugNr ? "BugNr" : o.YachtName ? "YachtName" : nullptr;
+    const Field *f = feld ? seg.FindField(QLatin1String(feld)) : nullptr;
+    return f ? f->AsString() : QString();
+}
+
+void LabelsLeeren(ReportBand *band)
+{
+    for (ReportControl *c : band->Controls())
+        if (auto *l = dynamic_cast<ReportLabel *>(c))
+            l->SetCaption(QString());
+}
+
+bool TZeilenVorrat::Mehr(Table *seg)
+{
+    if (!seg || !seg->Active())
+        return false;
+    if (!seg->Eof())
+        return true;
+    if (Leerzeilen > 0) {
+        --Leerzeilen;
+        LeerModus = true;
+        return true;
+    }
+    return false;
+}
+
+} // namespace tmk

@@ -1,0 +1,73 @@
+// The ground of the tests of printed lists through the whole program: the regatta's header and
+// the office, a class changed and loaded again, the texts of a page model by control, and a
+// preview's first page as a PNG picture.
+#pragma once
+#include "entry/LaufTestHilfe.h"
+#include "entry/drucken/DruckTestHilfe.h"
+
+#include "entry/dialoge/OptionenDialog.h"
+#include "platform/report/PageModel.h"
+#include "platform/text/ProgramClock.h"
+#include "platform/ui/Dialogs.h"
+#include "store/KlassenTabelle.h"
+
+#include <QPrinter>
+#include <QProcess>
+
+namespace tmtest {
+
+class DruckListenTest : public LaufTest {
+protected:
+    void TearDown() override
+    {
+        tmk::SetProgramNow({});
+        LaufTest::TearDown();
+    }
+    // The clock at 15 June 2024, 10:00; the regatta "Kieler Woche" of 20.06.2024 with race
+    // officer "Max Wind" and umpire "Jan Jury", German lists, nations shown; the organiser "KYC",
+    // "Kieler Yacht-Club".
+    static void ListenKopfSetzen()
+    {
+        tmk::SetProgramNow(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+        RegattaSetzen({{"RegName", "Kieler Woche"}, {"RegDatum", "20.06.2024"}, {"WfLeiter", "Max Wind"},
+                       {"SchiedsrName", "Jan Jury"}, {"Sprache", "Deutsch"}});
+        tmk::LandAnzeigen = true;
+        tmk::Option->EdEinstCl->setText("KYC");
+        tmk::Option->EdEinstClub->setText("Kieler Yacht-Club");
+    }
+    // A class record's fields changed and the class table loaded again.
+    static void KlasseSetzen(int kl, Felder felder)
+    {
+        KlasseAendern(kl, felder);
+        tmk::KlassenLaden();
+    }
+    // The texts a control printed, page by page in print order.
+    static QStringList Texte(const tmk::PageModel &m, const QString &control)
+    {
+        QStringList l;
+        for (const tmk::ModelPage &p : m.Pages)
+            for (const tmk::PageItem *it : p.FindAll(control))
+                if (it->Type == tmk::PageItem::Kind::Text)
+                    l << it->Text;
+        return l;
+    }
+    // The preview's first page as "<name>.png" (and the whole list as "<name>.pdf") in folder
+    // ziel, as the printer gets it.
+    static void AlsPng(const tmk::PreviewRequest &anfrage, const QString &ziel, const QString &name)
+    {
+        const QString pdf = ziel + "/" + name + ".pdf";
+        {
+            QPrinter drucker(QPrinter::HighResolution);
+            drucker.setOutputFileName(pdf);
+            drucker.setFullPage(true);
+            drucker.setPageLayout(anfrage.Layout);
+            anfrage.Paint(drucker);
+        }
+        QProcess png;
+        png.start("pdftoppm", {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", pdf, ziel + "/" + name});
+        ASSERT_TRUE(png.waitForFinished(30000));
+        EXPECT_EQ(png.exitCode(), 0);
+    }
+};
+
+} // namespace tmtest
