@@ -63,8 +63,24 @@ void DataSource::RemoveDetail(Table *detail)
         dataSet_->CountDetailSources();
 }
 
+void DataSource::DetailsFollow()
+{
+    QVarLengthArray<Table *, 8> details(details_.begin(), details_.end());
+    for (Table *d : details)
+        d->MasterChanged();
+}
+
 void DataSource::Dispatch(DataEvent e, Field *f, int pos, int pos2, bool controlsDisabled)
 {
+    // The controls hear first: a detail that follows may change the file, and a row the
+    // controls hear of afterwards would no longer be where it was told to be. Frozen controls
+    // hear nothing, not even the call to write their pending values: the current record may
+    // not be the one they show.
+    if (!controlsDisabled && Enabled) {
+        QVarLengthArray<DataLink *, 16> links(links_.begin(), links_.end());
+        for (DataLink *l : links)
+            l->DataChanged(e, f, pos, pos2);
+    }
     // Details follow their master even while its controls are frozen, so that a walk over the
     // master never reads a stale detail.
     if (e != DataEvent::UpdateRecord && e != DataEvent::StateChanged && !details_.empty()) {
@@ -72,15 +88,6 @@ void DataSource::Dispatch(DataEvent e, Field *f, int pos, int pos2, bool control
         for (Table *d : details)
             d->MasterChanged(e == DataEvent::FieldChanged ? f : nullptr);
     }
-    // Frozen controls hear nothing, not even the call to write their pending values: the current
-    // record may not be the one they show.
-    if (controlsDisabled)
-        return;
-    if (!Enabled)
-        return;
-    QVarLengthArray<DataLink *, 16> links(links_.begin(), links_.end());
-    for (DataLink *l : links)
-        l->DataChanged(e, f, pos, pos2);
 }
 
 } // namespace tmk

@@ -38,6 +38,8 @@ public:
     void AddDetail(Table *detail);
     void RemoveDetail(Table *detail);
     void Dispatch(DataEvent e, Field *f, int pos, int pos2, bool controlsDisabled);
+    // The component moved onto a record its controls show already (a new one): the details follow.
+    void DetailsFollow();
 
 private:
     QString name_;

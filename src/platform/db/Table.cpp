@@ -261,10 +261,12 @@ void Table::Close()
     DoEvent(AfterClose);
 }
 
-void Table::CheckActive() const
+void Table::CheckActive()
 {
     if (!Active())
         throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist nicht geöffnet.").arg(name_));
+    if (file_->ToldChange() > rowsAt_)
+        RebuildWhileTold();
 }
 
 // ---------------------------------------------------------------- fields
@@ -324,7 +326,7 @@ const QVariant &Table::CurrentValue(int fieldIndex) const
         return cur_->Values[size_t(fieldIndex)];
     }
     if (state_ == DataSetState::Insert)
-        return posted_ ? posted_->Values[size_t(fieldIndex)] : buf_[size_t(fieldIndex)];
+        return buf_[size_t(fieldIndex)];
     if (cur_)
         return cur_->Values[size_t(fieldIndex)];
     return kNull;
@@ -337,8 +339,6 @@ void Table::SetCurrentValue(Field &f, QVariant &&v)
     if (!Editing())
         throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist nicht im Bearbeitungs- oder "
                                             "Einfügemodus.").arg(name_));
-    if (posted_)
-        return; // the insert is being told and its post ends: the value had nowhere to go
     if (state_ == DataSetState::Edit)
         SetEdited(f.Index(), std::move(v));
     else
@@ -508,7 +508,7 @@ void Table::SetFilter(const QString &text)
     if (!CanSetRowsAside()) {
         setAside_.valid = false;
     } else {
-        SetAsideRows now{true, filterText_, filterOptions_, orderKey_, filterFields_, std::move(rows_)};
+        SetAsideRows now{true, filterText_, filterOptions_, orderKey_, filterFields_, std::move(rows_), rowsAt_};
         for (const OrderPart &o : orderKey_)
             now.fields.push_back(o.Field);
         if (setAside_.valid && setAside_.filter == text && setAside_.options == filterOptions_ &&
@@ -516,10 +516,11 @@ void Table::SetFilter(const QString &text)
             // Back to the filter set aside: its rows are still what a rebuild would make.
             const int oldPos = curPos_;
             rows_ = std::move(setAside_.rows);
+            rowsAt_ = setAside_.at;
             setAside_ = std::move(now);
             filterText_ = text;
             ParseFilter();
-            KeepCurrentAfterRebuild(oldPos);
+            KeepCurrentAfterRebuild(oldPos, GoneCurrent::ToFirst);
             Notify(DataEvent::DataSetChanged);
             First();
             return;
@@ -536,7 +537,7 @@ void Table::SetFilter(const QString &text)
         Notify(DataEvent::DataSetChanged);
         throw EDatabaseError(err);
     }
-    Rebuild();
+    Rebuild(GoneCurrent::ToFirst); // First() follows
     Notify(DataEvent::DataSetChanged);
     First();
 }
@@ -552,7 +553,7 @@ void Table::SetFiltered(bool on)
         throw EDatabaseError(filterError_);
     if (filtered_ != on) {
         filtered_ = on;
-        Rebuild();
+        Rebuild(GoneCurrent::ToFirst); // First() follows
         Notify(DataEvent::DataSetChanged);
     }
     First();
@@ -566,7 +567,7 @@ void Table::SetFilterOptions(FilterOptions o)
     }
     CheckBrowseMode();
     filterOptions_ = o;
-    Rebuild();
+    Rebuild(GoneCurrent::ToFirst); // First() follows
     Notify(DataEvent::DataSetChanged);
     First();
 }
@@ -591,7 +592,7 @@ void Table::SetRange(const QVariantList &start, const QVariantList &end)
     rangeStart_ = start;
     rangeEnd_ = end;
     PrepareRange();
-    Rebuild();
+    Rebuild(GoneCurrent::ToFirst); // First() follows
     Notify(DataEvent::DataSetChanged);
     First();
 }
@@ -604,7 +605,7 @@ void Table::CancelRange()
     rangeStart_.clear();
     rangeEnd_.clear();
     PrepareRange();
-    Rebuild();
+    Rebuild(GoneCurrent::ToFirst); // First() follows
     Notify(DataEvent::DataSetChanged);
     First();
 }
@@ -621,10 +622,10 @@ void Table::SetMasterSource(DataSource *src)
     if (masterSource_)
         masterSource_->AddDetail(this);
     if (Active()) {
+        CheckBrowseMode(); // under the link it had
         masterActive_ = masterSource_ && !masterLinkFields_.empty();
         masterValues_ = MasterValues();
-        CheckBrowseMode();
-        Rebuild();
+        Rebuild(GoneCurrent::ToFirst); // First() follows
         Notify(DataEvent::DataSetChanged);
         First();
     }
@@ -646,7 +647,7 @@ void Table::SetMasterFields(const QString &fields)
     }
     masterActive_ = masterSource_ && !masterLinkFields_.empty();
     masterValues_ = MasterValues();
-    Rebuild();
+    Rebuild(GoneCurrent::ToFirst); // First() follows
     Notify(DataEvent::DataSetChanged);
     First();
 }
@@ -675,16 +676,23 @@ void Table::MasterChanged(const Field *changed)
             return n.compare(changed->FieldName(), Qt::CaseInsensitive) == 0;
         }))
         return;
-    std::vector<QVariant> now = MasterValues();
-    bool same = now.size() == masterValues_.size();
-    for (size_t i = 0; same && i < now.size(); ++i)
-        same = SameValue(masterValues_[i], now[i], FieldType::String, true, false) &&
-               HoldsValue(now[i]) == HoldsValue(masterValues_[i]);
-    if (same)
+    const auto followed = [this](const std::vector<QVariant> &now) {
+        bool same = now.size() == masterValues_.size();
+        for (size_t i = 0; same && i < now.size(); ++i)
+            same = SameValue(masterValues_[i], now[i], FieldType::String, true, false) &&
+                   HoldsValue(now[i]) == HoldsValue(masterValues_[i]);
+        return same;
+    };
+    if (followed(MasterValues()))
         return;
     CheckBrowseMode();
-    masterValues_ = now;
-    Rebuild();
+    // The post of a pending edit may have moved the master again (and this view with it, while
+    // the post was told): its values are read anew.
+    std::vector<QVariant> now = MasterValues();
+    if (followed(now))
+        return;
+    masterValues_ = std::move(now);
+    Rebuild(GoneCurrent::ToFirst); // First() follows
     Notify(DataEvent::DataSetChanged);
     First();
 }
@@ -849,12 +857,13 @@ int Table::BinaryPosOf(const Record *r, ValueSpan values) const
     return it != rows_.end() && *it == r ? int(it - rows_.begin()) : -1;
 }
 
-void Table::Rebuild()
+void Table::Rebuild(GoneCurrent gone)
 {
     int oldPos = curPos_;
     rows_.clear();
     if (!file_)
         return;
+    rowsAt_ = file_->LastChange();
     if (keyParts_.empty()) {
         // Row-id order is the order the file holds the records in.
         for (const auto &r : file_->Records())
@@ -883,18 +892,48 @@ void Table::Rebuild()
             if (Visible(r))
                 rows_.push_back(r);
     }
-    KeepCurrentAfterRebuild(oldPos);
+    KeepCurrentAfterRebuild(oldPos, gone);
 }
 
-void Table::KeepCurrentAfterRebuild(int oldPos)
+void Table::KeepCurrentAfterRebuild(int oldPos, GoneCurrent gone)
 {
     int p = PosOf(cur_);
     if (p >= 0) {
         curPos_ = p;
         return;
     }
-    // The current record left the visible set: its neighbour takes its place.
-    PlaceCurrentAt(rows_.empty() ? -1 : std::clamp(oldPos, 0, int(rows_.size()) - 1));
+    // The current record left the visible set: its neighbour takes its place, or the first row
+    // where the view goes there next (a detail would otherwise follow a record on the way).
+    if (cur_ && gone == GoneCurrent::ToItsPlace)
+        CurrentLeft(std::max(oldPos, 0));
+    else
+        PlaceCurrentAt(rows_.empty() ? -1 : 0);
+}
+
+bool Table::CurrentLeft(int pos)
+{
+    const bool editEnded = state_ == DataSetState::Edit;
+    if (editEnded) {
+        ClearEdit();
+        state_ = DataSetState::Browse;
+    }
+    if (rows_.empty()) {
+        PlaceCurrentAt(-1);
+        bof_ = eof_ = true;
+    } else if (pos >= int(rows_.size())) {
+        PlaceCurrentAt(int(rows_.size()) - 1);
+        eof_ = true; // the last record went: a walk with Next ends here
+    } else {
+        PlaceCurrentAt(pos);
+    }
+    return editEnded;
+}
+
+void Table::PlaceFirstCurrent(int pos)
+{
+    PlaceCurrentAt(pos);
+    bof_ = pos == 0;
+    eof_ = false;
 }
 
 bool Table::CanSetRowsAside() const
@@ -1309,6 +1348,12 @@ void Table::StartNewRecord(bool atEnd)
     modified_ = false;
     if (atEnd)
         eof_ = true;
+    // The master stands on its new record: its details follow the values it has.
+    if (detailSources_ > 0) {
+        QVarLengthArray<DataSource *, 8> sources(sources_.begin(), sources_.end());
+        for (DataSource *src : sources)
+            src->DetailsFollow();
+    }
     DoEvent(AfterInsert);
     DoEvent(AfterScroll);
 }
@@ -1327,23 +1372,25 @@ void Table::Post()
     DoEvent(BeforePost);
     if (!Editing())
         return; // the handler finished the edit itself
+    // Once written, the record is what this cursor shows: it leaves its edit as the first to
+    // hear of the post (PostWritten), before any other view reacts. A write that fails leaves
+    // the edit as it was; a view that fails while told leaves the record written.
+    const auto write = [this](const auto &how) {
+        QScopedValueRollback<bool> posting(posting_, true);
+        try {
+            how();
+        } catch (...) {
+            if (state_ == DataSetState::Browse)
+                Notify(DataEvent::StateChanged);
+            throw;
+        }
+    };
     if (state_ == DataSetState::Insert) {
         size_t keyHash = 0;
         if (file_->FindPrimaryDuplicate(buf_, nullptr, &keyHash))
             throw EDatabaseError(KeyViolationText());
-        // The new record takes the edit buffer over; while the insert is told, the fields read
-        // their values there (posted_, set when this cursor hears first).
-        QScopedValueRollback<bool> posting(postingInsert_, true);
-        QScopedValueRollback<const Record *> posted(posted_, nullptr);
-        try {
-            file_->Insert(std::move(buf_), this, &keyHash); // an insert keeps no key: the hash is buf_'s
-        } catch (...) {
-            // A failed write leaves the buffer as it was; a listener failing after the hand-over
-            // gets it back, so that the edit still reads every field.
-            if (posted_)
-                buf_.assign(posted_->Values.begin(), posted_->Values.end());
-            throw;
-        }
+        // The new record takes the edit buffer over (an insert keeps no key: the hash is buf_'s).
+        write([&] { file_->Insert(std::move(buf_), this, &keyHash); });
     } else if (std::any_of(edits_.begin(), edits_.end(),
                            [&](const FieldValue &e) { return file_->IsKeyField(e.Field); })) {
         std::vector<QVariant> values(cur_->Values.begin(), cur_->Values.end());
@@ -1352,15 +1399,21 @@ void Table::Post()
         // A record that keeps its key keeps it to itself.
         if (!file_->SamePrimaryKey(values, cur_->Values) && file_->FindPrimaryDuplicate(values, cur_))
             throw EDatabaseError(KeyViolationText());
-        file_->Update(cur_, values, this);
+        write([&] { file_->Update(cur_, values, this); });
     } else {
-        file_->UpdateFields(cur_, edits_, this);
+        write([&] { file_->UpdateFields(cur_, edits_, this); });
     }
-    ClearEdit();
-    insertRow_ = -1;
-    SetState(DataSetState::Browse);
+    Notify(DataEvent::StateChanged);
     Notify(DataEvent::RecordScrolled);
     DoEvent(AfterPost);
+}
+
+void Table::PostWritten()
+{
+    posting_ = false;
+    ClearEdit(); // an insert's buffer was handed over and is null already
+    insertRow_ = -1;
+    state_ = DataSetState::Browse; // the controls hear it when the post is done
 }
 
 void Table::Cancel()
@@ -1414,13 +1467,25 @@ void Table::Refresh()
 void Table::RecordInserted(Record *r)
 {
     setAside_.valid = false;
-    bool mine = postingInsert_;
+    const bool mine = posting_; // the cursor that posts hears first
+    const int insertRow = insertRow_;
     if (mine)
-        posted_ = r;
+        PostWritten();
+    if (RowsShowToldChange()) {
+        // Built while the insert was told: the record is in the rows already, if it shows.
+        if (mine && PosOf(r) >= 0)
+            PlaceCurrentAt(PosOf(r));
+        return;
+    }
+    if (file_->OrderMayBeStale()) {
+        RebuildWhileTold(mine ? r : nullptr);
+        return;
+    }
+    rowsAt_ = file_->ToldChange();
     if (Visible(r)) {
         // A view that shows every other record of the file holds them in the same sequence as
         // every such view with its order: the first of them searches, the others take its place.
-        const bool whole = !file_->OrderMayBeStale() && rows_.size() + 1 == file_->Records().size();
+        const bool whole = rows_.size() + 1 == file_->Records().size();
         size_t place = 0;
         if (!whole || !file_->InsertPlace(r, orderKey_, &place)) {
             // Results posted race by race land a steady distance after each other: the search
@@ -1433,16 +1498,37 @@ void Table::RecordInserted(Record *r)
         rows_.insert(rows_.begin() + std::ptrdiff_t(place), r);
         insertStride_ = place > lastInsertPlace_ ? place - lastInsertPlace_ : 1;
         lastInsertPlace_ = place;
+        const bool hadNone = !cur_;
         if (mine)
             cur_ = r;
         curPos_ = RowOf(cur_, mine ? pos : curPos_);
-        if (!cur_)
-            PlaceCurrentAt(pos);
+        if (hadNone && !mine)
+            PlaceFirstCurrent(pos);
         Notify(DataEvent::RowInserted, nullptr, pos);
+        if (hadNone && !mine)
+            Notify(DataEvent::RecordScrolled);
         return;
     }
     if (mine) // posted but filtered away: its neighbour becomes current
-        PlaceCurrentAt(rows_.empty() ? -1 : std::clamp(insertRow_, 0, int(rows_.size()) - 1));
+        PlaceCurrentAt(rows_.empty() ? -1 : std::clamp(insertRow, 0, int(rows_.size()) - 1));
+}
+
+void Table::RebuildWhileTold(const Record *posted)
+{
+    const Record *before = cur_;
+    const DataSetState state = state_;
+    Rebuild();
+    if (posted) {
+        if (const int p = PosOf(posted); p >= 0)
+            PlaceCurrentAt(p);
+    } else if (!before && cur_) {
+        PlaceFirstCurrent(curPos_);
+    }
+    if (state_ != state)
+        Notify(DataEvent::StateChanged);
+    Notify(DataEvent::DataSetChanged);
+    if (cur_ != before)
+        Notify(DataEvent::RecordScrolled);
 }
 
 size_t Table::InsertPlaceNear(const Record *r, size_t hint) const
@@ -1519,8 +1605,16 @@ void Table::RecordUpdated(Record *r, const OldValues &old)
                                        file_->ChangedFields().end();
                             })))
         setAside_.valid = false;
-    const bool stale = file_->OrderMayBeStale();
-    if (!stale && cur_ != r && !OrderOrSetDependsOn(file_->ChangedFields())) {
+    if (posting_ && cur_ == r) // the cursor that posts hears first
+        PostWritten();
+    if (RowsShowToldChange())
+        return; // built while the update was told: the record stands where its values put it
+    if (file_->OrderMayBeStale()) {
+        RebuildWhileTold();
+        return;
+    }
+    rowsAt_ = file_->ToldChange();
+    if (cur_ != r && !OrderOrSetDependsOn(file_->ChangedFields())) {
         // Nothing in this view moves, shows or hides: only those who show the row hear of it.
         // Frozen controls hear no rows (they show the whole view again when released), so
         // the row is not even looked for.
@@ -1539,7 +1633,7 @@ void Table::RecordUpdated(Record *r, const OldValues &old)
     // The record is found at the place its old values gave it; most posts leave the key as it
     // was, and then nothing in the view moves. A walk posts row after row: the place after the
     // last one found is tried first.
-    const bool orderChanged = stale || OrderDependsOn(file_->ChangedFields());
+    const bool orderChanged = OrderDependsOn(file_->ChangedFields());
     int oldPos = RowNear(r, cur_ == r ? curPos_ : lastUpdatedPos_ + 1);
     if (oldPos < 0)
         oldPos = PosOf(r, orderChanged ? ValueSpan(old.Get()) : ValueSpan(r->Values));
@@ -1551,12 +1645,7 @@ void Table::RecordUpdated(Record *r, const OldValues &old)
         const int n = int(rows_.size());
         const bool afterPrev = !orderChanged || oldPos == 0 || Less(rows_[size_t(oldPos - 1)], r);
         const bool beforeNext = !orderChanged || oldPos + 1 == n || Less(r, rows_[size_t(oldPos + 1)]);
-        if (stale || (!afterPrev && !beforeNext)) {
-            rows_.erase(rows_.begin() + oldPos);
-            auto it = std::upper_bound(rows_.begin(), rows_.end(), r, less);
-            newPos = int(it - rows_.begin());
-            rows_.insert(it, r);
-        } else if (afterPrev && beforeNext) {
+        if (afterPrev && beforeNext) {
             newPos = oldPos;
         } else if (!afterPrev) {
             // Forward: among the rows before it.
@@ -1578,44 +1667,45 @@ void Table::RecordUpdated(Record *r, const OldValues &old)
         newPos = int(it - rows_.begin());
         rows_.insert(it, r);
     }
-    if (cur_ == r && !vis) {
-        // The current record left the visible set: its neighbour takes its place.
-        PlaceCurrentAt(rows_.empty() ? -1 : std::clamp(oldPos, 0, int(rows_.size()) - 1));
-    } else {
+    const Record *before = cur_;
+    bool editEnded = false;
+    if (cur_ == r && !vis)
+        editEnded = CurrentLeft(oldPos); // the current record left the visible set
+    else if (!cur_ && newPos >= 0)
+        PlaceFirstCurrent(newPos); // the first row of an empty view
+    else
         curPos_ = RowOf(cur_, cur_ == r ? newPos : curPos_);
-    }
+    if (editEnded)
+        Notify(DataEvent::StateChanged);
     if (oldPos >= 0 && newPos >= 0)
         Notify(DataEvent::RowUpdated, nullptr, oldPos, newPos);
     else if (oldPos >= 0)
         Notify(DataEvent::RowRemoved, nullptr, oldPos);
     else if (newPos >= 0)
         Notify(DataEvent::RowInserted, nullptr, newPos);
-    if (cur_ == r && state_ == DataSetState::Browse)
+    if (cur_ != before)
+        Notify(DataEvent::RecordScrolled);
+    else if (cur_ == r && state_ == DataSetState::Browse)
         Notify(DataEvent::FieldChanged, nullptr);
 }
 
 void Table::RecordDeleting(Record *r)
 {
     setAside_.valid = false;
+    if (RowsShowToldChange())
+        return; // built while the delete was told: without the record
+    if (file_->OrderMayBeStale()) {
+        RebuildWhileTold();
+        return;
+    }
+    rowsAt_ = file_->ToldChange();
     int pos = cur_ == r ? RowOf(r, curPos_) : PosOf(r);
     if (pos < 0)
         return;
     rows_.erase(rows_.begin() + pos);
     if (cur_ == r) {
-        if (state_ == DataSetState::Edit) {
-            ClearEdit();
-            state_ = DataSetState::Browse;
+        if (CurrentLeft(pos))
             Notify(DataEvent::StateChanged);
-        }
-        if (rows_.empty()) {
-            PlaceCurrentAt(-1);
-            bof_ = eof_ = true;
-        } else if (pos >= int(rows_.size())) {
-            PlaceCurrentAt(int(rows_.size()) - 1);
-            eof_ = true; // the last record went: a walk with Next ends here
-        } else {
-            PlaceCurrentAt(pos);
-        }
         Notify(DataEvent::RowRemoved, nullptr, pos);
         Notify(DataEvent::RecordScrolled);
         return;
@@ -1627,6 +1717,9 @@ void Table::RecordDeleting(Record *r)
 void Table::FileReset()
 {
     setAside_ = SetAsideRows();
+    if (RowsShowToldChange())
+        return; // opened or built while the file was emptied
+    rowsAt_ = file_->ToldChange();
     if (Editing()) {
         ClearEdit();
         state_ = DataSetState::Browse;

@@ -238,7 +238,9 @@ private:
         }
     };
 
-    void CheckActive() const;
+    // Raises when closed. A view that has not yet taken a change being told (another view told
+    // before it moved a master or ran the program's code) takes it now, before it acts.
+    void CheckActive();
     void StartNewRecord(bool atEnd); // Insert at the current row or Append at the end
     // Asked at every field set and post: who hears nothing returns here, without a call.
     void Notify(DataEvent e, Field *f = nullptr, int pos = -1, int pos2 = -1)
@@ -265,7 +267,9 @@ private:
     void PrepareRange();
     bool Visible(const Record *r) const;
     bool Visible(ValueSpan values, const Record *r) const;
-    void Rebuild(); // recomputes rows_ and keeps the current record where it can
+    // Where the current record goes when the rows built anew do not show it.
+    enum class GoneCurrent { ToItsPlace, ToFirst };
+    void Rebuild(GoneCurrent gone = GoneCurrent::ToItsPlace); // recomputes rows_, keeps the current record where it can
     bool RowsMayBeStale() const;
     size_t InsertPlaceNear(const Record *r, size_t hint) const;
     // The row of r, found by its place in the order (r's key being `values`); -1 when it is not
@@ -279,6 +283,22 @@ private:
     // The same without the search: -1 when r is neither at the hint nor beside it.
     int RowNear(const Record *r, int hint) const;
     void PlaceCurrentAt(int pos);
+    // The current record left the rows through a change of the file (another cursor's post or
+    // delete, or rows built anew while a change is told): the row now at its place `pos`, or
+    // the new last one, becomes current. An edit of the record that left ends as a delete of it
+    // ends it (it never goes over to another record); true when one ended.
+    bool CurrentLeft(int pos);
+    // A view with no current record that gains rows stands on `pos` as after First.
+    void PlaceFirstCurrent(int pos);
+    // Whether the rows already show the change being told (they were built from the records
+    // while it was told).
+    bool RowsShowToldChange() const { return rowsAt_ >= file_->ToldChange(); }
+    // A change told inside the telling of another: the rows are built again from the records,
+    // which show every change so far. `posted`: this cursor's own new record.
+    void RebuildWhileTold(const Record *posted = nullptr);
+    // This cursor's post is written and it is the first to hear: its edit ends now, before any
+    // other view reacts (a master that moves would otherwise post it again).
+    void PostWritten();
     void ScrollTo(int pos, bool checkBrowse = true);
     void DoEvent(const Event &e) { if (e) e(*this); }
     void ParseFilter();
@@ -334,13 +354,15 @@ private:
         OrderKey order;
         std::vector<int> fields; // what the filter reads and the order sorts by
         RowVector rows;
+        quint64 at = 0; // the change the rows show (see rowsAt_)
     };
     SetAsideRows setAside_;
     bool CanSetRowsAside() const;
-    void KeepCurrentAfterRebuild(int oldPos);
+    void KeepCurrentAfterRebuild(int oldPos, GoneCurrent gone);
     size_t lastInsertPlace_ = 0; // where the last insert went: the next one is searched from there
     size_t insertStride_ = 1;    // how far beyond the insert before it that was
     int lastUpdatedPos_ = -1;    // where the last record another cursor updated stood
+    quint64 rowsAt_ = 0;         // the last change of the file the rows show
     Record *cur_ = nullptr;
     int curPos_ = -1;
     bool bof_ = true;
@@ -350,8 +372,7 @@ private:
     EditedValues edits_;        // pending edit: the fields set, each once
     bool modified_ = false;
     int insertRow_ = -1;
-    bool postingInsert_ = false;
-    const Record *posted_ = nullptr; // the record this cursor's insert is telling; it holds buf_'s values
+    bool posting_ = false; // a post of this cursor is being written; see PostWritten
     const QVariant *evalValues_ = nullptr; // the values of the record under test by OnFilterRecord
 
     int disableCount_ = 0;

@@ -812,16 +812,44 @@ const std::vector<QVariant> &OldValues::Get() const
     return whole_;
 }
 
-TableFile::Telling::Telling(TableFile &f) : f_(f)
+TableFile::Telling::Telling(TableFile &f) : f_(f), outer_(f.toldChange_)
 {
     if (f_.telling_++ > 0)
         f_.nestedChange_ = true;
+    f_.toldChange_ = ++f_.lastChange_;
 }
 
 TableFile::Telling::~Telling()
 {
+    f_.toldChange_ = outer_;
     if (--f_.telling_ == 0)
         f_.nestedChange_ = false;
+}
+
+template <class Tell>
+void TableFile::TellListeners(TableFileListener *origin, const Tell &tell)
+{
+    Telling telling(*this);
+    ListenerList ls(listeners_.begin(), listeners_.end());
+    std::exception_ptr failed;
+    const auto one = [&](TableFileListener *l) {
+        if (std::find(listeners_.begin(), listeners_.end(), l) == listeners_.end())
+            return; // closed meanwhile
+        try {
+            tell(l);
+        } catch (...) {
+            if (!failed)
+                failed = std::current_exception();
+        }
+    };
+    // The cursor that posted hears first, so that it can place itself before others react.
+    if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end())
+        one(origin);
+    for (auto *l : ls)
+        if (l != origin)
+            one(l);
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 void TableFile::Begin()
@@ -913,15 +941,7 @@ Record *TableFile::Insert(std::vector<QVariant> &&given, TableFileListener *orig
     records_.push_back(std::move(r));
     if (!keyFields_.empty())
         keyMap_.Insert(keyHash ? *keyHash : KeyHash(p->Values), p);
-    Telling telling(*this);
-    ListenerList ls(listeners_.begin(), listeners_.end());
-    if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end()) {
-        // The cursor that posted hears first, so that it can place itself before others react.
-        origin->RecordInserted(p);
-    }
-    for (auto *l : ls)
-        if (l != origin)
-            l->RecordInserted(p);
+    TellListeners(origin, [p](TableFileListener *l) { l->RecordInserted(p); });
     return p;
 }
 
@@ -982,13 +1002,7 @@ void TableFile::WriteUpdate(Record *r, const Value &value, TableFileListener *or
         keyMap_.Remove(KeyHash(old.Get()), r);
         keyMap_.Insert(KeyHash(r->Values), r);
     }
-    Telling telling(*this);
-    ListenerList ls(listeners_.begin(), listeners_.end());
-    if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end())
-        origin->RecordUpdated(r, old);
-    for (auto *l : ls)
-        if (l != origin)
-            l->RecordUpdated(r, old);
+    TellListeners(origin, [r, &old](TableFileListener *l) { l->RecordUpdated(r, old); });
 }
 
 void TableFile::Remove(Record *r, TableFileListener *origin)
@@ -998,23 +1012,20 @@ void TableFile::Remove(Record *r, TableFileListener *origin)
     sqlite3_bind_int64(deleteSt_, 1, r->Id);
     StepAndCommit(deleteSt_);
 
-    ForgetOrders(nullptr);
-    {
-        Telling telling(*this);
-        ListenerList ls(listeners_.begin(), listeners_.end());
-        if (origin && std::find(ls.begin(), ls.end(), origin) != ls.end())
-            origin->RecordDeleting(r);
-        for (auto *l : ls)
-            if (l != origin)
-                l->RecordDeleting(r);
+    // The record leaves the file before anyone hears of it: a view that is built anew while the
+    // delete is told (a detail following its master), and the order it keeps for the others,
+    // must not hold it. It is freed when every view has let go of it.
+    Record::Ptr gone;
+    auto it = std::lower_bound(records_.begin(), records_.end(), r->Id,
+                               [](const Record::Ptr &p, qint64 id) { return p->Id < id; }); // row-id order
+    if (it != records_.end() && it->get() == r) {
+        gone = std::move(*it);
+        records_.erase(it);
     }
     if (!keyFields_.empty())
         keyMap_.Remove(KeyHash(r->Values), r);
-    // Records are held in row-id order.
-    auto it = std::lower_bound(records_.begin(), records_.end(), r->Id,
-                               [](const Record::Ptr &p, qint64 id) { return p->Id < id; });
-    if (it != records_.end() && it->get() == r)
-        records_.erase(it);
+    ForgetOrders(nullptr);
+    TellListeners(origin, [r](TableFileListener *l) { l->RecordDeleting(r); });
 }
 
 void TableFile::RemoveAll()
@@ -1022,7 +1033,7 @@ void TableFile::RemoveAll()
     Begin();
     Exec("DELETE FROM tm_data");
     Commit();
-    std::vector<Record::Ptr> alt;
+    std::vector<Record::Ptr> alt; // freed when every view has let go of them
     alt.swap(records_);
     ForgetOrders(nullptr);
     keyMap_.Clear();
@@ -1031,10 +1042,7 @@ void TableFile::RemoveAll()
 
 void TableFile::TellReset()
 {
-    Telling telling(*this);
-    ListenerList ls(listeners_.begin(), listeners_.end());
-    for (auto *l : ls)
-        l->FileReset();
+    TellListeners(nullptr, [](TableFileListener *l) { l->FileReset(); });
 }
 
 void TableFile::AddListener(TableFileListener *l) { listeners_.push_back(l); }

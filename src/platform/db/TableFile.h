@@ -167,6 +167,14 @@ public:
     // find them by looking rather than by their order.
     bool OrderMayBeStale() const { return nestedChange_; }
 
+    // Every change is numbered when it is made, before anyone hears of it: Records() then
+    // already show it (a deleted record is out of them, though still valid while it is told).
+    // A view notes the number its rows show when it builds them from the records, and takes
+    // no change twice that it heard of after it had built them.
+    quint64 LastChange() const { return lastChange_; }
+    // The number of the change being told now (the innermost one); 0 while none is told.
+    quint64 ToldChange() const { return toldChange_; }
+
     void AddListener(TableFileListener *l);
     void RemoveListener(TableFileListener *l);
 
@@ -208,7 +216,7 @@ private:
     bool HasDuplicateKeys(const IndexDef &pk);
     [[noreturn]] void Fail(const QString &what) const;
 
-    // Counts the listener calls in progress; see OrderMayBeStale.
+    // Counts the listener calls in progress (see OrderMayBeStale) and numbers the change.
     class Telling {
     public:
         explicit Telling(TableFile &f);
@@ -216,7 +224,14 @@ private:
 
     private:
         TableFile &f_;
+        quint64 outer_; // the change told around this one
     };
+    // Tells every listener, the origin first, of a change already made. One that fails does not
+    // keep the others from hearing (the change is made: a view that missed it would show a
+    // record that is gone); the first failure is raised when all have heard. A listener that
+    // left while another was told hears nothing more.
+    template <class Tell>
+    void TellListeners(TableFileListener *origin, const Tell &tell);
 
     QString path_;
     sqlite3 *db_ = nullptr;
@@ -254,6 +269,8 @@ private:
     bool inBatch_ = false;
     int telling_ = 0;
     bool nestedChange_ = false;
+    quint64 lastChange_ = 0;
+    quint64 toldChange_ = 0;
     std::vector<char> utf8_;                      // texts of the row being bound
 };
 

@@ -51,8 +51,12 @@ void TableWalk::Release()
         // Giving the table back must not hide the routine's own failure.
     }
     const int bis = (options_ & ReleaseFully) ? 0 : disableCount_;
-    while (t_.DisableCount() > bis)
-        t_.EnableControls();
+    while (t_.DisableCount() > bis) {
+        try {
+            t_.EnableControls(); // the controls and details follow now, and may fail doing so
+        } catch (...) {
+        }
+    }
 }
 
 } // namespace tmk
