@@ -4,18 +4,21 @@
 #include <QString>
 #include <QVariant>
 
+// Each is forced inline: a call would cost more than what it reads.
+#define TM_HELD inline __attribute__((always_inline))
+
 namespace tmk {
 
 // The type interface of a value, read inline (QVariant::metaType() and isValid() are calls into
 // the library, each dearer than the rest of a key comparison); nullptr for null.
-inline const QtPrivate::QMetaTypeInterface *HeldType(const QVariant &v) { return v.data_ptr().typeInterface(); }
+TM_HELD const QtPrivate::QMetaTypeInterface *HeldType(const QVariant &v) { return v.data_ptr().typeInterface(); }
 
 // Whether v holds a value (an invalid QVariant is the engine's null).
-inline bool HoldsValue(const QVariant &v) { return HeldType(v) != nullptr; }
+TM_HELD bool HoldsValue(const QVariant &v) { return HeldType(v) != nullptr; }
 
 // v.typeId() without the call: the id the interface holds, registered through the call only
 // where it has none yet.
-inline int HeldTypeId(const QVariant &v)
+TM_HELD int HeldTypeId(const QVariant &v)
 {
     const QtPrivate::QMetaTypeInterface *t = HeldType(v);
     if (!t)
@@ -29,7 +32,7 @@ inline int HeldTypeId(const QVariant &v)
 // pointer is compared first; the id, read from the interface, decides where a type should have
 // more than one interface.
 template <class T>
-inline bool Holds(const QVariant &v)
+TM_HELD bool Holds(const QVariant &v)
 {
     const QtPrivate::QMetaTypeInterface *t = HeldType(v);
     if (t == QMetaType::fromType<T>().iface())
@@ -39,17 +42,17 @@ inline bool Holds(const QVariant &v)
 }
 
 // The text a value holds, or nullptr when it holds none.
-inline const QString *HeldText(const QVariant &v)
+TM_HELD const QString *HeldText(const QVariant &v)
 {
     return Holds<QString>(v) ? static_cast<const QString *>(v.constData()) : nullptr;
 }
 
-inline int HeldInt(const QVariant &v)
+TM_HELD int HeldInt(const QVariant &v)
 {
     return Holds<int>(v) ? *static_cast<const int *>(v.constData()) : v.toInt();
 }
 
-inline double HeldNumber(const QVariant &v)
+TM_HELD double HeldNumber(const QVariant &v)
 {
     if (Holds<int>(v))
         return *static_cast<const int *>(v.constData());
@@ -59,3 +62,5 @@ inline double HeldNumber(const QVariant &v)
 }
 
 } // namespace tmk
+
+#undef TM_HELD

@@ -261,12 +261,9 @@ void Table::Close()
     DoEvent(AfterClose);
 }
 
-void Table::CheckActive()
+void Table::RaiseInactive() const
 {
-    if (!Active())
-        throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist nicht geöffnet.").arg(name_));
-    if (file_->ToldChange() > rowsAt_)
-        RebuildWhileTold();
+    throw EDatabaseError(QStringLiteral("Die Tabelle %1 ist nicht geöffnet.").arg(name_));
 }
 
 // ---------------------------------------------------------------- fields

@@ -240,7 +240,14 @@ private:
 
     // Raises when closed. A view that has not yet taken a change being told (another view told
     // before it moved a master or ran the program's code) takes it now, before it acts.
-    void CheckActive();
+    void CheckActive()
+    {
+        if (!file_)
+            RaiseInactive();
+        if (file_->ToldChange() > rowsAt_)
+            RebuildWhileTold();
+    }
+    [[noreturn]] void RaiseInactive() const;
     void StartNewRecord(bool atEnd); // Insert at the current row or Append at the end
     // Asked at every field set and post: who hears nothing returns here, without a call.
     void Notify(DataEvent e, Field *f = nullptr, int pos = -1, int pos2 = -1)

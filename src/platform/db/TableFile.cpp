@@ -831,9 +831,10 @@ void TableFile::TellListeners(TableFileListener *origin, const Tell &tell)
 {
     Telling telling(*this);
     ListenerList ls(listeners_.begin(), listeners_.end());
+    const quint64 removals = removals_;
     std::exception_ptr failed;
     const auto one = [&](TableFileListener *l) {
-        if (std::find(listeners_.begin(), listeners_.end(), l) == listeners_.end())
+        if (removals_ != removals && std::find(listeners_.begin(), listeners_.end(), l) == listeners_.end())
             return; // closed meanwhile
         try {
             tell(l);
@@ -1050,6 +1051,7 @@ void TableFile::AddListener(TableFileListener *l) { listeners_.push_back(l); }
 void TableFile::RemoveListener(TableFileListener *l)
 {
     listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), l), listeners_.end());
+    ++removals_;
 }
 
 // ---- Definitions on closed files

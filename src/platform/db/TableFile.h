@@ -266,6 +266,7 @@ private:
     bool keyCaseInsensitive_ = false;
     KeyIndex keyMap_; // by KeyHash; SameKey decides
     std::vector<TableFileListener *> listeners_;
+    quint64 removals_ = 0; // listeners that left: one told after another left must still listen
     bool inBatch_ = false;
     int telling_ = 0;
     bool nestedChange_ = false;

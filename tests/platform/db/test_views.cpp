@@ -19,7 +19,9 @@ struct ViewsFixture : ::testing::Test {
     std::unique_ptr<Table> master, detail;
     std::unique_ptr<DataSource> masterSource;
 
-    void SetUp() override
+    void SetUp() override { MakeFile(); }
+    // The file anew, without records (a case of a table runs on a file of its own).
+    void MakeFile()
     {
         Table t;
         t.SetDatabaseName(dir.path());
@@ -121,21 +123,37 @@ TEST_F(ViewsFixture, ADeleteToldToADetailLeavesNoFreedRecordInASharedOrder)
 }
 
 // A detail's post makes its master move while it is told; the move must not post the detail a
-// second time, onto whatever record is current by then.
+// second time, onto whatever record is current by then (or, with none, through a null record).
 TEST_F(ViewsFixture, ADetailsPostThatMovesItsMasterIsWrittenOnce)
 {
-    Add({{1, 1, 1}, {2, 1, 1}, {4, 0, 2}});
-    OpenMasterAndDetail("N < 3 and K <> 2", "N < 3");
-    ASSERT_EQ(Rows(*detail), (QStringList{"1/1/1", "2/1/1"}));
-    detail->Edit();
-    detail->FieldByName("N").SetAsInteger(5);
-    detail->Post();
-    EXPECT_EQ(detail->State(), DataSetState::Browse);
-    // #1 left the master's view: the master stands on #3, the detail shows its group.
-    EXPECT_EQ(Current(*master), 4);
-    EXPECT_EQ(Rows(*detail), QStringList{"4/0/2"});
-    EXPECT_EQ(Current(*detail), 4);
-    EXPECT_EQ(OnDisk(), (QStringList{"1/5/1", "2/1/1", "4/0/2"}));
+    struct Case {
+        const char *what;
+        std::initializer_list<std::array<QVariant, 3>> records;
+        QStringList onDisk;
+    } cases[] = {
+        {"a neighbour in the detail", {{1, 1, 1}, {2, 1, 1}, {4, 0, 2}}, {"1/5/1", "2/1/1", "4/0/2"}},
+        {"no neighbour", {{1, 1, 1}, {4, 0, 2}}, {"1/5/1", "4/0/2"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFile();
+        Add(c.records);
+        OpenMasterAndDetail("N < 3 and K <> 2", "N < 3");
+        ASSERT_EQ(Current(*detail), 1);
+        detail->Edit();
+        detail->FieldByName("N").SetAsInteger(5);
+        detail->Post();
+        EXPECT_EQ(detail->State(), DataSetState::Browse);
+        // #1 left the master's view: the master stands on K 4, the detail shows its group.
+        EXPECT_EQ(Current(*master), 4);
+        EXPECT_EQ(Rows(*detail), QStringList{"4/0/2"});
+        EXPECT_EQ(Current(*detail), 4);
+        EXPECT_EQ(OnDisk(), c.onDisk);
+        detail->SetMasterSource(nullptr);
+        detail.reset();
+        masterSource.reset();
+        master.reset();
+    }
 }
 
 TEST_F(ViewsFixture, ADetailsInsertThatGivesItsMasterARecordIsWrittenOnce)
@@ -191,30 +209,44 @@ TEST_F(ViewsFixture, AMastersInsertThatMovesTheDetailIsShownOnce)
 }
 
 // Another cursor's update takes the record a view edits out of that view: the edit ends as a
-// delete of the record would end it, and nothing of it reaches another record.
+// delete of the record would end it, and nothing of it reaches another record (or, with none,
+// goes through a null record).
 TEST_F(ViewsFixture, AnUpdateThatTakesAnEditedRecordOutOfItsViewEndsTheEdit)
 {
-    Add({{1, 1, {}}, {2, 1, {}}});
-    auto a = View("A");
-    auto b = View("B", "N < 3");
-    DataSource bSource("BSource", b.get());
-    Heard heard;
-    bSource.AddLink(&heard);
-    b->Edit();
-    b->FieldByName("G").SetAsInteger(7);
-    heard.seen.clear();
-    a->Edit();
-    a->FieldByName("N").SetAsInteger(5);
-    a->Post();
-    EXPECT_EQ(b->State(), DataSetState::Browse);
-    EXPECT_EQ(Current(*b), 2);
-    EXPECT_EQ(b->FieldByName("G").AsInteger(), 0) << "the pending value moved to another record";
-    EXPECT_TRUE(heard.seen.contains("State") && heard.seen.contains("Scroll")) << heard.seen.join(',').toStdString();
-    b->Post(); // nothing pending
-    bSource.RemoveLink(&heard);
-    b.reset();
-    a.reset();
-    EXPECT_EQ(OnDisk(), (QStringList{"1/5/", "2/1/"}));
+    struct Case {
+        const char *what;
+        std::initializer_list<std::array<QVariant, 3>> records;
+        int currentAfter; // K
+        QStringList onDisk;
+    } cases[] = {
+        {"a neighbour in the view", {{1, 1, {}}, {2, 1, {}}}, 2, {"1/5/", "2/1/"}},
+        {"no neighbour", {{1, 1, {}}}, 0, {"1/5/"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFile();
+        Add(c.records);
+        auto a = View("A");
+        auto b = View("B", "N < 3");
+        DataSource bSource("BSource", b.get());
+        Heard heard;
+        bSource.AddLink(&heard);
+        b->Edit();
+        b->FieldByName("G").SetAsInteger(7);
+        heard.seen.clear();
+        a->Edit();
+        a->FieldByName("N").SetAsInteger(5);
+        a->Post();
+        EXPECT_EQ(b->State(), DataSetState::Browse);
+        EXPECT_EQ(Current(*b), c.currentAfter);
+        EXPECT_EQ(b->FieldByName("G").AsInteger(), 0) << "the pending value moved to another record";
+        EXPECT_TRUE(heard.seen.contains("State") && heard.seen.contains("Scroll")) << heard.seen.join(',').toStdString();
+        EXPECT_NO_THROW(b->Post()); // nothing pending
+        bSource.RemoveLink(&heard);
+        b.reset();
+        a.reset();
+        EXPECT_EQ(OnDisk(), c.onDisk);
+    }
 
     // The same notice as a delete of the edited record gives.
     auto c = View("C");
