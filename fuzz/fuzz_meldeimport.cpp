@@ -13,71 +13,26 @@
 //  - with every field in its own column, the same file imported again finds every boat: no new
 //    boat, the same keys.
 // Built only with clang (CMake option TIDEMARK_FUZZ); scripts/fuzz runs it for a bounded time.
+#include "FuzzStart.h"
+
 #include "platform/db/Table.h"
 #include "platform/text/CodePage.h"
-#include "platform/ui/Dialogs.h"
-#include "store/DataMod.h"
-#include "store/DatensatzRegeln.h"
-#include "store/Dateigruppe.h"
-#include "store/ErgebPuffer.h"
-#include "store/Globals.h"
-#include "store/IniOrdner.h"
 #include "store/KlassenTabelle.h"
 #include "store/MeldeImportAblauf.h"
 #include "store/MeldeSatz.h"
-#include "store/Sprachtexte.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QScopedValueRollback>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 using namespace tmk;
+using namespace tmk::fuzz;
 
 namespace {
 
-// Answers every box with its first button; the open dialog chooses the input's file.
-class FuzzDialoge : public Dialogs {
-public:
-    QString datei;
-    QStringList texte;
-
-    bool OpenFile(FileDialogSetup &r) override
-    {
-        r.FileName = datei;
-        return true;
-    }
-    bool SaveFile(FileDialogSetup &) override { return false; }
-    bool SelectFolder(const QString &, QString &) override { return false; }
-    bool PrinterSetup() override { return false; }
-    void PrintPreview(const PreviewRequest &) override {}
-
-protected:
-    int ShowMessage(MsgKind, const QString &text, MsgButtons buttons, const QString &) override
-    {
-        texte << text;
-        return ButtonResults(buttons).value(0, MrOk);
-    }
-};
-
-FuzzDialoge *dialoge = nullptr;
-QString ordner;
 QString vollKarte; // every field in its own column
-
-[[noreturn]] void Verletzt(const char *was)
-{
-    std::fprintf(stderr, "entry import: %s\n", was);
-    for (const QString &t : dialoge->texte)
-        std::fprintf(stderr, "  box: %s\n", qPrintable(t));
-    std::abort();
-}
 
 QString Wert(Table &t, const char *feld) { return t.FieldByName(QLatin1String(feld)).AsString(); }
 
@@ -195,33 +150,15 @@ void Pruefen(int ergebnisseVorher)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    static QTemporaryDir tmp(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/tidemark-fuzz-XXXXXX")
-                                                         : QDir::tempPath() + QStringLiteral("/tidemark-fuzz-XXXXXX"));
-    ordner = tmp.path() + QLatin1Char('/');
-    GlobalsInitialisieren();
-    SetProgrammOrdnerVorgabe(tmp.path());
-    auto d = std::make_unique<FuzzDialoge>();
-    dialoge = d.get();
-    SetDialogs(std::move(d));
-    SpeichernStatus(1);
-    ProgrammOrdner = ProgrammOrdnerErmitteln();
-    DatenOrdner = ProgrammOrdner;
-    IniOrdnerBestimmen();
-    ErgebPufferLeeren();
-    SprachtexteLaden();
+    FuzzUmgebung(argc, argv, "entry import");
 #ifdef TM_BEISPIEL_DIR
     // The sample club database: the federation numbers are looked up in it.
     QFile::copy(QStringLiteral(TM_BEISPIEL_DIR "/Clubs-4_2014.db"), ordner + QStringLiteral("Clubs-4_2014.db"));
     ClubsDatei = ordner + QStringLiteral("Clubs-4_2014.db");
 #endif
-    DataModule2 = new TDataModule2;
-    DataModule2->DataModuleCreate();
-    DatensatzRegelnBinden();
-    DateigruppeNeu();
+    FuzzGruppe();
     TDataModule2 &dm = *DataModule2;
-    if (!dm.Klassen.Active() || !dm.Crew.Active())
+    if (!dm.Crew.Active())
         Verletzt("no new group");
     for (int kl = 1; kl <= 3; ++kl) {
         dm.Klassen.Append();

@@ -5,74 +5,23 @@
 //  - an import that is taken gives a file that exports, and that file imports into another fresh
 //    group and exports again to the very same bytes.
 // Built only with clang (CMake option TIDEMARK_FUZZ); scripts/fuzz runs it for a bounded time.
+#include "FuzzStart.h"
+
 #include "platform/db/Table.h"
-#include "platform/ui/Dialogs.h"
-#include "store/DataMod.h"
-#include "store/DatensatzRegeln.h"
-#include "store/Dateigruppe.h"
-#include "store/ErgebPuffer.h"
-#include "store/Globals.h"
-#include "store/IniOrdner.h"
 #include "store/KlassenTabelle.h"
 #include "store/RegattaCSV.h"
-#include "store/Sprachtexte.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 using namespace tmk;
+using namespace tmk::fuzz;
 
 namespace {
-
-// Answers every box with its first button, but the save question of a close with No; the file
-// dialogs choose the file the run names.
-class FuzzDialoge : public Dialogs {
-public:
-    QString datei;
-    QStringList texte;
-
-    bool OpenFile(FileDialogSetup &r) override
-    {
-        r.FileName = datei;
-        return true;
-    }
-    bool SaveFile(FileDialogSetup &r) override
-    {
-        r.FileName = datei;
-        return true;
-    }
-    bool SelectFolder(const QString &, QString &) override { return false; }
-    bool PrinterSetup() override { return false; }
-    void PrintPreview(const PreviewRequest &) override {}
-
-protected:
-    int ShowMessage(MsgKind, const QString &text, MsgButtons buttons, const QString &) override
-    {
-        texte << text;
-        if (buttons == MsgButtons::YesNoCancel)
-            return MrNo;
-        return ButtonResults(buttons).value(0, MrOk);
-    }
-};
-
-FuzzDialoge *dialoge = nullptr;
-QString ordner;
-
-[[noreturn]] void Verletzt(const char *was)
-{
-    std::fprintf(stderr, "regatta CSV: %s\n", was);
-    for (const QString &t : dialoge->texte)
-        std::fprintf(stderr, "  box: %s\n", qPrintable(t));
-    std::abort();
-}
 
 // The group made at the start, before any input: what every import begins with.
 QStringList frisch;
@@ -168,29 +117,11 @@ std::unique_ptr<QByteArray> Export(const QString &datei)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    // A folder in memory where there is one: the group is made anew for every input.
-    static QTemporaryDir tmp(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/tidemark-fuzz-XXXXXX")
-                                                         : QDir::tempPath() + QStringLiteral("/tidemark-fuzz-XXXXXX"));
-    ordner = tmp.path() + QLatin1Char('/');
-    GlobalsInitialisieren();
-    SetProgrammOrdnerVorgabe(tmp.path());
-    auto d = std::make_unique<FuzzDialoge>();
-    dialoge = d.get();
-    SetDialogs(std::move(d));
-    SpeichernStatus(1);
-    ProgrammOrdner = ProgrammOrdnerErmitteln();
-    DatenOrdner = ProgrammOrdner;
-    IniOrdnerBestimmen();
-    ErgebPufferLeeren();
-    SprachtexteLaden();
-    DataModule2 = new TDataModule2;
-    DataModule2->DataModuleCreate();
-    DatensatzRegelnBinden();
-    DateigruppeNeu();
-    if (!DataModule2->Klassen.Active())
-        Verletzt("no new group");
+    FuzzUmgebung(argc, argv, "regatta CSV");
+    // The round trip saves the export to the file the run names; a close leaves unsaved.
+    dialoge->speichernWaehlt = true;
+    dialoge->schliessenNein = true;
+    FuzzGruppe();
     Table &r = DataModule2->Regatta;
     r.First();
     for (const Field *f : r.Fields())
