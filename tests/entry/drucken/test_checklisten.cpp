@@ -358,8 +358,9 @@ TEST_F(CheckListen, StartCheckPageColumnsByAuto)
         EXPECT_EQ(r.Page.Columns, l.erwartet) << l.klasse << l.spalten << l.leer;
         EXPECT_DOUBLE_EQ(r.Page.LeftMargin, l.links);
         EXPECT_DOUBLE_EQ(r.Page.RightMargin, l.rechts);
-        if (&l == &laeufe[0])
+        if (&l == &laeufe[0]) {
             EXPECT_EQ(Mal(m.Pages.at(0), "chLaSNr"), 2u) << "each page column has its heads";
+        }
     }
 }
 
@@ -585,12 +586,14 @@ TEST_F(CheckListen, FinishingSheetHeadsAndRowWidths)
         SCOPED_TRACE(testing::Message() << f.art << " " << f.klasse << " " << f.spalten << f.land << f.yacht << f.nur);
         auto l = [&](const char *c) { return Gedruckt(p, c) ? Z(p, c).Rect.left() - links : -1.0; };
         EXPECT_NEAR(l("chLaSNr"), f.snrL, kEps);
-        if (f.snrL >= 0)
+        if (f.snrL >= 0) {
             EXPECT_NEAR(Z(p, "chLaSNr").Rect.width(), f.snrB, kEps);
+        }
         EXPECT_EQ(Gedruckt(p, "chLaNat"), f.land && !f.nur);
         EXPECT_NEAR(l("chLaYachtN"), f.yachtL, kEps);
-        if (f.yachtKopf)
+        if (f.yachtKopf) {
             EXPECT_EQ(Z(p, "chLaYachtN").Text, f.yachtKopf);
+        }
         EXPECT_NEAR(l("chLaBemerk"), f.bemL, kEps);
         EXPECT_NEAR(Z(p, "chLaBemerk").Rect.width(), f.bemB, kEps);
         EXPECT_EQ(Z(p, "chLaBemerk").Text, f.kopf);
@@ -720,8 +723,9 @@ TEST_F(CheckListen, FinishingOrderLayoutsAndTheImportProtocol)
         EXPECT_NEAR(l("dtLaYachtN"), f.yachtL, kEps);
         EXPECT_NEAR(l("chLaStm"), f.stm, kEps);
         EXPECT_NEAR(l("dtLaRang"), f.rang, kEps);
-        if (f.yacht)
+        if (f.yacht) {
             EXPECT_EQ(Texte(p, "dtLaYachtN"), QStringList{"Möwe"});
+        }
     }
     ASSERT_EQ(MeldeImpProt->lbFehler->count(), 1) << "the import protocol keeps its lines";
     EXPECT_EQ(MeldeImpProt->lbFehler->item(0)->text(), "4711\tGER\tMuster\t\tKlasse fehlt");

@@ -185,8 +185,9 @@ TEST_F(GruppenSeite, TheManualSplitEndsOnlyWhenEveryBoatHasItsGroup)
         EXPECT_TRUE((farben ? D().RBtn2Dlg1 : D().RBtn1Dlg1)->isChecked());
         EXPECT_TRUE((farben ? D().RBtn1Dlg12 : D().RBtn1Dlg11)->isChecked());
         EXPECT_EQ(G().FocusedRow(), 0);
-        if (farben)
+        if (farben) {
             EXPECT_EQ(GrupPaarKlassen, (std::array<int, 4>{1, 1, 2, 2}));
+        }
     }
 }
 
@@ -321,12 +322,15 @@ TEST_F(GruppenSeite, EnteringThePageSetsItUpByTheKindOfGroups)
         EXPECT_TRUE(f.art1()->isChecked());
         EXPECT_TRUE(f.art2()->isChecked());
         EXPECT_EQ(D().SpinDlg2->Value(), f.zahl);
-        if (f.paare == 2)
+        if (f.paare == 2) {
             EXPECT_TRUE(D().RBtn2Dlg5->isChecked() && D().RBtn2Dlg13->isChecked());
-        if (f.paare == 3)
+        }
+        if (f.paare == 3) {
             EXPECT_TRUE(D().RBtn3Dlg5->isChecked() && D().RBtn3Dlg13->isChecked());
-        if (f.paare > 0)
+        }
+        if (f.paare > 0) {
             EXPECT_EQ(GrupPaarKlassen, f.paare == 2 ? (std::array<int, 4>{2, 1, 2, 1}) : (std::array<int, 4>{2, 1, 1, 2}));
+        }
         EXPECT_EQ(GrupSpalte("Gruppe")->Visible(), f.gruppeSichtbar);
         EXPECT_EQ(!GrupSpalte("Gruppe")->ReadOnly(), f.gruppeEdit);
         EXPECT_EQ(!GrupSpalte("PKl")->ReadOnly(), f.pklEdit);
