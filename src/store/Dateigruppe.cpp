@@ -922,23 +922,14 @@ void DateigruppeLoeschen()
 
 void DateigruppeBackup()
 {
-    bool kopiert = false;
-    QString fehlt;
-    QString zielBasis;
     FehlerNr = 621;
     struct Aufraeumen {
-        bool &kopiert;
-        QString &fehlt;
-        QString &zielBasis;
         ~Aufraeumen()
         {
             if (FehlerNr > 0)
                 FehlerMeldung(FehlerNr);
-            if (kopiert && !fehlt.isEmpty())
-                for (const QString &ext : kEndungenMitCrew)
-                    QFile::remove(GruppenDatei(zielBasis, ext));
         }
-    } aufraeumen{kopiert, fehlt, zielBasis};
+    } aufraeumen;
 
     FileDialogSetup &quelleDlg = Dateidialoge().BackupOpenDialog;
     if (!Dlg().OpenFile(quelleDlg)) {
@@ -983,24 +974,21 @@ void DateigruppeBackup()
                     FehlerNr = 622;
                     quelleDlg.InitialDir = QFileInfo(quelle).absolutePath();
                     zielDlg.InitialDir = QFileInfo(ziel).absolutePath();
-                    QString quellBasis = quelle.left(quelle.size() - 4);
-                    zielBasis = ziel.left(ziel.size() - 4);
-                    // The source was made whole when its lock was taken: a copy of a whole group.
-                    for (const QString &ext : kEndungen) {
-                        QString q = GruppenDatei(quellBasis, ext);
-                        if (QFileInfo::exists(q)) {
-                            DateiKopierenMitDatum(q, ext == ".R47" ? ziel : GruppenDatei(zielBasis, ext));
-                            kopiert = true;
-                        } else {
+                    const QString quellBasis = quelle.left(quelle.size() - 4);
+                    const QString zielBasis = ziel.left(ziel.size() - 4);
+                    // The source was made whole when its lock was taken. An incomplete one is not
+                    // copied at all, and the copy goes through the save's renames: a target group
+                    // is wholly the old or wholly the new one, whatever stops the copy.
+                    QString fehlt;
+                    QStringList quellen;
+                    for (const QString &ext : kEndungenMitCrew) {
+                        quellen << GruppenDatei(quellBasis, ext);
+                        if (fehlt.isEmpty() && ext != QLatin1String(".C47") && !QFileInfo::exists(quellen.last()))
                             fehlt = quellBasis + ext;
-                        }
                     }
-                    QString qc = GruppenDatei(quellBasis, ".C47");
-                    if (QFileInfo::exists(qc))
-                        DateiKopierenMitDatum(qc, GruppenDatei(zielBasis, ".C47"));
+                    if (fehlt.isEmpty())
+                        GruppeSchreiben(quellen, ziel, zielBasis, true); // no crew file: none at the target
                     else
-                        LoeschenWennDa(GruppenDatei(zielBasis, ".C47")); // no stale crew at the target
-                    if (!fehlt.isEmpty())
                         Dlg().MessageBox(MsgKind::Error,
                                          QStringLiteral("Die zu kopierende Datei \n") + fehlt +
                                              QStringLiteral("\nwurde nicht gefunden!"),

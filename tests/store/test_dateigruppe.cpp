@@ -206,7 +206,7 @@ TEST_F(FileGroup, BackupKeepsFileDatesAndRefusesCopyingOntoItself)
     EXPECT_EQ(tmtest::ReadAll(Data() + "Quelle.R47"), before);
 }
 
-TEST_F(FileGroup, BackupOfAnIncompleteGroupRemovesWhatItCopied)
+TEST_F(FileGroup, BackupOfAnIncompleteGroupWritesNothing)
 {
     NewWithData();
     SaveAs(Data() + "Teil.R47");
@@ -218,6 +218,63 @@ TEST_F(FileGroup, BackupOfAnIncompleteGroupRemovesWhatItCopied)
     DateigruppeBackup();
     for (const QString &f : Saved(Data() + "Ziel"))
         EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();
+}
+
+// A backup onto an existing group that cannot be made whole (an incomplete source, or the third
+// file failing to copy) leaves the target group exactly as it was, and the program goes on.
+TEST_F(FileGroup, ABackupThatCannotFinishLeavesTheTargetGroupAsItWas)
+{
+    NewWithData("Alt");
+    SaveAs(Data() + "Ziel.R47");
+    NewWithData("Neu");
+    SaveAs(Data() + "Quelle.R47");
+    DateigruppeSchliessen();
+    QMap<QString, QByteArray> vorher;
+    for (const QString &f : Saved(Data() + "Ziel"))
+        vorher[f] = tmtest::ReadAll(f);
+    ASSERT_EQ(vorher.size(), 6);
+    struct Fall {
+        const char *name;
+        std::function<void()> stoeren, heilen;
+        QString box; // the box the user reads
+    } faelle[] = {
+        {"incomplete source", [&] { ASSERT_TRUE(QFile::rename(Data() + "Quelle.E47", Data() + "Quelle.E47.weg")); },
+         [&] { ASSERT_TRUE(QFile::rename(Data() + "Quelle.E47.weg", Data() + "Quelle.E47")); },
+         "Die zu kopierende Datei \n" + Data() + "Quelle.E47\nwurde nicht gefunden!"},
+        {"third file fails", [&] { ASSERT_TRUE(QDir(Data()).mkdir("Ziel.S47.neu~")); },
+         [&] { ASSERT_TRUE(QDir(Data() + "Ziel.S47.neu~").removeRecursively()); }, "Fehler-Nr.:  622"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.stoeren();
+        Dlg().ClearShown();
+        Dlg().QueueFile(Data() + "Quelle.R47");
+        Dlg().QueueFile(Data() + "Ziel.R47");
+        Dlg().Expect({MrYes, "Eine Datei mit diesem Namen existiert bereits!  Überschreiben?", {}, {}, {}});
+        Dlg().ExpectBoxContaining(f.box);
+        try {
+            DateigruppeBackup();
+        } catch (const std::exception &) {
+            // the copy's own reason goes on to the program's handler
+        }
+        for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
+            EXPECT_EQ(tmtest::ReadAll(it.key()), it.value()) << "unchanged: " << it.key().toStdString();
+        f.heilen();
+        for (const QString &rest : QDir(Data()).entryList({"Ziel*~", "Ziel*~*"}))
+            ADD_FAILURE() << "left behind: " << rest.toStdString();
+        FehlerNr = 0;
+    }
+    // Once the fault is gone the same backup replaces the target with the source, file by file.
+    Dlg().QueueFile(Data() + "Quelle.R47");
+    Dlg().QueueFile(Data() + "Ziel.R47");
+    Dlg().Expect({MrYes, "Eine Datei mit diesem Namen existiert bereits!  Überschreiben?", {}, {}, {}});
+    DateigruppeBackup();
+    for (const char *e : {".R47", ".K47", ".S47", ".E47", ".W47", ".C47"}) {
+        EXPECT_EQ(tmtest::ReadAll(Data() + "Ziel" + e), tmtest::ReadAll(Data() + "Quelle" + e)) << e;
+    }
+    // And the program still makes a new group.
+    NewWithData("Danach");
+    EXPECT_TRUE(DataModule2->Klassen.Active());
 }
 
 TEST_F(FileGroup, ASaveThatFailsOnTheThirdFileKeepsThePreviousGroupAndTheProgramUsable)
