@@ -509,7 +509,16 @@ TEST_F(Beispiele, TheSamplesHaveTheStructureAndTheKeysTheProgramBuilds)
     ProgramTest::SetUp();
     for (const char *n : {"Clubs-4_2014.db", "Boote-4_2014.db"})
         EXPECT_FALSE(HatPrimaerindex(BeispielDatei(n))) << "shipped closed, without index";
-    const QList<QStringList> clubs = Saetze(BeispielDatei("Clubs-4_2014.db"), 3);
+    // Read and opened as copies: the build's samples are shared by the tests running beside this
+    // one, which compare their own copies with them byte for byte.
+    const auto kopie = [&](const char *n) {
+        const QString z = ProgramFolder() + n;
+        if (!QFileInfo::exists(z)) {
+            EXPECT_TRUE(QFile::copy(BeispielDatei(n), z));
+        }
+        return z;
+    };
+    const QList<QStringList> clubs = Saetze(kopie("Clubs-4_2014.db"), 3);
     ASSERT_GE(clubs.size(), 10);
     QSet<QString> kennungen;
     for (const QStringList &c : clubs) {
@@ -520,7 +529,7 @@ TEST_F(Beispiele, TheSamplesHaveTheStructureAndTheKeysTheProgramBuilds)
     EXPECT_EQ(kennungen.size(), clubs.size()) << "no club twice";
     EXPECT_EQ(ClubSchluessel("SVH", 2), "SVH     02");
     EXPECT_TRUE(clubs.contains(QStringList{"SVH     02", "SVH", "B 217"})) << "one abbreviation, two clubs";
-    const QList<QStringList> boote = Saetze(BeispielDatei("Boote-4_2014.db"), 5);
+    const QList<QStringList> boote = Saetze(kopie("Boote-4_2014.db"), 5);
     ASSERT_GE(boote.size(), 10);
     for (const QStringList &b : boote) {
         EXPECT_EQ(b[0].size(), 32);
@@ -530,10 +539,10 @@ TEST_F(Beispiele, TheSamplesHaveTheStructureAndTheKeysTheProgramBuilds)
         EXPECT_LE(b[4].toInt(), 999);
     }
     // Both open as what they are.
-    Dlg().QueueFile(BeispielDatei("Clubs-4_2014.db"));
+    Dlg().QueueFile(kopie("Clubs-4_2014.db"));
     ClOeffnen();
     EXPECT_TRUE(C().Active());
-    Dlg().QueueFile(BeispielDatei("Boote-4_2014.db"));
+    Dlg().QueueFile(kopie("Boote-4_2014.db"));
     BoOeffnen();
     EXPECT_TRUE(B().Active());
     ClSchliessen();
