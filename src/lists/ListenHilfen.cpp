@@ -1,6 +1,7 @@
 #include "lists/ListenHilfen.h"
 
 #include "lists/DruckWerte.h"
+#include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
 #include "store/Globals.h"
 
@@ -11,6 +12,12 @@
 #include <algorithm>
 
 namespace tmk {
+
+QString FeldText(Table &t, const QString &name)
+{
+    const Field *f = t.FindField(name);
+    return f ? f->AsString() : QString();
+}
 
 QString NameFormatieren(int reihenfolge, const QString &vorname, const QString &name)
 {

@@ -43,6 +43,10 @@ int TeamNummer(const QString &team);
 // "Kiel ", "12345" gives "").
 QString Heimatort(const QString &plzOrt);
 
+class Table;
+// The text of a field of the current record; empty when the table has no such field.
+QString FeldText(Table &t, const QString &name);
+
 struct TDruckSeitenWerte;
 // How many boats the prize-giving and press lists print: all `anzWertSaetze` (choice 1), the
 // first third rounded up (2), the page's number (3); without a choice `bisher`. No more than the

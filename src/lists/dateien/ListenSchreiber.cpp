@@ -38,12 +38,6 @@ TKennSpalten KennSpalten()
 Table *SegDr() { return DataModule2 ? &DataModule2->SegDr : nullptr; }
 Table *CrewTab() { return DataModule2 ? &DataModule2->Crew : nullptr; }
 
-QString FeldText(Table &t, const QString &name)
-{
-    const Field *f = t.FindField(name);
-    return f ? f->AsString() : QString();
-}
-
 double FeldZahl(Table &t, const QString &name)
 {
     const Field *f = t.FindField(name);

@@ -4,6 +4,7 @@
 // Every value comes from DruckWerte, the print views and the scoring list as they stand when the
 // file is written.
 #pragma once
+#include "lists/ListenHilfen.h"
 #include "platform/db/Table.h"
 #include "store/Globals.h"
 
@@ -33,8 +34,6 @@ TKennSpalten KennSpalten();
 // The print views; nullptr without the data module.
 Table *SegDr();
 Table *CrewTab();
-// A field as text; empty when the table has no such field.
-QString FeldText(Table &t, const QString &name);
 double FeldZahl(Table &t, const QString &name);
 // SegDr on its primary index, on the boat ssnr; false when closed or not there.
 bool BootFinden(const QString &ssnr);

@@ -32,12 +32,6 @@ const TKlassenDaten &KlasseAkt() { return Klasse[size_t(std::clamp(AktKlNr, 0, 1
 
 Table *Sicht(Table TDataModule2::*t) { return DataModule2 ? &(DataModule2->*t) : nullptr; }
 
-QString Feld(Table &t, const QString &name)
-{
-    const Field *f = t.FindField(name);
-    return f ? f->AsString() : QString();
-}
-
 // Positions a print view on a record by one field, without regard to case; false when it is
 // closed or holds no such record.
 bool Finden(Table *t, const char *feld, const QVariant &wert)
@@ -92,7 +86,7 @@ Table *TListenForm::RegattaSatz()
     return regatta;
 }
 
-QString TListenForm::FeldText(Table &t, const char *feld) { return Feld(t, QLatin1String(feld)); }
+QString TListenForm::FeldText(Table &t, const char *feld) { return tmk::FeldText(t, QLatin1String(feld)); }
 
 // ---------------------------------------------------------------- office and sheet lists
 
@@ -144,8 +138,8 @@ void TBueroForm::HeaderBandBeforePrint(bool &)
     Table *regatta = Sicht(&TDataModule2::Regatta);
     if (regatta && regatta->Active() && !regatta->IsEmpty()) {
         regatta->First();
-        tiLaVeranstaltung->SetCaption(Feld(*regatta, "RegName"));
-        tiLaVeranstDatum->SetCaption(QStringLiteral("Veranstaltungs-Datum: ") + Feld(*regatta, "RegDatum"));
+        tiLaVeranstaltung->SetCaption(tmk::FeldText(*regatta, "RegName"));
+        tiLaVeranstDatum->SetCaption(QStringLiteral("Veranstaltungs-Datum: ") + tmk::FeldText(*regatta, "RegDatum"));
         tiLaVeranstalter->SetCaption(DruckWerte.Optionen.EinstCl);
     }
 }
@@ -367,10 +361,10 @@ void TErgebnisForm::HeaderBandBeforePrint(bool &)
     Table *regatta = Sicht(&TDataModule2::Regatta);
     if (regatta && regatta->Active() && !regatta->IsEmpty()) {
         regatta->First();
-        tiLaRegName->SetCaption(Feld(*regatta, "RegName"));
-        tilaDatum->SetCaption(Feld(*regatta, "RegDatum"));
-        tiLaWfLtr->SetCaption(Feld(*regatta, "WfLeiter"));
-        tiLaSchiedsricht->SetCaption(Feld(*regatta, "SchiedsrName"));
+        tiLaRegName->SetCaption(tmk::FeldText(*regatta, "RegName"));
+        tilaDatum->SetCaption(tmk::FeldText(*regatta, "RegDatum"));
+        tiLaWfLtr->SetCaption(tmk::FeldText(*regatta, "WfLeiter"));
+        tiLaSchiedsricht->SetCaption(tmk::FeldText(*regatta, "SchiedsrName"));
     }
     tiLaClub->SetCaption(o.EinstCl);
     tiLaSegelClub->SetCaption(o.EinstClub.left(50));
@@ -436,14 +430,14 @@ double TErgebnisForm::BlockKopf(const QString &titel, double wertLinks, const QS
     tiLaWfL->SetCaption(Text(o.Schiedsrichter ? 103 : 25));
     if (Table *regatta = RegattaSatz()) {
         tiLaTitel->SetCaption(titel);
-        tiLaRegName->SetCaption(Feld(*regatta, "RegName"));
-        tilaDatum->SetCaption(Feld(*regatta, "RegDatum"));
+        tiLaRegName->SetCaption(tmk::FeldText(*regatta, "RegName"));
+        tilaDatum->SetCaption(tmk::FeldText(*regatta, "RegDatum"));
         if (o.Schiedsrichter) {
-            tiLaRevier->SetCaption(Feld(*regatta, "WfLeiter"));
-            tiLaWfLtr->SetCaption(Feld(*regatta, "SchiedsrName"));
+            tiLaRevier->SetCaption(tmk::FeldText(*regatta, "WfLeiter"));
+            tiLaWfLtr->SetCaption(tmk::FeldText(*regatta, "SchiedsrName"));
         } else {
             tiLaRevier->SetCaption(o.EinstRevier);
-            tiLaWfLtr->SetCaption(Feld(*regatta, "WfLeiter"));
+            tiLaWfLtr->SetCaption(tmk::FeldText(*regatta, "WfLeiter"));
         }
     }
     tiLaClub->SetCaption(o.EinstCl);
@@ -474,11 +468,11 @@ void TErgebnisForm::CrewSuchen()
     Table *seg = Sicht(&TDataModule2::SegDr);
     BootDa = !AktSSNr.isEmpty() && Finden(seg, "SSNr", AktSSNr);
     if (BootDa) {
-        dtLaStm->SetCaption(NameFormatieren(folge, Feld(*seg, "StmVName"), Feld(*seg, "StmName")));
+        dtLaStm->SetCaption(NameFormatieren(folge, tmk::FeldText(*seg, "StmVName"), tmk::FeldText(*seg, "StmName")));
         if (dtLaVsch)
-            dtLaVsch->SetCaption(crew > 1 ? NameFormatieren(folge, Feld(*seg, "VschVName"), Feld(*seg, "VschName"))
+            dtLaVsch->SetCaption(crew > 1 ? NameFormatieren(folge, tmk::FeldText(*seg, "VschVName"), tmk::FeldText(*seg, "VschName"))
                                           : QString());
-        Vsch2Text = crew > 2 ? NameFormatieren(folge, Feld(*seg, "Vsch2VName"), Feld(*seg, "Vsch2Name")) : QString();
+        Vsch2Text = crew > 2 ? NameFormatieren(folge, tmk::FeldText(*seg, "Vsch2VName"), tmk::FeldText(*seg, "Vsch2Name")) : QString();
     } else {
         // A boat the view does not hold prints no names rather than those of the boat before it.
         dtLaStm->SetCaption(QString());
@@ -497,8 +491,8 @@ void TErgebnisForm::CrewSuchen()
         if (Finden(crewTab, "SSNr", AktSSNr)) {
             auto da = [&](int n) {
                 const QString p = QStringLiteral("Crew%1").arg(n);
-                return !Feld(*crewTab, p + QStringLiteral("Name")).isEmpty() ||
-                       !Feld(*crewTab, p + QStringLiteral("VName")).isEmpty();
+                return !tmk::FeldText(*crewTab, p + QStringLiteral("Name")).isEmpty() ||
+                       !tmk::FeldText(*crewTab, p + QStringLiteral("VName")).isEmpty();
             };
             CrewDa[4] = da(4) && crew > 3;
             CrewDa[5] = da(5) && crew > 4;
@@ -559,10 +553,10 @@ void TErgebnisForm::LoopCrewBeforePrint(bool &drucken)
         Table *seg = Sicht(&TDataModule2::SegDr);
         if (seg && seg->Active()) {
             dtLaCrewN->SetCaption(Vsch2Text);
-            dtLaCrewJG->SetCaption(Feld(*seg, "Vsch2JG"));
-            dtLaCrewClub->SetCaption(Feld(*seg, "Vsch2Club"));
+            dtLaCrewJG->SetCaption(tmk::FeldText(*seg, "Vsch2JG"));
+            dtLaCrewClub->SetCaption(tmk::FeldText(*seg, "Vsch2Club"));
             if (dtLaCrewDSV)
-                dtLaCrewDSV->SetCaption(Feld(*seg, "Vsch2DSV"));
+                dtLaCrewDSV->SetCaption(tmk::FeldText(*seg, "Vsch2DSV"));
         }
         LoopCrew->Height = CrewDa[4] || CrewDa[5] || CrewDa[6] ? kurz : lang;
         return;
@@ -579,12 +573,12 @@ void TErgebnisForm::LoopCrewBeforePrint(bool &drucken)
         return;
     }
     const QString p = QStringLiteral("Crew%1").arg(n);
-    dtLaCrewN->SetCaption(NameFormatieren(DruckWerte.Optionen.NamensFolge, Feld(*crewTab, p + QStringLiteral("VName")),
-                                          Feld(*crewTab, p + QStringLiteral("Name"))));
-    dtLaCrewJG->SetCaption(Feld(*crewTab, p + QStringLiteral("JG")));
-    dtLaCrewClub->SetCaption(Feld(*crewTab, p + QStringLiteral("Club")));
+    dtLaCrewN->SetCaption(NameFormatieren(DruckWerte.Optionen.NamensFolge, tmk::FeldText(*crewTab, p + QStringLiteral("VName")),
+                                          tmk::FeldText(*crewTab, p + QStringLiteral("Name"))));
+    dtLaCrewJG->SetCaption(tmk::FeldText(*crewTab, p + QStringLiteral("JG")));
+    dtLaCrewClub->SetCaption(tmk::FeldText(*crewTab, p + QStringLiteral("Club")));
     if (dtLaCrewDSV)
-        dtLaCrewDSV->SetCaption(Feld(*crewTab, p + QStringLiteral("DSV")));
+        dtLaCrewDSV->SetCaption(tmk::FeldText(*crewTab, p + QStringLiteral("DSV")));
     const bool spaeter = n == 4 ? CrewDa[5] || CrewDa[6] : n == 5 ? CrewDa[6] : false;
     LoopCrew->Height = spaeter ? kurz : lang;
 }
@@ -599,7 +593,7 @@ void TErgebnisForm::HinweisBeforePrint(bool &drucken)
     su1LaDrHinw->SetCaption(Text(49));
     Table *klass = Sicht(&TDataModule2::Klass);
     if (Finden(klass, "KlNr", AktKlNr))
-        su1LaDrHinweis->SetCaption(Feld(*klass, "KlHinweis"));
+        su1LaDrHinweis->SetCaption(tmk::FeldText(*klass, "KlHinweis"));
 }
 
 void TErgebnisForm::DankBeforePrint(bool &)

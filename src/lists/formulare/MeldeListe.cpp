@@ -1,6 +1,7 @@
 #include "lists/formulare/MeldeListe.h"
 
 #include "lists/DruckWerte.h"
+#include "lists/ListenHilfen.h"
 #include "lists/formulare/BootsFolge.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
@@ -68,12 +69,6 @@ bool FeldWahr(Table &seg, const char *feld)
 {
     const Field *f = seg.FindField(QLatin1String(feld));
     return f && f->AsBoolean();
-}
-
-QString Feld(Table &t, const QString &name)
-{
-    const Field *f = t.FindField(name);
-    return f ? f->AsString() : QString();
 }
 
 Table *SegDrSicht() { return DataModule2 ? &DataModule2->SegDr : nullptr; }
@@ -644,7 +639,7 @@ void TRepMeldeForm::DetailBandBeforePrint(bool &drucken)
     // 5. Who of the crew has a name.
     AktSSNr = FeldText(*seg, "SSNr");
     auto hatName = [](Table &t, const QString &p) {
-        return !Feld(t, p + QStringLiteral("Name")).isEmpty() || !Feld(t, p + QStringLiteral("VName")).isEmpty();
+        return !tmk::FeldText(t, p + QStringLiteral("Name")).isEmpty() || !tmk::FeldText(t, p + QStringLiteral("VName")).isEmpty();
     };
     CrewDa[2] = crew_ > 1 && hatName(*seg, QStringLiteral("Vsch"));
     CrewDa[3] = crew_ > 2 && hatName(*seg, QStringLiteral("Vsch2"));
@@ -725,7 +720,7 @@ void TRepMeldeForm::LoopCrewBeforePrint(bool &drucken)
         return false;
     };
     auto fuellen = [this](Table &t, const QString &p) {
-        auto f = [&](const char *feld) { return Feld(t, p + QLatin1String(feld)); };
+        auto f = [&](const char *feld) { return tmk::FeldText(t, p + QLatin1String(feld)); };
         dtLaCrewN->SetCaption(f("Name"));
         dtLaCrewVN->SetCaption(f("VName"));
         dtLaCrewJGL->SetCaption(f("JGL"));
