@@ -302,8 +302,9 @@ void TRepChStartForm::HeaderBandBeforePrint(bool &drucken)
 {
     // 1.
     TBueroForm::HeaderBandBeforePrint(drucken);
-    // 2. The fill-in row by the kind.
-    const double breite = BandBreite() * Spalten + (Spalten - 1) * QuickRep1.Page.ColumnSpace * kPxJeMm;
+    // 2. The fill-in row by the kind. The page header spans the page whatever its columns: the
+    // band is as wide as the room between this run's margins.
+    const double breite = BandBreite();
     tiSysSeite->Left = breite - tiSysSeite->Width;
     tiLaTitel->Left = 150;
     tiLaTitel->Width = breite - 300;

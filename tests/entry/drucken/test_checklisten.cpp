@@ -364,6 +364,64 @@ TEST_F(CheckListen, StartCheckPageColumnsByAuto)
     }
 }
 
+TEST_F(CheckListen, StartCheckHeaderSpansThePageInEveryColumnCount)
+{
+    // Title centred over the page, "Seite: n" at the right margin and the signature rule ending 3
+    // short of it, on every page, whatever the columns and the margins they bring.
+    for (int i = 1; i <= 200; ++i)
+        BootK(QString::number(1000 + i), 1);
+    for (int i = 1; i <= 37; ++i)
+        BootK(QString::number(3000 + i), 2);
+    Fertig();
+    struct Fall {
+        int art;
+        const char *klasse, *spalten;
+        int erwartet;
+        double links, rechts; // margins, mm
+        const char *titel;
+    } const faelle[] = {
+        {21, "1", "1", 1, 20, 15, "Check-Liste für den Start"},
+        {21, "2", "Auto", 2, 15, 10, "Check-Liste für den Start"},
+        {21, "1", "3", 3, 10, 10, "Check-Liste für den Start"},
+        {21, "1", "Auto", 3, 10, 10, "Check-Liste für den Start"},
+        {23, "2", "1", 1, 20, 15, "Bahnmarken-Kontrolle"},
+        {23, "2", "2", 2, 15, 10, "Bahnmarken-Kontrolle"},
+        {23, "1", "Auto", 3, 10, 10, "Bahnmarken-Kontrolle"},
+    };
+    for (const Fall &f : faelle) {
+        DruckArt(f.art);
+        DruckKlasse(f.klasse);
+        FormA->CbDrSpalt->setCurrentText(f.spalten);
+        FormA->SpinEdDrLeerZ->SetValue(0);
+        const PageModel &m = VorschauKlick(f.art);
+        SCOPED_TRACE(testing::Message() << f.art << " class " << f.klasse << " columns " << f.spalten);
+        EXPECT_EQ(ListenReport(f.art)->Page.Columns, f.erwartet);
+        ASSERT_GE(m.PageCount(), 1);
+        if (std::string(f.klasse) == "1") {
+            EXPECT_GE(m.PageCount(), 2) << "200 boats";
+        }
+        const double links = f.links * kPxJeMm, rechts = (210 - f.rechts) * kPxJeMm;
+        for (int s = 0; s < m.PageCount(); ++s) {
+            const ModelPage &p = m.Pages[size_t(s)];
+            SCOPED_TRACE(testing::Message() << "page " << s + 1);
+            const PageItem &titel = Z(p, "tiLaTitel");
+            EXPECT_EQ(titel.Text, f.titel);
+            EXPECT_NEAR(titel.Rect.center().x(), (links + rechts) / 2, kEps) << "centred over the page";
+            EXPECT_GE(titel.Rect.left(), links);
+            EXPECT_LE(titel.Rect.right(), rechts);
+            const PageItem &seite = Z(p, "tiSysSeite");
+            EXPECT_EQ(seite.Text, QStringLiteral("Seite: %1").arg(s + 1));
+            EXPECT_NEAR(seite.Rect.right(), rechts, kEps) << "top right";
+            const PageItem *regel = nullptr;
+            for (const PageItem *i : p.FindAll(QStringLiteral("tiLaListenfuehrer")))
+                if (i->Type == PageItem::Kind::Line)
+                    regel = i;
+            ASSERT_NE(regel, nullptr);
+            EXPECT_NEAR(std::max(regel->Line.x1(), regel->Line.x2()), rechts - 3, kEps) << "3 short of the edge";
+        }
+    }
+}
+
 TEST_F(CheckListen, StartCheckTitlesHeadsAndFillInRowByKind)
 {
     BootK("5", 1);
