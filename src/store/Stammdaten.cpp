@@ -579,11 +579,14 @@ void BoIndexLoeschen() { IndexLoeschen(Boote()); }
 void FilterBoot(const QString &boot) { NachWertFiltern(DataModule2->Bo, QStringLiteral("Boot"), boot); }
 void BoExport() { Export(Boote()); }
 
-TClubTreffer ClubNachschlagen(const QString &club, const QString &dsvNr)
+TClubTreffer ClubNachschlagen(const QString &clubText, const QString &dsvText)
 {
     TClubTreffer t;
     if (!DataModule2 || !DataModule2->Clubs.Active())
         return t;
+    // Both sides in capitals and without blanks around them, whoever asks: a club typed
+    // "wsv köln" is the database's "WSV KÖLN".
+    const QString club = UpperCaseCp(clubText.trimmed()), dsvNr = UpperCaseCp(dsvText.trimmed());
     Table &c = DataModule2->Clubs;
     TableWalk halt(c, TableWalk::FreezeOnly | TableWalk::ReleaseFully);
     if (!c.Locate(QStringLiteral("Club"), club, LocateOption::CaseInsensitive))

@@ -65,10 +65,11 @@ void ClIndexLoeschen();
 void FilterClub(const QString &club);
 void ClExport();
 // The full name of the club with this abbreviation and federation number; "" when the
-// database is closed or has no such club.
+// database is closed or has no such club. Abbreviation and number compare in capitals without
+// the blanks around them, however they were typed ("wsv köln" finds "WSV KÖLN").
 QString ClubNameSuchen(const QString &club, const QString &dsvNr);
-// The same look-up, telling also whether the abbreviation was found at all. Both arguments in
-// capitals; the records of one club follow one another in the database's order.
+// The same look-up, telling also whether the abbreviation was found at all. The records of one
+// club follow one another in the database's order.
 struct TClubTreffer {
     bool ClubDa = false;   // some record has the abbreviation
     bool NummerDa = false; // one of them has the number too

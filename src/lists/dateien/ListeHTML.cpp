@@ -12,7 +12,6 @@
 #include "lists/DruckWerte.h"
 #include "lists/ListenHilfen.h"
 #include "lists/dateien/ListenSchreiber.h"
-#include "platform/text/CodePage.h"
 #include "scoring/WertListe.h"
 #include "scoring/ZeitText.h"
 #include "store/DataMod.h"
@@ -560,8 +559,7 @@ void THtmlSeite::ErgZeile(const TWertSatz &s)
             aus << Zelle(Verbunden(c, [](const TPerson &p) { return p.DSV; }, false));
     }
     if (sieg || presse) {
-        const QString name = ClubNameSuchen(UpperCaseCp(FeldText(seg, QStringLiteral("StmClub"))),
-                                            UpperCaseCp(FeldText(seg, QStringLiteral("StmDSV"))));
+        const QString name = ClubNameSuchen(FeldText(seg, QStringLiteral("StmClub")), FeldText(seg, QStringLiteral("StmDSV")));
         aus << (name.isEmpty() ? kLeerZelle : Zelle(U(name)));
     } else if (handicap) {
         const QString boot = FeldText(seg, QStringLiteral("Boot"));
@@ -740,12 +738,12 @@ void THtmlSeite::MeldeZeilen()
         if (seite.DruckenVon == 1) {
             QString t;
             auto name = [](const QString &club, const QString &dsv) {
-                return club.isEmpty() ? QString() : ClubNameSuchen(UpperCaseCp(club), UpperCaseCp(dsv));
+                return club.isEmpty() ? QString() : ClubNameSuchen(club, dsv);
             };
             t = U(name(c.p.P[1].Club, c.p.P[1].DSV));
             for (int n = 2; n <= 6; ++n)
                 if (c.da[size_t(n)])
-                    t += QStringLiteral("<BR>") + U(ClubNameSuchen(UpperCaseCp(c.p.P[size_t(n)].Club), UpperCaseCp(c.p.P[size_t(n)].DSV)));
+                    t += QStringLiteral("<BR>") + U(ClubNameSuchen(c.p.P[size_t(n)].Club, c.p.P[size_t(n)].DSV));
             aus << Zelle(t);
         } else if (hc) {
             const QString boot = FeldText(*seg, QStringLiteral("Boot"));

@@ -7,7 +7,6 @@
 #include "lists/DruckWerte.h"
 #include "lists/ListenHilfen.h"
 #include "lists/dateien/ListenSchreiber.h"
-#include "platform/text/CodePage.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
 #include "store/Stammdaten.h"
@@ -49,7 +48,7 @@ struct TMeldeText {
     // The full name of a club; empty without an abbreviation or a club of that name and number.
     static QString ClubName(const QString &club, const QString &dsv)
     {
-        return club.isEmpty() ? QString() : ClubNameSuchen(UpperCaseCp(club), UpperCaseCp(dsv));
+        return club.isEmpty() ? QString() : ClubNameSuchen(club, dsv);
     }
 
     void SpaltenKopf()

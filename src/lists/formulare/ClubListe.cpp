@@ -1,7 +1,6 @@
 #include "lists/formulare/ClubListe.h"
 
 #include "lists/ListenHilfen.h"
-#include "platform/text/CodePage.h"
 #include "store/DataMod.h"
 #include "platform/db/TableWalk.h"
 #include "store/Filter.h"
@@ -120,7 +119,7 @@ void TRepClubsForm::DetailBand1BeforePrint(bool &)
         dtLaName->SetCaption(QString());
         return;
     }
-    const TClubTreffer t = ClubNachschlagen(UpperCaseCp(club), UpperCaseCp(dsv));
+    const TClubTreffer t = ClubNachschlagen(club, dsv);
     dtLaName->SetCaption(!t.ClubDa     ? QStringLiteral("***   Unbekannter Club!")
                          : t.NummerDa ? t.ClubName
                                       : QStringLiteral("***   Keine Übereinstimmung zwischen Club-Abkürzung und DSV-Nr!"));

@@ -2,7 +2,6 @@
 
 #include "lists/DruckWerte.h"
 #include "lists/ListenHilfen.h"
-#include "platform/text/CodePage.h"
 #include "scoring/WertListe.h"
 #include "store/DataMod.h"
 #include "store/MitFehlerNr.h"
@@ -272,7 +271,7 @@ void TRepSiegEhrForm::DetailBandBeforePrint(bool &drucken)
                 return;
             const QString club = FeldText(*seg, "StmClub");
             if (!club.isEmpty())
-                dtLaClubName->SetCaption(ClubNameSuchen(UpperCaseCp(club), UpperCaseCp(FeldText(*seg, "StmDSV"))));
+                dtLaClubName->SetCaption(ClubNameSuchen(club, FeldText(*seg, "StmDSV")));
             dtLaStmOrt->SetCaption(Heimatort(FeldText(*seg, "StmPLZOrt")));
         },
         [this] { sanduhr_.reset(); });

@@ -249,6 +249,29 @@ TEST_F(Meldeliste, TheRightHandPartInEachLayout)
     }
 }
 
+TEST_F(Meldeliste, TheClubNameWhateverCaseTheClubWasTypedIn)
+{
+    // The sailors page keeps a club as typed; the club's name is found as the club list finds it.
+    Table &c = DataModule2->Clubs;
+    c.Append();
+    Setzen(c, {{"Club", QString::fromUtf8("WSV KÖLN")}, {"DSVNr", "N 123"}, {"ClubName", QString::fromUtf8("Wassersportverein Köln")}});
+    c.Post();
+    KlasseNeuLaden(1, {{"Msch_St", "3"}});
+    BootAendern("4712", {{"StmClub", QString::fromUtf8("wsv köln")}, {"StmDSV", "n 123"}, {"VschClub", "Kyc"},
+                         {"VschDSV", "12345"}, {"Vsch2VName", "Ute"}, {"Vsch2Name", "Drei"}, {"Vsch2Club", "kyc "},
+                         {"Vsch2DSV", "12345"}});
+    const ModelPage &p = Vorschau(QStringLiteral("1"), 1).Pages[0];
+    EXPECT_EQ(Texte(p, "dtLaStmClubName"), QStringList({"Kieler Yacht-Club", QString::fromUtf8("Wassersportverein Köln")}))
+        << "the helmsman's club";
+    EXPECT_EQ(Texte(p, "dtLaVschClubName"), QStringList{"Kieler Yacht-Club"}) << "member 2";
+    EXPECT_EQ(Texte(p, "dtLaCrewClubN"), QStringList{"Kieler Yacht-Club"}) << "member 3";
+    Aufgeraeumt();
+    // The text file of the same list names the same clubs.
+    const QStringList z = DateiZeilen(TextDatei(12, 1));
+    EXPECT_TRUE(z.contains(QString::fromUtf8("2\tGER\t4712\tOtto Weiß\t90\twsv köln\tn 123\tWassersportverein Köln\t")))
+        << z.join('\n').toStdString();
+}
+
 // ---------------------------------------------------------------- orders and the selection
 
 TEST_F(Meldeliste, TheOrderOfTheBoats)

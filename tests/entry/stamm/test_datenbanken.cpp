@@ -385,7 +385,9 @@ TEST_F(Datenbanken, ClubNameLooksForAbbreviationAndNumber)
     struct Fall {
         const char *club, *nr, *name;
     } faelle[] = {{"KYC", "B 001", "Kieler Yacht-Club"}, {"KYC", "NED", "Koninklijke YC"}, {"KYC", "B 002", ""},
-                  {"kyc", "B 001", ""},                  {"LYC", "B 001", "Anderer"},      {"XYZ", "B 001", ""}};
+                  {"LYC", "B 001", "Anderer"},           {"XYZ", "B 001", ""},
+                  // As typed on the sailors page: in capitals and without the blanks around them.
+                  {"kyc", "b 001", "Kieler Yacht-Club"}, {" Kyc ", "ned ", "Koninklijke YC"}};
     for (const Fall &f : faelle)
         EXPECT_EQ(ClubNameSuchen(f.club, f.nr), f.name) << f.club << " " << f.nr;
     EXPECT_FALSE(C().ControlsDisabled());
