@@ -118,6 +118,8 @@ int WertungsTextNr(const TKlassenDaten &k)
     return 0;
 }
 
+bool ListeFuerAlleKlassen(int listenart) { return listenart == 11 || listenart == 21 || listenart == 22; }
+
 bool TextVor(const QString &a, const QString &b)
 {
     static const QCollator kollation = [] {

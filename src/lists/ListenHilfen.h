@@ -21,6 +21,11 @@ QString NurAsciiHTML(const QString &text);
 // in SuchErgebnis. A named but missing file shows its box (each call) and empties SuchErgebnis.
 bool WerbegrafikPruefen();
 
+// The lists made once for all marked classes together, with the boats of several classes mixed
+// on one sheet: the check-in list (11), the start check list (21) and the finishing sheet (22).
+// Every other list is made once for each marked class and shows that class alone (AktKlNr).
+bool ListeFuerAlleKlassen(int listenart);
+
 // The name a list file is proposed under: "Urk_" for kind 248, "Mel_" for kind 12, "Erg_" for
 // any other, the class name and the extension (".txt", ".pdf"); a double quote and * / : < > ?
 // \ | become blanks.

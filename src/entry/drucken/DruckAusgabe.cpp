@@ -32,9 +32,6 @@ namespace tmk {
 
 namespace {
 
-// The lists that walk the marked classes themselves (or use AktKlNr) run once.
-bool VorschauEinmal(int art) { return art == 11 || (art >= 21 && art <= 25); }
-bool DruckEinmal(int art) { return art == 11 || art == 21 || art == 22; }
 
 void AusgabeFehler(const QString &text, QWidget *feld)
 {
@@ -171,7 +168,7 @@ void WieGedruckt(bool mitKopien, const std::function<void(Report &)> &machen)
     const DruckAblauf ablauf;
     if (mitKopien)
         r->Copies = qRound(FormA->SpinEdDrKop->Value());
-    JeKlasse(DruckEinmal(Listenart), true, [r, &machen] { machen(*r); });
+    JeKlasse(ListeFuerAlleKlassen(Listenart), true, [r, &machen] { machen(*r); });
 }
 
 void DateiAusgabe(void (*schreiber)())
@@ -206,8 +203,11 @@ void BtnDrPrevClick()
     const int art = Listenart;
     try {
         r->Copies = qRound(f.SpinEdDrKop->Value());
-        const int nr = VorschauEinmal(art) ? 404 : art > 99 ? 403 : 402;
-        JeKlasse(VorschauEinmal(art), true, [r, nr] {
+        // The preview shows what the print gives: a list of all marked classes once, any other
+        // list once for each marked class.
+        const bool einmal = ListeFuerAlleKlassen(art);
+        const int nr = einmal ? 404 : art > 99 ? 403 : 402;
+        JeKlasse(einmal, true, [r, nr] {
             try {
                 Ausgeben([r] { r->Preview(); });
             } catch (const EAbort &) {

@@ -111,8 +111,8 @@ QStringList BahnmarkenBeschreibung(bool mitSegelNr)
             QStringLiteral("Gegebenenfalls kann eine Bemerkung oder auch die Zeit festgehalten werden."),
             QString(),
             QStringLiteral("Es werden nur die Primär-Klassen zur Wahl angeboten."),
-            QStringLiteral("Werden mehrere Klassen-Nummern gleichzeitig gewählt, so werden die Segler aller "
-                           "gewählten Klassen gemischt auf das gleiche Blatt gedruckt.")};
+            QStringLiteral("Werden mehrere Klassen-Nummern gleichzeitig gewählt, so wird für jede gewählte Klasse "
+                           "ein eigenes Blatt gedruckt.")};
 }
 
 QStringList PresseBeschreibung()

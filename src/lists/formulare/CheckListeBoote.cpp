@@ -19,8 +19,8 @@ TRepChBoatForm::TRepChBoatForm(QWidget *parent)
         QStringLiteral("Der Steuermann / die Steuerfrau unterschreibt vor dem Auslaufen in der Spalte \"Auslaufen\" "
                        "und nach der Rückkehr in der Spalte \"Rückkehr\"."),
         QString(), QStringLiteral("Es werden nur die Primär-Klassen zur Wahl angeboten."),
-        QStringLiteral("Werden mehrere Klassen-Nummern gleichzeitig gewählt, so werden die Boote aller gewählten "
-                       "Klassen sortiert nach Segelnummern auf das gleiche Blatt gedruckt.")};
+        QStringLiteral("Werden mehrere Klassen-Nummern gleichzeitig gewählt, so wird für jede gewählte Klasse ein "
+                       "eigenes Blatt gedruckt, die Boote sortiert nach Segelnummern.")};
     QuickRep1.Options.LastPageFooter = true;
     const QString arial = QStringLiteral("Arial");
     const double b = BandBreite();

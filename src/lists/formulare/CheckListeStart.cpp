@@ -133,12 +133,13 @@ void TRepChStartForm::QuickRep1BeforePrint(bool &drucken)
     // 4. Order of the boats; top and bottom margins.
     SegDrListenFolge(o);
     TBueroForm::QuickRep1BeforePrint(drucken);
-    // 5. Class lines and whether a handicap class is marked.
+    // 5. Class lines and whether a handicap class is on the list.
     KlassenZeilen = KlassenZeilenBilden();
     Handicap = false;
     int boote = 0;
     for (int k = 1; k <= 15; ++k)
-        if (const TKlassenDaten &kl = Klasse[size_t(k)]; kl.DruckWahl) {
+        if (KlasseInListe(k)) {
+            const TKlassenDaten &kl = Klasse[size_t(k)];
             Handicap = Handicap || kl.Wert_Art != QLatin1String("K");
             boote += kl.Anz_Segler;
         }

@@ -1,6 +1,7 @@
 #include "lists/formulare/CheckListen.h"
 
 #include "lists/DruckWerte.h"
+#include "lists/ListenHilfen.h"
 #include "platform/db/Table.h"
 #include "platform/report/Report.h"
 #include "store/DataMod.h"
@@ -8,14 +9,21 @@
 
 namespace tmk {
 
+bool KlasseInListe(int n)
+{
+    if (n < 1 || n > 15)
+        return false;
+    return ListeFuerAlleKlassen(Listenart) ? Klasse[size_t(n)].DruckWahl : n == AktKlNr;
+}
+
 TKlassenZeilen KlassenZeilenBilden()
 {
     const QString trenner = QStringLiteral(",  ");
     TKlassenZeilen z;
     for (int n = 1; n <= 15; ++n) {
-        const TKlassenDaten &k = Klasse[size_t(n)];
-        if (!k.DruckWahl)
+        if (!KlasseInListe(n))
             continue;
+        const TKlassenDaten &k = Klasse[size_t(n)];
         if (z.Zeile2.isEmpty() && z.Zeile1.size() + k.KlName.size() + 4 < 76)
             z.Zeile1 += trenner + k.KlName;
         else
@@ -40,7 +48,7 @@ bool BootInListe(Table &seg)
         return false;
     bool ok = false;
     const int n = pkl.toInt(&ok);
-    return ok && n >= 1 && n <= 15 && Klasse[size_t(n)].DruckWahl;
+    return ok && KlasseInListe(n);
 }
 
 QString YachtSpalte(Table &seg, const TListenOptionen &o)

@@ -10,7 +10,11 @@ class Table;
 class ReportBand;
 struct TListenOptionen;
 
-// The names of the classes marked for the list (1 to 15 in ascending order), joined by ",  ":
+// Class n (1 to 15) belongs to the list being made: a marked class for the lists of all marked
+// classes (ListeFuerAlleKlassen), else the class the print page runs the list for (AktKlNr).
+bool KlasseInListe(int n);
+
+// The names of the classes of the list (1 to 15 in ascending order), joined by ",  ":
 // a name goes into line 1 while line 2 is still empty and line 1 (with its separator) + the name
 // + 4 stays below 76 characters; else into line 2, and every later name with it.
 struct TKlassenZeilen {
@@ -23,7 +27,7 @@ TKlassenZeilen KlassenZeilenBilden();
 Table *SegDrOffen();
 
 // The boat the view stands on belongs to the list: it has a primary class and that class is
-// marked for the list.
+// one of the list's (KlasseInListe).
 bool BootInListe(Table &seg);
 
 // The yacht column of a boat: its yacht name, or its bow number when that is asked for too (the

@@ -152,8 +152,15 @@ void TRepChZielForm::QuickRep1BeforePrint(bool &drucken)
     chLaBemerk->Width = Spalten == 1   ? 420 + nat + name + yachtOff - o25
                         : Spalten == 2 ? 183 + nat - o25
                                        : 70 + nat - o25;
-    // 7. The remark head and the row's rule by the columns, the kind and the class's results.
-    const bool raenge = AktKlNr >= 1 && AktKlNr <= 15 && Klasse[size_t(AktKlNr)].Erg_Art == QLatin1String("R");
+    // 7. The remark head and the row's rule by the columns, the kind and the results of the classes
+    // printed: the head without the time only when every class of the sheet is ranked.
+    bool raenge = false;
+    for (int k = 1; k <= 15; ++k)
+        if (KlasseInListe(k)) {
+            raenge = Klasse[size_t(k)].Erg_Art == QLatin1String("R");
+            if (!raenge)
+                break;
+        }
     QString kopf;
     switch (Spalten) {
     case 1:

@@ -811,27 +811,117 @@ TEST_F(CheckListen, CheckOutListOfTwoClasses)
 {
     BootK("30", 2, {{"StmVName", "Ida"}, {"StmName", "Berg"}});
     BootK("10", 1, {{"StmVName", "Hans"}, {"StmName", "Muster"}});
+    BootK("11", 1, {{"StmVName", "Uwe"}, {"StmName", "Alt"}});
     BootK("20", 3);
     Boot("40", 1, {{"PKl", ""}});
     Fertig();
     DruckArt(26);
     Markieren({1, 2});
     for (int lauf = 0; lauf < 2; ++lauf) {
-        // The page previews the list once for each marked class; each shows all of them.
-        Dlg().QueuePreview();
-        const ModelPage &p = VorschauKlick(26).Pages.at(0);
-        EXPECT_EQ(Texte(p, "dtLaSNr"), QStringList({"10", "30"})) << "key order, marked classes only";
-        EXPECT_EQ(Texte(p, "dtLaStm"), QStringList({"Muster Hans", "Berg Ida"}));
-        const double links = 20 * kPxJeMm;
-        EXPECT_NEAR(Z(p, "dtLaStm").Rect.left() - links, 130, kEps);
-        EXPECT_NEAR(Z(p, "dtLaLeer").Rect.left() - links, 261, kEps);
-        EXPECT_NEAR(Z(p, "dtLaLeer").Rect.width(), 401, kEps);
-        EXPECT_NEAR(Z(p, "chLaAuslaufen").Rect.left() - links, 430, kEps);
-        EXPECT_FALSE(Gedruckt(p, "chLaYachtN"));
-        EXPECT_EQ(Z(p, "tiLaTitel").Text, "Boote Check-Out / Check-In");
-        EXPECT_EQ(Z(p, "chLaAuslaufen").Text, "Auslaufen");
-        EXPECT_EQ(Z(p, "tiLaKlasse1").Text, "Pirat,  Finn");
-        EXPECT_NEAR(Z(p, "tiLaDatum").Rect.top() - kOben, 55, kEps);
+        // One list for each marked class, each with that class's boats and its name in the head.
+        QStringList klassen;
+        std::vector<QStringList> segelNr, namen;
+        for (int i = 0; i < 2; ++i)
+            Dlg().QueuePreview([&](const PreviewRequest &) {
+                const PageModel &m = ListenReport(26)->Model();
+                ASSERT_EQ(m.PageCount(), 1);
+                const ModelPage &p = m.Pages[0];
+                klassen << Z(p, "tiLaKlasse1").Text;
+                segelNr.push_back(Texte(p, "dtLaSNr"));
+                namen.push_back(Texte(p, "dtLaStm"));
+                const double links = 20 * kPxJeMm;
+                EXPECT_NEAR(Z(p, "dtLaStm").Rect.left() - links, 130, kEps);
+                EXPECT_NEAR(Z(p, "dtLaLeer").Rect.left() - links, 261, kEps);
+                EXPECT_NEAR(Z(p, "dtLaLeer").Rect.width(), 401, kEps);
+                EXPECT_NEAR(Z(p, "chLaAuslaufen").Rect.left() - links, 430, kEps);
+                EXPECT_FALSE(Gedruckt(p, "chLaYachtN"));
+                EXPECT_EQ(Z(p, "tiLaTitel").Text, "Boote Check-Out / Check-In");
+                EXPECT_EQ(Z(p, "chLaAuslaufen").Text, "Auslaufen");
+                EXPECT_NEAR(Z(p, "tiLaDatum").Rect.top() - kOben, 55, kEps);
+            });
+        FormA->BtnDrPrev->click();
+        HauptfensterAktiv();
+        EXPECT_EQ(klassen, QStringList({"Pirat", "Finn"}));
+        ASSERT_EQ(segelNr.size(), 2u);
+        EXPECT_EQ(segelNr[0], QStringList({"10", "11"})) << "key order, the class's boats only";
+        EXPECT_EQ(segelNr[1], QStringList({"30"}));
+        EXPECT_EQ(namen[0], QStringList({"Muster Hans", "Alt Uwe"}));
+        EXPECT_EQ(namen[1], QStringList({"Berg Ida"}));
+    }
+}
+
+TEST_F(CheckListen, ListsMadeOncePerMarkedClassShowThatClassAlone)
+{
+    // The mark sheets (23 with sail numbers, 24 without) and the check-out list are made once for
+    // each marked class: each with its class in the head, its boats and its remark head.
+    BootK("10", 1);
+    BootK("11", 1);
+    BootK("30", 2);
+    BootK("20", 3);
+    Fertig();
+    struct Fall {
+        int art;
+        const char *spalten;
+        std::initializer_list<int> klassen;
+        QStringList koepfe;               // the class line of each list
+        std::vector<QStringList> segelNr; // the boats of each list (none on kind 24)
+        QStringList bemerk;               // the remark head of each list
+    } const faelle[] = {
+        {23, "2", {1, 2}, {"Pirat", "Finn"}, {{"10", "11"}, {"30"}},
+         {" Abhaken  / Bemerkung", " Abhaken  / Bemerkung"}},
+        {24, "3", {1, 3}, {"Pirat", "Jollen"}, {{}, {}}, {" Uhrzeit  ", "  Uhrzeit"}},
+        {26, "Auto", {2, 1}, {"Pirat", "Finn"}, {{"10", "11"}, {"30"}}, {}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.art);
+        DruckArt(f.art);
+        Markieren(f.klassen);
+        FormA->CbDrSpalt->setCurrentText(f.spalten);
+        FormA->SpinEdDrBoote->SetValue(5);
+        QStringList koepfe, bemerk;
+        std::vector<QStringList> segelNr;
+        for (int i = 0; i < 2; ++i)
+            Dlg().QueuePreview([&](const PreviewRequest &) {
+                const ModelPage &p = ListenReport(f.art)->Model().Pages.at(0);
+                koepfe << Z(p, "tiLaKlasse1").Text;
+                EXPECT_FALSE(Gedruckt(p, "tiLaKlasse2"));
+                segelNr.push_back(Texte(p, "dtLaSNr"));
+                if (f.art != 26)
+                    bemerk << Z(p, "chLaBemerk").Text;
+            });
+        FormA->BtnDrPrev->click();
+        HauptfensterAktiv();
+        EXPECT_EQ(koepfe, f.koepfe);
+        EXPECT_EQ(segelNr, f.segelNr);
+        EXPECT_EQ(bemerk, f.bemerk);
+    }
+}
+
+TEST_F(CheckListen, FinishingSheetOfMarkedClassesHeadsByTheClassesPrinted)
+{
+    // The finishing sheet is one sheet for all marked classes: its remark head leaves out the
+    // time only when every class on it is ranked, whichever class was typed before "M".
+    BootK("10", 1);
+    Fertig();
+    struct Fall {
+        const char *vorher;
+        std::initializer_list<int> klassen;
+        const char *kopf, *zeile;
+    } const faelle[] = {
+        {"1", {3}, " Uhrzeit", "Jollen"},
+        {"3", {1, 2}, " Bemerk.", "Pirat,  Finn"},
+        {"1", {1, 3}, " Uhrzeit", "Pirat,  Jollen"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        DruckArt(22);
+        DruckKlasse(f.vorher);
+        Markieren(f.klassen);
+        FormA->CbDrSpalt->setCurrentText("3");
+        FormA->SpinEdDrBoote->SetValue(5);
+        const ModelPage &p = VorschauKlick(22).Pages.at(0);
+        EXPECT_EQ(Z(p, "tiLaKlasse1").Text, f.zeile);
+        EXPECT_EQ(Z(p, "chLaBemerk").Text, f.kopf);
     }
 }
 

@@ -456,7 +456,7 @@ TEST_F(Druck, EachKindRunsOnceOrOncePerMarkedClass)
     struct Fall {
         int art;
         int vorschauen, drucke;
-    } const faelle[] = {{21, 1, 1}, {23, 1, 3}, {26, 3, 3}, {22, 1, 1}};
+    } const faelle[] = {{21, 1, 1}, {23, 3, 3}, {24, 3, 3}, {26, 3, 3}, {22, 1, 1}};
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.art);
         Art(f.art);
