@@ -1,8 +1,13 @@
 #include "lists/formulare/Startgelder.h"
 
+#include "lists/ListenHilfen.h"
+#include "platform/db/TableWalk.h"
 #include "platform/text/FormatSettings.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
+
+#include <algorithm>
+#include <map>
 
 namespace tmk {
 
@@ -11,6 +16,36 @@ TRepStGeldForm *RepStGeldForm = nullptr;
 namespace {
 
 Table *SegDrOffen() { return DataModule2 && DataModule2->SegDr.Active() ? &DataModule2->SegDr : nullptr; }
+
+// One boat's fee and late fee into its class, by the kind of payment.
+void Buchen(TRepStGeldForm::TKlassenGeld &k, Table &seg)
+{
+    ++k.Boote;
+    const Field &geld = seg.FieldByName(QStringLiteral("StGeld"));
+    const double gebuehr = geld.IsNull() ? 0.0 : geld.AsFloat();
+    const QString art = FeldText(seg, QStringLiteral("ZArt"));
+    if (art == QLatin1String("B"))
+        k.Bar += gebuehr;
+    else if (art == QLatin1String("S"))
+        k.Scheck += gebuehr;
+    else if (art == QLatin1String("U"))
+        k.Ueberw += gebuehr;
+    else if (art == QLatin1String("F") || art.isEmpty()) {
+        if (gebuehr > 0)
+            k.Bar += gebuehr;
+        else if (art.isEmpty())
+            ++k.NichtBez;
+        else
+            ++k.Frei;
+    }
+    const Field &nach = seg.FieldByName(QStringLiteral("StGeld2"));
+    if (!nach.IsNull()) {
+        k.NmVorhanden = true;
+        // Late fees always count as cash.
+        if (nach.AsFloat() > 0)
+            k.NmBar += nach.AsFloat();
+    }
+}
 
 // A payment column's amount: empty where it is nothing (the sums always print).
 QString Zelle(double wert)
@@ -137,70 +172,58 @@ void TRepStGeldForm::QuickRep1BeforePrint(bool &drucken)
     TBueroForm::QuickRep1BeforePrint(drucken);
     BooteGes = FreiGes = NichtBezGes = 0;
     BarGes = ScheckGes = UeberwGes = SummeGes = 0;
+    klassen_.clear();
+    naechste_ = aktuell_ = 0;
+    QuickRep1.DataSet = nullptr;
     Table *seg = SegDrOffen();
-    QuickRep1.DataSet = seg;
     if (!seg)
         return;
-    // The records of one class follow one another; all classes, whatever the view was filtered to.
+    // All classes, whatever the view was filtered to; gathered by the class as the boats hold it.
     seg->SetFiltered(false);
-    seg->SetIndexName(QStringLiteral("PKl"));
-    seg->Refresh();
-    seg->First();
+    seg->SetIndexName(QString());
+    std::map<QString, TKlassenGeld> gesammelt;
+    {
+        const TableWalk halt(*seg, TableWalk::FreezeOnly);
+        for (seg->First(); !seg->Eof(); seg->Next()) {
+            const QString klasse = FeldText(*seg, "PKl");
+            TKlassenGeld &k = gesammelt[klasse];
+            k.Klasse = klasse;
+            Buchen(k, *seg);
+        }
+    }
+    // A class that is no number of at least 1 (no class at all) gets no line.
+    for (auto &[text, k] : gesammelt)
+        if (!text.trimmed().isEmpty() && TextZahl(text.trimmed()) >= 1)
+            klassen_.push_back(std::move(k));
+    std::stable_sort(klassen_.begin(), klassen_.end(), [](const TKlassenGeld &a, const TKlassenGeld &b) {
+        return TextZahl(a.Klasse.trimmed()) < TextZahl(b.Klasse.trimmed());
+    });
 }
 
 void TRepStGeldForm::QuickRep1NeedData(bool &mehr)
 {
-    const Table *seg = SegDrOffen();
-    mehr = seg && !seg->Eof();
+    mehr = naechste_ < klassen_.size();
+    if (mehr)
+        aktuell_ = naechste_++;
 }
 
 void TRepStGeldForm::DetailBandBeforePrint(bool &drucken)
 {
-    BooteKl = FreiKl = NichtBezKl = 0;
-    BarKl = ScheckKl = UeberwKl = SummeKl = 0;
-    NmBarKl = NmScheckKl = NmUeberwKl = NmSummeKl = 0;
-    NmVorhanden = false;
-    drucken = false;
-    Table *seg = SegDrOffen();
-    if (!seg || seg->Eof())
+    drucken = aktuell_ < klassen_.size();
+    if (!drucken)
         return;
-    const QString klasse = FeldText(*seg, "PKl");
-    while (!seg->Eof()) {
-        if (FeldText(*seg, "PKl") != klasse) {
-            // The run's own step lands on this record again: the next class's first.
-            seg->Prior();
-            break;
-        }
-        ++BooteKl;
-        const Field &geld = seg->FieldByName(QStringLiteral("StGeld"));
-        const double gebuehr = geld.IsNull() ? 0.0 : geld.AsFloat();
-        const QString art = FeldText(*seg, "ZArt");
-        if (art == QLatin1String("B"))
-            BarKl += gebuehr;
-        else if (art == QLatin1String("S"))
-            ScheckKl += gebuehr;
-        else if (art == QLatin1String("U"))
-            UeberwKl += gebuehr;
-        else if (art == QLatin1String("F") || art.isEmpty()) {
-            if (gebuehr > 0)
-                BarKl += gebuehr;
-            else if (art.isEmpty())
-                ++NichtBezKl;
-            else
-                ++FreiKl;
-        }
-        const Field &nach = seg->FieldByName(QStringLiteral("StGeld2"));
-        if (!nach.IsNull()) {
-            NmVorhanden = true;
-            // Late fees always count as cash.
-            if (nach.AsFloat() > 0)
-                NmBarKl += nach.AsFloat();
-        }
-        seg->Next();
-    }
+    const TKlassenGeld &k = klassen_[aktuell_];
+    const QString &klasse = k.Klasse;
+    BooteKl = k.Boote;
+    FreiKl = k.Frei;
+    NichtBezKl = k.NichtBez;
+    BarKl = k.Bar;
+    ScheckKl = k.Scheck;
+    UeberwKl = k.Ueberw;
+    NmBarKl = k.NmBar;
+    NmScheckKl = NmUeberwKl = 0;
+    NmVorhanden = k.NmVorhanden;
     const int nr = TextZahl(klasse.trimmed());
-    if (klasse.trimmed().isEmpty() || nr < 1)
-        return;
     dtLaKlNr->SetCaption(klasse);
     dtLaKlName->SetCaption(nr <= 15 ? Klasse[size_t(nr)].KlName : QString());
     dtLaBoote->SetCaption(QString::number(BooteKl));

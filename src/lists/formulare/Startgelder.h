@@ -3,11 +3,14 @@
 //
 // One line per primary class with its boats, the boats that have not paid and the fee-exempt ones,
 // the fees by payment kind (cash, cheque, bank transfer) and their sum; a late-fee line under a
-// class whose boats have late fees; the totals after a double rule. The report walks SegDr in the
-// order of the primary class, each detail pass taking the records of one class; boats without a
-// class are taken unprinted. The list covers all classes whichever class the print page marked.
+// class whose boats have late fees; the totals after a double rule. The set-up gathers the boats
+// of SegDr by their primary class; each detail pass prints one class, in the order of the class
+// numbers (2 before 10); boats without a class count nowhere. The list covers all classes
+// whichever class the print page marked.
 #pragma once
 #include "lists/formulare/ListenFormular.h"
+
+#include <vector>
 
 namespace tmk {
 
@@ -39,6 +42,14 @@ public:
     // An amount as the list prints it: two decimals with the program's decimal separator.
     static QString Betrag(double wert);
 
+    // The boats and fees of one primary class as the set-up gathers them.
+    struct TKlassenGeld {
+        QString Klasse; // the class as the boats' PKl holds it
+        int Boote = 0, Frei = 0, NichtBez = 0;
+        double Bar = 0, Scheck = 0, Ueberw = 0, NmBar = 0;
+        bool NmVorhanden = false;
+    };
+
 protected:
     void QuickRep1BeforePrint(bool &drucken) override;
     virtual void QuickRep1NeedData(bool &mehr);
@@ -47,6 +58,11 @@ protected:
     virtual void SummaryBand1BeforePrint(bool &drucken);
     // After a print or preview: SegDr back in its primary order, KlassDr and WfDr closed.
     virtual void QuickRep1AfterPrint();
+
+private:
+    // The classes to print in their order, and the one the current pass prints.
+    std::vector<TKlassenGeld> klassen_;
+    size_t naechste_ = 0, aktuell_ = 0;
 };
 
 extern TRepStGeldForm *RepStGeldForm;

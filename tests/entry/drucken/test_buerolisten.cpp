@@ -284,6 +284,28 @@ TEST_F(Meldegeld, LateFeesClassesAndTotals)
     }
 }
 
+TEST_F(Meldegeld, ClassesInTheOrderOfTheirNumbers)
+{
+    // Entered in an order that neither the key nor the classes' texts keep: 10 to 15 after 2.
+    for (const int k : {12, 2, 10, 1, 15, 3})
+        KlasseAnlegen(k, {{"KlName", QStringLiteral("Klasse %1").arg(k)}});
+    int snr = 100;
+    for (const int k : {12, 2, 10, 1, 15, 3, 10})
+        Boot(QString::number(++snr), k, {{"ZArt", "B"}, {"StGeld", double(k)}});
+    const ModelPage &p = Vorschau(14, RepStGeldForm->QuickRep1).Pages[0];
+    QStringList klassen, namen, bar;
+    for (const PageItem *i : p.FindAll("dtLaKlNr"))
+        klassen << i->Text;
+    for (const PageItem *i : p.FindAll("dtLaKlName"))
+        namen << i->Text;
+    for (const PageItem *i : p.FindAll("dtLaBar"))
+        bar << i->Text;
+    EXPECT_EQ(klassen, (QStringList{"1", "2", "3", "10", "12", "15"}));
+    EXPECT_EQ(namen, (QStringList{"Klasse 1", "Klasse 2", "Klasse 3", "Klasse 10", "Klasse 12", "Klasse 15"}));
+    EXPECT_EQ(bar, (QStringList{"1,00", "2,00", "3,00", "20,00", "12,00", "15,00"})) << "each class's fees with it";
+    EXPECT_EQ(Zeile(p, "suLa"), (QStringList{"7", "0", "0", "53,00", "0,00", "0,00", "53,00"}));
+}
+
 TEST_F(Meldegeld, AfterTheRunTheViewIsInItsOrderAndTheOtherViewsAreClosed)
 {
     KlasseAnlegen(1, {{"KlName", "Opti A"}});
