@@ -2,6 +2,7 @@
 
 #include "lists/DruckWerte.h"
 #include "lists/ListenHilfen.h"
+#include "lists/formulare/BootsFolge.h"
 #include "store/Sprachtexte.h"
 #include "store/DataMod.h"
 #include "store/Filter.h"
@@ -62,7 +63,7 @@ Table *MeldeSeglerFiltern()
     const TListenOptionen &o = DruckWerte.Optionen;
     FilterSegDrKlasse(AktKlNr);
     if (o.YachtName && o.YachtNameDr)
-        seg->SetIndexName(QStringLiteral("YACHTNAME"));
+        SegDrNachYachtName(*seg);
     else if (o.BugNr && o.BugNrDr)
         seg->SetIndexName(QStringLiteral("BugNr"));
     return seg;

@@ -43,7 +43,8 @@ struct TPerson {
     QString VName, Name, JG, Club, DSV;
 };
 // SegDr on the boats of the class AktKlNr in the order of the entry list files: by yacht name
-// with yacht names only, by the index on the bow number with bow numbers only, else by key.
+// (in German order, SegDrNachYachtName) with yacht names only, by the index on the bow number
+// with bow numbers only, else by key.
 // Nullptr (nothing changed) when SegDr is closed.
 Table *MeldeSeglerFiltern();
 

@@ -316,6 +316,52 @@ TEST_F(Meldeliste, TheOrderOfTheBoats)
     EXPECT_EQ(BugNrListenSchluessel(""), "");
 }
 
+TEST_F(Meldeliste, EveryListByYachtNameInGermanOrder)
+{
+    // Umlauts with their letters and without regard to case, as a reader looks a name up.
+    BootAendern("4711", {{"YachtName", "Wind & Welle"}});
+    BootAendern("4712", {{"YachtName", QString::fromUtf8("Überlänge")}});
+    BootAendern("4713", {{"YachtName", QString::fromUtf8("Äolus")}});
+    Boot("4714", 1, {{"YachtName", "alpha"}, {"StmName", "Klein"}});
+    KlassenSeglerZaehlen();
+    KlassenLaden();
+    RegattaSetzen({{"YachtNa_SNr", true}, {"YNameListe", true}});
+    const QStringList folge{"alpha", QString::fromUtf8("Äolus"), QString::fromUtf8("Überlänge"), "Wind & Welle"};
+
+    EXPECT_EQ(Texte(Vorschau().Pages.at(0), "dtDBYachtN2"), folge) << "the printed entry list";
+    Aufgeraeumt();
+    for (const int art : {11, 21, 23}) {
+        DruckArt(art);
+        DruckKlasse("1");
+        Dlg().QueuePreview();
+        FormA->BtnDrPrev->click();
+        HauptfensterAktiv();
+        EXPECT_EQ(Texte(ListenReport(art)->Model().Pages.at(0), "dtLaYachtN"), folge) << "kind " << art;
+        Aufgeraeumt();
+    }
+
+    QStringList text;
+    for (const QString &z : DateiZeilen(TextDatei(12, 2)))
+        if (const QStringList zellen = z.split('\t'); zellen.size() > 2 && zellen[0].toInt() > 0)
+            text << zellen[1];
+    EXPECT_EQ(text, folge) << "the entry list as text";
+    Aufgeraeumt();
+
+    DruckArt(12);
+    DruckKlasse("1");
+    Dlg().QueueFile(Pfad("folge.htm"));
+    FormA->BtnDrHTML->click();
+    HauptfensterAktiv();
+    const QString html = QString::fromLatin1(ReadAll(Pfad("folge.htm")));
+    const qsizetype a = html.indexOf(">alpha<"), ae = html.indexOf(">&Auml;olus<"),
+                    ue = html.indexOf(">&Uuml;berl&auml;nge<"), w = html.indexOf(">Wind &amp; Welle<");
+    EXPECT_GT(a, 0);
+    EXPECT_LT(a, ae);
+    EXPECT_LT(ae, ue);
+    EXPECT_LT(ue, w) << "the entry list as HTML";
+    Aufgeraeumt();
+}
+
 TEST_F(Meldeliste, OnlyTheBoatsTheCheckInChoiceWants)
 {
     KlasseNeuLaden(1, {{"Msch_St", "3"}});
@@ -649,6 +695,17 @@ TEST_F(Meldeliste, TheBowNumberOrderChangesNoUnsavedStateAndStagesNothing)
     EXPECT_EQ(DataModule2->Ergeb.RecordCount(), alle) << "no result row was staged";
     EXPECT_TRUE(ErgebPuffer.SegDrGeaendert) << "the mark waits for its own row";
     EXPECT_EQ(SegText("4712", "Sort"), "           3");
+
+    // The yacht-name order writes each boat's place the same way.
+    RegattaSetzen({{"BugNr_SNr", false}, {"BugNr_Liste", false}, {"YachtNa_SNr", true}, {"YNameListe", true}});
+    SpeichernStatus(1);
+    const ModelPage &y = Vorschau().Pages[0];
+    EXPECT_EQ(Texte(y, "dtDBYachtN2"), QStringList({"Anker", QString::fromUtf8("Möwe"), "Wind"}));
+    EXPECT_TRUE(SpeichernStatus(0)) << "printing marks nothing modified";
+    DataModule2->Ergeb.SetFiltered(false);
+    EXPECT_EQ(DataModule2->Ergeb.RecordCount(), alle) << "no result row was staged";
+    EXPECT_EQ(SegText("4712", "Sort"), "000001");
+    EXPECT_EQ(SegText("4711", "Sort"), "000003");
 }
 
 // ---------------------------------------------------------------- the text files
