@@ -7,6 +7,9 @@
 #include "store/DataMod.h"
 #include "store/Globals.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tmk {
 
 TRepCheckInForm *RepCheckInForm = nullptr;
@@ -96,8 +99,6 @@ TRepCheckInForm::TRepCheckInForm(QWidget *parent)
     dtLaSNr = zelle("dtLaSNr", 63, 83, 0);
     dtLaYachtN = zelle("dtLaYachtN", 28, 118, 0);
     dtLaStm = zelle("dtLaStm", 145, 156, 2);
-    dtLaStm->WordWrap = true;
-    dtLaStm->AutoStretch = true;
     dtLaMelKarte = zelle("dtLaMelKarte", 300, 84, 2);
     dtLaStGeld = zelle("dtLaStGeld", 383, 84, 2);
     dtLaSegAnw = zelle("dtLaSegAnw", 466, 84, 2);
@@ -193,6 +194,32 @@ void TRepCheckInForm::QuickRep1BeforePrint(bool &drucken)
     // 8. Running number, stamp and date move right when neither nation nor yacht name prints.
     for (ReportControl *c : std::initializer_list<ReportControl *>{tiSysTime, tiLaDatum, chLaLfd, chLaNum, dtLaLfdNr})
         c->Left = n;
+    // The row's bottom: where the boxes' rules stand, which a long name grows.
+    zeilenHoehe_ = DetailBand->Height;
+    zeilenUnten_.clear();
+    for (ReportControl *c : DetailBand->Controls())
+        if (std::abs(c->Top + c->Height - zeilenHoehe_) < 0.01)
+            zeilenUnten_.emplace_back(c, c->Height);
+}
+
+void TRepCheckInForm::NameSetzen(const QString &name)
+{
+    DetailBand->Height = zeilenHoehe_;
+    for (const auto &[c, hoehe] : zeilenUnten_)
+        c->Height = hoehe;
+    dtLaStm->SetCaption(name);
+    QString passend = name;
+    QFont schrift = dtLaStm->Font();
+    ReportFitText(passend, schrift, dtLaStm->Width, dtLaStm->Alignment);
+    dtLaStm->WordWrap = passend != name;
+    if (!dtLaStm->WordWrap)
+        return;
+    // Too long even set smaller: its lines, and the row as much higher as they need.
+    const qsizetype zeilen = ReportWrapText(dtLaStm->Font(), name, dtLaStm->Width).size();
+    const double mehr = std::max(0.0, double(zeilen - 1) * ReportLineHeight(dtLaStm->Font()));
+    DetailBand->Height = zeilenHoehe_ + mehr;
+    for (const auto &[c, hoehe] : zeilenUnten_)
+        c->Height = hoehe + mehr;
 }
 
 void TRepCheckInForm::HeaderBandBeforePrint(bool &drucken)
@@ -221,6 +248,7 @@ void TRepCheckInForm::DetailBandBeforePrint(bool &drucken)
 {
     const TListenOptionen &o = DruckWerte.Optionen;
     LabelsLeeren(DetailBand);
+    NameSetzen(QString());
     if (Vorrat.LeerModus) {
         dtLaLfdNr->SetCaption(QString::number(LaufNr++));
         return;
@@ -243,7 +271,7 @@ void TRepCheckInForm::DetailBandBeforePrint(bool &drucken)
         dtLaNat->SetCaption(FeldText(*seg, "Nat"));
         dtLaSNr->SetCaption(FeldText(*seg, "SNr"));
         dtLaYachtN->SetCaption(YachtSpalte(*seg, o));
-        dtLaStm->SetCaption(NameFormatieren(o.NamensFolge, FeldText(*seg, "StmVName"), FeldText(*seg, "StmName")));
+        NameSetzen(NameFormatieren(o.NamensFolge, FeldText(*seg, "StmVName"), FeldText(*seg, "StmName")));
         // 3. The ticks the office already has.
         if (o.CheckIn) {
             const QString ja = QStringLiteral("Ja");

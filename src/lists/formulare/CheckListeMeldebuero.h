@@ -8,6 +8,9 @@
 #include "lists/formulare/CheckListen.h"
 #include "lists/formulare/ListenFormular.h"
 
+#include <utility>
+#include <vector>
+
 namespace tmk {
 
 class TRepCheckInForm : public TBueroForm {
@@ -39,6 +42,14 @@ protected:
     void HeaderBandBeforePrint(bool &drucken) override;
     virtual void QuickRep1NeedData(bool &mehr);
     virtual void DetailBandBeforePrint(bool &drucken);
+
+private:
+    // The helmsman of a row: on one line (set smaller where it needs to be) when it fits there,
+    // else broken into lines with the row grown to hold them, its boxes and rules with it.
+    void NameSetzen(const QString &name);
+    // The row as the set-up laid it out: its height and the cells whose rule is the row's bottom.
+    double zeilenHoehe_ = 28;
+    std::vector<std::pair<ReportControl *, double>> zeilenUnten_;
 };
 
 extern TRepCheckInForm *RepCheckInForm;

@@ -307,6 +307,68 @@ TEST_F(CheckListen, CheckInRowLayoutsByTheYachtNameOptions)
     }
 }
 
+TEST_F(CheckListen, CheckInALongHelmsmanFitsItsCellOrItsRowGrows)
+{
+    struct Name {
+        const char *vor, *nach;
+    } const namen[] = {{"Hans", "Kurz"},
+                       {"Hans-Joachim", "Mustermann"},
+                       {"Maximilian-Frie", "Graf von Hohenzoller"},
+                       {"Eva", "Ende"}};
+    int i = 0;
+    for (const Name &n : namen)
+        BootK(QString::number(++i), 1, {{"StmVName", n.vor}, {"StmName", n.nach}});
+    Fertig();
+    for (const bool yacht : {false, true}) {
+        SCOPED_TRACE(yacht ? "two-line rows" : "one-line rows");
+        Haken("YachtNa_SNr", yacht);
+        DruckArt(11);
+        DruckKlasse("1");
+        FormA->SpinEdDrLeerZ->SetValue(1);
+        const ModelPage &p = VorschauKlick(11).Pages.at(0);
+        // The rows' bottoms: where each row's remark box has its rule.
+        std::vector<double> unten;
+        for (const PageItem *it : p.FindAll(QStringLiteral("dtLaBemerk")))
+            if (it->Type == PageItem::Kind::Line && std::abs(it->Line.y1() - it->Line.y2()) < kEps)
+                unten.push_back(it->Line.y1());
+        ASSERT_EQ(unten.size(), 5u) << "four boats and an empty row";
+        const auto stm = TextItems(p, "dtLaStm");
+        for (size_t z = 0; z < 4; ++z) {
+            SCOPED_TRACE(namen[z].nach);
+            const double oben = z == 0 ? 0 : unten[z - 1];
+            // The name printed whole, within its row.
+            QStringList zeilen;
+            for (const PageItem *t : stm)
+                if (t->Rect.top() > oben && t->Rect.top() < unten[z] && !t->Text.isEmpty()) {
+                    zeilen << t->Text;
+                    EXPECT_LE(t->Rect.top() + ReportLineHeight(t->Font), unten[z] + kEps)
+                        << "the name stays above its row's rule";
+                }
+            EXPECT_EQ(zeilen.join(' '), QString::fromUtf8(namen[z].vor) + ' ' + QString::fromUtf8(namen[z].nach));
+            if (z < 2) {
+                EXPECT_EQ(zeilen.size(), 1) << "a name that fits set smaller stays on one line";
+            }
+        }
+        // No rule of a row runs through the height of a name's line, beside it or across it.
+        for (const PageItem &l : p.Items) {
+            if (l.Type != PageItem::Kind::Line || l.Band != QLatin1String("DetailBand") ||
+                std::abs(l.Line.y1() - l.Line.y2()) > kEps)
+                continue;
+            for (const PageItem *t : stm)
+                if (!t->Text.isEmpty()) {
+                    EXPECT_FALSE(l.Line.y1() > t->Rect.top() + 1 && l.Line.y1() < t->Rect.top() + ReportLineHeight(t->Font) - 1)
+                        << l.Control.toStdString() << " runs through \"" << t->Text.toStdString() << "\"";
+                }
+        }
+        // The long name's row is higher by a line; the others keep their height.
+        const double zeile = yacht ? 35 : 28;
+        EXPECT_NEAR(unten[1] - unten[0], zeile, kEps);
+        EXPECT_GT(unten[2] - unten[1], zeile + 10);
+        EXPECT_NEAR(unten[3] - unten[2], zeile, kEps);
+        EXPECT_NEAR(unten[4] - unten[3], zeile, kEps) << "the empty row after it as designed";
+    }
+}
+
 TEST_F(CheckListen, CheckInSignatureOnThePageOneOnly)
 {
     for (int i = 1; i <= 40; ++i)
