@@ -121,6 +121,7 @@ void TRepChBoatForm::QuickRep1BeforePrint(bool &drucken)
     dtLaStm->Left = 260 - YachtVersatz;
     dtLaLeer->Left = 391 - YachtVersatz;
     dtLaLeer->Width = 271 + YachtVersatz;
+    name_.Merken(DetailBand, dtLaStm);
     // 7. The boats in key order from the first.
     if (Table *seg = SegDrOffen())
         seg->First();
@@ -136,6 +137,7 @@ void TRepChBoatForm::DetailBandBeforePrint(bool &drucken)
 {
     const TListenOptionen &o = DruckWerte.Optionen;
     LabelsLeeren(DetailBand);
+    name_.Setzen(QString());
     Table *seg = SegDrOffen();
     if (!seg)
         return;
@@ -145,7 +147,7 @@ void TRepChBoatForm::DetailBandBeforePrint(bool &drucken)
         dtLaSNr->SetCaption(FeldText(*seg, "SNr"));
         dtLaYachtN->SetCaption(YachtSpalte(*seg, o));
         // Surname first: the helmsman is looked for by it on the sheet.
-        dtLaStm->SetCaption(FeldText(*seg, "StmName") + QLatin1Char(' ') + FeldText(*seg, "StmVName"));
+        name_.Setzen(FeldText(*seg, "StmName") + QLatin1Char(' ') + FeldText(*seg, "StmVName"));
     }
     seg->Next();
 }

@@ -31,6 +31,9 @@ protected:
     void HeaderBandBeforePrint(bool &drucken) override;
     virtual void QuickRep1NeedData(bool &mehr);
     virtual void DetailBandBeforePrint(bool &drucken);
+
+private:
+    TNamensZeile name_;
 };
 
 extern TRepChBoatForm *RepChBoatForm;

@@ -7,9 +7,6 @@
 #include "store/DataMod.h"
 #include "store/Globals.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace tmk {
 
 TRepCheckInForm *RepCheckInForm = nullptr;
@@ -194,32 +191,8 @@ void TRepCheckInForm::QuickRep1BeforePrint(bool &drucken)
     // 8. Running number, stamp and date move right when neither nation nor yacht name prints.
     for (ReportControl *c : std::initializer_list<ReportControl *>{tiSysTime, tiLaDatum, chLaLfd, chLaNum, dtLaLfdNr})
         c->Left = n;
-    // The row's bottom: where the boxes' rules stand, which a long name grows.
-    zeilenHoehe_ = DetailBand->Height;
-    zeilenUnten_.clear();
-    for (ReportControl *c : DetailBand->Controls())
-        if (std::abs(c->Top + c->Height - zeilenHoehe_) < 0.01)
-            zeilenUnten_.emplace_back(c, c->Height);
-}
-
-void TRepCheckInForm::NameSetzen(const QString &name)
-{
-    DetailBand->Height = zeilenHoehe_;
-    for (const auto &[c, hoehe] : zeilenUnten_)
-        c->Height = hoehe;
-    dtLaStm->SetCaption(name);
-    QString passend = name;
-    QFont schrift = dtLaStm->Font();
-    ReportFitText(passend, schrift, dtLaStm->Width, dtLaStm->Alignment);
-    dtLaStm->WordWrap = passend != name;
-    if (!dtLaStm->WordWrap)
-        return;
-    // Too long even set smaller: its lines, and the row as much higher as they need.
-    const qsizetype zeilen = ReportWrapText(dtLaStm->Font(), name, dtLaStm->Width).size();
-    const double mehr = std::max(0.0, double(zeilen - 1) * ReportLineHeight(dtLaStm->Font()));
-    DetailBand->Height = zeilenHoehe_ + mehr;
-    for (const auto &[c, hoehe] : zeilenUnten_)
-        c->Height = hoehe + mehr;
+    // A long helmsman grows the row.
+    name_.Merken(DetailBand, dtLaStm);
 }
 
 void TRepCheckInForm::HeaderBandBeforePrint(bool &drucken)
@@ -248,7 +221,7 @@ void TRepCheckInForm::DetailBandBeforePrint(bool &drucken)
 {
     const TListenOptionen &o = DruckWerte.Optionen;
     LabelsLeeren(DetailBand);
-    NameSetzen(QString());
+    name_.Setzen(QString());
     if (Vorrat.LeerModus) {
         dtLaLfdNr->SetCaption(QString::number(LaufNr++));
         return;
@@ -271,7 +244,7 @@ void TRepCheckInForm::DetailBandBeforePrint(bool &drucken)
         dtLaNat->SetCaption(FeldText(*seg, "Nat"));
         dtLaSNr->SetCaption(FeldText(*seg, "SNr"));
         dtLaYachtN->SetCaption(YachtSpalte(*seg, o));
-        NameSetzen(NameFormatieren(o.NamensFolge, FeldText(*seg, "StmVName"), FeldText(*seg, "StmName")));
+        name_.Setzen(NameFormatieren(o.NamensFolge, FeldText(*seg, "StmVName"), FeldText(*seg, "StmName")));
         // 3. The ticks the office already has.
         if (o.CheckIn) {
             const QString ja = QStringLiteral("Ja");

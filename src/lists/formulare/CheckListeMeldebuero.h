@@ -8,9 +8,6 @@
 #include "lists/formulare/CheckListen.h"
 #include "lists/formulare/ListenFormular.h"
 
-#include <utility>
-#include <vector>
-
 namespace tmk {
 
 class TRepCheckInForm : public TBueroForm {
@@ -44,12 +41,7 @@ protected:
     virtual void DetailBandBeforePrint(bool &drucken);
 
 private:
-    // The helmsman of a row: on one line (set smaller where it needs to be) when it fits there,
-    // else broken into lines with the row grown to hold them, its boxes and rules with it.
-    void NameSetzen(const QString &name);
-    // The row as the set-up laid it out: its height and the cells whose rule is the row's bottom.
-    double zeilenHoehe_ = 28;
-    std::vector<std::pair<ReportControl *, double>> zeilenUnten_;
+    TNamensZeile name_;
 };
 
 extern TRepCheckInForm *RepCheckInForm;

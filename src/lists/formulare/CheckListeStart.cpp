@@ -159,6 +159,7 @@ void TRepChStartForm::QuickRep1BeforePrint(bool &drucken)
     QuickRep1.Page.RightMargin = Spalten == 1 ? 15 : 10;
     if (Spalten == 1) {
         BreitesLayout(n, yacht, nurYacht);
+        name_.Merken(DetailBand, dtLaStm);
         return;
     }
     // 8. The narrow layout: nation, sail number and the remark box.
@@ -187,6 +188,7 @@ void TRepChStartForm::QuickRep1BeforePrint(bool &drucken)
         chLaBemerk->Width = dtLaBemerk->Width = LandAnzeigen ? 94 : 139;
         chLaBemerk->SetCaption(start ? QStringLiteral("Anmeldung") : QStringLiteral("Bemerkung"));
     }
+    name_.Merken(DetailBand, dtLaStm);
 }
 
 void TRepChStartForm::BreitesLayout(double n, bool yacht, bool nurYacht)
@@ -344,6 +346,7 @@ void TRepChStartForm::DetailBandBeforePrint(bool &drucken)
 {
     const TListenOptionen &o = DruckWerte.Optionen;
     LabelsLeeren(DetailBand);
+    name_.Setzen(QString());
     if (Vorrat.LeerModus)
         return;
     Table *seg = SegDrOffen();
@@ -357,7 +360,7 @@ void TRepChStartForm::DetailBandBeforePrint(bool &drucken)
         dtLaSNr->SetCaption(FeldText(*seg, "SNr"));
         dtLaYachtN->SetCaption(YachtSpalte(*seg, o));
         dtLaBoot->SetCaption(FeldText(*seg, "Boot"));
-        dtLaStm->SetCaption(FeldText(*seg, "StmName") + QLatin1Char(' ') + FeldText(*seg, "StmVName"));
+        name_.Setzen(FeldText(*seg, "StmName") + QLatin1Char(' ') + FeldText(*seg, "StmVName"));
         const Field *ein = seg->FindField(QStringLiteral("CheckIn"));
         if (ein && ein->AsBoolean())
             dtLaCheckIn->SetCaption(QStringLiteral("Ja"));

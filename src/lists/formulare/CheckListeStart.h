@@ -48,6 +48,7 @@ protected:
 private:
     void BreitesLayout(double n, bool yacht, bool nurYacht);
     QString bemerkWort_;
+    TNamensZeile name_;
 };
 
 extern TRepChStartForm *RepChStartForm;

@@ -7,6 +7,10 @@
 #include "store/DataMod.h"
 #include "store/Globals.h"
 
+#include <QFont>
+
+#include <algorithm>
+
 namespace tmk {
 
 bool KlasseInListe(int n)
@@ -63,6 +67,41 @@ void LabelsLeeren(ReportBand *band)
     for (ReportControl *c : band->Controls())
         if (auto *l = dynamic_cast<ReportLabel *>(c))
             l->SetCaption(QString());
+}
+
+void TNamensZeile::Merken(ReportBand *zeile, ReportLabel *name)
+{
+    zeile_ = zeile;
+    name_ = name;
+    hoehe_ = zeile->Height;
+    mitwachsen_.clear();
+    // The cells with a rule on the name's line: their rules are the row's bottom beside the name.
+    for (ReportControl *c : zeile->Controls())
+        if (c == name || (c->Frame.DrawBottom && c->Top + c->Height > name->Top + 0.01))
+            mitwachsen_.emplace_back(c, c->Height);
+}
+
+void TNamensZeile::Setzen(const QString &text)
+{
+    if (!zeile_)
+        return;
+    zeile_->Height = hoehe_;
+    for (const auto &[c, hoehe] : mitwachsen_)
+        c->Height = hoehe;
+    name_->SetCaption(text);
+    QString passend = text;
+    QFont schrift = name_->Font();
+    ReportFitText(passend, schrift, name_->Width, name_->Alignment);
+    name_->WordWrap = name_->Enabled && passend != text;
+    if (!name_->WordWrap)
+        return;
+    // Too long even set smaller: its lines, and the row as much higher as they need.
+    const double zeile = ReportLineHeight(name_->Font());
+    const double zeilen = double(ReportWrapText(name_->Font(), text, name_->Width).size());
+    const double mehr = std::max({0.0, (zeilen - 1) * zeile, zeilen * zeile - name_->Height});
+    zeile_->Height = hoehe_ + mehr;
+    for (const auto &[c, hoehe] : mitwachsen_)
+        c->Height = hoehe + mehr;
 }
 
 bool TZeilenVorrat::Mehr(Table *seg)

@@ -4,10 +4,15 @@
 #pragma once
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace tmk {
 
 class Table;
 class ReportBand;
+class ReportControl;
+class ReportLabel;
 struct TListenOptionen;
 
 // Class n (1 to 15) belongs to the list being made: a marked class for the lists of all marked
@@ -36,6 +41,25 @@ QString YachtSpalte(Table &seg, const TListenOptionen &o);
 
 // Every label of a band emptied, before its row is filled.
 void LabelsLeeren(ReportBand *band);
+
+// A row with a helmsman's name that a long name must not run out of: the name stands on one line,
+// set smaller where it needs to be, when it fits there; else it is broken into lines and the row
+// grows to hold them, with every cell whose rule runs on the name's line, so that no rule runs
+// through the name and the row's rules stay in one line.
+class TNamensZeile {
+public:
+    // After the set-up has laid the row out: the row as it is now is the one every row starts from.
+    void Merken(ReportBand *zeile, ReportLabel *name);
+    // The name of one row (empty for a row without one). A name cell that does not print keeps
+    // the row as laid out.
+    void Setzen(const QString &text);
+
+private:
+    ReportBand *zeile_ = nullptr;
+    ReportLabel *name_ = nullptr;
+    double hoehe_ = 0;
+    std::vector<std::pair<ReportControl *, double>> mitwachsen_;
+};
 
 // The boats' and empty rows' supply of the check-in and start check lists: rows while the view
 // has boats, then the empty rows one by one.

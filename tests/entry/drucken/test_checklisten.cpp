@@ -307,7 +307,7 @@ TEST_F(CheckListen, CheckInRowLayoutsByTheYachtNameOptions)
     }
 }
 
-TEST_F(CheckListen, CheckInALongHelmsmanFitsItsCellOrItsRowGrows)
+TEST_F(CheckListen, ALongHelmsmanFitsItsCellOrItsRowGrows)
 {
     struct Name {
         const char *vor, *nach;
@@ -319,19 +319,33 @@ TEST_F(CheckListen, CheckInALongHelmsmanFitsItsCellOrItsRowGrows)
     for (const Name &n : namen)
         BootK(QString::number(++i), 1, {{"StmVName", n.vor}, {"StmName", n.nach}});
     Fertig();
-    for (const bool yacht : {false, true}) {
-        SCOPED_TRACE(yacht ? "two-line rows" : "one-line rows");
-        Haken("YachtNa_SNr", yacht);
-        DruckArt(11);
+    struct Lauf {
+        int art;
+        bool yacht;
+        const char *regel; // a cell whose rule is the row's bottom
+        double zeile;      // a row's height as designed
+        bool vornameZuerst;
+        size_t zeilen;     // rows printed: the boats and an empty row where the list has them
+    } const laeufe[] = {
+        {11, false, "dtLaBemerk", 28, true, 5},
+        {11, true, "dtLaBemerk", 35, true, 5},
+        {21, false, "dtLaImZiel", 28, false, 5},
+        {26, false, "dtLaLeer", 28, false, 4},
+    };
+    for (const Lauf &l : laeufe) {
+        SCOPED_TRACE(testing::Message() << "kind " << l.art << (l.yacht ? ", two-line rows" : ""));
+        Haken("YachtNa_SNr", l.yacht);
+        DruckArt(l.art);
         DruckKlasse("1");
+        FormA->CbDrSpalt->setCurrentText("1");
         FormA->SpinEdDrLeerZ->SetValue(1);
-        const ModelPage &p = VorschauKlick(11).Pages.at(0);
-        // The rows' bottoms: where each row's remark box has its rule.
+        const ModelPage &p = VorschauKlick(l.art).Pages.at(0);
+        // The rows' bottoms.
         std::vector<double> unten;
-        for (const PageItem *it : p.FindAll(QStringLiteral("dtLaBemerk")))
+        for (const PageItem *it : p.FindAll(QLatin1String(l.regel)))
             if (it->Type == PageItem::Kind::Line && std::abs(it->Line.y1() - it->Line.y2()) < kEps)
                 unten.push_back(it->Line.y1());
-        ASSERT_EQ(unten.size(), 5u) << "four boats and an empty row";
+        ASSERT_EQ(unten.size(), l.zeilen);
         const auto stm = TextItems(p, "dtLaStm");
         for (size_t z = 0; z < 4; ++z) {
             SCOPED_TRACE(namen[z].nach);
@@ -344,28 +358,30 @@ TEST_F(CheckListen, CheckInALongHelmsmanFitsItsCellOrItsRowGrows)
                     EXPECT_LE(t->Rect.top() + ReportLineHeight(t->Font), unten[z] + kEps)
                         << "the name stays above its row's rule";
                 }
-            EXPECT_EQ(zeilen.join(' '), QString::fromUtf8(namen[z].vor) + ' ' + QString::fromUtf8(namen[z].nach));
+            const QString vor = QString::fromUtf8(namen[z].vor), nach = QString::fromUtf8(namen[z].nach);
+            EXPECT_EQ(zeilen.join(' '), l.vornameZuerst ? vor + ' ' + nach : nach + ' ' + vor);
             if (z < 2) {
                 EXPECT_EQ(zeilen.size(), 1) << "a name that fits set smaller stays on one line";
             }
         }
         // No rule of a row runs through the height of a name's line, beside it or across it.
-        for (const PageItem &l : p.Items) {
-            if (l.Type != PageItem::Kind::Line || l.Band != QLatin1String("DetailBand") ||
-                std::abs(l.Line.y1() - l.Line.y2()) > kEps)
+        for (const PageItem &r : p.Items) {
+            if (r.Type != PageItem::Kind::Line || r.Band != QLatin1String("DetailBand") ||
+                std::abs(r.Line.y1() - r.Line.y2()) > kEps)
                 continue;
             for (const PageItem *t : stm)
                 if (!t->Text.isEmpty()) {
-                    EXPECT_FALSE(l.Line.y1() > t->Rect.top() + 1 && l.Line.y1() < t->Rect.top() + ReportLineHeight(t->Font) - 1)
-                        << l.Control.toStdString() << " runs through \"" << t->Text.toStdString() << "\"";
+                    EXPECT_FALSE(r.Line.y1() > t->Rect.top() + 1 && r.Line.y1() < t->Rect.top() + ReportLineHeight(t->Font) - 1)
+                        << r.Control.toStdString() << " runs through \"" << t->Text.toStdString() << "\"";
                 }
         }
         // The long name's row is higher by a line; the others keep their height.
-        const double zeile = yacht ? 35 : 28;
-        EXPECT_NEAR(unten[1] - unten[0], zeile, kEps);
-        EXPECT_GT(unten[2] - unten[1], zeile + 10);
-        EXPECT_NEAR(unten[3] - unten[2], zeile, kEps);
-        EXPECT_NEAR(unten[4] - unten[3], zeile, kEps) << "the empty row after it as designed";
+        EXPECT_NEAR(unten[1] - unten[0], l.zeile, kEps);
+        EXPECT_GT(unten[2] - unten[1], l.zeile + 10);
+        EXPECT_NEAR(unten[3] - unten[2], l.zeile, kEps);
+        if (l.zeilen > 4) {
+            EXPECT_NEAR(unten[4] - unten[3], l.zeile, kEps) << "the empty row after it as designed";
+        }
     }
 }
 
