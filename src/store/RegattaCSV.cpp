@@ -16,11 +16,13 @@
 #include "store/Globals.h"
 #include "store/KlassenTabelle.h"
 #include "store/Oberflaeche.h"
+#include "store/WfRegeln.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <cmath>
 #include <map>
@@ -115,7 +117,9 @@ const TSatzart &Satzart(Satz s) { return kSatzarten[int(s)]; }
 enum class Art { Text, Bool, Float, Int };
 
 // The fields a record kind carries with a rule of their own.
-enum class Sonder { Keine, GrafikName, TeamWertung, QFakt, Hinweis, Sort, SeglerZFP, AlterCode };
+// LeerBeiNull: a value 0 reads as an empty field (the class factor, the late fee: empty is written
+// "0" and so stays empty).
+enum class Sonder { Keine, GrafikName, TeamWertung, LeerBeiNull, Hinweis, Sort, SeglerZFP, AlterCode };
 
 struct TFeld {
     QString name;
@@ -150,8 +154,8 @@ std::vector<TFeld> Beschreibung(Satz satz)
             f.sonder = Sonder::GrafikName;
         else if (satz == Satz::Klasse && ist("TeamWertung"))
             f.sonder = Sonder::TeamWertung;
-        else if (satz == Satz::Klasse && ist("Q_Fakt"))
-            f.sonder = Sonder::QFakt;
+        else if ((satz == Satz::Klasse && ist("Q_Fakt")) || (satz == Satz::Segler && ist("StGeld2")))
+            f.sonder = Sonder::LeerBeiNull;
         else if (satz == Satz::Klasse && ist("KlHinweis"))
             f.sonder = Sonder::Hinweis;
         else if (satz == Satz::Segler && ist("Sort"))
@@ -167,12 +171,35 @@ std::vector<TFeld> Beschreibung(Satz satz)
 
 // ---------------------------------------------------------------- values
 
+QString Stellen15(double d) { return QString::number(d, 'g', 15); }
+
+// The value a float carries in the file: what its text of up to 15 significant digits reads back
+// as. A value kept through single precision (GPH 999.9 as 999.900024414063) is carried as the
+// shortest decimal of that single value, so that it reads back as the value typed, within its
+// field's range. The import stores what it reads in the same form, so that a file read and
+// written again carries the same values.
+double DateiZahl(double d)
+{
+    if (d == 0.0 || !std::isfinite(d))
+        return 0.0; // no "-0"
+    const QString text = Stellen15(d);
+    const float einfach = static_cast<float>(d);
+    if (std::isfinite(einfach) && Stellen15(double(einfach)) == text)
+        for (int stellen = 1; stellen <= 9; ++stellen) {
+            const double kurz = QString::number(double(einfach), 'g', stellen).toDouble();
+            if (static_cast<float>(kurz) == einfach)
+                return kurz;
+        }
+    return text.toDouble();
+}
+
 // A float in the file: up to 15 significant digits, the decimal comma, "0" for zero.
 QString FloatText(double d)
 {
-    if (d == 0.0 || !std::isfinite(d))
+    const double v = DateiZahl(d);
+    if (v == 0.0)
         return QStringLiteral("0");
-    QString s = QString::number(d, 'g', 15);
+    QString s = Stellen15(v);
     s.replace(QLatin1Char('.'), QLatin1Char(','));
     return s;
 }
@@ -235,7 +262,14 @@ struct TExport {
     QString text;
     QStringList probleme;
     int nr = 0; // the error number of the writer at work
+    int saetze = 0;
+    std::vector<qsizetype> kopfEnden; // where each header line ends in the text
 };
+
+// The value after the header's fields that gives the number of records of the file, the header
+// included: a file that ends early is known by it. Readers of earlier versions pass over it as
+// over every value after a record's last field.
+const QString kSatzzahl = QStringLiteral("Datensaetze=");
 
 // What keeps a text from coming back as it was written; empty when nothing does.
 QString TextProblem(const QString &wert, Sonder sonder)
@@ -296,19 +330,21 @@ QString DateiWert(const TFeld &f, const QVariant &v, FieldType typ)
 }
 
 // Writes the records of a view in its current order: each record a line of the tag and every
-// value followed by ";". Texts that would not come back are noted instead, with `wer` naming
-// the record.
+// value followed by ";". Texts that would not come back and values the import would refuse are
+// noted instead, with `wer` naming the record. The field rules (ranges) are those of `regeln`, the group's table.
 template <class Nehmen, class Wer>
-void SaetzeSchreiben(TExport &x, Table &t, Satz satz, Nehmen nehmen, Wer wer)
+void SaetzeSchreiben(TExport &x, Table &t, Table &regeln, Satz satz, Nehmen nehmen, Wer wer)
 {
     const TSatzart &art = Satzart(satz);
     const std::vector<TFeld> felder = Beschreibung(satz);
     std::vector<int> index;
     std::vector<FieldType> typ;
+    std::vector<const Field *> regel;
     for (const TFeld &f : felder) {
         const Field &feld = t.FieldByName(f.name);
         index.push_back(feld.Index());
         typ.push_back(feld.DataType());
+        regel.push_back(&regeln.FieldByName(f.name));
     }
     for (int i = 0; i < t.VisibleCount(); ++i) {
         const Record *r = t.VisibleRecord(i);
@@ -329,12 +365,24 @@ void SaetzeSchreiben(TExport &x, Table &t, Satz satz, Nehmen nehmen, Wer wer)
                 } else if (f.sonder == Sonder::Hinweis) {
                     s = MitCrLf(s);
                 }
+            } else if (f.art != Art::Bool && regel[k]->HasRange()) {
+                // A value outside its field's range (an earlier entry import stored such values)
+                // would make the file unreadable at the other installation.
+                const double gelesen = QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+                const bool leer = f.sonder == Sonder::LeerBeiNull && gelesen == 0.0;
+                if (!leer && (gelesen < regel[k]->MinValue() || gelesen > regel[k]->MaxValue()))
+                    x.probleme << QStringLiteral("%1, Feld %2: der Wert %3 liegt außerhalb des erlaubten Bereichs %4 bis %5")
+                                      .arg(wer(wert), f.name, s, FloatText(regel[k]->MinValue()),
+                                           FloatText(regel[k]->MaxValue()));
             }
             zeile += s;
             zeile += QLatin1Char(';');
         }
         x.text += zeile;
+        if (satz == Satz::Regatta)
+            x.kopfEnden.push_back(x.text.size());
         x.text += QStringLiteral("\r\n");
+        ++x.saetze;
     }
 }
 
@@ -367,7 +415,7 @@ void Schreiber(TExport &x, Table &t, Satz satz, Nehmen nehmen, Wer wer)
         return;
     x.nr = Satzart(satz).schreibNr;
     FehlerNr = x.nr;
-    SaetzeSchreiben(x, *EigeneAnsicht(t), satz, nehmen, wer);
+    SaetzeSchreiben(x, *EigeneAnsicht(t), t, satz, nehmen, wer);
     FehlerNr = 0;
 }
 
@@ -476,7 +524,8 @@ struct TStelle {
 class TCSVImport {
 public:
     explicit TCSVImport(TStelle &stelle) : stelle_(stelle) {}
-    void Lesen(const QStringList &zeilen);
+    // The lines of the file; zeilenendeAmSchluss: its last line ends with a line break.
+    void Lesen(const QStringList &zeilen, bool zeilenendeAmSchluss);
 
 private:
     // A cursor of its own on a table's file, in key order: the look-up whether the group holds a
@@ -484,14 +533,16 @@ private:
     Table &Suche(Table &t);
     void Satzzeile(const QString &satz);
     void Speichern(Table &t, const TFeld &f, const QString &wert);
-    // Stores the first n values; false when the record ended before.
-    bool Felder(Table &t, const std::vector<TFeld> &felder, TWerte &werte, size_t n);
+    // Stores the first n values (the record holds them: Satzzeile counted them).
+    void Felder(Table &t, const std::vector<TFeld> &felder, TWerte &werte, size_t n);
     void Regatta(const QString &text);
     void Klasse(const QString &text);
     void Segler(const QString &text);
     void Crew(const QString &text);
     void Ergebnis(const QString &text);
     void Protokoll(const QString &text);
+    QString ProtokollSchluessel(Table &w, const QString &dateiSchluessel);
+    void ProtokolleZusammenfuehren(Table &w, const QString &schluessel, bool neuerGilt);
     const std::vector<TFeld> &Felder(Satz s);
     // The number of values the file's layout gives the record kind being read.
     size_t Anzahl() const;
@@ -505,8 +556,13 @@ private:
     const TSatzart *&art = stelle_.art;
     bool v46_ = false;
     bool klassenGeladen_ = false;
+    bool ohneZeilenende_ = false; // the record being read ends the file without a line break
+    std::vector<int> angekuendigt_; // the numbers of records the headers give
     std::vector<TFeld> felder_[6];
     std::map<const Table *, std::unique_ptr<Table>> suche_;
+    QSet<QString> dateiProtokolle_; // the race-protocol keys the file holds
+    // The race-protocol keys this import stored; true when the file gave the key in this form.
+    std::map<QString, bool> protokolle_;
 };
 
 Table &TCSVImport::Suche(Table &t)
@@ -517,9 +573,15 @@ Table &TCSVImport::Suche(Table &t)
     return *s;
 }
 
-void TCSVImport::Lesen(const QStringList &zeilen)
+void TCSVImport::Lesen(const QStringList &zeilen, bool zeilenendeAmSchluss)
 {
     static const QString kArten = QStringLiteral("CEKRSW");
+    if (DataModule2->Wf.Active()) {
+        const Field &klWf = DataModule2->Wf.FieldByName(QStringLiteral("KlWf"));
+        for (const QString &z : zeilen)
+            if (z.startsWith(QLatin1String("#WfP;")))
+                dateiProtokolle_.insert(klWf.Coerce(z.section(QLatin1Char(';'), 1, 1)).toString());
+    }
     for (qsizetype i = 0; i < zeilen.size();) {
         const QString &z = zeilen[i];
         if (z.size() < 2 || z[0] != QLatin1Char('#') || !kArten.contains(z[1])) {
@@ -536,14 +598,32 @@ void TCSVImport::Lesen(const QStringList &zeilen)
                 satz += zeilen[weiter];
                 ++weiter;
             }
+            ohneZeilenende_ = weiter == zeilen.size() && !zeilenendeAmSchluss;
             Satzzeile(satz);
         } else {
+            ohneZeilenende_ = weiter == zeilen.size() && !zeilenendeAmSchluss;
             Satzzeile(z);
         }
         i = weiter;
     }
     art = nullptr;
     nr = 851;
+    // A file cut at a line end holds whole records only: its header tells.
+    for (const int n : angekuendigt_) {
+        if (n == stelle_.saetze)
+            continue;
+        stelle_.zeile = int(zeilen.size());
+        throw Fehler(n > stelle_.saetze
+                         ? QStringLiteral("Die CSV-Datei endet nach Zeile %1 mit %2 der %3 Datensätze, die ihr Kopf "
+                                          "ankündigt: sie ist unvollständig (abgeschnitten).")
+                               .arg(zeilen.size())
+                               .arg(stelle_.saetze)
+                               .arg(n)
+                         : QStringLiteral("Die CSV-Datei enthält %1 Datensätze, ihr Kopf kündigt %2 an: sie ist "
+                                          "beschädigt.")
+                               .arg(stelle_.saetze)
+                               .arg(n));
+    }
 }
 
 void TCSVImport::Satzzeile(const QString &satz)
@@ -562,6 +642,18 @@ void TCSVImport::Satzzeile(const QString &satz)
         stelle_.tag = satz.left(semikolon + 1);
         nr = a.leseNr;
         FehlerNr = nr;
+        // The program ends every record with a line end and writes every value of its layout:
+        // a record without either is the end of a file that was cut off.
+        if (ohneZeilenende_)
+            throw Fehler(QStringLiteral("Die CSV-Datei endet mitten in diesem Datensatz (ohne Zeilenende): sie ist "
+                                        "abgeschnitten."));
+        const qsizetype werte = text.count(QLatin1Char(';'));
+        if (werte < qsizetype(Anzahl()))
+            throw Fehler(QStringLiteral("Der Datensatz ist unvollständig: er hat %1 der %2 Werte eines Datensatzes der "
+                                        "Version %3. Die CSV-Datei ist abgeschnitten oder beschädigt.")
+                             .arg(werte)
+                             .arg(Anzahl())
+                             .arg(v46_ ? QStringLiteral("4.6") : QStringLiteral("4.7")));
         switch (a.satz) {
         case Satz::Regatta: Regatta(text); break;
         case Satz::Klasse: Klasse(text); break;
@@ -609,9 +701,9 @@ void TCSVImport::Speichern(Table &t, const TFeld &f, const QString &wert)
         feld.SetAsBoolean(wert == (f.sonder == Sonder::TeamWertung ? QLatin1String("1") : QLatin1String("J")));
         return;
     case Art::Float: {
-        const double d = FloatLesen(wert, f.name);
-        if (f.sonder == Sonder::QFakt && d == 0.0)
-            feld.Clear(); // an empty factor is written "0"
+        const double d = DateiZahl(FloatLesen(wert, f.name));
+        if (f.sonder == Sonder::LeerBeiNull && d == 0.0)
+            feld.Clear(); // an empty factor or late fee is written "0"
         else
             feld.SetAsFloat(d);
         return;
@@ -620,15 +712,14 @@ void TCSVImport::Speichern(Table &t, const TFeld &f, const QString &wert)
     }
 }
 
-bool TCSVImport::Felder(Table &t, const std::vector<TFeld> &felder, TWerte &werte, size_t n)
+void TCSVImport::Felder(Table &t, const std::vector<TFeld> &felder, TWerte &werte, size_t n)
 {
     for (size_t k = 0; k < n && k < felder.size(); ++k) {
         const std::optional<QString> wert = werte.Naechster();
         if (!wert)
-            return false; // the fields not given keep what they hold
+            throw std::logic_error("a record with fewer values than counted");
         Speichern(t, felder[k], *wert);
     }
-    return true;
 }
 
 // Raises when the record's key is missing or the group holds it already.
@@ -651,6 +742,16 @@ void TCSVImport::Regatta(const QString &text)
         r.Edit();
     TWerte werte(text);
     Felder(r, Felder(Satz::Regatta), werte, Anzahl());
+    if (const std::optional<QString> zahl = werte.Naechster(); zahl && zahl->startsWith(kSatzzahl)) {
+        const QString ziffern = zahl->mid(kSatzzahl.size());
+        bool ok = ziffern.size() <= 9;
+        for (const QChar c : ziffern)
+            ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const int n = ok ? ziffern.toInt(&ok) : 0;
+        if (!ok || n < 1)
+            throw Fehler(QStringLiteral("Die Zahl der Datensätze \"%1\" im Kopf ist ungültig.").arg(*zahl));
+        angekuendigt_.push_back(n);
+    }
     r.Post();
 }
 
@@ -665,18 +766,15 @@ void TCSVImport::Klasse(const QString &text)
     TWerte werte(text);
     // The fields before the remark; the remark may hold ";" and reaches to the separator in front
     // of the last field (in a 4.6 file, which ends with the remark, to the last separator).
-    if (Felder(k, felder, werte, 27)) {
-        const QString rest = werte.Rest();
-        const qsizetype letztes = rest.lastIndexOf(QLatin1Char(';'));
-        if (letztes >= 0) {
-            const qsizetype davor = v46_ || letztes == 0 ? -1 : rest.lastIndexOf(QLatin1Char(';'), letztes - 1);
-            if (davor < 0) {
-                Speichern(k, felder[27], rest.left(letztes));
-            } else {
-                Speichern(k, felder[27], rest.left(davor));
-                Speichern(k, felder[28], rest.mid(davor + 1, letztes - davor - 1));
-            }
-        }
+    Felder(k, felder, werte, 27);
+    const QString rest = werte.Rest();
+    const qsizetype letztes = rest.lastIndexOf(QLatin1Char(';'));
+    const qsizetype davor = v46_ || letztes <= 0 ? -1 : rest.lastIndexOf(QLatin1Char(';'), letztes - 1);
+    if (davor < 0) {
+        Speichern(k, felder[27], rest.left(letztes));
+    } else {
+        Speichern(k, felder[27], rest.left(davor));
+        Speichern(k, felder[28], rest.mid(davor + 1, letztes - davor - 1));
     }
     const QVariant nr = k.FieldByName(QStringLiteral("KlNr")).Value();
     const int n = nr.isValid() ? nr.toInt() : 0;
@@ -743,13 +841,123 @@ void TCSVImport::Ergebnis(const QString &text)
               QStringLiteral("Das Ergebnis der Wettfahrt %2 des Bootes \"%1\" ist bereits vorhanden."));
 }
 
+// A class or race number 1 to 15 written in digits ("7", "07", " 7"); 0 for anything else.
+int Nummer(const QString &text)
+{
+    const QString t = text.trimmed();
+    bool ok = !t.isEmpty() && t.size() <= 2;
+    for (const QChar c : t)
+        ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const int n = ok ? t.toInt() : 0;
+    return n >= 1 && n <= 15 ? n : 0;
+}
+
+// One record per class and race, whatever form of key the file gives ("010100" in files of
+// earlier versions): the key is the one the race-protocol page builds, from the record's class
+// and race numbers (the key's first four digits where the fields are empty) and its status. A
+// record that names no class and race keeps its key.
+QString TCSVImport::ProtokollSchluessel(Table &w, const QString &dateiSchluessel)
+{
+    Field &klNr = w.FieldByName(QStringLiteral("KlNr"));
+    Field &wfNr = w.FieldByName(QStringLiteral("WfNr"));
+    const int kl = Nummer(klNr.IsNull() ? dateiSchluessel.left(2) : klNr.AsString());
+    const int nr = Nummer(wfNr.IsNull() ? dateiSchluessel.mid(2, 2) : wfNr.AsString());
+    if (kl == 0 || nr == 0)
+        return dateiSchluessel;
+    klNr.SetAsString(QString::number(kl));
+    wfNr.SetAsString(QString::number(nr));
+    const QString kopf = KlWfSchluessel(kl, nr, QString());
+    const QString teil = KlWfArt(w.FieldByName(QStringLiteral("WfArt")).AsString());
+    if (teil != QLatin1String("A"))
+        return kopf + teil;
+    // An abandoned start keeps a digit of its own.
+    const QString abgebrochen = kopf + QLatin1Char('A');
+    if (dateiSchluessel.size() == 6 && dateiSchluessel.startsWith(abgebrochen) && dateiSchluessel[5] >= QLatin1Char('1') &&
+        dateiSchluessel[5] <= QLatin1Char('9'))
+        return dateiSchluessel;
+    // Else it takes the first digit that neither the group nor the file holds; the same start
+    // the group held before (a file read twice) is no new one.
+    const std::vector<TFeld> &felder = Felder(Satz::Protokoll);
+    Table &suche = Suche(w);
+    QString frei;
+    for (int d = 1; d <= 9; ++d) {
+        const QString k = abgebrochen + QString::number(d);
+        if (!suche.FindKey({k})) {
+            if (frei.isEmpty() && !dateiProtokolle_.contains(k))
+                frei = k;
+            continue;
+        }
+        if (protokolle_.count(k))
+            continue;
+        bool gleich = true;
+        for (size_t f = 1; f < felder.size() && gleich; ++f)
+            gleich = suche.FieldByName(felder[f].name).Value() == w.FieldByName(felder[f].name).Value();
+        if (gleich)
+            throw Fehler(QStringLiteral("Der abgebrochene Start der Wettfahrt %1 der Klasse %2 ist bereits vorhanden "
+                                        "(Protokoll \"%3\").")
+                             .arg(nr)
+                             .arg(kl)
+                             .arg(k));
+    }
+    if (frei.isEmpty())
+        throw Fehler(QStringLiteral("Für die Wettfahrt %1 der Klasse %2 sind bereits neun abgebrochene Starts "
+                                    "protokolliert.")
+                         .arg(nr)
+                         .arg(kl));
+    return frei;
+}
+
+// The file holds two records of one counting race (a group of an earlier version kept the
+// imported "010100" beside the "0101G1" its scoring added): they become one, with the values of
+// the one whose key had the program's form, its empty fields filled from the other.
+void TCSVImport::ProtokolleZusammenfuehren(Table &w, const QString &schluessel, bool neuerGilt)
+{
+    const std::vector<TFeld> &felder = Felder(Satz::Protokoll);
+    std::vector<QVariant> neu;
+    for (const TFeld &f : felder)
+        neu.push_back(w.FieldByName(f.name).Value());
+    w.Cancel();
+    TableWalk halt(w, TableWalk::KeepOrderAndFilter | TableWalk::KeepPosition);
+    halt.PrimaryUnfiltered();
+    if (!w.FindKey({schluessel}))
+        throw std::logic_error("the race protocol just stored is gone");
+    w.Edit();
+    for (size_t k = 1; k < felder.size(); ++k) {
+        Field &f = w.FieldByName(felder[k].name);
+        if (!Leer(neu[k]) && (neuerGilt || f.IsNull()))
+            f.SetValue(neu[k]);
+    }
+    w.Post();
+}
+
 void TCSVImport::Protokoll(const QString &text)
 {
     Table &w = DataModule2->Wf;
     if (!w.Active())
         return;
-    Einfuegen(w, Satz::Protokoll, text, {"KlWf"}, QStringLiteral("Das Protokoll hat keinen Schlüssel (KlWf)."),
-              QStringLiteral("Das Protokoll \"%1\" ist bereits vorhanden."));
+    w.Append();
+    TWerte werte(text);
+    Felder(w, Felder(Satz::Protokoll), werte, Anzahl());
+    Field &klWf = w.FieldByName(QStringLiteral("KlWf"));
+    const QString dateiSchluessel = klWf.AsString();
+    if (dateiSchluessel.isEmpty())
+        throw Fehler(QStringLiteral("Das Protokoll hat keinen Schlüssel (KlWf)."));
+    const QString schluessel = ProtokollSchluessel(w, dateiSchluessel);
+    const bool inForm = schluessel == dateiSchluessel;
+    klWf.SetAsString(schluessel);
+    if (!Suche(w).FindKey({schluessel})) {
+        w.Post();
+        protokolle_[schluessel] = inForm;
+        return;
+    }
+    // Taken by a record the group held before, or by one of this file in the same form.
+    const auto frueher = protokolle_.find(schluessel);
+    if (frueher == protokolle_.end() || (frueher->second && inForm))
+        throw Fehler(inForm ? QStringLiteral("Das Protokoll \"%1\" ist bereits vorhanden.").arg(schluessel)
+                            : QStringLiteral("Das Protokoll \"%1\" (in der Datei \"%2\") ist bereits vorhanden.")
+                                  .arg(schluessel, dateiSchluessel));
+    ProtokolleZusammenfuehren(w, schluessel, inForm);
+    frueher->second = frueher->second || inForm;
 }
 
 // Drops a half-stored record of any table of the group; the failure that led here is the one to
@@ -811,6 +1019,8 @@ void RegattaCSVExport()
         CSVErgebSchreiben(x);
         CSVWfSchreiben(x);
         x.nr = 841;
+        for (auto ende = x.kopfEnden.rbegin(); ende != x.kopfEnden.rend(); ++ende)
+            x.text.insert(*ende, kSatzzahl + QString::number(x.saetze) + QLatin1Char(';'));
     } catch (const EAbort &) {
         FehlerNr = 0;
         throw;
@@ -828,10 +1038,10 @@ void RegattaCSVExport()
         if (x.probleme.size() > kZeigen)
             liste << QStringLiteral("... und %1 weitere").arg(x.probleme.size() - kZeigen);
         Dlg().MessageBox(MsgKind::Error,
-                         QStringLiteral("Die Regattadaten wurden nicht exportiert: diese Texte würden die CSV-Datei "
+                         QStringLiteral("Die Regattadaten wurden nicht exportiert: diese Werte würden die CSV-Datei "
                                         "unbrauchbar machen.\n\n") +
                              liste.join(QLatin1Char('\n')) +
-                             QStringLiteral("\n\nBitte ändern Sie diese Texte und exportieren Sie dann erneut."),
+                             QStringLiteral("\n\nBitte ändern Sie diese Werte und exportieren Sie dann erneut."),
                          MsgButtons::Ok);
         return;
     }
@@ -907,8 +1117,10 @@ void RegattaCSVImport()
                              MsgButtons::Ok);
             return;
         }
-        const QStringList zeilen = SplitTextLines(FromCodePage(f.readAll()));
+        const QByteArray inhalt = f.readAll();
         f.close();
+        const QStringList zeilen = SplitTextLines(FromCodePage(inhalt));
+        const bool zeilenende = inhalt.endsWith('\n') || inhalt.endsWith('\r');
 
         {
             // What is being typed is posted with its checks before the import begins.
@@ -924,10 +1136,13 @@ void RegattaCSVImport()
                 halt.push_back(std::make_unique<TableWalk>(*t, TableWalk::FreezeOnly));
             TCSVImport import(stelle);
             WriteBatch alles(WriteBatch::AllOrNothing);
-            import.Lesen(zeilen);
+            import.Lesen(zeilen, zeilenende);
             if (dm.Klassen.Active() && dm.Klassen.Editing())
                 dm.Klassen.Post();
             alles.Commit();
+            // Not every table's post marks the group (the header's only its first after opening).
+            if (stelle.saetze > 0)
+                SpeichernStatus(2);
         } catch (...) {
             // Every table is back as it was (the batch rolled back); what the import made
             // besides goes too.

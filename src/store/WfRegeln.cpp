@@ -63,11 +63,11 @@ void WfSchluesselBilden(Table &wf, int kl, const QString &nrText, int nr, const 
 {
     const bool neu = wf.State() == DataSetState::Insert;
     const QString kopf = KlWfSchluessel(kl, nr, QString());
-    const QChar status = art.at(0);
+    const QString teil = KlWfArt(art);
     QString key;
     bool nehmen = true;
-    if (status == QLatin1Char('V') || status == QLatin1Char('K') || status == QLatin1Char('G')) {
-        key = kopf + status + QLatin1Char('1');
+    if (teil.size() == 2) {
+        key = kopf + teil;
         const QStringList zaehlend{kopf + QStringLiteral("V1"), kopf + QStringLiteral("K1"), kopf + QStringLiteral("G1")};
         // The counting protocol itself may change its status; no other may join it.
         if (!zaehlend.contains(AlterKlWf))
@@ -75,7 +75,7 @@ void WfSchluesselBilden(Table &wf, int kl, const QString &nrText, int nr, const 
                 if (KlWfListe.contains(k))
                     WfAblehnen(QStringLiteral("Für die Wettfahrt  ") + nrText +
                                QStringLiteral("  ist bereits ein Protokoll vorhanden!"));
-    } else if (status == QLatin1Char('A')) {
+    } else if (teil == QLatin1String("A")) {
         const bool bleibt = !neu && AlterKlWf.left(4) == kopf && AlterKlWf.mid(4, 1) == QLatin1String("A");
         if (bleibt) {
             key = AlterKlWf;
@@ -263,6 +263,14 @@ QString WfWindUmrechnen(int modus, const WfZahl &z)
 QString KlWfSchluessel(int kl, int w, const QString &art)
 {
     return QStringLiteral("%1%2").arg(kl, 2, 10, QLatin1Char('0')).arg(w, 2, 10, QLatin1Char('0')) + art;
+}
+
+QString KlWfArt(const QString &wfArt)
+{
+    const QChar status = wfArt.isEmpty() ? QChar() : wfArt.at(0);
+    if (status == QLatin1Char('V') || status == QLatin1Char('K') || status == QLatin1Char('G'))
+        return QString(status) + QLatin1Char('1');
+    return status == QLatin1Char('A') ? QStringLiteral("A") : QString();
 }
 
 void WfNrUngueltigMelden(const QString &text)

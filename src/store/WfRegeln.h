@@ -24,6 +24,10 @@ void WfRegelnBinden();
 
 // The key of class kl and race w with the status part art: "0305" + art.
 QString KlWfSchluessel(int kl, int w, const QString &art);
+// The status part of the key of a protocol whose WfArt is wfArt: "V1", "K1", "G1" for a counting
+// race ("Voll-Wf", "Kurz-Wf", "Gültige Wf"), "A" for an abandoned start (a digit 1 to 9 follows),
+// empty for any other.
+QString KlWfArt(const QString &wfArt);
 
 // The box for a race number that is none of 1 to 15.
 void WfNrUngueltigMelden(const QString &text);

@@ -207,7 +207,7 @@ protected:
         Ergebnis("101", 1, {{"SSNr", "00       101GER&&&0100"}, {"GesegRang", "1"}, {"AnzZFP", 0}, {"WfPkt", "1,0"}});
         Ergebnis("202", 1, {{"SSNr", "00       202GER&&&0200"}, {"DNF", "DPI"}, {"BerechRang", "DPI"},
                             {"WiedgutPkt", "3,5"}, {"ResS", 4}});
-        Protokoll("0101", {{"WfArt", "Gültige Wf"}, {"WfStart", "10:05"}, {"BahnLaenge", "3,2"},
+        Protokoll("0101G1", {{"WfArt", "Gültige Wf"}, {"WfStart", "10:05"}, {"BahnLaenge", "3,2"},
                            {"WfBemerkung", "bleibt zu Hause"}});
         KlassenLaden();
     }
@@ -260,7 +260,8 @@ TEST_F(RegattaCSV, TheExportWritesEveryRecordKindInItsLayout)
     const QStringList klasse2 = werte(zeilen[5]);
     const QStringList boot1 = werte(zeilen[6]), boot2 = werte(zeilen[7]);
     const QStringList ergebnis1 = werte(zeilen[10]), ergebnis2 = werte(zeilen[11]);
-    EXPECT_EQ(kopf.size(), 56);
+    EXPECT_EQ(kopf.size(), 56 + 1);
+    EXPECT_EQ(kopf[56], "Datensaetze=10") << "after the header's fields: the records of the file, the header included";
     EXPECT_EQ(klasse1.size(), 29 + 1) << "the remark holds one \";\"";
     EXPECT_EQ(klasse2.size(), 29);
     EXPECT_EQ(boot1.size(), 74);
@@ -377,14 +378,14 @@ TEST_F(RegattaCSV, TextsThatWouldBreakTheFileAreListedAndNothingIsWritten)
     r.Post();
 
     Dlg().Expect({MrOk,
-                  "Die Regattadaten wurden nicht exportiert: diese Texte würden die CSV-Datei unbrauchbar machen.\n\n"
+                  "Die Regattadaten wurden nicht exportiert: diese Werte würden die CSV-Datei unbrauchbar machen.\n\n"
                   "Regatta-Kopfdaten, Feld GrafikName: enthält mehr als ein \";\"\n"
                   "Klasse 2 (Laser), Feld W_Art: enthält einen Zeilenumbruch\n"
                   "Klasse 2 (Laser), Feld KlHinweis: eine Zeile beginnt mit \"#\"\n"
                   "Boot GER 101 (Müller), Feld YachtName: enthält \";\"\n"
                   "Boot GER 101 (Müller), Feld Boot: enthält das Zeichen \"Ł\" (U+0141), das der Zeichensatz der "
                   "CSV-Datei nicht kennt\n\n"
-                  "Bitte ändern Sie diese Texte und exportieren Sie dann erneut.",
+                  "Bitte ändern Sie diese Werte und exportieren Sie dann erneut.",
                   {}, MsgKind::Error, MsgButtons::Ok});
     MainForm->ActExportCSVFile->trigger();
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList()) << "no file, not even its dialog";
@@ -622,9 +623,7 @@ TEST_F(RegattaCSV, AClassRemarkWithSemicolonsKeepsItsReserveFlag)
 {
     QMap<QString, QString> w = {{"KlHinweis", "a;b;c"}, {"ResB", "J"}, {"TeamWertung", "1"}, {"Q_Fakt", "1,1"}};
     const QString zeile = KlasseZeile("5", "Pirat", w);
-    Schreiben(Pfad("hinweis.csv"),
-              {zeile, KlasseZeile("6", "ohne Rest").section(';', 0, 27) + ";Hinweis ohne ResB;",
-               KlasseZeile("7", "kurz").section(';', 0, 10) + ";"});
+    Schreiben(Pfad("hinweis.csv"), {zeile, KlasseZeile("6", "Hinweis ohne Semikolon", {{"KlHinweis", "Start 10 Uhr"}})});
     ImportierenErfolgreich(Pfad("hinweis.csv"));
     Table &k = DataModule2->Klassen;
     ASSERT_TRUE(k.Locate("KlNr", 5));
@@ -632,12 +631,9 @@ TEST_F(RegattaCSV, AClassRemarkWithSemicolonsKeepsItsReserveFlag)
     EXPECT_TRUE(k.FieldByName("ResB").AsBoolean());
     EXPECT_TRUE(k.FieldByName("TeamWertung").AsBoolean());
     ASSERT_TRUE(k.Locate("KlNr", 6));
-    EXPECT_EQ(k.FieldByName("KlHinweis").AsString(), "Hinweis ohne ResB");
-    EXPECT_TRUE(k.FieldByName("ResB").IsNull());
+    EXPECT_EQ(k.FieldByName("KlHinweis").AsString(), "Start 10 Uhr");
+    EXPECT_FALSE(k.FieldByName("ResB").AsBoolean());
     EXPECT_TRUE(k.FieldByName("Q_Fakt").IsNull()) << "a factor \"0\" leaves the field empty";
-    ASSERT_TRUE(k.Locate("KlNr", 7));
-    EXPECT_EQ(k.FieldByName("KlName").AsString(), "kurz");
-    EXPECT_TRUE(k.FieldByName("Kl_Art").AsString().isEmpty()) << "missing values leave the fields";
     EXPECT_EQ(k.FieldByName("StartZeit").AsString(), "") << "an imported class brings its own start times";
 }
 
@@ -804,12 +800,13 @@ TEST_F(RegattaCSV, MalformedInputIsTakenOrRefusedWhole)
         {"leer", "", Nichts},
         {"binaer", binaer, Abgewiesen},
         {"endlose Fortsetzung", endlos, Genommen},
-        {"sehr lange Zeile", ToCodePage(SeglerZeile("00 1", "1", {{"YachtName", QString(300000, 'x')}})), Genommen},
-        {"zu wenig Felder", "#Er;00 1;1;\r\n#Kla;4;Vier;\r\n", Genommen},
+        {"sehr lange Zeile", ToCodePage(SeglerZeile("00 1", "1", {{"YachtName", QString(300000, 'x')}}) + "\r\n"), Genommen},
+        {"zu wenig Felder", "#Er;00 1;1;\r\n#Kla;4;Vier;\r\n", Abgewiesen},
         {"zu lange Werte", ToCodePage(SeglerZeile("00" + QString(500, 'A'), QString(300, '9'))) + "\r\n", Genommen},
-        {"Nullbytes", QByteArray("#WfP;0101\0;1;\r\n", 15), Genommen},
-        {"nur CR", ToCodePage(KlasseZeile("2", "CR") + "\r" + KlasseZeile("3", "CR")), Genommen},
-        {"zu viele Felder im Kopf", ToCodePage(Zeile("#Reg_V4.7;", CSVFelder().Regatta, {}) + "1;2;3;"), Genommen},
+        {"Nullbytes", ToCodePage(Zeile("#WfP;", CSVFelder().Wf, {{"KlWf", QStringLiteral("0101\0")}}) + "\r\n"), Genommen},
+        {"nur CR", ToCodePage(KlasseZeile("2", "CR") + "\r" + KlasseZeile("3", "CR") + "\r"), Genommen},
+        {"ohne Zeilenende am Schluss", ToCodePage(KlasseZeile("2", "CR") + "\r" + KlasseZeile("3", "CR")), Abgewiesen},
+        {"zu viele Felder im Kopf", ToCodePage(Zeile("#Reg_V4.7;", CSVFelder().Regatta, {}) + "1;2;3;\r\n"), Genommen},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
