@@ -2,8 +2,10 @@
 // once, emptied again before each input), every box answered. What must hold for any input:
 //  - nothing crashes, hangs or trips the address and undefined-behaviour sanitizers;
 //  - an import that is refused leaves every table as the fresh group had it;
+//  - importing the same file a second time leaves the tables as the first import left them;
 //  - an import that is taken gives a file that exports, and that file imports into another fresh
-//    group and exports again to the very same bytes.
+//    group to the same tables (as far as the file carries them) and exports again to the very
+//    same bytes.
 // Built only with clang (CMake option TIDEMARK_FUZZ); scripts/fuzz runs it for a bounded time.
 #include "FuzzStart.h"
 
@@ -13,6 +15,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -69,6 +72,54 @@ QStringList Inhalt()
         }
     }
     return out;
+}
+
+// Every record of every table as the program reads its values (a number not set reads 0, a flag
+// not set false), without what the file does not carry: the header's remark, the protocols'
+// remark, the sailors' sort key (always written empty). A picture name without ";" is written
+// ",:" and so reads back as ",;".
+QStringList Werte()
+{
+    TDataModule2 &dm = *DataModule2;
+    QStringList out;
+    for (Table *t : {&dm.Regatta, &dm.Klassen, &dm.Segler, &dm.Crew, &dm.Ergeb, &dm.Wf}) {
+        out << QStringLiteral("== ") + t->Name();
+        if (!t->Active())
+            continue;
+        Table probe(QStringLiteral("Probe"));
+        probe.SetTableName(t->FilePath());
+        probe.Open();
+        for (probe.First(); !probe.Eof(); probe.Next()) {
+            QStringList z;
+            for (const Field *f : probe.Fields()) {
+                const QString name = f->FieldName();
+                if (name == QLatin1String("RegBemerk") || name == QLatin1String("WfBemerkung") ||
+                    (t == &dm.Segler && name == QLatin1String("Sort")))
+                    continue;
+                switch (f->DataType()) {
+                case FieldType::Float: z << QString::number(f->AsFloat(), 'g', 17); break;
+                case FieldType::Smallint:
+                case FieldType::Integer: z << QString::number(f->AsInteger()); break;
+                case FieldType::Boolean: z << (f->AsBoolean() ? QStringLiteral("J") : QStringLiteral("N")); break;
+                default:
+                    if (t == &dm.Regatta && name == QLatin1String("GrafikName") && !f->AsString().contains(QLatin1Char(';')))
+                        z << QStringLiteral(",;");
+                    else
+                        z << f->AsString();
+                }
+            }
+            out << z.join(QLatin1Char('|'));
+        }
+    }
+    return out;
+}
+
+// The lines that differ, for the report of a broken rule.
+void Unterschiede(const QStringList &vorher, const QStringList &nachher)
+{
+    for (qsizetype i = 0; i < std::max(vorher.size(), nachher.size()); ++i)
+        if (vorher.value(i) != nachher.value(i))
+            std::fprintf(stderr, "  before: %s\n  after:  %s\n", qPrintable(vorher.value(i)), qPrintable(nachher.value(i)));
 }
 
 bool Genommen()
@@ -142,9 +193,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (!Import(eingabe))
         return 0;
+    // The same file again, into the group it went into: refused or taken, the tables stay.
+    const QStringList einmal = Inhalt();
+    dialoge->texte.clear();
+    RegattaCSVImport();
+    if (ImportLaeuft)
+        Verletzt("ImportLaeuft still set");
+    if (const QStringList zweimal = Inhalt(); zweimal != einmal) {
+        Unterschiede(einmal, zweimal);
+        Verletzt("the file imported twice gives other tables than once");
+    }
+
     const auto erste = Export(ordner + QStringLiteral("erste"));
     if (!erste)
         return 0;
+    // What the export wrote, as the tables hold it after the export (it counts each class's boats).
+    const QStringList exportiert = Werte();
     const QString zurueck = ordner + QStringLiteral("zurueck.csv");
     {
         QFile f(zurueck);
@@ -154,6 +218,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (!Import(zurueck))
         Verletzt("the exported file was refused");
+    if (const QStringList zurueckWerte = Werte(); zurueckWerte != exportiert) {
+        Unterschiede(exportiert, zurueckWerte);
+        Verletzt("the exported file imports to other tables");
+    }
     const auto zweite = Export(ordner + QStringLiteral("zweite"));
     if (!zweite)
         Verletzt("the file imported back does not export");

@@ -667,7 +667,7 @@ QString GruppenDateiFehler(const QString &datei, const QString &ext)
         const char *ext, *was;
         FieldDefs (*felder)();
     };
-    static const Tabelle tabellen[] = {{".R47", "die Daten der Regatta", &RegattaFelder},
+    static const Tabelle tabellen[] = {{".R47", "die Daten", &RegattaFelder},
                                        {".K47", "die Klassen", &KlassenFelder},
                                        {".S47", "die Segler", &SeglerFelder},
                                        {".E47", "die Ergebnisse", &ErgebFelder},

@@ -1139,10 +1139,15 @@ void RegattaCSVImport()
             import.Lesen(zeilen, zeilenende);
             if (dm.Klassen.Active() && dm.Klassen.Editing())
                 dm.Klassen.Post();
-            alles.Commit();
-            // Not every table's post marks the group (the header's only its first after opening).
-            if (stelle.saetze > 0)
+            if (stelle.saetze > 0) {
+                // Not every table's post marks the group (the header's only its first after
+                // opening).
                 SpeichernStatus(2);
+                // The classes carry the counts of their boats, as a save counts them: what the
+                // next import or save posts first then changes nothing.
+                KlassenSeglerZaehlen();
+            }
+            alles.Commit();
         } catch (...) {
             // Every table is back as it was (the batch rolled back); what the import made
             // besides goes too.

@@ -13,6 +13,7 @@
 #include "store/CrewSync.h"
 #include "store/Filter.h"
 #include "store/Stammdaten.h"
+#include "support/DateigruppeTestHilfe.h"
 
 #include <QApplication>
 #include <QTest>
@@ -304,6 +305,34 @@ TEST_F(Meldegeld, ClassesInTheOrderOfTheirNumbers)
     EXPECT_EQ(namen, (QStringList{"Klasse 1", "Klasse 2", "Klasse 3", "Klasse 10", "Klasse 12", "Klasse 15"}));
     EXPECT_EQ(bar, (QStringList{"1,00", "2,00", "3,00", "20,00", "12,00", "15,00"})) << "each class's fees with it";
     EXPECT_EQ(Zeile(p, "suLa"), (QStringList{"7", "0", "0", "53,00", "0,00", "0,00", "53,00"}));
+}
+
+// The regatta moved by the CSV exchange: a class whose boats paid no late fee prints no late line,
+// the class with one prints its own.
+TEST_F(Meldegeld, AfterTheCsvExchangeOnlyAClassWithALateFeeHasALateLine)
+{
+    KlasseAnlegen(1, {{"KlName", "Opti A"}});
+    KlasseAnlegen(2, {{"KlName", "Opti B"}});
+    Boot("11", 1, {{"ZArt", "B"}, {"StGeld", 20.0}});
+    Boot("21", 2, {{"ZArt", "B"}, {"StGeld", 20.0}, {"StGeld2", 10.0}});
+    KlassenLaden();
+    const QString datei = programDir_.file("Hafen.csv");
+    Dlg().QueueFile(datei);
+    MainForm->ActExportCSVFile->trigger();
+    Dlg().ExpectBoxContaining(kSichern, MrNo);
+    DateigruppeNeu();
+    Dlg().QueueFile(programDir_.file("Hafen_V4.7.csv"));
+    Dlg().ExpectBoxContaining("Die Regattadaten wurden erfolgreich aus der CSV-Datei importiert.");
+    MainForm->ActImportCSVFile->trigger();
+
+    const ModelPage &p = Vorschau(14, RepStGeldForm->QuickRep1).Pages[0];
+    QStringList klassen;
+    for (const PageItem *i : p.FindAll("dtLaKlNr"))
+        klassen << i->Text;
+    ASSERT_EQ(klassen, (QStringList{"1", "2"}));
+    ASSERT_EQ(p.FindAll("nmLaText").size(), 1u) << "no \"Nachmeldegeld ... 0,00\" for class 1";
+    EXPECT_GT(p.Find("nmLaText")->Rect.top(), p.FindAll("dtLaKlNr")[1]->Rect.top()) << "the late line is class 2's";
+    EXPECT_EQ(Zeile(p, "nmLa").mid(3), (QStringList{"10,00", "", "", "10,00"}));
 }
 
 TEST_F(Meldegeld, AfterTheRunTheViewIsInItsOrderAndTheOtherViewsAreClosed)

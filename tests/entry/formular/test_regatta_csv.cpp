@@ -5,17 +5,21 @@
 
 #include "app/Hauptfenster.h"
 #include "platform/text/CodePage.h"
+#include "scoring/Wertungslauf.h"
 #include "store/DataMod.h"
 #include "store/Dateidialoge.h"
 #include "store/RegattaCSV.h"
 #include "support/DateigruppeTestHilfe.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
 
 using namespace tmk;
 using namespace tmtest;
@@ -831,4 +835,353 @@ TEST_F(RegattaCSV, MalformedInputIsTakenOrRefusedWhole)
             EXPECT_EQ(k[0]["ResB"], "J");
         }
     }
+}
+
+// ---------------------------------------------------------------- cut files
+
+// A file the program wrote, cut off in a transfer: in the middle of a sailor record, or at the
+// line end after one. Either is refused whole with its line; the whole file reads.
+TEST_F(RegattaCSV, AFileCutOffIsRefusedWholeWithItsLine)
+{
+    KlasseAnlegen(9, {{"KlName", "da"}});
+    KlassenLaden();
+    SpeichernStatus(1);
+    const Alles vorher = Tabellen();
+    const QList<QStringList> platte = Platte();
+    Importieren(Fixture("kiel_mitten_im_satz_V4.7.csv"),
+                {Enthaelt(FehlerNrBox(854)),
+                 {MrOk,
+                  "Die Regattadaten wurden nicht importiert.\nZeile 9 der CSV-Datei (Segler, \"#Seg;\") kann nicht "
+                  "übernommen werden:\n\nDie CSV-Datei endet mitten in diesem Datensatz (ohne Zeilenende): sie ist "
+                  "abgeschnitten.\n\nDie Tabellen der Dateigruppe sind unverändert.",
+                  {}, MsgKind::Error, MsgButtons::Ok}});
+    EXPECT_EQ(Tabellen(), vorher);
+    Importieren(Fixture("kiel_am_zeilenende_V4.7.csv"),
+                {Enthaelt(FehlerNrBox(851)),
+                 {MrOk,
+                  "Die Regattadaten wurden nicht importiert.\nDie CSV-Datei endet nach Zeile 8 mit 5 der 32 Datensätze, "
+                  "die ihr Kopf ankündigt: sie ist unvollständig (abgeschnitten).\n\nDie Tabellen der Dateigruppe sind "
+                  "unverändert.",
+                  {}, MsgKind::Error, MsgButtons::Ok}});
+    EXPECT_EQ(Tabellen(), vorher);
+    EXPECT_EQ(Platte(), platte);
+    EXPECT_TRUE(SpeichernStatus(0)) << "nothing changed: still saved";
+
+    NeueGruppe();
+    ImportierenErfolgreich(Fixture("kiel_export_V4.7.csv"));
+    EXPECT_EQ(Saetze(DataModule2->Segler).size(), 6);
+    EXPECT_EQ(Saetze(DataModule2->Crew).size(), 2);
+    EXPECT_EQ(Saetze(DataModule2->Ergeb).size(), 16);
+    EXPECT_EQ(Saetze(DataModule2->Wf).size(), 5);
+}
+
+// Every cut of an exported file, at a line end or inside a line, is refused; so is the file with
+// a record dropped or added.
+TEST_F(RegattaCSV, EveryCutOfAnExportedFileIsRefused)
+{
+    KleineRegatta();
+    Exportieren(Pfad("ganz.csv"));
+    const QByteArray ganz = ReadAll(Pfad("ganz_V4.7.csv"));
+    NeueGruppe();
+    const Alles leer = Tabellen();
+    QList<qsizetype> schnitte;
+    for (qsizetype i = 0; i < ganz.size(); ++i)
+        if (ganz[i] == '\n') {
+            schnitte << i + 1;             // at the line end
+            schnitte << i + 1 + 20;        // inside the next line
+        }
+    schnitte << 30; // inside the header
+    for (const qsizetype n : schnitte) {
+        if (n >= ganz.size())
+            continue;
+        SCOPED_TRACE(n);
+        WriteAll(Pfad("teil.csv"), ganz.left(n));
+        Importieren(Pfad("teil.csv"), {Enthaelt("Fehler-Nr.:  "), Enthaelt("Die Regattadaten wurden nicht importiert.")});
+        EXPECT_EQ(Tabellen(), leer);
+    }
+    const QStringList zeilen = SplitTextLines(FromCodePage(ganz));
+    QStringList ohne = zeilen, mehr = zeilen;
+    ohne.removeAt(zeilen.size() - 2); // a result
+    mehr.insert(6, zeilen[6]);        // a sailor twice: the announced number tells first
+    mehr[7].replace("101GER", "909GER");
+    for (const QStringList &l : {ohne, mehr}) {
+        Schreiben(Pfad("teil.csv"), l);
+        Importieren(Pfad("teil.csv"), {Enthaelt(FehlerNrBox(851)), Enthaelt("Datensätze")});
+        EXPECT_EQ(Tabellen(), leer);
+    }
+    ImportierenErfolgreich(Pfad("ganz_V4.7.csv"));
+}
+
+// A record with fewer values than its version's layout: refused with its line and the counts.
+TEST_F(RegattaCSV, ARecordWithFewerValuesThanItsLayoutIsRefused)
+{
+    const TCSVFelder f = CSVFelder();
+    const QString kopf46 = Zeile("#Reg_V4.6;", f.Regatta.mid(0, 53), {});
+    const QString segler = SeglerZeile("00 1", "1");
+    struct Fall {
+        QStringList zeilen;
+        int nr;
+        QString art, grund;
+    };
+    auto grund = [](int ist, int soll, const char *version) {
+        return QStringLiteral("Der Datensatz ist unvollständig: er hat %1 der %2 Werte eines Datensatzes der Version "
+                              "%3. Die CSV-Datei ist abgeschnitten oder beschädigt.")
+            .arg(ist)
+            .arg(soll)
+            .arg(QLatin1String(version));
+    };
+    const QList<Fall> faelle = {
+        {{Zeile("#Reg_V4.7;", f.Regatta.mid(0, 53), {})}, 852, "Regatta-Kopfdaten, \"#Reg_V4.7;\"", grund(53, 56, "4.7")},
+        {{KlasseZeile("6", "ohne ResB").section(';', 0, 27) + ";Hinweis;"}, 853, "Klasse, \"#Kla;\"", grund(28, 29, "4.7")},
+        {{KlasseZeile("7", "kurz").section(';', 0, 10) + ";"}, 853, "Klasse, \"#Kla;\"", grund(10, 29, "4.7")},
+        {{segler.section(';', 0, 69) + ";"}, 854, "Segler, \"#Seg;\"", grund(69, 74, "4.7")},
+        {{kopf46, segler.section(';', 0, 68) + ";"}, 854, "Segler, \"#Seg;\"", grund(68, 69, "4.6")},
+        {{Zeile("#Crw;", f.Crew.mid(0, 18), {{"SSNr", "00 1"}})}, 855, "Crew, \"#Crw;\"", grund(18, 19, "4.7")},
+        {{"#Er;00 1;1;"}, 856, "Ergebnis, \"#Er;\"", grund(2, 21, "4.7")},
+        {{kopf46, Zeile("#Er;", f.Ergeb.mid(0, 18), {{"SSNr", "00 1"}})}, 856, "Ergebnis, \"#Er;\"", grund(18, 19, "4.6")},
+        {{Zeile("#WfP;", f.Wf.mid(0, 24), {{"KlWf", "0101G1"}})}, 857, "Wettfahrt-Protokoll, \"#WfP;\"", grund(24, 25, "4.7")},
+    };
+    const Alles vorher = Tabellen();
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.zeilen.join('\n').toStdString());
+        Schreiben(Pfad("kurz.csv"), QStringList{KlasseZeile("9", "gut")} + fall.zeilen);
+        Importieren(Pfad("kurz.csv"), {Enthaelt(FehlerNrBox(fall.nr)),
+                                       {MrOk,
+                                        QStringLiteral("Die Regattadaten wurden nicht importiert.\nZeile %1 der CSV-Datei (")
+                                                .arg(fall.zeilen.size() + 1) +
+                                            fall.art + ") kann nicht übernommen werden:\n\n" + fall.grund +
+                                            "\n\nDie Tabellen der Dateigruppe sind unverändert.",
+                                        {}, MsgKind::Error, MsgButtons::Ok}});
+        EXPECT_EQ(Tabellen(), vorher);
+    }
+}
+
+// ---------------------------------------------------------------- values
+
+// A value an earlier entry import kept through single precision (GPH 999.9 as 999.900024414063)
+// travels as typed and within its range; a file of an earlier version that wrote it with all its
+// digits reads as well.
+TEST_F(RegattaCSV, ValuesKeptThroughSinglePrecisionTravelAsTyped)
+{
+    KlasseAnlegen(1, {{"KlName", "ORC"}});
+    Boot("1", 1);
+    Boot("2", 1, {{"GPH", 612.5}, {"ILC", 0.9876}, {"PLT", 2.0}});
+    // Stored as the entry import stored them: through single precision, past the field rules.
+    ASSERT_GT(double(999.9f), 999.9) << "the value lies above the field's range";
+    Table &roh = DataModule2->SeSta;
+    roh.SetFiltered(false);
+    ASSERT_TRUE(roh.Locate("SSNr", SSNr("1")));
+    roh.Edit();
+    Setzen(roh, {{"GPH", double(999.9f)}, {"ILC", double(1.0234f)}, {"PLD", double(0.1f)}, {"StGeld", double(25.5f)}});
+    roh.Post();
+    Exportieren(Pfad("einfach.csv"));
+    const QStringList zeilen = SplitTextLines(FromCodePage(ReadAll(Pfad("einfach_V4.7.csv"))));
+    QStringList werte;
+    for (const QString &z : zeilen)
+        if (z.startsWith("#Seg;"))
+            werte << z.section(';', 28, 31) + "|" + z.section(';', 41, 41);
+    EXPECT_EQ(werte, (QStringList{"1,0234;999,9;0;0,1|25,5", "0,9876;612,5;2;0|0"}));
+
+    NeueGruppe();
+    ImportierenErfolgreich(Pfad("einfach_V4.7.csv"));
+    TDataModule2 &dm = *DataModule2;
+    dm.Segler.SetFiltered(false);
+    ASSERT_TRUE(dm.Segler.Locate("SSNr", SSNr("1")));
+    EXPECT_EQ(dm.Segler.FieldByName("GPH").AsFloat(), 999.9) << "the value typed, not the single's";
+    EXPECT_EQ(dm.Segler.FieldByName("ILC").AsFloat(), 1.0234);
+    EXPECT_EQ(dm.Segler.FieldByName("PLD").AsFloat(), 0.1);
+    ASSERT_TRUE(dm.Segler.Locate("SSNr", SSNr("2")));
+    EXPECT_EQ(dm.Segler.FieldByName("ILC").AsFloat(), 0.9876) << "a value of full precision stays";
+
+    // As an earlier version wrote it.
+    QStringList alt = zeilen;
+    for (QString &z : alt)
+        z.replace(";999,9;", ";999,900024414063;").replace("1,0234;", "1,02339994907379;");
+    ASSERT_NE(alt, zeilen);
+    Schreiben(Pfad("alt.csv"), alt.filter(QRegularExpression("^#(Reg|Seg)")).replaceInStrings("Datensaetze=4;", "Datensaetze=3;"));
+    NeueGruppe();
+    ImportierenErfolgreich(Pfad("alt.csv"));
+    dm.Segler.SetFiltered(false);
+    ASSERT_TRUE(dm.Segler.Locate("SSNr", SSNr("1")));
+    EXPECT_EQ(dm.Segler.FieldByName("GPH").AsFloat(), 999.9);
+    EXPECT_EQ(dm.Segler.FieldByName("ILC").AsFloat(), 1.0234);
+}
+
+// Values outside their field's range (an earlier entry import stored them past the field rules)
+// would make the file unreadable at the other installation: they are listed, nothing is written.
+TEST_F(RegattaCSV, ValuesOutsideTheirRangeAreListedAndNothingIsWritten)
+{
+    KlasseAnlegen(1, {{"KlName", "ORC"}});
+    KlasseAnlegen(2, {{"KlName", "Opti"}});
+    Boot("1", 1, {{"StmName", "Hansen"}});
+    Boot("2", 1, {{"StmName", "Kühl"}});
+    // Stored as the entry import stored them: through a view without the field rules.
+    Table &roh = DataModule2->SeSta;
+    roh.SetFiltered(false);
+    ASSERT_TRUE(roh.Locate("SSNr", SSNr("1")));
+    roh.Edit();
+    Setzen(roh, {{"GPH", -99.9}, {"ILC", 5.0}, {"QualRg", 5000}});
+    roh.Post();
+    ASSERT_TRUE(roh.Locate("SSNr", SSNr("2")));
+    roh.Edit();
+    Setzen(roh, {{"PLT", double(2.0001f)}, {"StGeld2", 1000.0}, {"AnzZFP", 12}});
+    roh.Post();
+    Table &kl = DataModule2->Klass;
+    ASSERT_TRUE(kl.Locate("KlNr", 2));
+    kl.Edit();
+    kl.FieldByName("Q_Fakt").SetValue(0.5);
+    kl.Post();
+    KlassenLaden();
+
+    Dlg().Expect({MrOk,
+                  "Die Regattadaten wurden nicht exportiert: diese Werte würden die CSV-Datei unbrauchbar machen.\n\n"
+                  "Klasse 2 (Opti), Feld Q_Fakt: der Wert 0,5 liegt außerhalb des erlaubten Bereichs 1 bis 2\n"
+                  "Boot R1 (Hansen), Feld ILC: der Wert 5 liegt außerhalb des erlaubten Bereichs 0 bis 2\n"
+                  "Boot R1 (Hansen), Feld GPH: der Wert -99,9 liegt außerhalb des erlaubten Bereichs 0 bis 999,9\n"
+                  "Boot R1 (Hansen), Feld QualRg: der Wert 5000 liegt außerhalb des erlaubten Bereichs 0 bis 999\n"
+                  "Boot R2 (Kühl), Feld PLT: der Wert 2,0001 liegt außerhalb des erlaubten Bereichs 0 bis 2\n"
+                  "Boot R2 (Kühl), Feld AnzZFP: der Wert 12 liegt außerhalb des erlaubten Bereichs 1 bis 9\n"
+                  "Boot R2 (Kühl), Feld StGeld2: der Wert 1000 liegt außerhalb des erlaubten Bereichs 0 bis 999,99\n\n"
+                  "Bitte ändern Sie diese Werte und exportieren Sie dann erneut.",
+                  {}, MsgKind::Error, MsgButtons::Ok});
+    MainForm->ActExportCSVFile->trigger();
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList()) << "no file, not even its dialog";
+
+    // Mended on the sailors' table, the regatta exports and reads into another group.
+    ASSERT_TRUE(roh.Locate("SSNr", SSNr("1")));
+    roh.Edit();
+    Setzen(roh, {{"GPH", 99.9}, {"ILC", 1.0}, {"QualRg", 500}});
+    roh.Post();
+    ASSERT_TRUE(roh.Locate("SSNr", SSNr("2")));
+    roh.Edit();
+    Setzen(roh, {{"PLT", 2.0}, {"StGeld2", 10.0}, {"AnzZFP", 2}});
+    roh.Post();
+    ASSERT_TRUE(kl.Locate("KlNr", 2));
+    kl.Edit();
+    kl.FieldByName("Q_Fakt").SetValue(1.0);
+    kl.Post();
+    Exportieren(Pfad("gut.csv"));
+    NeueGruppe();
+    ImportierenErfolgreich(Pfad("gut_V4.7.csv"));
+    EXPECT_EQ(Saetze(DataModule2->Segler).size(), 2);
+}
+
+// A late fee that is empty stays empty (a late fee of 0 comes back empty as well: the file writes
+// both "0", as it does for the class factor).
+TEST_F(RegattaCSV, AnEmptyLateFeeStaysEmpty)
+{
+    KlasseAnlegen(1);
+    Boot("1", 1, {{"StGeld", 20.0}});
+    Boot("2", 1, {{"StGeld", 20.0}, {"StGeld2", 10.0}});
+    Boot("3", 1, {{"StGeld", 20.0}, {"StGeld2", 0.0}});
+    Exportieren(Pfad("gebuehr.csv"));
+    NeueGruppe();
+    ImportierenErfolgreich(Pfad("gebuehr_V4.7.csv"));
+    Table &s = DataModule2->Segler;
+    s.SetFiltered(false);
+    QStringList nach;
+    for (const char *b : {"1", "2", "3"}) {
+        ASSERT_TRUE(s.Locate("SSNr", SSNr(b)));
+        nach << (s.FieldByName("StGeld2").IsNull() ? QString("leer") : s.FieldByName("StGeld2").AsString());
+    }
+    EXPECT_EQ(nach, (QStringList{"leer", "10", "leer"}));
+    ASSERT_TRUE(s.Locate("SSNr", SSNr("1")));
+    EXPECT_EQ(s.FieldByName("StGeld").AsFloat(), 20.0);
+}
+
+// ---------------------------------------------------------------- race protocols
+
+// The project's file of version 4.7 keys its protocols "010100": they are stored under the key
+// the program builds, so that scoring finds them instead of adding its own.
+TEST_F(RegattaCSV, RaceProtocolsOfAnotherKeyFormAreStoredUnderTheProgramsKey)
+{
+    ASSERT_TRUE(HauptfensterZeigen());
+    ImportierenErfolgreich(Fixture("kiel_V4.7.csv"));
+    const QList<Datensatz> wf = Saetze(DataModule2->Wf);
+    QStringList keys;
+    for (const Datensatz &d : wf)
+        keys << d["KlWf"] + " " + d["KlNr"] + "/" + d["WfNr"] + " " + d["WfStart"];
+    EXPECT_EQ(keys, (QStringList{"0101G1 1/1 10:01", "0102G1 1/2 10:02", "0103G1 1/3 10:03", "0201G1 2/1 10:01",
+                                 "0202G1 2/2 10:02"}));
+
+    // Class 1 scored on its page: the imported protocols take the race's counts.
+    FormA->PageControl1->SetActivePage(FormA->TSheetWertung);
+    QApplication::processEvents();
+    FormA->EdWeKlNr->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(FormA->EdWeKlNr, "1");
+    QTest::keyClick(FormA->EdWeKlNr, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(AktKlNr, 1);
+    for (int w = 1; w <= 3; ++w)
+        if (!FormA->ChBWeWf[size_t(w)]->isChecked())
+            FormA->ChBWeWf[size_t(w)]->click();
+    FormA->WeStart->click();
+    ASSERT_FALSE(WertungAbgebrochen);
+    EXPECT_EQ(WfAnzahl(), 5) << "no protocol added beside the imported ones";
+    EXPECT_EQ(WfText("0101G1", "WfStart"), "10:01");
+    EXPECT_EQ(WfText("0101G1", "SegGemeldet"), "4");
+    EXPECT_EQ(WfText("0103G1", "SegGestartet"), "4");
+}
+
+// A group of an earlier version held an imported "010100" beside the "0101G1" its scoring added:
+// its file gives one protocol per race. Abandoned starts keep a digit of their own; a file read
+// twice adds nothing.
+TEST_F(RegattaCSV, TwoProtocolsOfOneRaceBecomeOne)
+{
+    const TCSVFelder f = CSVFelder();
+    auto wf = [&f](const QMap<QString, QString> &w) { return Zeile("#WfP;", f.Wf, w); };
+    Schreiben(Pfad("doppelt.csv"),
+              {wf({{"KlWf", "010100"}, {"KlNr", "1"}, {"WfNr", "1"}, {"WfArt", "Gültige Wf"}, {"WfStart", "10:01"},
+                   {"BahnLaenge", "2,5"}, {"SegGemeldet", ""}}),
+               wf({{"KlWf", "0101G1"}, {"KlNr", "1"}, {"WfNr", "1"}, {"WfArt", "Gültige Wf"}, {"WfStart", "10:05"},
+                   {"SegGemeldet", "4"}, {"SegGestartet", "4"}}),
+               wf({{"KlWf", "010200"}, {"KlNr", "1"}, {"WfNr", "2"}, {"WfArt", "Abgebrochen"}, {"WfStart", "11:00"}}),
+               wf({{"KlWf", "0102A1"}, {"KlNr", "1"}, {"WfNr", "2"}, {"WfArt", "Abgebrochen"}, {"WfStart", "11:30"}}),
+               wf({{"KlWf", "0103"}, {"KlNr", ""}, {"WfNr", ""}, {"WfArt", "Voll-Wf"}})});
+    ImportierenErfolgreich(Pfad("doppelt.csv"));
+    QStringList keys;
+    for (const Datensatz &d : Saetze(DataModule2->Wf))
+        keys << d["KlWf"] + " " + d["KlNr"] + "/" + d["WfNr"] + " " + d["WfStart"] + " " + d["BahnLaenge"] + " " +
+                    d["SegGemeldet"];
+    EXPECT_EQ(keys, (QStringList{"0101G1 1/1 10:05 2,5 4", "0102A1 1/2 11:30  ", "0102A2 1/2 11:00  ",
+                                 "0103V1 1/3   "}))
+        << "the values of the key in the program's form first, empty fields filled from the other";
+
+    const Alles einmal = Tabellen();
+    Importieren(Pfad("doppelt.csv"),
+                {Enthaelt(FehlerNrBox(857)),
+                 Enthaelt("Zeile 1 der CSV-Datei (Wettfahrt-Protokoll, \"#WfP;\") kann nicht übernommen werden:\n\n"
+                          "Das Protokoll \"0101G1\" (in der Datei \"010100\") ist bereits vorhanden.")});
+    EXPECT_EQ(Tabellen(), einmal);
+    // Only the abandoned start of the earlier form: the same start is found by its values.
+    Schreiben(Pfad("abgebrochen.csv"),
+              {wf({{"KlWf", "010200"}, {"KlNr", "1"}, {"WfNr", "2"}, {"WfArt", "Abgebrochen"}, {"WfStart", "11:00"}})});
+    Importieren(Pfad("abgebrochen.csv"),
+                {Enthaelt(FehlerNrBox(857)),
+                 Enthaelt("Der abgebrochene Start der Wettfahrt 2 der Klasse 1 ist bereits vorhanden (Protokoll "
+                          "\"0102A2\").")});
+    EXPECT_EQ(Tabellen(), einmal);
+}
+
+// ---------------------------------------------------------------- saved state
+
+// An import that stored records leaves the group modified, also when the header is all it holds
+// and the header was posted since the group was opened.
+TEST_F(RegattaCSV, AnImportMarksTheGroupModified)
+{
+    Table &r = DataModule2->Regatta;
+    r.Edit();
+    r.FieldByName("RegName").SetAsString("Vorher");
+    r.Post();
+    Dlg().QueueFile(Pfad("Gruppe"));
+    DateigruppeSpeichernUnter();
+    ASSERT_TRUE(SpeichernStatus(0));
+    Schreiben(Pfad("kopf.csv"), {Zeile("#Reg_V4.7;", CSVFelder().Regatta, {{"RegName", "Aus der Datei"}})});
+    ImportierenErfolgreich(Pfad("kopf.csv"));
+    EXPECT_EQ(r.FieldByName("RegName").AsString(), "Aus der Datei");
+    EXPECT_FALSE(SpeichernStatus(0));
+    Dlg().ExpectBoxContaining(kSichern, MrNo);
+    MainForm->ActFileClose->trigger();
+    EXPECT_FALSE(r.Active());
 }

@@ -253,7 +253,7 @@ TEST_F(GroupFaults, AFileThatHoldsAnotherTableOfTheGroupIsReportedWithItsNameAnd
     MainForm->ActFileClose->trigger();
     struct Fall {
         const char *ext, *von, *was, *feld;
-    } faelle[] = {{".R47", ".K47", "die Daten der Regatta", "RegName"},
+    } faelle[] = {{".R47", ".K47", "die Daten", "RegName"},
                   {".K47", ".R47", "die Klassen", "KlNr"},
                   {".K47", ".S47", "die Klassen", "KlNr"},
                   {".S47", ".K47", "die Segler", "SSNr"},
