@@ -331,7 +331,8 @@ QString DateiWert(const TFeld &f, const QVariant &v, FieldType typ)
 
 // Writes the records of a view in its current order: each record a line of the tag and every
 // value followed by ";". Texts that would not come back and values the import would refuse are
-// noted instead, with `wer` naming the record. The field rules (ranges) are those of `regeln`, the group's table.
+// noted instead, with `wer` naming the record. The field rules (ranges) are those of `regeln`,
+// the group's table.
 template <class Nehmen, class Wer>
 void SaetzeSchreiben(TExport &x, Table &t, Table &regeln, Satz satz, Nehmen nehmen, Wer wer)
 {

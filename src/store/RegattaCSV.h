@@ -5,16 +5,19 @@
 // "#Crw;", "#Er;", "#WfP;") and every value followed by ";", nothing quoted or escaped. Only the
 // class remark may hold ";" and line breaks (its record then runs over several lines); the header's
 // GrafikName holds its one ";" as ":". Floats are written with "," and read with "," or ".".
-// Files of version 4.6 (fewer fields in four record kinds) are read as well.
+// The header ends with the number of records of the file ("Datensaetze=N;"). Files of version
+// 4.6 (fewer fields in four record kinds) are read as well.
 //
 // Invariants:
-//  - The export writes a file only when every text it would write comes back unchanged; texts
-//    that would break the file are listed, record and field, and nothing is written. The file is
-//    written whole or not at all.
+//  - The export writes a file only when every text it would write comes back unchanged and every
+//    value lies within its field's range; what would break the file or its import is listed,
+//    record and field, and nothing is written. The file is written whole or not at all.
 //  - The import is all or nothing: its posts are one transaction over every table. A record that
 //    cannot be stored rolls every table back, on disk and in the open cursors, and names its
-//    line; the success box comes only after the commit. Malformed input ends in such a refusal,
-//    never in a crash or a hang.
+//    line; so does a file cut off (a record short of its values or of its line end, fewer records
+//    than the header gives). The success box comes only after the commit. Malformed input ends in
+//    such a refusal, never in a crash or a hang.
+//  - Race protocols are stored under the key the program builds, one per class and counting race.
 #pragma once
 #include <QString>
 #include <QStringList>
