@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace tmk;
@@ -52,8 +54,9 @@ void FrischeGruppe()
         Verletzt("the group could not be emptied again");
 }
 
-// Every record of every table of the group, as texts.
-QStringList Inhalt()
+// Every record of every table of the group, each field as `text` gives it (a field it gives
+// nothing for is left out).
+QStringList Tabellen(const std::function<std::optional<QString>(const Table &, const Field &)> &text)
 {
     TDataModule2 &dm = *DataModule2;
     QStringList out;
@@ -67,11 +70,18 @@ QStringList Inhalt()
         for (probe.First(); !probe.Eof(); probe.Next()) {
             QStringList z;
             for (const Field *f : probe.Fields())
-                z << f->AsString();
+                if (const std::optional<QString> s = text(*t, *f))
+                    z << *s;
             out << z.join(QLatin1Char('|'));
         }
     }
     return out;
+}
+
+// Every record of every table of the group, as texts.
+QStringList Inhalt()
+{
+    return Tabellen([](const Table &, const Field &f) { return std::optional<QString>(f.AsString()); });
 }
 
 // Every record of every table as the program reads its values (a number not set reads 0, a flag
@@ -80,38 +90,23 @@ QStringList Inhalt()
 // ",:" and so reads back as ",;".
 QStringList Werte()
 {
-    TDataModule2 &dm = *DataModule2;
-    QStringList out;
-    for (Table *t : {&dm.Regatta, &dm.Klassen, &dm.Segler, &dm.Crew, &dm.Ergeb, &dm.Wf}) {
-        out << QStringLiteral("== ") + t->Name();
-        if (!t->Active())
-            continue;
-        Table probe(QStringLiteral("Probe"));
-        probe.SetTableName(t->FilePath());
-        probe.Open();
-        for (probe.First(); !probe.Eof(); probe.Next()) {
-            QStringList z;
-            for (const Field *f : probe.Fields()) {
-                const QString name = f->FieldName();
-                if (name == QLatin1String("RegBemerk") || name == QLatin1String("WfBemerkung") ||
-                    (t == &dm.Segler && name == QLatin1String("Sort")))
-                    continue;
-                switch (f->DataType()) {
-                case FieldType::Float: z << QString::number(f->AsFloat(), 'g', 17); break;
-                case FieldType::Smallint:
-                case FieldType::Integer: z << QString::number(f->AsInteger()); break;
-                case FieldType::Boolean: z << (f->AsBoolean() ? QStringLiteral("J") : QStringLiteral("N")); break;
-                default:
-                    if (t == &dm.Regatta && name == QLatin1String("GrafikName") && !f->AsString().contains(QLatin1Char(';')))
-                        z << QStringLiteral(",;");
-                    else
-                        z << f->AsString();
-                }
-            }
-            out << z.join(QLatin1Char('|'));
+    return Tabellen([](const Table &t, const Field &f) -> std::optional<QString> {
+        const TDataModule2 &dm = *DataModule2;
+        const QString name = f.FieldName();
+        if (name == QLatin1String("RegBemerk") || name == QLatin1String("WfBemerkung") ||
+            (&t == &dm.Segler && name == QLatin1String("Sort")))
+            return std::nullopt;
+        switch (f.DataType()) {
+        case FieldType::Float: return QString::number(f.AsFloat(), 'g', 17);
+        case FieldType::Smallint:
+        case FieldType::Integer: return QString::number(f.AsInteger());
+        case FieldType::Boolean: return f.AsBoolean() ? QStringLiteral("J") : QStringLiteral("N");
+        default:
+            if (&t == &dm.Regatta && name == QLatin1String("GrafikName") && !f.AsString().contains(QLatin1Char(';')))
+                return QStringLiteral(",;");
+            return f.AsString();
         }
-    }
-    return out;
+    });
 }
 
 // The lines that differ, for the report of a broken rule.

@@ -143,6 +143,16 @@ protected:
     {
         Importieren(datei, {{MrOk, kErfolg, {}, MsgKind::Warning, MsgButtons::Ok}});
     }
+    // A refused import: the box with the number of the reader that failed, then the refusal with
+    // where and why (the line and record kind, the reason).
+    void ImportierenAbgewiesen(const QString &datei, int nr, const QString &woUndWarum)
+    {
+        Importieren(datei, {Enthaelt(FehlerNrBox(nr)),
+                            {MrOk,
+                             "Die Regattadaten wurden nicht importiert.\n" + woUndWarum +
+                                 "\n\nDie Tabellen der Dateigruppe sind unverändert.",
+                             {}, MsgKind::Error, MsgButtons::Ok}});
+    }
     static ExpectedBox Enthaelt(const QString &teil) { return {MrOk, {}, teil, {}, {}}; }
     // A fresh group, the unsaved one closed without saving.
     void NeueGruppe()
@@ -660,13 +670,9 @@ TEST_F(RegattaCSV, ADuplicateClassOnLineSevenLeavesEveryTableAsBefore)
                Zeile("#Crw;", CSVFelder().Crew, {{"SSNr", "00          1GER&&&0100"}, {"Crew4Name", "X"}}),
                Zeile("#Er;", CSVFelder().Ergeb, {{"SSNr", "00          1GER&&&0100"}, {"Wfx", "1"}, {"Wf", "1"}}),
                Zeile("#WfP;", CSVFelder().Wf, {{"KlWf", "0101"}, {"KlNr", "1"}}), KlasseZeile("1", "Opti doppelt")});
-    Importieren(Pfad("doppelt.csv"),
-                {Enthaelt(FehlerNrBox(853)),
-                 {MrOk,
-                  "Die Regattadaten wurden nicht importiert.\nZeile 7 der CSV-Datei (Klasse, \"#Kla;\") kann nicht "
-                  "übernommen werden:\n\nDie Klasse 1 ist bereits vorhanden.\n\nDie Tabellen der Dateigruppe sind "
-                  "unverändert.",
-                  {}, MsgKind::Error, MsgButtons::Ok}});
+    ImportierenAbgewiesen(Pfad("doppelt.csv"), 853,
+                          "Zeile 7 der CSV-Datei (Klasse, \"#Kla;\") kann nicht übernommen werden:\n\nDie Klasse 1 ist "
+                          "bereits vorhanden.");
 
     EXPECT_EQ(Tabellen(), vorher);
     EXPECT_EQ(Platte(), platte);
@@ -711,12 +717,8 @@ TEST_F(RegattaCSV, EachRecordKindsFailureShowsItsNumberAndLine)
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.zeile.toStdString());
         Schreiben(Pfad("fehler.csv"), {KlasseZeile("9", "gut"), "ohne Raute", fall.zeile});
-        Importieren(Pfad("fehler.csv"), {Enthaelt(FehlerNrBox(fall.nr)),
-                                         {MrOk,
-                                          "Die Regattadaten wurden nicht importiert.\nZeile 3 der CSV-Datei (" + fall.art +
-                                              ") kann nicht übernommen werden:\n\n" + fall.grund +
-                                              "\n\nDie Tabellen der Dateigruppe sind unverändert.",
-                                          {}, MsgKind::Error, MsgButtons::Ok}});
+        ImportierenAbgewiesen(Pfad("fehler.csv"), fall.nr,
+                              "Zeile 3 der CSV-Datei (" + fall.art + ") kann nicht übernommen werden:\n\n" + fall.grund);
         EXPECT_EQ(Tabellen(), vorher);
     }
 }
@@ -848,21 +850,13 @@ TEST_F(RegattaCSV, AFileCutOffIsRefusedWholeWithItsLine)
     SpeichernStatus(1);
     const Alles vorher = Tabellen();
     const QList<QStringList> platte = Platte();
-    Importieren(Fixture("kiel_mitten_im_satz_V4.7.csv"),
-                {Enthaelt(FehlerNrBox(854)),
-                 {MrOk,
-                  "Die Regattadaten wurden nicht importiert.\nZeile 9 der CSV-Datei (Segler, \"#Seg;\") kann nicht "
-                  "übernommen werden:\n\nDie CSV-Datei endet mitten in diesem Datensatz (ohne Zeilenende): sie ist "
-                  "abgeschnitten.\n\nDie Tabellen der Dateigruppe sind unverändert.",
-                  {}, MsgKind::Error, MsgButtons::Ok}});
+    ImportierenAbgewiesen(Fixture("kiel_mitten_im_satz_V4.7.csv"), 854,
+                          "Zeile 9 der CSV-Datei (Segler, \"#Seg;\") kann nicht übernommen werden:\n\nDie CSV-Datei "
+                          "endet mitten in diesem Datensatz (ohne Zeilenende): sie ist abgeschnitten.");
     EXPECT_EQ(Tabellen(), vorher);
-    Importieren(Fixture("kiel_am_zeilenende_V4.7.csv"),
-                {Enthaelt(FehlerNrBox(851)),
-                 {MrOk,
-                  "Die Regattadaten wurden nicht importiert.\nDie CSV-Datei endet nach Zeile 8 mit 5 der 32 Datensätze, "
-                  "die ihr Kopf ankündigt: sie ist unvollständig (abgeschnitten).\n\nDie Tabellen der Dateigruppe sind "
-                  "unverändert.",
-                  {}, MsgKind::Error, MsgButtons::Ok}});
+    ImportierenAbgewiesen(Fixture("kiel_am_zeilenende_V4.7.csv"), 851,
+                          "Die CSV-Datei endet nach Zeile 8 mit 5 der 32 Datensätze, die ihr Kopf ankündigt: sie ist "
+                          "unvollständig (abgeschnitten).");
     EXPECT_EQ(Tabellen(), vorher);
     EXPECT_EQ(Platte(), platte);
     EXPECT_TRUE(SpeichernStatus(0)) << "nothing changed: still saved";
@@ -945,13 +939,9 @@ TEST_F(RegattaCSV, ARecordWithFewerValuesThanItsLayoutIsRefused)
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.zeilen.join('\n').toStdString());
         Schreiben(Pfad("kurz.csv"), QStringList{KlasseZeile("9", "gut")} + fall.zeilen);
-        Importieren(Pfad("kurz.csv"), {Enthaelt(FehlerNrBox(fall.nr)),
-                                       {MrOk,
-                                        QStringLiteral("Die Regattadaten wurden nicht importiert.\nZeile %1 der CSV-Datei (")
-                                                .arg(fall.zeilen.size() + 1) +
-                                            fall.art + ") kann nicht übernommen werden:\n\n" + fall.grund +
-                                            "\n\nDie Tabellen der Dateigruppe sind unverändert.",
-                                        {}, MsgKind::Error, MsgButtons::Ok}});
+        ImportierenAbgewiesen(Pfad("kurz.csv"), fall.nr,
+                              QStringLiteral("Zeile %1 der CSV-Datei (").arg(fall.zeilen.size() + 1) + fall.art +
+                                  ") kann nicht übernommen werden:\n\n" + fall.grund);
         EXPECT_EQ(Tabellen(), vorher);
     }
 }
