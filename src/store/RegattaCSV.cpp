@@ -578,10 +578,13 @@ void TCSVImport::Lesen(const QStringList &zeilen, bool zeilenendeAmSchluss)
 {
     static const QString kArten = QStringLiteral("CEKRSW");
     if (DataModule2->Wf.Active()) {
+        // The keys as Satzzeile finds them: the value after the tag of a "#WfP" line.
         const Field &klWf = DataModule2->Wf.FieldByName(QStringLiteral("KlWf"));
-        for (const QString &z : zeilen)
-            if (z.startsWith(QLatin1String("#WfP;")))
-                dateiProtokolle_.insert(klWf.Coerce(z.section(QLatin1Char(';'), 1, 1)).toString());
+        for (const QString &z : zeilen) {
+            const qsizetype semikolon = z.indexOf(QLatin1Char(';'));
+            if (semikolon >= 3 && z.startsWith(QLatin1String("#WfP")))
+                dateiProtokolle_.insert(klWf.Coerce(z.mid(semikolon + 1).section(QLatin1Char(';'), 0, 0)).toString());
+        }
     }
     for (qsizetype i = 0; i < zeilen.size();) {
         const QString &z = zeilen[i];
@@ -951,9 +954,11 @@ void TCSVImport::Protokoll(const QString &text)
         protokolle_[schluessel] = inForm;
         return;
     }
-    // Taken by a record the group held before, or by one of this file in the same form.
+    // Taken by a record the group held before, or by one of this file in the same form (or by
+    // another abandoned start: two of them are never one).
     const auto frueher = protokolle_.find(schluessel);
-    if (frueher == protokolle_.end() || (frueher->second && inForm))
+    const bool abgebrochen = schluessel.size() == 6 && schluessel[4] == QLatin1Char('A');
+    if (frueher == protokolle_.end() || (frueher->second && inForm) || abgebrochen)
         throw Fehler(inForm ? QStringLiteral("Das Protokoll \"%1\" ist bereits vorhanden.").arg(schluessel)
                             : QStringLiteral("Das Protokoll \"%1\" (in der Datei \"%2\") ist bereits vorhanden.")
                                   .arg(schluessel, dateiSchluessel));
