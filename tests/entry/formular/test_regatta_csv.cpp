@@ -1116,20 +1116,13 @@ TEST_F(RegattaCSV, RaceProtocolsOfAnotherKeyFormAreStoredUnderTheProgramsKey)
 
 // A group of an earlier version held an imported "010100" beside the "0101G1" its scoring added:
 // its file gives one protocol per race. Abandoned starts keep a digit of their own; a file read
-// twice adds nothing.
+// twice adds nothing. The file: 010100 and 0101G1 of race 1, an abandoned start 010200 beside
+// 0102A1, a "Voll-Wf" keyed "0103" without class and race numbers.
 TEST_F(RegattaCSV, TwoProtocolsOfOneRaceBecomeOne)
 {
     const TCSVFelder f = CSVFelder();
     auto wf = [&f](const QMap<QString, QString> &w) { return Zeile("#WfP;", f.Wf, w); };
-    Schreiben(Pfad("doppelt.csv"),
-              {wf({{"KlWf", "010100"}, {"KlNr", "1"}, {"WfNr", "1"}, {"WfArt", "Gültige Wf"}, {"WfStart", "10:01"},
-                   {"BahnLaenge", "2,5"}, {"SegGemeldet", ""}}),
-               wf({{"KlWf", "0101G1"}, {"KlNr", "1"}, {"WfNr", "1"}, {"WfArt", "Gültige Wf"}, {"WfStart", "10:05"},
-                   {"SegGemeldet", "4"}, {"SegGestartet", "4"}}),
-               wf({{"KlWf", "010200"}, {"KlNr", "1"}, {"WfNr", "2"}, {"WfArt", "Abgebrochen"}, {"WfStart", "11:00"}}),
-               wf({{"KlWf", "0102A1"}, {"KlNr", "1"}, {"WfNr", "2"}, {"WfArt", "Abgebrochen"}, {"WfStart", "11:30"}}),
-               wf({{"KlWf", "0103"}, {"KlNr", ""}, {"WfNr", ""}, {"WfArt", "Voll-Wf"}})});
-    ImportierenErfolgreich(Pfad("doppelt.csv"));
+    ImportierenErfolgreich(Fixture("protokolle_V4.7.csv"));
     QStringList keys;
     for (const Datensatz &d : Saetze(DataModule2->Wf))
         keys << d["KlWf"] + " " + d["KlNr"] + "/" + d["WfNr"] + " " + d["WfStart"] + " " + d["BahnLaenge"] + " " +
@@ -1139,7 +1132,7 @@ TEST_F(RegattaCSV, TwoProtocolsOfOneRaceBecomeOne)
         << "the values of the key in the program's form first, empty fields filled from the other";
 
     const Alles einmal = Tabellen();
-    Importieren(Pfad("doppelt.csv"),
+    Importieren(Fixture("protokolle_V4.7.csv"),
                 {Enthaelt(FehlerNrBox(857)),
                  Enthaelt("Zeile 1 der CSV-Datei (Wettfahrt-Protokoll, \"#WfP;\") kann nicht übernommen werden:\n\n"
                           "Das Protokoll \"0101G1\" (in der Datei \"010100\") ist bereits vorhanden.")});
