@@ -241,6 +241,14 @@ void EigeneGruppenZurueck()
     }
 }
 
+// The current split back, and the classes count their boats in it again.
+void GruppenZurueckUndZaehlen()
+{
+    EigeneGruppenZurueck();
+    if (DataModule2 != nullptr && DataModule2->Seg.Active())
+        KlassenSeglerZaehlen(Zaehlen::AuchGespeichert);
+}
+
 // Result entry without a class name or race: no boat shown, its areas locked.
 void ErgAuswahlLeeren(TOberflaeche &form)
 {
@@ -269,7 +277,7 @@ void GruppenWfNachwerten()
     auto aufraeumen = qScopeGuard([&] {
         try {
             if (!zurueck)
-                EigeneGruppenZurueck();
+                GruppenZurueckUndZaehlen();
         } catch (...) {
             // The failure that ended the re-scoring is the one reported.
         }
@@ -303,7 +311,7 @@ void GruppenWfNachwerten()
             Wertungslauf();
         }
     }
-    EigeneGruppenZurueck();
+    GruppenZurueckUndZaehlen();
     zurueck = true;
 
     if (GrupNachwertungFaellig) {

@@ -166,14 +166,14 @@ bool KlasseHatSegler(int n)
     return !t.Eof();
 }
 
-void KlassenSeglerZaehlen()
+void KlassenSeglerZaehlen(Zaehlen wann)
 {
     TDataModule2 &dm = *DataModule2;
     if (dm.Seg.Active()) {
         if (dm.Segler.Editing())
             dm.Segler.Post();
     }
-    if (SpeichernStatus(0))
+    if (wann == Zaehlen::NurUngespeichert && SpeichernStatus(0))
         return; // nothing is counted while the regatta is saved
     if (!dm.Seg.Active())
         return; // nothing counted: the classes keep their counts
@@ -208,6 +208,7 @@ void KlassenSeglerZaehlen()
     // count's own posts then check nothing.
     if (dm.Klassen.Editing())
         dm.Klassen.Post();
+    const bool gespeichert = SpeichernStatus(0);
     const QScopedValueRollback<bool> routine(RoutinePostet, true);
     TableWalk halt(dm.Klassen, TableWalk::FreezeOnly);
     dm.Klassen.First();
@@ -221,6 +222,8 @@ void KlassenSeglerZaehlen()
         dm.Klassen.Next();
     }
     dm.Klassen.First();
+    if (gespeichert)
+        SpeichernStatus(1);
 }
 
 bool CrewLeer()

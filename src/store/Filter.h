@@ -20,8 +20,13 @@ void FilterWfKlasse(int n);
 bool KlasseHatSegler(int n);
 // Posts a pending edit of Seg so that its result is written.
 void SegPosten();
-// Recounts the boats of every class while data are unsaved.
-void KlassenSeglerZaehlen();
+// When the boats are counted: the usual count runs only while data are unsaved (a saved regatta
+// holds the counts it was saved with); a routine that moves boats into other classes without
+// marking the regatta modified (a provisional group split and its end) counts in any case, and a
+// saved regatta stays saved, since the counts follow from the split alone.
+enum class Zaehlen { NurUngespeichert, AuchGespeichert };
+// Recounts the boats of every class (Anz_Segler of Klassen and of the Klasse entries).
+void KlassenSeglerZaehlen(Zaehlen wann = Zaehlen::NurUngespeichert);
 // True when no crew record holds anything besides its key (also when Crew is closed).
 bool CrewLeer();
 // Deletes all results of the boat with this key.

@@ -437,9 +437,14 @@ void ErgebnisseUebernehmen()
                             if (kl.Erg_Art != QLatin1String("R"))
                                 neuGeseg = EeGesegZeit(neuStart, neuStop);
                         } else if (kl.GR_Wert && GrupNachwertungFaellig) {
-                            // Sailed in another group's class: it leaves this entry.
-                            neuSave = pkl.AsString();
-                            neuPkl.clear();
+                            // Sailed in another group's class: it is in that class for this race
+                            // too, outside this entry. Only a boat whose own class is a group
+                            // class moves, since only such a class is given back afterwards.
+                            const int eigene = KlassenIndex(pkl.AsString());
+                            if (eigene > 0 && Klasse[size_t(eigene)].GR_Wert) {
+                                neuSave = pkl.AsString();
+                                neuPkl = it->pklGr;
+                            }
                         }
                     }
                 } else {
@@ -470,6 +475,9 @@ void ErgebnisseUebernehmen()
     }
     if (e.Active())
         FilterErgebWf(0);
+    // The boats are in the split the race was sailed in: the classes count them so.
+    if (GrupNachwertungFaellig && seg.Active())
+        KlassenSeglerZaehlen(Zaehlen::AuchGespeichert);
     ErgEingabeSortieren();
 }
 

@@ -5,6 +5,8 @@
 
 #include "scoring/Nachwertung.h"
 
+#include <array>
+
 using namespace tmk;
 using namespace tmtest;
 
@@ -92,9 +94,11 @@ TEST_F(GruppenNachwertung, TheRaceIsScoredInItsOwnSplitAndTheCurrentSplitComesBa
 {
     Aufbauen();
     RennenDerAltenEinteilung();
-    // Result entry put the boats into the groups they sailed race 1 in.
-    EXPECT_EQ(PKl(), (QStringList{"1", "1", "", ""}));
+    // Result entry put the boats into the groups they sailed race 1 in, also those of the
+    // group not chosen.
+    EXPECT_EQ(PKl(), (QStringList{"1", "1", "2", "2"}));
     EXPECT_EQ(SegWert(a, "SavePKl"), "2");
+    EXPECT_EQ(SegWert(c, "SavePKl"), "1");
     SpeichernStatus(1);
 
     Dlg().Expect({MrOk, kWiederHergestellt, {}, MsgKind::Information, MsgButtons::Ok});
@@ -149,6 +153,93 @@ TEST_F(GruppenNachwertung, AFailedScoringStillRestoresTheCurrentSplit)
     EXPECT_FALSE(NachwertungAktiv);
     EXPECT_EQ(F().EdEWfNr->text(), "");
     EXPECT_EQ(tmk::Klasse[1].Anz_Strei, 1);
+}
+
+// ---------------------------------------------------------------- the counts of the classes
+
+// Group classes 1, 2 and 3 and the overall class 10. Races 1 and 2 were sailed by the meander
+// over three groups (1, 2, 3, 3, 2, 1, ...: 13, 13 and 14 boats); since then the gold and silver
+// finals split the 40 boats into classes 1 and 2 with 20 each, class 3 is empty.
+class GruppenZaehlen : public GruppenNachwertung, public ::testing::WithParamInterface<bool> {
+protected:
+    void Aufbauen()
+    {
+        Klasse(1, "Gold", "R", "P", "LPS", QString(), true);
+        Klasse(2, "Silber", "R", "P", "LPS", QString(), true);
+        Klasse(3, "Gruppe 3", "R", "P", "LPS", QString(), true);
+        Klasse(10, "Gesamt", "R", "S", "LPS", QString(), true);
+        for (int k : {1, 2, 3, 10})
+            KlasseSetzen(k, {{"Gewert_Wf", "220000000000000"}});
+        std::array<int, 4> rang{};
+        for (int i = 0; i < 40; ++i) {
+            const int gruppe = std::array{1, 2, 3, 3, 2, 1}[size_t(i % 6)];
+            const QString key = Boot(QString::number(101 + i), i < 20 ? 1 : 2);
+            SeglerSetzen(key, {{"SK1", "10"}});
+            ++rang[size_t(gruppe)];
+            for (int wf : {1, 2})
+                Ergebnis(key, wf, {{"GesegRang", QString::number(rang[size_t(gruppe)])},
+                                   {"PKlGr", QString::number(gruppe)}});
+            boote << key;
+        }
+        KlassenSeglerZaehlen();
+        ASSERT_EQ(Anzahlen(), (QList<int>{20, 20, 0, 40}));
+    }
+    // Anz_Segler of classes 1, 2, 3 and 10 as the checks read them; the classes file must agree.
+    static QList<int> Anzahlen()
+    {
+        QList<int> l;
+        for (int k : {1, 2, 3, 10}) {
+            l << tmk::Klasse[size_t(k)].Anz_Segler;
+            Table &t = DataModule2->Klassen;
+            if (!t.Locate("KlNr", k) || t.FieldByName("Anz_Segler").AsInteger() != l.last())
+                ADD_FAILURE() << "class " << k << ": the classes file holds another count";
+        }
+        return l;
+    }
+    QStringList boote;
+};
+
+INSTANTIATE_TEST_SUITE_P(GespeichertOderNicht, GruppenZaehlen, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "saved" : "modified"; });
+
+TEST_P(GruppenZaehlen, TheCountsFollowTheSplitAndARankIsNotRefusedByAStaleCount)
+{
+    Aufbauen();
+    const bool gespeichert = GetParam();
+    SpeichernStatus(gespeichert ? 1 : 2);
+
+    // Class 1, race 2: the boats are in the split of race 2, and the classes count them so.
+    ErgSeiteZeigen();
+    ErgKlasseTippen("1");
+    Dlg().ExpectBoxContaining(QStringLiteral("in einer anderen Gruppeneinteilung gesegelt!"), MrYes);
+    Dlg().ExpectBoxContaining(QStringLiteral("Die Gruppeneinteilung entspricht jetzt wieder der"));
+    WfTippen("2");
+    ASSERT_TRUE(GrupNachwertungFaellig);
+    EXPECT_EQ(Anzahlen(), (QList<int>{13, 13, 14, 40}));
+    EXPECT_EQ(SegWert(boote[1], "PKl"), "2") << "sailed race 2 in group 2";
+    EXPECT_EQ(SegWert(boote[1], "SavePKl"), "1");
+    EXPECT_EQ(SegWert(boote[2], "PKl"), "3");
+    EXPECT_EQ(Seg().RecordCount(), 13) << "the entry lists the boats of group 1 in race 2";
+
+    // Leaving the page scores race 2 there and brings the finals back, counted again.
+    Dlg().Expect({MrOk,
+                  QStringLiteral("Die Wettfahrt  2  wurde in der ursprünglichen Gruppeneinteilung erneut gewertet!\r"
+                                 "Danach wurde die aktuelle Gruppeneinteilung wieder hergestellt!"),
+                  {}, MsgKind::Information, MsgButtons::Ok});
+    SeiteVerlassen();
+    EXPECT_EQ(Anzahlen(), (QList<int>{20, 20, 0, 40}));
+    EXPECT_EQ(SegWert(boote[1], "PKl"), "1");
+    EXPECT_EQ(SegWert(boote[1], "SavePKl"), "");
+    EXPECT_EQ(SegWert(boote[22], "PKl"), "2");
+    EXPECT_EQ(SpeichernStatus(0), gespeichert) << "the counts alone leave the unsaved state as it was";
+
+    // The next race of the silver final: rank 1 is taken without a question.
+    ErgSeiteZeigen();
+    Laden("2", "3");
+    ASSERT_EQ(Seg().RecordCount(), 20);
+    Eintragen(boote[25], F().EdERang, "1");
+    EXPECT_EQ(ErgWert(boote[25], 3, "GesegRang"), "1");
+    EXPECT_EQ(Dlg().Queued(), 0);
 }
 
 } // namespace
