@@ -130,11 +130,10 @@ TGrupKlassenPruefung GrupKlassenText(bool meander, int geplant)
         } else {
             for (int n = geplant + 1; n <= 4; ++n)
                 g.GrupKlassen[size_t(n - 1)] = 0;
-            GrupKlassenAnzeige = QString::number(GrSlot(1));
-            for (int n = 2; n < geplant; ++n)
-                GrupKlassenAnzeige += QStringLiteral(", ") + QString::number(GrSlot(n));
-            if (geplant > 1)
-                GrupKlassenAnzeige += QStringLiteral(" und ") + QString::number(GrSlot(geplant));
+            std::vector<int> klassen;
+            for (int n = 1; n <= std::max(geplant, 1); ++n)
+                klassen.push_back(GrSlot(n));
+            GrupKlassenAnzeige = ZahlenAufzaehlung(klassen);
         }
     } else if (p.Primaerklassen < 2) {
         p.Ergebnis = GrupZuWenigFarbklassen;
@@ -304,7 +303,7 @@ int GrupNeuWerten()
     SekKlassenWerten(gesamt);
     const QScopedValueRollback<bool> nachwertung(NachwertungAktiv, true);
     Wertungslauf();
-    return GrupOhneFehler;
+    return WertungAbgebrochen ? GrupGesamtwertungAbgebrochen : GrupOhneFehler;
 }
 
 void GrupParameterSpeichern()

@@ -27,6 +27,8 @@ enum TGrupFehler : int {
     GrupFinalKlasseFehlt = 5,
     GrupFinalKlasseFalsch = 6,
     GrupSK1Lueckenhaft = 7,
+    // The overall class's scoring was cancelled; its checks have said why.
+    GrupGesamtwertungAbgebrochen = 8,
 };
 
 // The class of each colour B, G, R, Y (in the order of GrupFarben); 0 none.
@@ -75,7 +77,8 @@ void GrupFinaleZuordnen(const std::vector<Bookmark> &gitterFolge);
 void GrupWfFixieren();
 // Scores the overall class (slot 5) with its group classes on the current split, which brings
 // the boats' GesamtRg up to date; only once races were scored. GrupSK1Lueckenhaft, scoring
-// nothing, when a boat's SK1 is not slot 5.
+// nothing, when a boat's SK1 is not slot 5; GrupGesamtwertungAbgebrochen when the overall
+// class's run was cancelled (its ranks are not those of the races sailed).
 int GrupNeuWerten();
 
 // Stores GrupParameter into Regatta (the gold and silver classes only with GrupArt 3).

@@ -4,6 +4,7 @@
 #include "scoring/WertLaden.h"
 #include "scoring/WertListe.h"
 #include "scoring/WertRundgang.h"
+#include "scoring/Wertung.h"
 #include "scoring/WertungOberflaeche.h"
 #include "scoring/WertungSeite.h"
 #include "scoring/Wertungslauf.h"
@@ -89,6 +90,10 @@ void SekKlassenWerten(int k)
         QString flags = GewerteteWf;
         if (const auto wf = GespeicherteWf(j))
             flags = *wf;
+        // A group class that has scored no race yet has nothing to give: a run would only ask
+        // about its discards and write empty totals.
+        if (AnzGewerteteWfZaehlen(flags) == 0)
+            continue;
         KlasseNachwerten(j, flags);
     }
     KlasseZurueck(k, eigene);

@@ -174,8 +174,10 @@ void ErgebnisseLaden(const QString &ssnr, int pkl, const ErgebLeseFelder &f, con
         if (!ZeitTextLeer(berechZeit))
             erg.BerechZeit = ZeitTextInSek(berechZeit);
         const QString pkt = f.WfPkt->AsString();
-        if (!pkt.isEmpty())
+        if (!pkt.isEmpty()) {
             erg.WfPkt = GespeichertePunkte(pkt);
+            erg.PktGespeichert = true;
+        }
     }
 }
 

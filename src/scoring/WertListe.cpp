@@ -252,6 +252,17 @@ bool WfGerechnet(const QString &flags, int w)
     return k == QLatin1Char('1') || k == QLatin1Char('3') || k == QLatin1Char('4');
 }
 
+QString ZahlenAufzaehlung(const std::vector<int> &zahlen)
+{
+    QString text;
+    for (size_t i = 0; i < zahlen.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == zahlen.size() ? QStringLiteral(" und ") : QStringLiteral(", ");
+        text += QString::number(zahlen[i]);
+    }
+    return text;
+}
+
 QString SteuermannText(const QString &name, const QString &vorname)
 {
     QString text = name;

@@ -24,6 +24,7 @@ struct TWfErgebnis {
     std::int16_t BerechRang = 0;  // computed place
     float WfPkt = 0.0f;           // race points; negative marks a discarded score
     std::int16_t AnzZFP = 0;      // number of Z-flag penalties
+    bool PktGespeichert = false;  // the results table held points for the race when loaded
 };
 
 // Index w holds race w (1 to 15); index 0 is never used.
@@ -130,6 +131,9 @@ bool WfGewertet(const QString &flags, int w);
 bool WfSerie(const QString &flags, int w);
 // A race flagged "1", "3" or "4": its corrected times, places and points are computed.
 bool WfGerechnet(const QString &flags, int w);
+
+// Numbers as a message lists them: "1", "1 und 2", "1, 2 und 3".
+QString ZahlenAufzaehlung(const std::vector<int> &zahlen);
 
 // "Surname  F." for the list; the surname alone when there is no first name; cut to 20.
 QString SteuermannText(const QString &name, const QString &vorname);

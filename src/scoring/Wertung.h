@@ -29,6 +29,7 @@ struct TWertungEingaben {
     bool RLWert = false;                 // Klasse[KlNr].RL_Wert
     float QFakt = 0.0f;                  // Klasse[KlNr].Q_Fakt
     bool GRWert = false;                 // Klasse[KlNr].GR_Wert
+    bool Sekundaer = false;              // Klasse[KlNr].Kl_Art is "S"
     bool MOF = false;                    // Klasse[KlNr] flag MO-F
     int FinalRolle = 0;                  // Klasse[KlNr] final-series role 0, 1, 3, 4, 5
     // Largest Anz_Segler of the primary group classes of GrupParameter after
@@ -77,19 +78,22 @@ struct TWfStatistik {
 using TWfStatistiken = std::array<TWfStatistik, MaxWettfahrten + 1>;
 
 // The checks' verdict. Shown by the caller in this order:
-// 1. FinalPhaseMeldung, when not empty: error box (OK); the run is cancelled.
+// 1. FinalPhaseMeldung, else GruppenMeldung, when not empty: error box (OK); the run is
+//    cancelled.
 // 2. Each of Meldungen: error box (OK, Cancel); Cancel cancels at once.
 // 3. When Meldungen is not empty: SchlussMeldung as error box (OK); cancelled.
 // 4. StreicherWarnung, when not empty: warning box (Yes, No); Yes cancels.
 struct TPruefErgebnis {
     QString FinalPhaseMeldung;
+    // The overall class of a group scoring takes races its group classes have not scored yet.
+    QString GruppenMeldung;
     QStringList Meldungen;
     QString SchlussMeldung;
     QString StreicherWarnung;
     int AnzGewerteteWf = 0;  // races flagged "1" to "5"
     int AnzRangBoote = 0;    // boats with no code or a finishing code in a scored race
 
-    bool Fehler() const { return !FinalPhaseMeldung.isEmpty() || !Meldungen.isEmpty(); }
+    bool Fehler() const { return !FinalPhaseMeldung.isEmpty() || !GruppenMeldung.isEmpty() || !Meldungen.isEmpty(); }
     // The first failing check's text; empty when every check passed.
     QString ErsteMeldung() const;
 };

@@ -3,6 +3,8 @@
 
 #include "platform/text/FormatSettings.h"
 
+#include <algorithm>
+
 namespace tmk {
 
 namespace {
@@ -90,12 +92,52 @@ bool IstZahl(const QString &text)
     return TryStrToFloat(text, &wert);
 }
 
+// The overall class of a group scoring takes the points its boats earned in their group classes
+// (races flagged "2"). A race for which a boat's group class stored no points has not been scored
+// there yet: it would count 0 points for every such boat. Empty when every boat has its points.
+QString GruppenOhnePunkte(const TWertungEingaben &e)
+{
+    std::vector<int> rennen, klassen;
+    for (int w = 1; w <= MaxWettfahrten; ++w) {
+        if (!WfGewertet(e.Wf, w) || WfGerechnet(e.Wf, w))
+            continue;
+        for (const TWertSatz *satz = WertListeKopf; satz != nullptr; satz = satz->Nachf) {
+            if (satz->WfErg[w].PktGespeichert)
+                continue;
+            if (rennen.empty() || rennen.back() != w)
+                rennen.push_back(w);
+            if (satz->PKl > 0 && std::find(klassen.begin(), klassen.end(), int(satz->PKl)) == klassen.end())
+                klassen.push_back(satz->PKl);
+        }
+    }
+    if (rennen.empty())
+        return {};
+    std::sort(klassen.begin(), klassen.end());
+    const bool eineWf = rennen.size() == 1;
+    const QString wo = klassen.empty()       ? QStringLiteral("für Boote ohne Gruppenklasse")
+                       : klassen.size() == 1 ? QStringLiteral("in der Gruppenklasse  ") + ZahlenAufzaehlung(klassen)
+                                             : QStringLiteral("in den Gruppenklassen  ") + ZahlenAufzaehlung(klassen);
+    return Zeilen({QStringLiteral("Die Gesamtwertung der Klasse  %1  kann noch nicht durchgeführt werden!").arg(e.KlNr),
+                   {},
+                   (eineWf ? QStringLiteral("Die Wettfahrt  ") : QStringLiteral("Die Wettfahrten  ")) +
+                       ZahlenAufzaehlung(rennen) + (eineWf ? QStringLiteral("  wurde ") : QStringLiteral("  wurden ")) +
+                       wo + QStringLiteral("  noch nicht gewertet."),
+                   QStringLiteral("Die Gesamtwertung übernimmt die Punkte, die die Boote in ihren Gruppenklassen "
+                                  "erhalten haben."),
+                   {},
+                   QStringLiteral("Bitte werten Sie zuerst diese Wettfahrten in den Gruppenklassen und danach die "
+                                  "Gesamtwertung."),
+                   QStringLiteral("Die Wertung wird abgebrochen.")});
+}
+
 } // namespace
 
 QString TPruefErgebnis::ErsteMeldung() const
 {
     if (!FinalPhaseMeldung.isEmpty())
         return FinalPhaseMeldung;
+    if (!GruppenMeldung.isEmpty())
+        return GruppenMeldung;
     return Meldungen.isEmpty() ? QString() : Meldungen.first();
 }
 
@@ -142,6 +184,11 @@ TPruefErgebnis WertungPruefen(const TWertungEingaben &e)
              QStringLiteral("Der Wertungslauf einer Klasse ohne \"MO-F\"-Kennzeichen würde zu Fehlern im Ergebnis führen!"),
              QStringLiteral("Die Wertung wird abgebrochen.")});
         return r;
+    }
+    if (e.GRWert && e.Sekundaer) {
+        r.GruppenMeldung = GruppenOhnePunkte(e);
+        if (!r.GruppenMeldung.isEmpty())
+            return r;
     }
 
     r.AnzRangBoote = RangBooteZaehlen(e.Wf);

@@ -123,6 +123,7 @@ TWertungEingaben WertungEingabenLesen()
     e.RLWert = k.RL_Wert;
     e.QFakt = k.Q_Fakt;
     e.GRWert = k.GR_Wert;
+    e.Sekundaer = k.Kl_Art == QLatin1String("S");
     e.MOF = k.MOF;
     e.FinalRolle = k.FinalRolle;
     e.Wf = GewerteteWf.leftJustified(MaxWettfahrten, QLatin1Char('0'));
@@ -152,10 +153,11 @@ TWertungEingaben WertungEingabenLesen()
 
 bool PruefMeldungenZeigen(const TPruefErgebnis &p)
 {
-    if (!p.FinalPhaseMeldung.isEmpty()) {
-        Dlg().MessageBox(MsgKind::Error, p.FinalPhaseMeldung, MsgButtons::Ok);
-        return false;
-    }
+    for (const QString &abbruch : {p.FinalPhaseMeldung, p.GruppenMeldung})
+        if (!abbruch.isEmpty()) {
+            Dlg().MessageBox(MsgKind::Error, abbruch, MsgButtons::Ok);
+            return false;
+        }
     for (const QString &m : p.Meldungen)
         if (Dlg().MessageBox(MsgKind::Error, m, MsgButtons::OkCancel) == MrCancel)
             return false;

@@ -457,7 +457,10 @@ void TDlgGrup::BtnWeiterClick()
     }();
 
     if (fehler != GrupOhneFehler) {
-        Dlg().MessageBox(MsgKind::Error, FehlerText(fehler, int(SpinDlg2->Value()), primaer, klasse), MsgButtons::Ok);
+        // A cancelled scoring run has shown its own box.
+        if (fehler != GrupGesamtwertungAbgebrochen)
+            Dlg().MessageBox(MsgKind::Error, FehlerText(fehler, int(SpinDlg2->Value()), primaer, klasse),
+                             MsgButtons::Ok);
         DlgGrupBeenden();
         return;
     }

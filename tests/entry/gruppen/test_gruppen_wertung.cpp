@@ -334,4 +334,111 @@ TEST_F(GroessteGruppe, AGroupRaceScoresDNFByTheLargestGroupAndDNAByItsOwnClass)
     EXPECT_EQ(ErgText("15", 1, "WfPkt"), "16,0") << "the class's 15 boats + 1";
 }
 
+// ---------------------------------------------------------------- the overall class before its groups
+
+// Colour groups: classes 1 and 2 with four boats each, the overall class 6. Race 1 was entered
+// for both groups, and neither has scored it.
+class GesamtVorGruppen : public GruppenLauf {
+protected:
+    void Aufbauen()
+    {
+        Gruppenklassen({1, 2});
+        const char *boote[] = {"A1", "A2", "A3", "A4", "B1", "B2", "B3", "B4"};
+        for (int i = 0; i < 8; ++i) {
+            const int kl = i < 4 ? 1 : 2;
+            Boot(boote[i], kl, {{"SK1", "6"}, {"Gruppe", i < 4 ? "B" : "R"}});
+            Ergebnis(boote[i], 1, {{"GesegRang", QString::number(i % 4 + 1)}, {"PKlGr", QString::number(kl)}});
+        }
+        KlassenLaden();
+        SpeichernStatus(1);
+        F().PageControl1->SetActivePage(F().TSheetKlassen);
+        QApplication::processEvents();
+        PageControl &pc = *F().PageControl1;
+        QTest::mouseClick(pc.tabBar(), Qt::LeftButton, {}, pc.tabBar()->tabRect(pc.indexOf(F().TSheetWertung)).center());
+        ASSERT_EQ(pc.ActivePage(), F().TSheetWertung);
+    }
+    // Class kl typed on the page "Wertung", race 1 marked, "Start" clicked.
+    static void Werten(int kl)
+    {
+        QLineEdit *e = F().EdWeKlNr;
+        e->setFocus();
+        QApplication::processEvents();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, QString::number(kl));
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(AktKlNr, kl);
+        QCheckBox *box = F().ChBWeWf[1];
+        if (!box->isChecked())
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        ASSERT_TRUE(box->isChecked());
+        QTest::mouseClick(F().WeStart, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    static QString Meldung(const QString &klassen)
+    {
+        return QStringLiteral("Die Gesamtwertung der Klasse  6  kann noch nicht durchgeführt werden!\r\rDie Wettfahrt  1  "
+                              "wurde in ") +
+               klassen +
+               QStringLiteral("  noch nicht gewertet.\rDie Gesamtwertung übernimmt die Punkte, die die Boote in ihren "
+                              "Gruppenklassen erhalten haben.\r\rBitte werten Sie zuerst diese Wettfahrten in den "
+                              "Gruppenklassen und danach die Gesamtwertung.\rDie Wertung wird abgebrochen.");
+    }
+    const QStringList alle{"A1", "A2", "A3", "A4", "B1", "B2", "B3", "B4"};
+};
+
+TEST_F(GesamtVorGruppen, TheOverallClassWaitsForTheRacesOfItsGroupsAndWritesNothingMeanwhile)
+{
+    Aufbauen();
+    // Neither group scored race 1: one box that says so, no question about discards, nothing
+    // stored.
+    Dlg().Expect({MrOk, Meldung(QStringLiteral("den Gruppenklassen  1 und 2")), {}, MsgKind::Error, MsgButtons::Ok});
+    Werten(6);
+    EXPECT_EQ(Dlg().Shown().size(), 1);
+    EXPECT_TRUE(WertungAbgebrochen);
+    EXPECT_EQ(KlText(6, "Gewert_Wf"), "000000000000000");
+    EXPECT_EQ(Spalte(alle, "GesamtRg"), QStringList(8, QString()));
+    for (const QString &b : alle)
+        EXPECT_EQ(ErgText(b, 1, "WfPkt"), "") << b.toStdString();
+    EXPECT_TRUE(SpeichernStatus(0)) << "nothing written, nothing modified";
+    Screenshot(MainForm, "gesamtwertung_vor_gruppen.png");
+
+    // Group 1 scored: the box names group 2 alone.
+    Werten(1);
+    ASSERT_FALSE(WertungAbgebrochen);
+    EXPECT_EQ(ErgText("A1", 1, "WfPkt"), "1,0");
+    Dlg().Expect({MrOk, Meldung(QStringLiteral("der Gruppenklasse  2")), {}, MsgKind::Error, MsgButtons::Ok});
+    Werten(6);
+    EXPECT_EQ(KlText(6, "Gewert_Wf"), "000000000000000");
+    EXPECT_EQ(SegText("B1", "GesamtRg"), "");
+
+    // Both groups scored: the overall class takes their points.
+    Werten(2);
+    Werten(6);
+    ASSERT_FALSE(WertungAbgebrochen);
+    EXPECT_EQ(KlText(6, "Gewert_Wf"), "200000000000000");
+    EXPECT_EQ(Spalte(alle, "GesamtRg"), (QStringList{"1", "3", "5", "7", "2", "4", "6", "8"}));
+    EXPECT_EQ(Dlg().Queued(), 0);
+}
+
+// The new split after scored races scores the overall class first; refused there, the wizard
+// ends and the split stays.
+TEST_F(NachWettfahrten, ANewSplitWhoseOverallClassCannotBeScoredEndsTheWizard)
+{
+    Aufbauen(1);
+    Flaggen(2, "000000000000000"); // group 2 has scored nothing yet
+    SeiteZeigen();
+    MitAssistent(F().BtnGrNeu, [&] {
+        Warnung(6);
+        Dlg().ExpectBoxContaining(QStringLiteral("Die Wettfahrten  1, 2 und 4  wurden in der Gruppenklasse  2  noch "
+                                                 "nicht gewertet."));
+        Weiter();
+    });
+    EXPECT_EQ(Dlg().Shown().size(), 1);
+    EXPECT_EQ(Spalte(alle, "PKl"), (QStringList{"1", "1", "1", "1", "2", "2", "2", "2"}));
+    EXPECT_EQ(KlText(1, "Gewert_Wf"), "110100000000000") << "no race fixed";
+    EXPECT_EQ(Regatta("GrupArt"), "1");
+}
+
 } // namespace
