@@ -121,6 +121,9 @@ void TFormA_Stamm::StammSeitenAufbauen(QWidget *stamm, QWidget *clubs, QWidget *
         cxGridStamm->ColumnByName("tvGridStammIndName")->SetVisible(false);
         cxGridStamm->ColumnByName("tvGridStammSSNr")->SetVisible(false);
         cxGridStaSe->ColumnByName("tvGridStaSeSSNr")->SetVisible(false);
+        // The regatta's sailors are marked for the copy into the master file, several at once
+        // (Ctrl- and Shift-click) as in the master grid.
+        cxGridStaSe->SetMultiSelect(true);
         layout->addWidget(cxGridStaSe, 2);
     }
     {

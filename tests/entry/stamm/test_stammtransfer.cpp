@@ -254,6 +254,58 @@ TEST_F(StammTransfer, NothingMarkedOnlySetsTheActions)
     EXPECT_EQ(Werte(DataModule2->Segler, {"SSNr"}), segler);
 }
 
+// Both grids take several marked rows as a user marks them: a click, Ctrl-clicks and a
+// Shift-click for a range; the copy takes every marked boat.
+TEST_F(StammTransfer, SeveralRowsAreMarkedWithCtrlAndShiftAndAllAreCopied)
+{
+    for (const char *snr : {"1", "2", "3", "4", "5"})
+        Boot(QStringLiteral("00%1GER&&&0000").arg(QLatin1String(snr), 10), QStringLiteral("Regatta") + snr, "R");
+    for (const char *snr : {"6", "7", "8", "9"})
+        Stamm(QStringLiteral("Stamm") + snr, "S", "GER", snr);
+    Seite();
+    const auto klicken = [](DbGrid &g, const char *spalte, const QString &text, Qt::KeyboardModifiers mit) {
+        DbGridColumn *c = g.ColumnByName(QLatin1String(spalte));
+        for (int i = 0; i < g.RowCount(); ++i)
+            if (g.CellText(i, c) == text) {
+                const QRect r = g.visualRect(g.GridModel()->index(i, c->LogicalIndex()));
+                QTest::mouseClick(g.viewport(), Qt::LeftButton, mit, r.center());
+                QApplication::processEvents();
+                return;
+            }
+        ADD_FAILURE() << "no row " << text.toStdString();
+    };
+    // The regatta's grid: 1, Ctrl 3, Ctrl 5; then Ctrl 3 again takes it out.
+    DbGrid &se = *FormA->cxGridStaSe;
+    klicken(se, "tvGridStaSeSNr", "1", Qt::NoModifier);
+    klicken(se, "tvGridStaSeSNr", "3", Qt::ControlModifier);
+    klicken(se, "tvGridStaSeSNr", "5", Qt::ControlModifier);
+    EXPECT_EQ(se.SelectedRowCount(), 3);
+    klicken(se, "tvGridStaSeSNr", "3", Qt::ControlModifier);
+    EXPECT_EQ(se.SelectedRowCount(), 2);
+    if (const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS"); !ziel.isEmpty())
+        MainForm->grab().save(ziel + "/stammdaten_mehrere_markiert.png");
+    Klicken(FormA->TBtnSeToStamm);
+    QStringList namen;
+    for (const QStringList &z : Werte(DataModule2->Stamm, {"StmName"}))
+        namen << z.first();
+    namen.sort();
+    EXPECT_EQ(namen, (QStringList{"Regatta1", "Regatta5", "Stamm6", "Stamm7", "Stamm8", "Stamm9"}));
+
+    // The master grid: 6, then Shift 8 marks 6 to 8.
+    DbGrid &st = *FormA->cxGridStamm;
+    ASSERT_TRUE(FormA->TBtnStaMultSel->Down());
+    klicken(st, "tvGridStammSNr", "6", Qt::NoModifier);
+    klicken(st, "tvGridStammSNr", "8", Qt::ShiftModifier);
+    EXPECT_EQ(st.SelectedRowCount(), 3);
+    Klicken(FormA->TBtnStammToSe);
+    QStringList boote;
+    for (const QStringList &z : Werte(DataModule2->Segler, {"StmName"}))
+        boote << z.first();
+    boote.sort();
+    EXPECT_EQ(boote, (QStringList{"Regatta1", "Regatta2", "Regatta3", "Regatta4", "Regatta5", "Stamm6", "Stamm7",
+                                  "Stamm8"}));
+}
+
 TEST_F(StammTransfer, Screenshot)
 {
     Boot("00       101GER&&&0100", "Hansen", "Ole", {{"PKl", "1"}, {"YachtName", "Möwe"}, {"StmClub", "KYC"}});
