@@ -32,7 +32,8 @@ void Person(FieldDefs &out, const QString &prefix)
     out.push_back({prefix + "DSV", S, 5});
 }
 
-// The common road of every creator; failures end in FehlerDatei, nothing is shown here.
+// The common road of every creator; a failure ends in FehlerDatei and FehlerGrund, nothing is
+// shown here.
 void Anlegen(const std::vector<Table *> &views, const QString &fileName, const FieldDefs &fields,
              void (*indexes)(), const std::function<void()> &open)
 {
@@ -47,7 +48,7 @@ void Anlegen(const std::vector<Table *> &views, const QString &fileName, const F
             indexes();
         open();
     } catch (...) {
-        FehlerDatei = fileName;
+        FehlerDateiMerken(fileName);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "store/Filter.h"
 #include "store/Globals.h"
 #include "store/GruppenSicherung.h"
+#include "store/IniOrdner.h"
 #include "store/KlassenTabelle.h"
 #include "store/Oberflaeche.h"
 #include "platform/text/SystemFehler.h"
@@ -106,11 +107,13 @@ void Speicherfehler(const std::exception &e, int nr)
 
 // A table of the group could not be created or opened: "Beim Erzeugen der neuen Datei" or
 // "Beim Öffnen der Datei", with the file's name, and why when that is known.
+// The failed file and why: the reason given, else the one noted with the file.
 void TabellenFehlerMelden(const QString &beim, const QString &grund = QString())
 {
+    const QString warum = grund.isEmpty() ? FehlerGrund : grund;
     Dlg().MessageBox(MsgKind::Warning,
                      beim + QStringLiteral(" \"") + FehlerDatei + QStringLiteral("\"\nist ein Fehler aufgetreten!") +
-                         (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund),
+                         (warum.isEmpty() ? QString() : QStringLiteral("\n") + warum),
                      MsgButtons::Ok);
 }
 
@@ -338,7 +341,7 @@ void TabellenOeffnen()
     try {
         dm.Regatta.Open();
     } catch (...) {
-        FehlerDatei = DateiName;
+        FehlerDateiMerken(DateiName);
         return;
     }
     try {
@@ -347,7 +350,7 @@ void TabellenOeffnen()
         dm.Klass.Open();
         Oberflaeche().BereichFreigeben(2);
     } catch (...) {
-        FehlerDatei = KlassenDatei;
+        FehlerDateiMerken(KlassenDatei);
         return;
     }
     try {
@@ -359,7 +362,7 @@ void TabellenOeffnen()
             dm.Crew.Open();
         }
     } catch (...) {
-        FehlerDatei = SeglerDatei;
+        FehlerDateiMerken(SeglerDatei);
         return;
     }
     try {
@@ -367,14 +370,14 @@ void TabellenOeffnen()
         dm.Ergeb.Open();
         dm.ErgDr.Open();
     } catch (...) {
-        FehlerDatei = ErgebDatei;
+        FehlerDateiMerken(ErgebDatei);
         return;
     }
     try {
         WfIndexAnlegen();
         dm.Wf.Open();
     } catch (...) {
-        FehlerDatei = WfDatei;
+        FehlerDateiMerken(WfDatei);
         return;
     }
 }
@@ -463,11 +466,31 @@ void OberflaecheNachOeffnen()
 
 // ---------------------------------------------------------------- new and open
 
+namespace {
+
+// A new group's working files lie in the data folder. Where the program may not write there (the
+// folder of an installed program, a read-only medium a group was opened from), the folder of the
+// file-group dialogs' settings becomes the data folder, else the ini folder, which is the user's
+// own. With none of them writable the data folder stays, and the box names the system's reason.
+void DatenOrdnerZumSchreiben()
+{
+    if (OrdnerBeschreibbar(DatenOrdner))
+        return;
+    for (const QString &ordner : {Dateidialoge().SaveDialog1.InitialDir, Dateidialoge().OpenDialog1.InitialDir, IniOrdner})
+        if (OrdnerBeschreibbar(ordner)) {
+            DatenOrdner = MitTrenner(ordner);
+            return;
+        }
+}
+
+} // namespace
+
 void DateigruppeNeu()
 {
     DateigruppeSchliessen();
     if (!SpeichernStatus(0))
         return; // the open group stays as it was
+    DatenOrdnerZumSchreiben();
     GruppeUnbenannt = true;
     DateiNameAlt.clear();
     DateiName = DatenOrdner + QStringLiteral("Unbenannt") + QStringLiteral("R.db");

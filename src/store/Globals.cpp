@@ -1,5 +1,6 @@
 #include "store/Globals.h"
 
+#include "platform/db/DbError.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/ProgramClock.h"
 #include "platform/ui/Dialogs.h"
@@ -36,7 +37,7 @@ QString RegattaDatei, KlassenDatei, SeglerDatei, ErgebDatei, WfDatei, CrewDatei;
 QString StammDatei, ClubsDatei, BooteDatei;
 QString ClubsAutoMeldung, BooteAutoMeldung;
 bool StammNeuAngelegt, StammOhneDialog;
-QString FehlerDatei;
+QString FehlerDatei, FehlerGrund;
 QString GrafikNamen;
 QString FooterGrafikDatei;
 
@@ -134,7 +135,7 @@ void GlobalsInitialisieren()
     ProgrammOrdner = DatenOrdner = BeispielOrdner = IniOrdner = ProgrammIniDatei = QString();
     DateiName = DateiNameAlt = DateiBasis = QString();
     RegattaDatei = KlassenDatei = SeglerDatei = ErgebDatei = WfDatei = CrewDatei = QString();
-    StammDatei = ClubsDatei = BooteDatei = FehlerDatei = QString();
+    StammDatei = ClubsDatei = BooteDatei = FehlerDatei = FehlerGrund = QString();
     ClubsAutoMeldung = BooteAutoMeldung = QString();
     StammNeuAngelegt = StammOhneDialog = false;
     GrafikNamen = FooterGrafikDatei = QString();
@@ -407,6 +408,22 @@ bool SpeichernStatus(int mode)
 }
 
 void SpeichernStatusAnzeigen() { Oberflaeche().SpeichernStatusZeigen(ungespeichert || EingabeOffen()); }
+
+void FehlerDateiMerken(const QString &datei)
+{
+    if (!FehlerDatei.isEmpty())
+        return;
+    FehlerDatei = datei;
+    FehlerGrund.clear();
+    try {
+        if (const std::exception_ptr e = std::current_exception())
+            std::rethrow_exception(e);
+    } catch (const EAbort &) {
+    } catch (const std::exception &e) {
+        FehlerGrund = ExceptionText(e);
+    } catch (...) {
+    }
+}
 
 void FehlerMeldung(int nr)
 {

@@ -124,7 +124,12 @@ extern QString StammDatei, ClubsDatei, BooteDatei;
 extern QString ClubsAutoMeldung, BooteAutoMeldung;
 // Save as runs for the file that new has just made; open takes StammDatei without its dialog.
 extern bool StammNeuAngelegt, StammOhneDialog;
-extern QString FehlerDatei;
+// The table file that failed to be created or opened ("" when none did) and the reason, the
+// system's text made German; the boxes of the file group name both.
+extern QString FehlerDatei, FehlerGrund;
+// Inside a catch block: notes the file and the reason of the exception being handled, unless a
+// failure was noted already (the first one is the cause; later ones follow from it).
+void FehlerDateiMerken(const QString &datei);
 extern QString GrafikNamen;
 extern QString FooterGrafikDatei;
 

@@ -32,15 +32,6 @@ QString konfigurationsOrdnerVorgabe;
 QString programmIniNameVorgabe;
 QString standardIniOrdner;
 
-// A file made and removed again is the only sure answer (read-only mounts, ACLs, root).
-bool Beschreibbar(const QString &ordner)
-{
-    if (!QFileInfo(ordner).isDir())
-        return false;
-    QTemporaryFile probe(QDir(ordner).filePath(QStringLiteral("tmk_probe_XXXXXX")));
-    return probe.open();
-}
-
 QString EntscheideStandardIniOrdner()
 {
     return ProgrammOrdnerBeschreibbar(ProgrammOrdner) ? ProgrammOrdner : KonfigurationsOrdner();
@@ -100,7 +91,16 @@ void BeispielDatenbankenEinrichten()
 
 } // namespace
 
-bool (*ProgrammOrdnerBeschreibbar)(const QString &ordner) = Beschreibbar;
+bool OrdnerBeschreibbar(const QString &ordner)
+{
+    // A file made and removed again is the only sure answer (read-only mounts, ACLs, root).
+    if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
+        return false;
+    QTemporaryFile probe(QDir(ordner).filePath(QStringLiteral("tmk_probe_XXXXXX")));
+    return probe.open();
+}
+
+bool (*ProgrammOrdnerBeschreibbar)(const QString &ordner) = OrdnerBeschreibbar;
 
 QString KonfigurationsOrdner()
 {

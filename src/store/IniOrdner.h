@@ -44,7 +44,10 @@ void SetProgrammIniNameVorgabe(const QString &name);
 // The folder of "IniDateiOrdner.ini" and its backup, which a first start makes the ini folder:
 // ProgrammOrdner when it is writable, else KonfigurationsOrdner(). Decided by IniOrdnerBestimmen.
 QString StandardIniOrdner();
-// Whether the program may write into the folder; tests replace it.
+// Whether the program may write into the folder (an existing one): a file is made there and
+// removed again.
+bool OrdnerBeschreibbar(const QString &ordner);
+// The same for the choice of the ini folder at start; tests replace it.
 extern bool (*ProgrammOrdnerBeschreibbar)(const QString &ordner);
 // The user's configuration folder (Qt's writable AppConfigLocation), created when missing, with
 // a trailing separator; tests fix another one with SetKonfigurationsOrdnerVorgabe.

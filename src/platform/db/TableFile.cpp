@@ -12,14 +12,17 @@
 #include <QStringEncoder>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace tmk {
 
@@ -42,6 +45,22 @@ std::set<TableFile *> &BatchFiles()
 // SQLite's text of the last failure, in a German sentence.
 QString Sqlite3Error(sqlite3 *db) { return db ? SystemFehlerText(QString::fromUtf8(sqlite3_errmsg(db))) : QString(); }
 
+// Why a file could not be opened. For a file still to be made SQLite says only "unable to open
+// database file", and its last system error is that of its read-only retry ("no such file"): the
+// file is made once more here for the system's own reason (no permission, no such folder).
+QString OeffnenFehler(sqlite3 *db, const QString &path, bool create)
+{
+    if (create && !QFileInfo::exists(path)) {
+        const QByteArray name = QFile::encodeName(path);
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return SystemFehlerText(errno);
+        ::close(fd);
+        ::unlink(name.constData());
+    }
+    return Sqlite3Error(db);
+}
+
 struct Db {
     sqlite3 *h = nullptr;
     explicit Db(const QString &path, bool create)
@@ -49,7 +68,7 @@ struct Db {
         // A connection is used by one thread only: SQLite need not lock around every call.
         int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, flags, nullptr) != SQLITE_OK) {
-            QString msg = Sqlite3Error(h);
+            QString msg = OeffnenFehler(h, path, create);
             sqlite3_close(h);
             h = nullptr;
             throw EDatabaseError(QStringLiteral("Die Tabelle %1 kann nicht geöffnet werden: %2")

@@ -551,3 +551,33 @@ TEST_F(TwoCursors, AnUpdateTheFileRefusesKeepsTheEdit)
     EXPECT_EQ(Column(*other, "Name"), QStringList({"Antje"}));
     EXPECT_EQ(Column(*other, "Count"), QStringList({"5"}));
 }
+
+// A table that cannot be made names the system's reason, not SQLite's "unable to open database
+// file": a folder that does not exist, and one the program may not write to.
+TEST(TableFile, ATableThatCannotBeMadeNamesTheSystemsReason)
+{
+    tmtest::TempDir dir;
+    const auto anlegen = [](const QString &ordner) {
+        Table t("Segler");
+        t.SetDatabaseName(ordner);
+        t.SetTableName("UnbenanntS.db");
+        t.FieldDefsList() = {{"SSNr", FieldType::String, 22}};
+        try {
+            t.CreateTable();
+        } catch (const EDatabaseError &e) {
+            return e.Message();
+        }
+        return QStringLiteral("<angelegt>");
+    };
+    const QString fehlt = dir.path() + "/gibt-es-nicht";
+    EXPECT_EQ(anlegen(fehlt), QStringLiteral("Die Tabelle %1/UnbenanntS.db kann nicht geöffnet werden: %2")
+                                  .arg(fehlt, SystemFehlerText(ENOENT)));
+    const QString gesperrt = dir.path() + "/gesperrt";
+    ASSERT_TRUE(QDir().mkpath(gesperrt));
+    tmtest::Schreibgeschuetzt schutz(gesperrt);
+    if (!schutz.Wirksam())
+        GTEST_SKIP() << "this system lets the tests write into a folder without write permission";
+    EXPECT_EQ(anlegen(gesperrt), QStringLiteral("Die Tabelle %1/UnbenanntS.db kann nicht geöffnet werden: %2")
+                                     .arg(gesperrt, SystemFehlerText(EACCES)));
+    EXPECT_EQ(QDir(gesperrt).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
