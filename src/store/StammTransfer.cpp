@@ -109,9 +109,12 @@ void SeglerInStamm()
                 .SetAsString(Oberflaeche().Text(QStringLiteral("EdRegName")).value_or(kopf ? Text(r, "RegName") : QString()));
             st.FieldByName(QStringLiteral("RegDatum"))
                 .SetAsString(Oberflaeche().Text(QStringLiteral("EdRegDatum")).value_or(kopf ? Text(r, "RegDatum") : QString()));
-            const QString pkl = Text(se, "PKl");
-            if (!pkl.isEmpty())
-                st.FieldByName(QStringLiteral("KlName")).SetAsString(Klasse[size_t(KlassenNummer(pkl.trimmed()))].KlName);
+            // Only a class of the regatta gives its name; a primary class that names none (a
+            // number outside 1 to 15 or of no class in use) leaves the master record's as an
+            // empty one does.
+            const int pkl = KlassenNummer(Text(se, "PKl").trimmed());
+            if (pkl > 0 && Klasse[size_t(pkl)].Belegt)
+                st.FieldByName(QStringLiteral("KlName")).SetAsString(Klasse[size_t(pkl)].KlName);
             Kopieren(se, st, kMannschaft);
             Kopieren(se, st, kBoot);
             HandicapKopieren(se, st);

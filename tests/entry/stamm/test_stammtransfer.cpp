@@ -161,6 +161,33 @@ TEST_F(StammTransfer, RegattaSailorsGoIntoTheMasterFile)
     EXPECT_EQ(nachher[1], (QStringList{"WeberEva", "Warnemünder Woche"}));
 }
 
+// A primary class that names no class of the regatta gives no class name: the master record
+// keeps its own, as for a boat without a primary class.
+TEST_F(StammTransfer, APrimaryClassThatIsNoClassOfTheRegattaKeepsTheMastersClassName)
+{
+    const struct {
+        const char *pkl;
+        const char *klName;
+    } faelle[] = {{"1", "Opti A"}, {"99", "Laser"}, {"x", "Laser"}, {"0", "Laser"}, {"7", "Laser"}};
+    int n = 0;
+    for (const auto &f : faelle) {
+        const QString snr = QString::number(++n);
+        Stamm(QStringLiteral("Segler%1").arg(n), "S", "GER", snr, {{"KlName", "Laser"}});
+        Boot(QStringLiteral("00%1GER&&&0000").arg(snr, 10), QStringLiteral("Segler%1").arg(n), "S", {{"PKl", f.pkl}});
+    }
+    Seite();
+    QStringList alle;
+    for (int i = 1; i <= n; ++i)
+        alle << QString::number(i);
+    InDenStamm(alle);
+    QStringList namen;
+    for (const QStringList &z : Werte(DataModule2->Stamm, {"IndName", "KlName"}))
+        namen << z.join("=");
+    namen.sort();
+    EXPECT_EQ(namen, (QStringList{"Segler1S=Opti A", "Segler2S=Laser", "Segler3S=Laser", "Segler4S=Laser",
+                                  "Segler5S=Laser"}));
+}
+
 TEST_F(StammTransfer, MasterRecordsComeIntoTheRegattaWithANewKey)
 {
     // Hans Müller sails already, under the first key of his sail number; the second is taken too.
