@@ -177,6 +177,17 @@ void BtnFinalUebernehmenClick()
                 kAuchOhneFlotte);
     if (abgewiesen)
         return;
+    // The boats of the final come from the qualification class: without one none is assigned,
+    // which is said before anything is taken over.
+    if (!QualiKlasseMoeglich(m.QualiPKl) &&
+        Dlg().MessageBox(MsgKind::Warning,
+                         QStringLiteral("Es ist keine Qualifikationsklasse bekannt!\r(Die Qualifikationsklasse ist die "
+                                        "Primärklasse mit \"MO-F\"-Kennzeichen des Bootes mit dem besten Rang im "
+                                        "bisherigen Ergebnis der Meisterschaft.)\r\rOhne Qualifikationsklasse wird "
+                                        "kein Boot für das Finale und das Flottenfinale eingeteilt.\r\rMöchten Sie "
+                                        "die Parameter trotzdem übernehmen?"),
+                         MsgButtons::YesNo) != MrYes)
+        return;
 
     const int finalWf = Wert(f.SpinEdFinalWF);
     if (f.CbFinalParam->isChecked() && !m.FinalParam) {

@@ -28,6 +28,12 @@ const QString kPlanung = QStringLiteral(
     "die Vorbereitung des Finales fortsetzen  o d e r  diesen Vorgang abbrechen, um eine Sicherungskopie zu "
     "erstellen?");
 
+const QString kOhneQuali = QStringLiteral(
+    "Es ist keine Qualifikationsklasse bekannt!\r(Die Qualifikationsklasse ist die Primärklasse mit \"MO-F\"-"
+    "Kennzeichen des Bootes mit dem besten Rang im bisherigen Ergebnis der Meisterschaft.)\r\rOhne "
+    "Qualifikationsklasse wird kein Boot für das Finale und das Flottenfinale eingeteilt.\r\rMöchten Sie die "
+    "Parameter trotzdem übernehmen?");
+
 class FinalSeite : public LaufTest {
 protected:
     // Qualification class 1 (2 discards, races 1 to 7 scored), final class 2, fleet classes 4
@@ -218,6 +224,8 @@ TEST_F(FinalSeite, TheFinalClassesGetTheQualificationRacesAsFixedRaces)
         }
         Planen();
         Eintragen();
+        if (!fall.qualiKlasse)
+            Dlg().ExpectBox(kOhneQuali, MrYes);
         BtnFinalUebernehmenClick();
         for (int kl : {2, 4, 5, 6, 7}) {
             EXPECT_EQ(KlText(kl, "Gewert_Wf"), QLatin1String(fall.flags)) << kl;
@@ -229,6 +237,33 @@ TEST_F(FinalSeite, TheFinalClassesGetTheQualificationRacesAsFixedRaces)
         EXPECT_EQ(Klasse[4].FinalRolle, 4);
         EXPECT_EQ(Klasse[6].FinalRolle, 5);
     }
+}
+
+// Without a qualification class no boat can be assigned: "Übernehmen" says so first, and No
+// takes nothing over.
+TEST_F(FinalSeite, TakingOverWithoutAQualificationClassAsksFirst)
+{
+    Aufbauen(12);
+    KlasseAendern(1, {{"MO-F", false}}); // the boats' class is no class of the championship
+    KlassenLaden();
+    ASSERT_TRUE(HauptfensterZeigen());
+    FormA->PageControl1->SetActivePage(FormA->TSheetMO_F);
+    Planen();
+    ASSERT_EQ(MOFParameter.QualiPKl, 0);
+    Eintragen();
+    // The race typed: the take-over is possible.
+    Zeile(FormA->SpinEdFinalWF)->selectAll();
+    QTest::keyClicks(Zeile(FormA->SpinEdFinalWF), "8");
+    ASSERT_TRUE(FormA->BtnFinalUebernehmen->isEnabled());
+    SpeichernStatus(1);
+    Dlg().Expect({MrNo, kOhneQuali, {}, MsgKind::Warning, MsgButtons::YesNo});
+    QTest::mouseClick(FormA->BtnFinalUebernehmen, Qt::LeftButton);
+    EXPECT_FALSE(MOFParameter.FinalParam);
+    EXPECT_FALSE(DataModule2->Regatta.FieldByName("HTM_Param").AsBoolean());
+    EXPECT_EQ(KlText(2, "Gewert_Wf"), "000000000000000");
+    EXPECT_EQ(SegText(NachRang(1, 12), "PKl"), "1");
+    EXPECT_TRUE(FormA->SpinEdFinalWF->isEnabled()) << "the planning goes on";
+    EXPECT_TRUE(SpeichernStatus(0)) << "nothing written";
 }
 
 TEST_F(FinalSeite, BoatsWithoutARankGoToTheFleetAfterEveryRankedBoat)
