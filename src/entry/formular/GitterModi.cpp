@@ -305,9 +305,12 @@ void GitterModiVerbinden()
     f.cxGridStaSe->OnSelectionChanged = StaSeAuswahlGeaendert;
     f.cxGridCl->OnSelectionChanged = ClubsAuswahlGeaendert;
     f.cxGridBo->OnSelectionChanged = BooteAuswahlGeaendert;
+    // Enter stays in these grids and does there what a grid does with it: a cell's editor takes
+    // its value and the record is posted. The work form's Enter-as-Tab leaves them alone.
     for (DbGrid *g : {f.cxGridStamm, f.cxGridCl, f.cxGridBo, f.cxGridSe}) {
         g->OnEnter = [] { EnterAlsTab = false; };
         g->OnExit = [] { EnterAlsTab = true; };
+        f.EnterFilter->PassThrough(g);
     }
     // The sail-number column sorts by its hidden key column.
     for (auto [g, spalte, schluessel] : {std::tuple{f.cxGridStamm, "tvGridStammSNr", "tvGridStammSSNr"},

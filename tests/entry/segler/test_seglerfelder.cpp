@@ -682,6 +682,21 @@ TEST_F(Zellen, EditingStartsBesideTheRunningNumber)
     EXPECT_EQ(G().FocusedColumn(), G().ColumnByField("StmName"));
 }
 
+// Enter in a cell's editor: the value goes into the boat and the boat is posted; the focus stays
+// in the grid.
+TEST_F(Zellen, EnterInACellPostsTheBoatAndStaysInTheGrid)
+{
+    Tippen("tvGridSeYachtName", "Seeadler");
+    ASSERT_TRUE(S().Editing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(S().Editing()) << "the boat is posted";
+    ASSERT_TRUE(S().Locate("SSNr", SSNr("101")));
+    EXPECT_EQ(Wert(S(), "YachtName"), "Seeadler");
+    EXPECT_EQ(QApplication::focusWidget(), &G());
+}
+
 TEST_F(Zellen, AChangedClubCellBringsItsNumberWhenLeft)
 {
     Tippen("tvGridSeStmClub", "ZZA");

@@ -205,3 +205,44 @@ TEST_F(StammGitter, DeletingMarkedRowsAsksFirst)
         EXPECT_FALSE(f.aktion->isEnabled()) << f.name;
     }
 }
+
+// Enter in an editable grid does what a grid does with it: the cell's editor gives its value to
+// the record and the record is posted; the focus stays in the grid.
+TEST_F(StammGitter, EnterInACellPostsTheRecordAndStaysInTheGrid)
+{
+    struct Fall {
+        QWidget *seite;
+        DbGrid *gitter;
+        QToolButton *editieren;
+        Table *tabelle;
+        const char *spalte;
+        const char *feld;
+    };
+    const Fall faelle[] = {
+        {FormA->TSheetStammdaten, FormA->cxGridStamm, FormA->TBtnStaEdit, &DataModule2->Stamm, "tvGridStammYachtName",
+         "YachtName"},
+        {FormA->TSheetClubs, FormA->cxGridCl, FormA->TBtnClEdit, &DataModule2->Clubs, "tvGridClClubName", "ClubName"},
+        {FormA->TSheetBoote, FormA->cxGridBo, FormA->TBtnBoEdit, &DataModule2->Boote, "tvGridBoBemerkung", "Bemerkung"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.gitter->objectName().toStdString());
+        Seite(f.seite);
+        if (!f.editieren->isChecked())
+            QTest::mouseClick(f.editieren, Qt::LeftButton);
+        ASSERT_TRUE(f.gitter->Editing());
+        DbGrid &g = *f.gitter;
+        const QModelIndex zelle = g.GridModel()->index(1, g.ColumnByName(QLatin1String(f.spalte))->LogicalIndex());
+        g.scrollTo(zelle);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(zelle).center());
+        QApplication::processEvents();
+        for (QChar c : QStringLiteral("Neu"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        ASSERT_TRUE(f.tabelle->Editing()) << "typing put the record into edit";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_FALSE(f.tabelle->Editing()) << "Enter posted the record";
+        EXPECT_EQ(f.tabelle->FieldByName(QLatin1String(f.feld)).AsString(), "Neu");
+        EXPECT_EQ(QApplication::focusWidget(), &g) << "the focus stays in the grid";
+    }
+}
