@@ -5,6 +5,7 @@
 #include "platform/text/SystemFehler.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 
@@ -141,7 +142,11 @@ void IniFile::Store(const QStringList &lines, const QStringList &before) const
     errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         // errno first: Qt's own text may already be translated, and the mapping reads the system's.
-        const int fehler = errno;
+        // A save that Qt refuses before any system call leaves no number, and Qt's text may be
+        // English: a folder under the name is told by the name itself.
+        int fehler = errno;
+        if (fehler == 0 && QFileInfo(fileName_).isDir())
+            fehler = EISDIR;
         // The system's reason tells the office whether the disk is full or the folder protected.
         QString message = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
                               .arg(QDir::toNativeSeparators(fileName_));

@@ -22,7 +22,7 @@ const Ursache kUrsachen[] = {
      {"read-only file system", "readonly database", "read-only database", "write-protected"}},
     {"Der Zugriff wurde verweigert: keine Berechtigung.",
      {"permission denied", "operation not permitted", "access denied", "access is denied", "zugriff verweigert",
-      "keine berechtigung"}},
+      "keine berechtigung", "is not writable", "nicht beschreibbar"}},
     {"Der Datei- oder Pfadname ist zu lang.", {"name too long", "path too long"}},
     {"Die Datei oder der Ordner wurde nicht gefunden.",
      {"no such file or directory", "not found", "does not exist", "cannot find"}},
@@ -31,7 +31,8 @@ const Ursache kUrsachen[] = {
     {"Beim Lesen oder Schreiben des Datenträgers ist ein Fehler aufgetreten.",
      {"disk i/o error", "input/output error"}},
     {"Die Datei wird von einem anderen Programm benutzt.", {"database is locked", "resource busy"}},
-    {"Unter diesem Namen steht ein Ordner.", {"is a directory", "ist ein verzeichnis"}},
+    {"Unter diesem Namen steht ein Ordner.",
+     {"is a directory", "ist ein verzeichnis", "refers to a directory", "bezeichnet ein verzeichnis"}},
 };
 
 } // namespace

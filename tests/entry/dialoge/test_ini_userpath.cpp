@@ -225,7 +225,7 @@ TEST_F(UserPathDialog, AFailedWriteOfTheFolderEntryKeepsTheOldFolder)
     const QString backup = Lesen(Backup());
     tmtest::TempDir neu;
     Eingeben(neu.path());
-    Dlg().Expect({MrOk, "Die Datei " + Haupt() + " kann nicht geschrieben werden. Das Betriebssystem meldet einen Fehler. (Dateiname bezeichnet ein Verzeichnis)", {}, MsgKind::Error,
+    Dlg().Expect({MrOk, "Die Datei " + Haupt() + " kann nicht geschrieben werden. " + tmk::SystemFehlerText(EISDIR), {}, MsgKind::Error,
                   MsgButtons::Ok});
     Uebernehmen();
     EXPECT_EQ(IniOrdner, P());

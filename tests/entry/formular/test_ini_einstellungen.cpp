@@ -391,7 +391,7 @@ TEST_F(ProgrammIni, AFailedWriteAtTheEndIsReportedAndTheProgramStillEnds)
     Starten();
     ASSERT_TRUE(QDir().mkdir(Ini())); // no file can take the place of a folder
     Dlg().Expect({MrYes, kQuit, {}, {}, {}});
-    Dlg().Expect({MrOk, "Die Datei " + Ini() + " kann nicht geschrieben werden. Das Betriebssystem meldet einen Fehler. (Dateiname bezeichnet ein Verzeichnis)", {}, MsgKind::Error,
+    Dlg().Expect({MrOk, "Die Datei " + Ini() + " kann nicht geschrieben werden. " + tmk::SystemFehlerText(EISDIR), {}, MsgKind::Error,
                   MsgButtons::Ok});
     EXPECT_TRUE(Beenden());
 }

@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <cerrno>
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -283,6 +284,22 @@ TEST_F(IniFileTest, EraseSectionAndDeleteKey)
                                          "\r\n"
                                          "[C]\r\n"
                                          "w=5\r\n"));
+}
+
+// A folder standing under the file's name: Qt refuses the save by itself, without a system
+// call; the message still names the cause in German with the system's text.
+TEST_F(IniFileTest, AFolderUnderTheNameIsNamedAsTheCause)
+{
+    const QString name = dir_.file(QStringLiteral("tidemark.ini"));
+    ASSERT_TRUE(QDir().mkpath(name));
+    try {
+        tmk::IniFile(name).WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"));
+        FAIL() << "no exception";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Die Datei %1 kann nicht geschrieben werden. %2").arg(name, tmk::SystemFehlerText(EISDIR)));
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Unter diesem Namen steht ein Ordner.")));
+    }
 }
 
 TEST_F(IniFileTest, UnwritableFileThrowsAGermanMessage)

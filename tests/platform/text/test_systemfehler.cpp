@@ -47,6 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
         TextFall{"Is a directory", "Unter diesem Namen steht ein Ordner. (Is a directory)"},
         TextFall{"Ist ein Verzeichnis", "Unter diesem Namen steht ein Ordner. (Ist ein Verzeichnis)"},
         TextFall{"Keine Berechtigung", "Der Zugriff wurde verweigert: keine Berechtigung. (Keine Berechtigung)"},
+        // Qt's own texts of a save it refuses, English or German.
+        TextFall{"Filename refers to a directory",
+                 "Unter diesem Namen steht ein Ordner. (Filename refers to a directory)"},
+        TextFall{"Dateiname bezeichnet ein Verzeichnis",
+                 "Unter diesem Namen steht ein Ordner. (Dateiname bezeichnet ein Verzeichnis)"},
+        TextFall{"Existing file /daten/tidemark.ini is not writable",
+                 "Der Zugriff wurde verweigert: keine Berechtigung. (Existing file /daten/tidemark.ini is not writable)"},
         TextFall{"  Something odd  ", "Das Betriebssystem meldet einen Fehler. (Something odd)"},
         TextFall{"", ""}));
 
