@@ -65,14 +65,14 @@ protected:
             s.FieldByName(QLatin1String(feld)).SetValue(wert);
         s.Post();
     }
-    // Class 1, race 1 chosen on the page "Ergebnisse", the question answered with Yes.
-    void RennenDerAltenEinteilung()
+    // Class 1 and the race chosen on the page "Ergebnisse", the question answered with Yes.
+    void RennenDerAltenEinteilung(const char *wf = "1")
     {
         ErgSeiteZeigen();
         ErgKlasseTippen("1");
         Dlg().ExpectBoxContaining(QStringLiteral("in einer anderen Gruppeneinteilung gesegelt!"), MrYes);
         Dlg().ExpectBoxContaining(QStringLiteral("Die Gruppeneinteilung entspricht jetzt wieder der"));
-        WfTippen("1");
+        WfTippen(QLatin1String(wf));
         ASSERT_TRUE(GrupNachwertungFaellig);
     }
     static void SeiteVerlassen()
@@ -209,12 +209,7 @@ TEST_P(GruppenZaehlen, TheCountsFollowTheSplitAndARankIsNotRefusedByAStaleCount)
     SpeichernStatus(gespeichert ? 1 : 2);
 
     // Class 1, race 2: the boats are in the split of race 2, and the classes count them so.
-    ErgSeiteZeigen();
-    ErgKlasseTippen("1");
-    Dlg().ExpectBoxContaining(QStringLiteral("in einer anderen Gruppeneinteilung gesegelt!"), MrYes);
-    Dlg().ExpectBoxContaining(QStringLiteral("Die Gruppeneinteilung entspricht jetzt wieder der"));
-    WfTippen("2");
-    ASSERT_TRUE(GrupNachwertungFaellig);
+    RennenDerAltenEinteilung("2");
     EXPECT_EQ(Anzahlen(), (QList<int>{13, 13, 14, 40}));
     EXPECT_EQ(SegWert(boote[1], "PKl"), "2") << "sailed race 2 in group 2";
     EXPECT_EQ(SegWert(boote[1], "SavePKl"), "1");
