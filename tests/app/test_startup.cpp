@@ -99,11 +99,13 @@ TEST_F(Startup, WorkFormPagesAndLists)
     EXPECT_EQ(FormA->KuerzelListe.indexOf("DNF"), 3);
     EXPECT_EQ(FormA->KuerzelListe.indexOf("DPI"), 14);
     EXPECT_EQ(FormA->KuerzelListe.indexOf("XYZ"), -1);
-    ASSERT_EQ(FormA->UrkundenBeschreibung.size(), 1);
-    EXPECT_TRUE(FormA->UrkundenBeschreibung[0].startsWith("Text-Datei für Urkundendruck." + QString(78, ' ') + "Hier"));
-    EXPECT_TRUE(FormA->UrkundenBeschreibung[0].endsWith("geschrieben." + QString(86, ' ') +
-                                                        "Auf einem Drucker können diese Daten an dieser Stelle "
-                                                        "nicht ausgegeben werden."));
+    // The certificate file's description: each sentence a line of its own.
+    ASSERT_EQ(FormA->UrkundenBeschreibung.size(), 3);
+    EXPECT_EQ(FormA->UrkundenBeschreibung[0], "Text-Datei für Urkundendruck.");
+    EXPECT_TRUE(FormA->UrkundenBeschreibung[1].startsWith("Hier werden Ergebnisdaten"));
+    EXPECT_TRUE(FormA->UrkundenBeschreibung[1].endsWith("geschrieben."));
+    EXPECT_EQ(FormA->UrkundenBeschreibung[2],
+              "Auf einem Drucker können diese Daten an dieser Stelle nicht ausgegeben werden.");
     EXPECT_EQ(ErgSortSpalte, "Segel-Nr");
     EXPECT_EQ(QString(GrupFarben.data(), 4), "BGRY");
     EXPECT_TRUE(UTF8CSVNochLesen);

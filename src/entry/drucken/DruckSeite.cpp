@@ -133,6 +133,9 @@ QStringList PresseBeschreibung()
 
 void FehlerBox(const QString &text) { Dlg().MessageBox(MsgKind::Error, text, MsgButtons::Ok); }
 
+void KlasseUebernehmen();
+void KlasseFuerNeueArt();
+
 // The primary classes only, for the check lists of the entry office and the race committee.
 bool NurPrimaer(int art) { return art == 11 || Zwischen(art, 21, 26); }
 
@@ -516,6 +519,7 @@ void GruppeKlick(int gruppe)
     for (int i = 0; i < 4; ++i)
         panels[i]->setVisible(i + 1 == gruppe);
     DruckSeiteEinrichten();
+    KlasseFuerNeueArt();
 }
 
 void ListeKlick(const QString &knopf)
@@ -530,6 +534,7 @@ void ListeKlick(const QString &knopf)
                          MsgButtons::Ok);
         f.ListenKnoepfe.value(QStringLiteral("RBtnRep1_2"))->setChecked(true);
         DruckSeiteEinrichten();
+        KlasseFuerNeueArt();
         return;
     }
     const int art = Tag(f.ListenKnoepfe.value(knopf));
@@ -549,6 +554,7 @@ void ListeKlick(const QString &knopf)
     } else if (knopf == QLatin1String("RBtnRep1_6")) {
         f.BtnDrHTML->setEnabled(false);
     }
+    KlasseFuerNeueArt();
 }
 
 // The events of the page's controls that Qt has no signal for.
@@ -667,7 +673,17 @@ void DruckKlasseWaehlen()
         FokusNachher(f.EdDrKlNr);
         return;
     }
+    KlasseUebernehmen();
+}
 
+namespace {
+
+// The class (or the classes marked for "M") taken for the list: marked, the outputs unlocked as
+// the kind has them, the options that depend on the class set.
+void KlasseUebernehmen()
+{
+    TFormA &f = *FormA;
+    const int art = Listenart;
     if (!DruckMehrereKlassen) {
         for (int k = 1; k <= 15; ++k)
             KlasseNr(k).DruckWahl = false;
@@ -691,8 +707,8 @@ void DruckKlasseWaehlen()
     f.SpinEdDrBoote->SetValue(boote);
 
     if (art == 12) {
+        // The group's height follows the choices it shows.
         const bool orc = akt.Wert_Art == QLatin1String("G");
-        f.GrBoxDr2->setFixedHeight(orc ? 106 : 90);
         f.RbDrORC->setVisible(orc);
         if (!orc && f.RbDrORC->isChecked())
             f.RbDrBoot->setChecked(true);
@@ -711,6 +727,67 @@ void DruckKlasseWaehlen()
         }
     }
 }
+
+// Whether the kind of list takes the class field's text (blanks removed, letters in capitals)
+// without a message; "M" when every class marked for it may be printed in this kind.
+bool KlasseFuerArtGueltig(const QString &text)
+{
+    const int art = Listenart;
+    auto passt = [art](int n) {
+        const TKlassenDaten &k = KlasseNr(n);
+        return k.Belegt && !(NurPrimaer(art) && k.Kl_Art == QLatin1String("S"));
+    };
+    if (text == QLatin1String("M")) {
+        if (art == 240)
+            return false;
+        bool markiert = false;
+        for (int n = 1; n <= 15; ++n) {
+            if (!KlasseNr(n).DruckWahl)
+                continue;
+            if (!passt(n))
+                return false;
+            markiert = true;
+        }
+        return markiert;
+    }
+    const int n = KlassenNummer(text);
+    return n >= 1 && n <= 15 && passt(n) && (art != 240 || KlasseNr(n).TeamWertung);
+}
+
+// Another kind of list chosen with a class in the field: the name and the outputs follow the new
+// kind at once. A class the kind does not take locks the outputs, as typing does, and leaving the
+// field gives its message.
+void KlasseFuerNeueArt()
+{
+    TFormA &f = *FormA;
+    QString text = f.EdDrKlNr->text();
+    text.remove(QLatin1Char(' '));
+    if (!Zwischen(Listenart, 10, 255) || text.isEmpty())
+        return;
+    text = text.toUpper();
+    if (!KlasseFuerArtGueltig(text)) {
+        f.EdDrKlName->clear();
+        {
+            const QScopedValueRollback<bool> laden(DrHinweisLaden, true);
+            f.MemoDrHinweis->clear();
+        }
+        f.PaDrHinweis->hide();
+        BereichSperren(31);
+        return;
+    }
+    f.EdDrKlNr->setModified(false);
+    if (text != QLatin1String("M")) {
+        DruckKlasseWaehlen();
+        return;
+    }
+    // The classes ticked before stay marked; the choice dialog opens only when "M" is typed.
+    DruckMehrereKlassen = true;
+    f.PaDrHinweis->hide();
+    f.EdDrKlName->setText(QStringLiteral(" >> Mehrere Klassen <<"));
+    KlasseUebernehmen();
+}
+
+} // namespace
 
 bool ListentypPruefen(int)
 {

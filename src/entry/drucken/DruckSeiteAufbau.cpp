@@ -207,19 +207,24 @@ void TFormA_Drucken::DruckSeiteAufbauen(QWidget *sheet)
     CbDrPresse = Captioned<QCheckBox>(PaRepUnten, "CbDrPresse", QStringLiteral("Wohnort des Steuermannes"), 2);
     g->addWidget(CbDrSiegEhr, 5, 6);
     g->addWidget(CbDrPresse, 6, 6);
+    // The team discards under the end-of-list group, the caption after the field.
     LaTeamStreich = Captioned<QLabel>(PaRepUnten, "LaTeamStreich", QStringLiteral("Streicher für Teamwertung"), 2);
     SpinEdTeamStreich = Ctl<SpinEdit>(PaRepUnten, "SpinEdTeamStreich", 2);
     SpinEdTeamStreich->SetMinValue(0);
     SpinEdTeamStreich->SetMaxValue(3);
-    g->addWidget(LaTeamStreich, 5, 4);
-    g->addWidget(SpinEdTeamStreich, 5, 5);
+    LaTeamStreich->setBuddy(SpinEdTeamStreich);
+    auto *team = new QHBoxLayout;
+    team->addWidget(SpinEdTeamStreich);
+    team->addWidget(LaTeamStreich);
+    team->addStretch();
+    g->addLayout(team, 5, 2, 1, 4);
 
     auto *knoepfe = new QHBoxLayout;
     for (auto [b, name, caption] : {std::tuple{&BtnDrPrev, "BtnDrPrev", "&Vorschau"},
                                     std::tuple{&BtnDrDruck, "BtnDrDruck", "&Drucken"},
                                     std::tuple{&BtnDrDatei, "BtnDrDatei", "&Text-Datei"},
                                     std::tuple{&BtnDrHTML, "BtnDrHTML", "&HTML-Datei"},
-                                    std::tuple{&BtnDrPdf, "BtnDrPdf", "&PDF-Datei"}}) {
+                                    std::tuple{&BtnDrPdf, "BtnDrPdf", "PD&F-Datei"}}) {
         *b = Captioned<QPushButton>(PaRepUnten, name, QString::fromUtf8(caption), 3);
         knoepfe->addWidget(*b);
     }

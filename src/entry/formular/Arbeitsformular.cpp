@@ -139,11 +139,11 @@ void TFormA::FormCreate()
     RangListe.clear();
     KlWfListe.clear();
     ArbeitsListe.clear();
+    // Each sentence on a line of its own; the description wraps a long line at its own width.
     UrkundenBeschreibung = {
-        QStringLiteral("Text-Datei für Urkundendruck.") + Leerzeichen(78) +
+        QStringLiteral("Text-Datei für Urkundendruck."),
         QStringLiteral("Hier werden Ergebnisdaten, die für das Drucken von Urkunden sinnvoll sein "
-                       "können, in eine Text-Datei mit Tabs als Feldbegrenzer geschrieben.") +
-        Leerzeichen(86) +
+                       "können, in eine Text-Datei mit Tabs als Feldbegrenzer geschrieben."),
         QStringLiteral("Auf einem Drucker können diese Daten an dieser Stelle nicht ausgegeben werden.")};
 
     // The print page's optional panels and fields.

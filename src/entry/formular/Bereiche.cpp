@@ -145,7 +145,6 @@ void Freigeben31(TFormA &f)
 {
     KinderSetzen(f.PaRepUnten, true, [](int t) { return t > 1; });
     Alle(f.GrBoxDr1, true);
-    f.GrBoxDr2->setFixedHeight(90);
     Alle(f.GrBoxDr2, true);
     Alle(f.GrBoxDr3, true);
     Setzen({f.CbDrSiegEhr, f.CbDrPresse}, true);

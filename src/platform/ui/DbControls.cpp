@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTextCursor>
 #include <algorithm>
 #include <cmath>
@@ -519,6 +521,46 @@ QString SpinEdit::FormatValue(double v) const
     s.replace(QLatin1Char('.'), Fmt().DecimalSeparator);
     return s;
 }
+
+void SpinEdit::SetMinValue(double v)
+{
+    min_ = v;
+    updateGeometry();
+}
+
+void SpinEdit::SetMaxValue(double v)
+{
+    max_ = v;
+    updateGeometry();
+}
+
+void SpinEdit::SetDecimals(int n)
+{
+    decimals_ = n;
+    updateGeometry();
+}
+
+QSize SpinEdit::Groesse(bool minimal) const
+{
+    ensurePolished();
+    const QFontMetrics fm(fontMetrics());
+    // The base class knows no values: without this the field has room for a blank only.
+    QStringList texte{FormatValue(max_ > min_ ? min_ : 0.0)};
+    if (max_ > min_)
+        texte << FormatValue(max_);
+    int w = 0;
+    for (const QString &t : texte)
+        w = qMax(w, fm.horizontalAdvance(t + QLatin1Char(' ')));
+    w += 2; // the cursor
+    QStyleOptionSpinBox opt;
+    initStyleOption(&opt);
+    const int h = minimal ? lineEdit()->minimumSizeHint().height() : lineEdit()->sizeHint().height();
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &opt, QSize(w, h), this);
+}
+
+QSize SpinEdit::sizeHint() const { return Groesse(false); }
+
+QSize SpinEdit::minimumSizeHint() const { return Groesse(true); }
 
 double SpinEdit::Limited(double v) const
 {

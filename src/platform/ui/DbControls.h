@@ -258,13 +258,13 @@ public:
     explicit SpinEdit(QWidget *parent = nullptr);
 
     double MinValue() const { return min_; }
-    void SetMinValue(double v) { min_ = v; }
+    void SetMinValue(double v);
     double MaxValue() const { return max_; }
-    void SetMaxValue(double v) { max_ = v; }
+    void SetMaxValue(double v);
     double Increment() const { return increment_; }
     void SetIncrement(double v) { increment_ = v; }
     int Decimals() const { return decimals_; }
-    void SetDecimals(int n) { decimals_ = n; }
+    void SetDecimals(int n);
     // The value of a blank text; without one a blank text is "no value" (0 where a number is
     // needed).
     void SetBlankValue(double v) { blankValue_ = v; hasBlankValue_ = true; }
@@ -290,6 +290,9 @@ public:
     std::function<void()> OnButtonClick;
 
     void stepBy(int steps) override;
+    // Room for the widest value of the range, as a spin box of numbers gives.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     // After every change the user makes (typing or stepping).
@@ -302,6 +305,8 @@ protected:
     void fixup(QString &input) const override;
 
 private:
+    QSize Groesse(bool minimal) const;
+
     double min_ = 0.0;
     double max_ = 0.0;
     double increment_ = 1.0;

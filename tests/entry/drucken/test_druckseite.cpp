@@ -27,11 +27,14 @@
 #include "platform/ui/Tags.h"
 #include "scoring/WertListe.h"
 #include "store/Filter.h"
+#include "support/Bildpruefung.h"
 #include "support/WertungTestHilfe.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
@@ -306,6 +309,122 @@ TEST_F(Druck, OptionsShownPerKind)
     EXPECT_TRUE(f.Description->toPlainText().startsWith("Liste für Bahnmarken-Kontrolle  o h n e  Segelnummern.\n \n"));
     Art(248);
     EXPECT_TRUE(f.Description->toPlainText().startsWith("Text-Datei für Urkundendruck."));
+}
+
+// The certificate file's description reads sentence by sentence: each sentence on a line of its
+// own, no run of blanks that would push a sentence's end onto the next line.
+TEST_F(Druck, TheCertificateFileIsDescribedSentenceBySentence)
+{
+    Art(248);
+    const QString text = FormA->Description->toPlainText();
+    EXPECT_EQ(text.split(QLatin1Char('\n')),
+              (QStringList{"Text-Datei für Urkundendruck.",
+                           "Hier werden Ergebnisdaten, die für das Drucken von Urkunden sinnvoll sein können, in eine "
+                           "Text-Datei mit Tabs als Feldbegrenzer geschrieben.",
+                           "Auf einem Drucker können diese Daten an dieser Stelle nicht ausgegeben werden."}));
+    EXPECT_FALSE(text.contains("  ")) << text.toStdString();
+}
+
+// Alt with a letter reaches one control of the page: no two shown controls share a mnemonic, for
+// any kind of list (the menu bar's counted too).
+TEST_F(Druck, EveryMnemonicOfThePageReachesOneControl)
+{
+    KlasseAnlegen(4, {{"KlName", "Team-Cup"}, {"TeamWertung", true}});
+    KlassenLaden();
+    auto buchstabe = [](const QString &text) -> QChar {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&'))
+                continue;
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toLower();
+            ++i;
+        }
+        return {};
+    };
+    for (auto it = FormA->ListenKnoepfe.cbegin(); it != FormA->ListenKnoepfe.cend(); ++it) {
+        const int art = Tag(it.value());
+        if (art == 15)
+            continue;
+        SCOPED_TRACE(art);
+        Art(art);
+        Klasse(art == 240 ? "4" : "1");
+        QMap<QChar, QStringList> wer;
+        for (QAction *a : MainForm->menuBar()->actions())
+            if (const QChar c = buchstabe(a->text()); !c.isNull())
+                wer[c] << a->text();
+        for (QWidget *w : FormA->TSheetDrucken->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(FormA->TSheetDrucken))
+                continue;
+            QString text;
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                text = b->text();
+            else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy())
+                text = l->text();
+            else if (auto *g = qobject_cast<QGroupBox *>(w))
+                text = g->title();
+            if (const QChar c = buchstabe(text); !c.isNull())
+                wer[c] << w->objectName();
+        }
+        for (auto b = wer.cbegin(); b != wer.cend(); ++b)
+            EXPECT_EQ(b.value().size(), 1) << "Alt+" << QString(b.key()).toStdString() << ": "
+                                           << b.value().join(", ").toStdString();
+    }
+}
+
+// A class stands in the field when another kind of list is chosen: the name field and the
+// buttons follow the new kind at once, without the field being left.
+TEST_F(Druck, AnotherKindTakesTheClassInTheFieldAtOnce)
+{
+    TFormA &f = *FormA;
+    auto knoepfe = [&f] {
+        return QList<bool>{f.BtnDrPrev->isEnabled(), f.BtnDrDruck->isEnabled(), f.BtnDrPdf->isEnabled(),
+                           f.BtnDrDatei->isEnabled(), f.BtnDrHTML->isEnabled()};
+    };
+    for (const int vorher : {13, 14}) {
+        SCOPED_TRACE(vorher);
+        Art(vorher);
+        Klasse("3");
+        ASSERT_EQ(f.EdDrKlName->text(), "Alle Klassen");
+        Art(248);
+        EXPECT_EQ(f.EdDrKlNr->text(), "  3");
+        EXPECT_EQ(f.EdDrKlName->text(), "Pirat");
+        EXPECT_EQ(knoepfe(), (QList<bool>{false, false, false, true, true})) << "the certificate file's buttons";
+        EXPECT_EQ(Markiert(), QList<int>{3});
+        // Leaving the field now checks nothing again.
+        f.EdDrKlNr->setFocus();
+        Weg();
+        EXPECT_EQ(f.EdDrKlName->text(), "Pirat");
+        // And back: the club list covers all classes again.
+        Art(vorher);
+        EXPECT_EQ(f.EdDrKlName->text(), "Alle Klassen");
+        EXPECT_EQ(knoepfe(), (QList<bool>{true, true, true, false, false}));
+    }
+
+    // "M" keeps the classes ticked, without the choice dialog again.
+    Art(13);
+    Mehrere({1, 3});
+    Art(248);
+    EXPECT_EQ(f.EdDrKlName->text(), " >> Mehrere Klassen <<");
+    EXPECT_EQ(Markiert(), (QList<int>{1, 3}));
+    EXPECT_EQ(knoepfe(), (QList<bool>{false, false, false, true, true}));
+
+    // A class the new kind refuses: the outputs are locked at once, the message comes on leaving.
+    Art(12);
+    Klasse("2");
+    ASSERT_TRUE(f.BtnDrPrev->isEnabled());
+    Art(21);
+    EXPECT_EQ(f.EdDrKlName->text(), "");
+    EXPECT_EQ(knoepfe(), (QList<bool>{false, false, false, false, false}));
+    Dlg().ExpectBoxContaining("gehört zu einer Sekundär-Klasse!");
+    f.EdDrKlNr->setFocus();
+    Weg();
+    EXPECT_EQ(f.EdDrKlNr->text(), "");
+
+    // "M" for the team list as well.
+    Art(13);
+    Mehrere({1, 3});
+    Art(240);
+    EXPECT_FALSE(f.BtnDrPrev->isEnabled());
 }
 
 TEST_F(Druck, TheReceiptButtonSendsTheUserToTheSailorsPage)
@@ -897,23 +1016,31 @@ TEST_F(Druck, TheTextAndHtmlButtonsScoreEveryMarkedClassAndCleanUp)
     Aufgeraeumt();
 }
 
-TEST_F(Druck, Screenshots)
+// The page as a person sees it for every kind of list with a class chosen: every control inside
+// the page and apart, every caption and every field's text shown whole (the team discards' digit
+// too). Pictures of the page go into the folder TM_SCREENSHOTS names.
+TEST_F(Druck, EveryKindShowsItsControlsWholeAndApart)
 {
-    const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-    if (ziel.isEmpty())
-        GTEST_SKIP() << "TM_SCREENSHOTS names the folder for the pictures";
-    struct Bild {
-        int art;
-        const char *klasse, *datei;
-    } const bilder[] = {{235, "1", "drucken_235.png"}, {21, "1", "drucken_21.png"}, {249, "1", "drucken_249.png"}};
-    for (const Bild &b : bilder) {
-        Art(b.art);
-        Klasse(QString::fromLatin1(b.klasse));
+    KlasseAnlegen(4, {{"KlName", "Team-Cup"}, {"TeamWertung", true}, {"Gewert_Wf", "100000000000000"}});
+    KlassenLaden();
+    for (auto it = FormA->ListenKnoepfe.cbegin(); it != FormA->ListenKnoepfe.cend(); ++it) {
+        const int art = Tag(it.value());
+        if (art == 15)
+            continue; // the receipts are printed from the sailors page
+        SCOPED_TRACE(art);
+        Art(art);
+        Klasse(art == 240 ? "4" : "1");
+        ASSERT_EQ(Markiert(), QList<int>{art == 240 ? 4 : 1});
         QApplication::processEvents();
-        ASSERT_TRUE(MainForm->grab().save(ziel + "/" + b.datei));
+        EXPECT_EQ(Darstellungsfehler(FormA->TSheetDrucken), QStringList{});
+        BildSpeichern(MainForm, QStringLiteral("drucken_%1").arg(art));
     }
-    // A page of the common bands: the preview's first page as the printer gets it, of a final
-    // result with the organiser block, crew rows and the class remark.
+}
+
+// The first page of a final result as the printer gets it, with the organiser block, crew rows
+// and the class remark: no text beyond the paper or over another.
+TEST_F(Druck, TheCommonBandsOfAResultListStandApart)
+{
     RegattaSetzen({{"RegName", "Hafenregatta 2024"}, {"RegDatum", "15.06.2024"}, {"WfLeiter", "Karl Meier"},
                   {"SchiedsrName", "Eva Schulz"}});
     Option->EdEinstCl->setText("SVH");
@@ -936,12 +1063,13 @@ TEST_F(Druck, Screenshots)
     KlassenLaden();
     Art(235);
     Klasse("1");
-    Dlg().QueuePreview([&](const PreviewRequest &r) {
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setOutputFileName(ziel + "/vorschau.pdf");
-        drucker.setFullPage(true);
-        drucker.setPageLayout(r.Layout);
-        r.Paint(drucker);
-    });
+    Dlg().QueuePreview([](const PreviewRequest &) {});
     FormA->BtnDrPrev->click();
+    const PageModel &m = Rep4Wf2zForm->QuickRep1.Model();
+    ASSERT_EQ(m.PageCount(), 1);
+    EXPECT_TRUE(m.Pages[0].FindText("Hafenregatta 2024")) << "the header is printed";
+    EXPECT_TRUE(m.Pages[0].FindText("Die 2. Wettfahrt wurde nach einem Protest neu gewertet."))
+        << "the class remark is printed";
+    EXPECT_EQ(Seitenfehler(m), QStringList{});
+    SeitenAlsBild(m, "vorschau");
 }

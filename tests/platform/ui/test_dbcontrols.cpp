@@ -7,6 +7,7 @@
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/DbControls.h"
 #include "platform/ui/DbNavigator.h"
+#include "support/Bildpruefung.h"
 #include "support/TestSupport.h"
 
 #include <QLineEdit>
@@ -540,4 +541,37 @@ TEST_F(ControlsTest, NavigatorButtonsFollowTheTableAndTheSourceSwitch)
     QTest::mouseClick(nav->Button(NavButton::Delete), Qt::LeftButton);
     EXPECT_EQ(table->RecordCount(), 1);
     EXPECT_EQ(Stored("SSNr"), "A");
+}
+
+// A spin edit laid out at its own size shows the widest value of its range whole: the team
+// discards (0 to 3), the boats (0 to 500), a multiplier with one decimal.
+TEST(SpinEditSize, AFieldAtItsOwnSizeShowsEveryValueOfItsRange)
+{
+    QWidget fenster;
+    fenster.setObjectName("Fenster");
+    auto *zeile = new QHBoxLayout(&fenster);
+    struct Fall {
+        double von, bis;
+        int stellen;
+    } const faelle[] = {{0, 3, 0}, {0, 500, 0}, {1.0, 2.0, 1}, {-5, 5, 0}};
+    QList<SpinEdit *> felder;
+    for (const Fall &f : faelle) {
+        auto *s = new SpinEdit(&fenster);
+        s->setObjectName(QStringLiteral("Spin%1").arg(felder.size()));
+        s->SetMinValue(f.von);
+        s->SetMaxValue(f.bis);
+        s->SetDecimals(f.stellen);
+        zeile->addWidget(s);
+        felder << s;
+    }
+    zeile->addStretch();
+    fenster.resize(800, 60);
+    fenster.show();
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        for (double v : {faelle[i].von, faelle[i].bis}) {
+            felder[qsizetype(i)]->SetValue(v);
+            QApplication::processEvents();
+            EXPECT_EQ(tmtest::Darstellungsfehler(&fenster), QStringList{}) << v;
+        }
+    }
 }
