@@ -103,10 +103,38 @@ void TFormA_Gruppen::GruppenSeiteAufbauen(QWidget *sheet)
 
 void TFormA_Gruppen::FinaleSeiteAufbauen(QWidget *sheet)
 {
-    auto *layout = new QHBoxLayout(sheet);
+    // The page's title over both panels; each panel headed by its caption.
+    auto *layout = new QVBoxLayout(sheet);
+    PaMeisterKopf = Ctl<QLabel>(sheet, "PaMeisterKopf");
+    PaMeisterKopf->setText(QStringLiteral("Meisterschaft mit Finale"));
+    PaMeisterKopf->setFrameShape(QFrame::StyledPanel);
+    PaMeisterKopf->setAlignment(Qt::AlignCenter);
+    QFont titel = PaMeisterKopf->font();
+    titel.setBold(true);
+    titel.setPointSizeF(titel.pointSizeF() * 1.3);
+    PaMeisterKopf->setFont(titel);
+    PaMeisterKopf->setMinimumHeight(30);
+    layout->addWidget(PaMeisterKopf);
     SplitterMeister = Ctl<QSplitter>(sheet, "SplitterMeister");
-    layout->addWidget(SplitterMeister);
-    cxGridSeMei = Ctl<DbGrid>(SplitterMeister, "cxGridSeMei");
+    layout->addWidget(SplitterMeister, 1);
+    QFont fett = sheet->font();
+    fett.setBold(true);
+    auto panel = [&](const char *name, const char *laName, const QString &caption, QLabel *&la) {
+        auto *p = Ctl<QFrame>(SplitterMeister, name);
+        p->setFrameShape(QFrame::StyledPanel);
+        auto *v = new QVBoxLayout(p);
+        la = Ctl<QLabel>(p, laName);
+        la->setText(caption);
+        la->setFont(fett);
+        v->addWidget(la);
+        SplitterMeister->addWidget(p);
+        return v;
+    };
+    QVBoxLayout *links = panel("PaMeisterErgebnis", "LaMeisterErgebnis",
+                          QStringLiteral("Bisheriges Ergebnis der Meisterschaft "), LaMeisterErgebnis);
+    QVBoxLayout *rechts =
+        panel("PaMeisterFinale", "LaMeisterFinale", QStringLiteral("Finale der Meisterschaft"), LaMeisterFinale);
+    cxGridSeMei = Ctl<DbGrid>(links->parentWidget(), "cxGridSeMei");
     cxGridSeMei->SetViewName("tvGridSeMei");
     SpaltenAnlegen(cxGridSeMei, {{"tvGridSeMeiNat", "Nat", "Land", 40},
                                  {"tvGridSeMeiSNr", "SNr", "Segel-Nr", 80},
@@ -124,9 +152,9 @@ void TFormA_Gruppen::FinaleSeiteAufbauen(QWidget *sheet)
                                  {"tvGridSeMeiQualRg", "QualRg", "Quali", 0, false},
                                  {"tvGridSeMeiGruppe", "Gruppe", "Gruppe", 0, false}});
     Binden(cxGridSeMei, "DSrcSeMei");
-    SplitterMeister->addWidget(cxGridSeMei);
+    links->addWidget(cxGridSeMei, 1);
 
-    GrBoxFinalInfo = Ctl<QGroupBox>(SplitterMeister, "GrBoxFinalInfo");
+    GrBoxFinalInfo = Ctl<QGroupBox>(rechts->parentWidget(), "GrBoxFinalInfo");
     GrBoxFinalInfo->setTitle(QStringLiteral("  Informationen zum Finale  "));
     auto *info = new QVBoxLayout(GrBoxFinalInfo);
     CbFinalParam = Ctl<QCheckBox>(GrBoxFinalInfo, "CbFinalParam");
@@ -198,7 +226,7 @@ void TFormA_Gruppen::FinaleSeiteAufbauen(QWidget *sheet)
     info->addWidget(LaFinalFlotte);
     info->addWidget(ChBoxFinalFlotte);
     info->addStretch();
-    SplitterMeister->addWidget(GrBoxFinalInfo);
+    rechts->addWidget(GrBoxFinalInfo, 1);
 }
 
 void TFormA_Gruppen::SpinEdFlottGrupChange()

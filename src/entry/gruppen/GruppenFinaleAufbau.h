@@ -22,7 +22,8 @@ struct TFormA_Gruppen {
                 *BtnRandomizeQuali = nullptr, *BtnReset = nullptr;
     DbGrid *cxGridSeGr = nullptr; // its view tvGridSeGr
 
-    // Final series.
+    // Final series: the title, the panels of the result so far (left) and of the final (right).
+    QLabel *PaMeisterKopf = nullptr, *LaMeisterErgebnis = nullptr, *LaMeisterFinale = nullptr;
     QSplitter *SplitterMeister = nullptr;
     DbGrid *cxGridSeMei = nullptr; // its view tvGridSeMei
     QGroupBox *GrBoxFinalInfo = nullptr;

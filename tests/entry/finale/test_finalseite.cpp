@@ -10,8 +10,10 @@
 #include "platform/ui/Tags.h"
 #include "scoring/Finale.h"
 #include "store/Optionen.h"
+#include "support/Bildpruefung.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTabBar>
 #include <QTest>
 
@@ -396,6 +398,46 @@ TEST_F(FinalSeite, LeavingAFleetFieldWithTheFinalClassResetsItAndKeepsTheFocus)
     if (!ziel.isEmpty()) {
         ASSERT_TRUE(MainForm->grab().save(ziel + "/finale.png"));
     }
+}
+
+// The page as a person sees it: the title "Meisterschaft mit Finale" over both panels, the
+// result so far headed "Bisheriges Ergebnis der Meisterschaft " over its grid on the left, the
+// final's fields headed "Finale der Meisterschaft" on the right; nothing cut or covered.
+TEST_F(FinalSeite, ThePageShowsItsTitleAndThePanelsCaptions)
+{
+    Aufbauen(3);
+    MainForm->resize(1280, 850);
+    MainForm->show();
+    QApplication::setActiveWindow(MainForm);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    FormA->PageControl1->SetActivePage(FormA->TSheetMO_F);
+    QApplication::processEvents();
+    QWidget *seite = FormA->TSheetMO_F;
+    auto beschriftung = [seite](const QString &text) -> QLabel * {
+        for (QLabel *l : seite->findChildren<QLabel *>())
+            if (l->text() == text && l->isVisible())
+                return l;
+        ADD_FAILURE() << "no caption \"" << text.toStdString() << "\" shown";
+        return nullptr;
+    };
+    auto aufSeite = [seite](const QWidget *w) { return QRect(w->mapTo(seite, QPoint(0, 0)), w->size()); };
+    QLabel *titel = beschriftung("Meisterschaft mit Finale");
+    QLabel *links = beschriftung("Bisheriges Ergebnis der Meisterschaft ");
+    QLabel *rechts = beschriftung("Finale der Meisterschaft");
+    ASSERT_TRUE(titel && links && rechts);
+    const QRect gitter = aufSeite(FormA->cxGridSeMei), felder = aufSeite(FormA->CbFinalParam);
+    // The title over both panels.
+    EXPECT_LE(aufSeite(titel).bottom(), std::min(aufSeite(links).top(), aufSeite(rechts).top()));
+    EXPECT_LE(aufSeite(titel).left(), gitter.left());
+    EXPECT_GE(aufSeite(titel).right(), felder.right());
+    // Each panel's caption over its own side.
+    EXPECT_LE(aufSeite(links).bottom(), gitter.top());
+    EXPECT_LT(aufSeite(links).left(), gitter.right());
+    EXPECT_LE(aufSeite(links).right(), felder.left());
+    EXPECT_LE(aufSeite(rechts).bottom(), felder.top());
+    EXPECT_GE(aufSeite(rechts).left(), gitter.right());
+    EXPECT_EQ(Darstellungsfehler(seite), QStringList{});
+    BildSpeichern(MainForm, "finale_seite");
 }
 
 TEST_F(FinalSeite, UndoingAPlannedFinalAsksAndClearsTheAssignment)
