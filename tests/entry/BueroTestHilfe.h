@@ -1,14 +1,13 @@
 // The ground of the office-list tests (club list, entry fees, receipts, kangaroo start): the whole
 // program shown, the program clock at 15 June 2024, 10:00, the regatta "Hafenregatta 2024" of that
-// day, the organiser "SVH"; and a printed page as a picture.
+// day, the organiser "SVH"; the checks of what a printed page shows (support/Bildpruefung.h).
 #pragma once
 #include "LaufTestHilfe.h"
 
 #include "entry/dialoge/OptionenDialog.h"
 #include "platform/report/Report.h"
 #include "platform/text/ProgramClock.h"
-
-#include <QProcess>
+#include "support/Bildpruefung.h"
 
 namespace tmtest {
 
@@ -28,16 +27,6 @@ protected:
         LaufTest::TearDown();
     }
 
-    // The first page of a run as "<name>.pdf" and "<name>.png" in the folder.
-    static void SeiteAlsBild(const tmk::PageModel &m, const QString &ordner, const QString &name)
-    {
-        const QString pdf = ordner + "/" + name + ".pdf";
-        WriteAll(pdf, tmk::PdfBytes(m));
-        QProcess png;
-        png.start("pdftoppm", {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", pdf, ordner + "/" + name});
-        ASSERT_TRUE(png.waitForFinished(30000));
-        EXPECT_EQ(png.exitCode(), 0);
-    }
 };
 
 } // namespace tmtest

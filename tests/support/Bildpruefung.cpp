@@ -8,14 +8,20 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 #include <QTextEdit>
@@ -52,7 +58,8 @@ QList<const QWidget *> Bedienelemente(const QWidget *fenster)
                          qobject_cast<const QComboBox *>(w) || qobject_cast<const QGroupBox *>(w) ||
                          qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
                          qobject_cast<const QTextEdit *>(w);
-        if (art && w->isVisibleTo(fenster) && w->width() > 0 && w->height() > 0)
+        // A window of its own (a tool window the window owns) is a picture of its own.
+        if (art && w->window() == fenster->window() && w->isVisibleTo(fenster) && w->width() > 0 && w->height() > 0)
             out << w;
     }
     return out;
@@ -74,7 +81,8 @@ QRect Flaeche(const QWidget *w, const QWidget *fenster)
     const QRect text = QStyle::alignedRect(l->layoutDirection(),
                                            QStyle::visualAlignment(l->layoutDirection(), l->alignment()), groesse,
                                            innen);
-    return text.translated(l->mapTo(fenster, QPoint(0, 0)));
+    // A label paints inside its own box only.
+    return text.intersected(l->rect()).translated(l->mapTo(fenster, QPoint(0, 0)));
 }
 
 // The room a one-line field leaves for its text, and the text it shows (blanks after a text
@@ -111,6 +119,40 @@ int PlatzFuerText(const QWidget *w, QString &text)
     return -1;
 }
 
+// The room a control leaves for its caption, and the caption's size; an empty room: the control
+// is checked by its minimum size (a group box: its title and what it holds).
+QRect PlatzFuerBeschriftung(const QWidget *w, QSize &noetig)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
+        if (b->text().isEmpty())
+            return {}; // a box or a symbol without a caption
+        noetig = fm.size(Qt::TextShowMnemonic, b->text());
+        if (!b->icon().isNull())
+            noetig.rwidth() += b->iconSize().width() + 4;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.icon = b->icon();
+        opt.iconSize = b->iconSize();
+        QStyle::SubElement wo = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox *>(w))
+            wo = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<const QRadioButton *>(w))
+            wo = QStyle::SE_RadioButtonContents;
+        else if (!qobject_cast<const QPushButton *>(w))
+            return {};
+        return w->style()->subElementRect(wo, &opt, w);
+    }
+    if (const auto *l = qobject_cast<const QLabel *>(w)) {
+        if (l->text().isEmpty() || l->textFormat() == Qt::RichText)
+            return {};
+        noetig = fm.size(Qt::TextShowMnemonic, l->text());
+        return l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    }
+    return {};
+}
+
 QString OhneBlankAmEnde(QString t)
 {
     while (t.endsWith(QLatin1Char(' ')))
@@ -129,13 +171,27 @@ QStringList Darstellungsfehler(const QWidget *fenster, const Ueberlagert &erlaub
         if (p && p != fenster->parentWidget() && !p->rect().contains(w->geometry()))
             fehler << Name(w) + QLatin1String(" sticks out of ") + Name(p);
         const bool beschriftet = qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QGroupBox *>(w) ||
-                                 (qobject_cast<const QLabel *>(w) && !static_cast<const QLabel *>(w)->wordWrap());
+                                 qobject_cast<const QLabel *>(w);
         if (beschriftet) {
-            const QSize noetig = w->minimumSizeHint();
-            if (w->width() < noetig.width() || w->height() < noetig.height())
+            // What the caption needs against the room it has: a caption that wraps by the height
+            // its width gives, one of a line by its text in the control's text area, a group box
+            // by its minimum size.
+            QSize noetig;
+            QRect platz;
+            if (w->hasHeightForWidth()) {
+                noetig = QSize(0, w->heightForWidth(w->width()));
+                platz = w->rect();
+            } else {
+                platz = PlatzFuerBeschriftung(w, noetig);
+                if (platz.isNull() && qobject_cast<const QGroupBox *>(w)) {
+                    noetig = w->minimumSizeHint();
+                    platz = w->rect();
+                }
+            }
+            if (!platz.isNull() && (platz.width() < noetig.width() || platz.height() < noetig.height()))
                 fehler << Name(w) + QStringLiteral(" is cut: %1 x %2 of %3 x %4")
-                                        .arg(w->width())
-                                        .arg(w->height())
+                                        .arg(platz.width())
+                                        .arg(platz.height())
                                         .arg(noetig.width())
                                         .arg(noetig.height());
         }
@@ -166,8 +222,9 @@ QStringList Darstellungsfehler(const QWidget *fenster, const Ueberlagert &erlaub
 
 namespace {
 
-// Where a text item's letters stand on the page: its width from the font, placed by its
-// alignment inside its box, one line high.
+// Where a text item's letters stand on the page: across, its width from the font, placed by its
+// alignment inside its box; up and down, the ink of its letters on the line the box gives (a row
+// of dots over a caption set close under it is no overlap).
 QRectF Schriftbild(const tmk::PageItem &it)
 {
     const Qt::Alignment a(it.Alignment);
@@ -185,7 +242,17 @@ QRectF Schriftbild(const tmk::PageItem &it)
         y = r.bottom() - hoehe;
     else if (a & Qt::AlignVCenter)
         y = r.center().y() - hoehe / 2;
-    return QRectF(x, y, breite, hoehe);
+    // Measured on a device of the model's 96 pixels per inch.
+    static QImage geraet = [] {
+        QImage i(1, 1, QImage::Format_Mono);
+        i.setDotsPerMeterX(3780);
+        i.setDotsPerMeterY(3780);
+        return i;
+    }();
+    const QFontMetricsF fm(it.Font, &geraet);
+    const QRectF tinte = fm.tightBoundingRect(t);
+    const double grundlinie = y + fm.ascent() * hoehe / std::max(1e-9, fm.height());
+    return QRectF(x, grundlinie + tinte.top(), breite, tinte.height());
 }
 
 QString Beschreibung(const tmk::PageItem &it)

@@ -12,6 +12,7 @@
 #include "platform/ui/Dialogs.h"
 #include "store/Filter.h"
 #include "store/MeldeImportAblauf.h"
+#include "support/Bildpruefung.h"
 
 #include <QDir>
 #include <QFile>
@@ -198,11 +199,13 @@ protected:
         cl.FieldByName("ClubName").SetAsString("Verein " + club);
         cl.Post();
     }
-    static void Screenshot(QWidget *w, const char *name)
+    // What a picture of w shows, checked (support/Bildpruefung.h): its controls inside it and
+    // apart, captions and field texts whole. The picture goes into the folder TM_SCREENSHOTS names.
+    static void Screenshot(QWidget *w, const char *name, const Ueberlagert &erlaubt = {})
     {
-        const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-        if (!ziel.isEmpty())
-            w->grab().save(ziel + QLatin1Char('/') + QLatin1String(name));
+        QApplication::processEvents();
+        EXPECT_EQ(Darstellungsfehler(w, erlaubt), QStringList{}) << name;
+        BildSpeichern(w, QString::fromLatin1(name).remove(QLatin1String(".png")));
     }
 };
 

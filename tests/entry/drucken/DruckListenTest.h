@@ -1,6 +1,6 @@
 // The ground of the tests of printed lists through the whole program: the regatta's header and
 // the office, a class changed and loaded again, the texts of a page model by control, and a
-// preview's first page as a PNG picture.
+// check of what its pages show (support/Bildpruefung.h).
 #pragma once
 #include "entry/LaufTestHilfe.h"
 #include "entry/drucken/DruckTestHilfe.h"
@@ -10,9 +10,8 @@
 #include "platform/text/ProgramClock.h"
 #include "platform/ui/Dialogs.h"
 #include "store/KlassenTabelle.h"
+#include "support/Bildpruefung.h"
 
-#include <QPrinter>
-#include <QProcess>
 
 namespace tmtest {
 
@@ -50,23 +49,6 @@ protected:
                 if (it->Type == tmk::PageItem::Kind::Text)
                     l << it->Text;
         return l;
-    }
-    // The preview's first page as "<name>.png" (and the whole list as "<name>.pdf") in folder
-    // ziel, as the printer gets it.
-    static void AlsPng(const tmk::PreviewRequest &anfrage, const QString &ziel, const QString &name)
-    {
-        const QString pdf = ziel + "/" + name + ".pdf";
-        {
-            QPrinter drucker(QPrinter::HighResolution);
-            drucker.setOutputFileName(pdf);
-            drucker.setFullPage(true);
-            drucker.setPageLayout(anfrage.Layout);
-            anfrage.Paint(drucker);
-        }
-        QProcess png;
-        png.start("pdftoppm", {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", pdf, ziel + "/" + name});
-        ASSERT_TRUE(png.waitForFinished(30000));
-        EXPECT_EQ(png.exitCode(), 0);
     }
 };
 

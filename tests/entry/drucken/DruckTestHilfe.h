@@ -4,6 +4,7 @@
 #include "app/Hauptfenster.h"
 #include "entry/dialoge/KlassenwahlDialog.h"
 #include "entry/formular/Arbeitsformular.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Tags.h"
 #include "store/DataMod.h"
 
@@ -33,6 +34,9 @@ inline void DruckArt(int art)
     }
     ADD_FAILURE() << "no button of kind " << art;
 }
+
+// The pages the page's last preview showed.
+inline const tmk::PageModel &DruckVorschau() { return tmk::FormA->DruckReport->Model(); }
 
 // The main window active again, as after a dialog the user closed.
 inline void HauptfensterAktiv()

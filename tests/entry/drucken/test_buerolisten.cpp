@@ -362,11 +362,11 @@ TEST_F(Meldegeld, AfterTheRunTheViewIsInItsOrderAndTheOtherViewsAreClosed)
     }
 }
 
-TEST_F(Buero, Screenshots)
+// The club list and the entry-fee account of two classes, clubs known and unknown, every payment
+// kind: no text beyond the paper, none cut in its box or printed over another. Pictures of the
+// pages go into the folder TM_SCREENSHOTS names.
+TEST_F(Buero, TheClubAndFeeListsPrintEveryTextWholeAndApart)
 {
-    const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-    if (ziel.isEmpty())
-        GTEST_SKIP() << "TM_SCREENSHOTS names the folder for the pictures";
     ClubsOeffnen({{"KYC", "B 001", "Kieler Yacht-Club"}, {"SCA", "123", "Segel-Club Alster"}});
     KlasseAnlegen(1, {{"KlName", "Opti A"}, {"Msch_St", "2"}});
     KlasseAnlegen(2, {{"KlName", "Pirat"}, {"Msch_St", "2"}});
@@ -374,8 +374,20 @@ TEST_F(Buero, Screenshots)
     Boot("12", 1, {{"StmClub", "SCA"}, {"StmDSV", "123"}, {"VschClub", "SCA"}, {"VschDSV", "9"}, {"ZArt", "S"},
                    {"StGeld", 30.0}});
     Boot("21", 2, {{"StmClub", "XYZ"}, {"StmDSV", "1"}, {"ZArt", "B"}, {"StGeld", 234.5}});
-    SeiteAlsBild(Vorschau(13, RepClubsForm->QuickRep1), ziel, "clubliste");
-    SeiteAlsBild(Vorschau(14, RepStGeldForm->QuickRep1), ziel, "meldegeld");
+    const struct {
+        int art;
+        Report &r;
+        const char *name, *text; // a text the page must hold
+    } listen[] = {{13, RepClubsForm->QuickRep1, "clubliste", "Segel-Club Alster"},
+                  {14, RepStGeldForm->QuickRep1, "meldegeld", "234,50"}};
+    for (const auto &l : listen) {
+        SCOPED_TRACE(l.name);
+        const PageModel &m = Vorschau(l.art, l.r);
+        ASSERT_EQ(m.PageCount(), 1);
+        EXPECT_TRUE(m.Pages[0].FindText(QString::fromUtf8(l.text))) << l.text;
+        EXPECT_EQ(Seitenfehler(m), QStringList{});
+        SeitenAlsBild(m, QString::fromUtf8(l.name));
+    }
 }
 
 } // namespace

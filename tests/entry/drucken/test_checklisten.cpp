@@ -15,12 +15,11 @@
 #include "platform/report/Report.h"
 #include "platform/text/ProgramClock.h"
 #include "store/Filter.h"
+#include "support/Bildpruefung.h"
 #include "store/SeglerSchluessel.h"
 
 #include <QListWidget>
 #include <QScopedValueRollback>
-#include <QPrinter>
-#include <QProcess>
 
 using namespace tmk;
 using namespace tmtest;
@@ -1026,11 +1025,11 @@ TEST_F(CheckListen, CheckOutListInEnglish)
 
 // ---------------------------------------------------------------- pictures
 
-TEST_F(CheckListen, Screenshots)
+// The check-in list, the start check list, the finishing sheet, the finishing order and the
+// check-out list of 40 boats in two classes: no text beyond the paper, cut in its box or printed
+// over another. Pictures of the first pages go into the folder TM_SCREENSHOTS names.
+TEST_F(CheckListen, EachSheetPrintsEveryTextWholeAndApart)
 {
-    const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-    if (ziel.isEmpty())
-        GTEST_SKIP() << "TM_SCREENSHOTS names the folder for the pictures";
     for (int i = 1; i <= 40; ++i)
         BootK(QString::number(100 + i), i % 3 == 0 ? 2 : 1,
               {{"StmVName", "Hans"}, {"StmName", QStringLiteral("Mustermann%1").arg(i)}, {"StGeld", 25.0},
@@ -1041,7 +1040,7 @@ TEST_F(CheckListen, Screenshots)
     struct Bild {
         int art;
         const char *name, *spalten;
-    } const bilder[] = {{11, "checkin", "Auto"}, {21, "startcheck", "2"}, {22, "zieleinlauf", "Auto"},
+    } const bilder[] = {{11, "checkin", "Auto"}, {21, "startcheck", "1"}, {22, "zieleinlauf", "Auto"},
                         {25, "zielfolge", "Auto"}, {26, "checkout", "Auto"}};
     for (const Bild &b : bilder) {
         DruckArt(b.art);
@@ -1052,22 +1051,16 @@ TEST_F(CheckListen, Screenshots)
         }
         FormA->CbDrSpalt->setCurrentText(b.spalten);
         FormA->SpinEdDrLeerZ->SetValue(3);
-        const QString pdf = ziel + "/" + b.name + ".pdf";
-        Dlg().QueuePreview([&](const PreviewRequest &r) {
-            QPrinter drucker(QPrinter::HighResolution);
-            drucker.setOutputFileName(pdf);
-            drucker.setFullPage(true);
-            drucker.setPageLayout(r.Layout);
-            r.Paint(drucker);
-        });
+        SCOPED_TRACE(b.name);
+        Dlg().QueuePreview();
         if (b.art == 26)
             Dlg().QueuePreview(); // once per marked class
         FormA->BtnDrPrev->click();
         HauptfensterAktiv();
-        QProcess png;
-        png.start("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", pdf, ziel + "/" + b.name});
-        ASSERT_TRUE(png.waitForFinished(30000));
-        EXPECT_EQ(png.exitCode(), 0);
+        const PageModel &m = DruckVorschau();
+        ASSERT_GE(m.PageCount(), 1);
+        EXPECT_EQ(Seitenfehler(m), QStringList{});
+        SeitenAlsBild(m, QString::fromUtf8(b.name));
     }
 }
 

@@ -488,11 +488,11 @@ TEST_F(Kaenguruh_, AFailingOutputShowsItsNumberAndPrintsNothing)
     RepKaenguruhForm = eigenes;
 }
 
-TEST_F(Kaenguruh_, Screenshots)
+// The dialog with a start list of four boats, long names among them, and its printed page: the
+// dialog's controls inside it and apart, no text of the page beyond the paper or over another.
+// Pictures go into the folder TM_SCREENSHOTS names.
+TEST_F(Kaenguruh_, TheDialogAndItsListShowEveryTextWholeAndApart)
 {
-    const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-    if (ziel.isEmpty())
-        GTEST_SKIP() << "TM_SCREENSHOTS names the folder for the pictures";
     Option->CBYachtName->setChecked(true);
     KBoot("G 1234", "100", {{"YachtName", "Seeschwalbe"}, {"Boot", "Folkeboot"}});
     KBoot("GER 77", "110", {{"YachtName", "Flink"}, {"Boot", "Pirat"}, {"StmVName", "Eva"}, {"StmName", "Meier"}});
@@ -504,8 +504,13 @@ TEST_F(Kaenguruh_, Screenshots)
         d.SpinUWfNr->setValue(2);
         Startliste(d);
         QApplication::processEvents();
-        ASSERT_TRUE(d.grab().save(ziel + "/kaenguruh_dialog.png"));
-        SeiteAlsBild(Vorschau(d), ziel, "kaenguruh_liste");
+        EXPECT_EQ(Darstellungsfehler(&d), QStringList{});
+        BildSpeichern(&d, "kaenguruh_dialog");
+        const PageModel &m = Vorschau(d);
+        ASSERT_EQ(m.PageCount(), 1);
+        EXPECT_TRUE(m.Pages[0].Texts().join('|').contains("Müller-Lüdenscheidt")) << "the longest name is printed";
+        EXPECT_EQ(Seitenfehler(m), QStringList{});
+        SeitenAlsBild(m, "kaenguruh_liste");
     });
 }
 

@@ -16,9 +16,9 @@
 #include "store/CrewSync.h"
 #include "store/ErgebPuffer.h"
 #include "store/Filter.h"
+#include "support/Bildpruefung.h"
 
 #include <QFileInfo>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -908,12 +908,11 @@ TEST_F(Meldeliste, CertificateCrewBeyondThreeWithoutTheCrewTable)
 
 // ---------------------------------------------------------------- pictures
 
-// Preview pages of the entry list as PNG (TM_SCREENSHOTS names the folder).
-TEST_F(Meldeliste, Screenshots)
+// The entry list of a three-man yardstick class in its club-name and boat-type layouts: no text
+// beyond the paper, cut in its box or printed over another. Pictures of the first pages go into
+// the folder TM_SCREENSHOTS names.
+TEST_F(Meldeliste, BothLayoutsPrintEveryTextWholeAndApart)
 {
-    const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-    if (ziel.isEmpty())
-        GTEST_SKIP() << "TM_SCREENSHOTS names the folder for the pictures";
     Option->EdEinstCl->setText("KYC");
     Option->EdEinstRevier->setText("Kieler Förde");
     KlasseNeuLaden(1, {{"Msch_St", "3"}, {"Wert_Art", "Y"}});
@@ -929,20 +928,15 @@ TEST_F(Meldeliste, Screenshots)
     for (const Bild &b : bilder) {
         DruckArt(12);
         DruckKlasse("1");
+        SCOPED_TRACE(b.name);
         (b.von == 1 ? FormA->RbDrClubName : FormA->RbDrBoot)->setChecked(true);
-        const QString pdf = ziel + "/" + b.name + ".pdf";
-        Dlg().QueuePreview([&](const PreviewRequest &r) {
-            QPrinter drucker(QPrinter::HighResolution);
-            drucker.setOutputFileName(pdf);
-            drucker.setFullPage(true);
-            drucker.setPageLayout(r.Layout);
-            r.Paint(drucker);
-        });
+        Dlg().QueuePreview();
         FormA->BtnDrPrev->click();
         HauptfensterAktiv();
-        QProcess png;
-        png.start("pdftoppm", {"-png", "-r", "110", "-f", "1", "-l", "1", "-singlefile", pdf, ziel + "/" + b.name});
-        ASSERT_TRUE(png.waitForFinished(30000));
-        EXPECT_EQ(png.exitCode(), 0);
+        const PageModel &m = DruckVorschau();
+        ASSERT_GE(m.PageCount(), 1);
+        EXPECT_TRUE(m.Pages[0].Texts().join('|').contains("Dritt")) << "the third member is printed";
+        EXPECT_EQ(Seitenfehler(m), QStringList{});
+        SeitenAlsBild(m, QString::fromUtf8(b.name));
     }
 }

@@ -453,13 +453,10 @@ TEST_F(Siegerehrung, AFailureInTheHeaderOrALineShowsItsNumberAndGivesTheCursorBa
     }
 }
 
-// A preview page of the prize-giving list and of the press list with home towns as PNG
-// (TM_SCREENSHOTS names the folder), for a look at the layout.
-TEST_F(Siegerehrung, Screenshots)
+// The prize-giving list and the press list with home towns: no text beyond the paper, cut in its
+// box or printed over another. Pictures of the first pages go into the folder TM_SCREENSHOTS names.
+TEST_F(Siegerehrung, BothListsPrintEveryTextWholeAndApart)
 {
-    const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-    if (ziel.isEmpty())
-        GTEST_SKIP() << "TM_SCREENSHOTS names the folder for the pictures";
     Club("KYC", "A123", "Kieler Yacht-Club");
     Club("SVB", "B456", "Segelverein Bad Segeberg");
     const char *orte[] = {"24103 Kiel", "23795 Bad Segeberg", "24340 Eckernförde", "24306 Plön", "24837 Schleswig"};
@@ -478,7 +475,13 @@ TEST_F(Siegerehrung, Screenshots)
         FormA->CbDrPresse->setChecked(b.presse);
         DruckArt(b.art);
         DruckKlasse("3");
-        Dlg().QueuePreview([&](const PreviewRequest &anfrage) { AlsPng(anfrage, ziel, b.datei); });
+        SCOPED_TRACE(b.datei);
+        Dlg().QueuePreview();
         FormA->BtnDrPrev->click();
+        const PageModel &m = DruckVorschau();
+        ASSERT_GE(m.PageCount(), 1);
+        EXPECT_TRUE(m.Pages[0].Texts().join('|').contains("Segelverein Bad Segeberg")) << "the club's full name";
+        EXPECT_EQ(Seitenfehler(m), QStringList{});
+        SeitenAlsBild(m, QString::fromUtf8(b.datei));
     }
 }

@@ -358,12 +358,10 @@ TEST_F(Teamwertung, ScoringKindsAndTheCompactLineBesideALogo)
     EXPECT_NEAR(m.Pages[0].Find("chLaVsch")->Rect.top(), Oben() + 90 + 15, kEps);
 }
 
-// A preview page of the team result as PNG (TM_SCREENSHOTS names the folder).
-TEST_F(Teamwertung, Screenshots)
+// The team result of fourteen boats in four teams: no text beyond the paper, cut in its box or
+// printed over another. A picture of it goes into the folder TM_SCREENSHOTS names.
+TEST_F(Teamwertung, TheTeamResultPrintsEveryTextWholeAndApart)
 {
-    const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-    if (ziel.isEmpty())
-        GTEST_SKIP() << "TM_SCREENSHOTS names the folder for the pictures";
     TeamKlasse(1, {{1, "2"}, {2, "2"}, {3, "1"}, {4, "3"}, {5, "1"}, {6, "0"}, {7, "3"}, {8, "4"}, {9, "1"}, {10, "4"},
                    {11, "3"}, {12, "4"}, {13, "2"}, {14, "1"}}, "LPS", 2);
     Seite();
@@ -371,6 +369,10 @@ TEST_F(Teamwertung, Screenshots)
     DruckArt(240);
     DruckKlasse("1");
     FormA->SpinEdTeamStreich->SetValue(1);
-    Dlg().QueuePreview([&](const PreviewRequest &anfrage) { AlsPng(anfrage, ziel, "team_240"); });
+    Dlg().QueuePreview();
     FormA->BtnDrPrev->click();
+    const PageModel &m = DruckVorschau();
+    ASSERT_GE(m.PageCount(), 1);
+    EXPECT_EQ(Seitenfehler(m), QStringList{});
+    SeitenAlsBild(m, "team_240");
 }

@@ -435,7 +435,10 @@ TEST_F(ErgSeite, AStopWatchClassWithAShortStartFieldKeepsItsStoredSlots)
     EXPECT_EQ(F().EdEKl->Text(), "4");
 }
 
-TEST_F(ErgSeite, Screenshots)
+// The page with a rank class, a stop-watch class and both at once: every control inside the page
+// and apart, captions and field texts whole (support/Bildpruefung.h); pictures go into the folder
+// TM_SCREENSHOTS names.
+TEST_F(ErgSeite, EachKindOfRaceShowsThePageWholeAndApart)
 {
     Klasse(1, "Laser");
     Klasse(2, "Yardstick", "Z", "P", "LPS", QStringLiteral("10:00:00").repeated(15));

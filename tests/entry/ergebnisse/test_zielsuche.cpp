@@ -795,7 +795,10 @@ TEST_F(ZielSuche, EndeStandsInTheMiddleOfItsPanel)
     }
 }
 
-TEST_F(ZielSuche, Screenshots)
+// The finish-order window, the search list and the code list over the page, and the start-time
+// dialog: each shows its controls inside it and apart, captions and field texts whole
+// (support/Bildpruefung.h); pictures go into the folder TM_SCREENSHOTS names.
+TEST_F(ZielSuche, TheWindowsAndListsOfFinishEntryShowTheirControlsWholeAndApart)
 {
     Klasse(1, "Laser");
     Klasse(2, "Yardstick", "Z", "P", "LPS", QStringLiteral("10:00:00").repeated(15));
@@ -815,10 +818,11 @@ TEST_F(ZielSuche, Screenshots)
     Screenshot(SeglerWahlZE, "zieleinlauf_fenster.png");
     Suchen("102");
     ASSERT_TRUE(F().LBoxSuchSNr->isVisible());
-    Screenshot(MainForm, "ergebnisse_suchliste.png");
+    // The pick lists stand over the grid while they are open.
+    Screenshot(MainForm, "ergebnisse_suchliste.png", {{F().LBoxSuchSNr, F().cxGridE}});
     QTest::keyClick(F().LBoxSuchSNr, Qt::Key_Escape);
     KennungenZeigen();
-    Screenshot(MainForm, "ergebnisse_codeliste.png");
+    Screenshot(MainForm, "ergebnisse_codeliste.png", {{F().LBoxEDNF, F().cxGridE}});
     F().LBoxEDNF->hide();
     BeimDialog([](QWidget *d) {
         Screenshot(d, "startzeit_dialog.png");

@@ -394,10 +394,8 @@ TEST_F(FinalSeite, LeavingAFleetFieldWithTheFinalClassResetsItAndKeepsTheFocus)
     EXPECT_EQ(Klasse[2].FinalRolle, 3);
 
     QApplication::processEvents();
-    const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-    if (!ziel.isEmpty()) {
-        ASSERT_TRUE(MainForm->grab().save(ziel + "/finale.png"));
-    }
+    EXPECT_EQ(Darstellungsfehler(FormA->TSheetMO_F), QStringList{});
+    BildSpeichern(MainForm, "finale");
 }
 
 // The page as a person sees it: the title "Meisterschaft mit Finale" over both panels, the

@@ -10,6 +10,7 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Tags.h"
 #include "support/ProgramFixture.h"
+#include "support/Bildpruefung.h"
 
 #include <QApplication>
 #include <QFile>
@@ -315,9 +316,8 @@ TEST_F(Pages, ScreenshotOfTheClassesPageWithTwoClasses)
     EXPECT_EQ(FormA->EdKlName->text(), QStringLiteral("Laser Radial"));
     EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Tidemark Pro Version 4.7b - [Unbenannt.r47]"));
     EXPECT_TRUE(FormA->PageControl1->TabHighlighted(FormA->TSheetKlassen));
-    QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-    if (!ziel.isEmpty())
-        MainForm->grab().save(ziel + "/klassen.png");
+    EXPECT_EQ(tmtest::Darstellungsfehler(FormA->TSheetKlassen), QStringList{});
+    tmtest::BildSpeichern(MainForm, "klassen");
 }
 
 // Exactly one tab carries the highlight, that of the active page, whoever changed the page.

@@ -332,10 +332,11 @@ TEST_F(Assistent, EveryCheckOfTheGroupClassesStopsTheWizardWithItsText)
 
 namespace {
 
-TEST_F(Assistent, Screenshots)
+// The page "Gruppen" before and after an assignment and the wizard's steps 1, 5, 7, 9 and 10: each
+// shows its controls inside it and apart, captions and field texts whole
+// (support/Bildpruefung.h); pictures go into the folder TM_SCREENSHOTS names.
+TEST_F(Assistent, ThePageAndTheWizardsStepsShowTheirControlsWholeAndApart)
 {
-    if (qEnvironmentVariable("TM_SCREENSHOTS").isEmpty())
-        GTEST_SKIP() << "TM_SCREENSHOTS names the folder for the pictures";
     Gruppenklassen({1, 2});
     BooteMitQuali(kQuali);
     SeiteZeigen();

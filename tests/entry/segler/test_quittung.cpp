@@ -291,15 +291,16 @@ TEST_F(Quittung, APrinterThatCannotStartShows422ForEachReceipt)
     EXPECT_EQ(FormA->cxGridSe->SelectedRowCount(), 0);
 }
 
-TEST_F(Quittung, Screenshot)
+// A receipt with the yacht name: no text beyond the paper, cut in its box or printed over
+// another. A picture of it goes into the folder TM_SCREENSHOTS names.
+TEST_F(Quittung, AReceiptPrintsEveryTextWholeAndApart)
 {
-    const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-    if (ziel.isEmpty())
-        GTEST_SKIP() << "TM_SCREENSHOTS names the folder for the pictures";
     Option->CBYachtName->setChecked(true);
     const auto &q = Drucken({"301"});
     ASSERT_EQ(q.size(), 1u);
-    SeiteAlsBild(q[0], ziel, "quittung");
+    ASSERT_EQ(q[0].PageCount(), 1);
+    EXPECT_EQ(Seitenfehler(q[0]), QStringList{});
+    SeitenAlsBild(q[0], "quittung");
 }
 
 } // namespace

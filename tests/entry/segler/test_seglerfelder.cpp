@@ -16,6 +16,7 @@
 #include "platform/ui/TabbedListBox.h"
 #include "platform/ui/Tags.h"
 #include "store/Filter.h"
+#include "support/Bildpruefung.h"
 
 #include <QApplication>
 #include <QTest>
@@ -748,9 +749,10 @@ TEST_F(Zellen, TypingOnAfterALookUpGoesToTheColumnTheLookUpChose)
         EXPECT_EQ(Wert(S(), f.gefunden), QLatin1String(f.gefundenWert));
         EXPECT_EQ(Wert(S(), f.weiter), QLatin1String(f.weiterWert));
         // The grid after the club's look-up and the boat type typed beside it.
-        if (const QString ordner = qEnvironmentVariable("TM_SCREENSHOTS"); !ordner.isEmpty() && &f == faelle) {
+        if (&f == faelle) {
             QApplication::processEvents();
-            MainForm->grab().save(ordner + "/seglergitter_nachschlagen.png");
+            EXPECT_EQ(Darstellungsfehler(FormA->TSheetSegler), QStringList{});
+            BildSpeichern(MainForm, "seglergitter_nachschlagen");
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/PageControl.h"
 #include "store/Stammdaten.h"
 #include "support/TestSupport.h"
+#include "support/Bildpruefung.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -148,8 +149,9 @@ TEST_F(StammGitter, TheMasterDataGridsHeadTheirColumnsAsTheSailorsGridDoes)
     for (const char *schluessel : {"tvGridStammIndName", "tvGridStammSSNr"})
         EXPECT_FALSE(FormA->cxGridStamm->ColumnByName(QLatin1String(schluessel))->Visible()) << schluessel;
     EXPECT_FALSE(FormA->cxGridStaSe->ColumnByName("tvGridStaSeSSNr")->Visible());
-    if (const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS"); !ziel.isEmpty())
-        MainForm->grab().save(ziel + "/stammdaten.png");
+    QApplication::processEvents();
+    EXPECT_EQ(Darstellungsfehler(FormA->TSheetStammdaten), QStringList{});
+    BildSpeichern(MainForm, "stammdaten");
 }
 
 // Each grid in multi-selection: nothing marked, its delete-marked action is disabled and the

@@ -11,6 +11,7 @@
 #include "store/StammTransfer.h"
 #include "store/Stammdaten.h"
 #include "support/TestSupport.h"
+#include "support/Bildpruefung.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -333,7 +334,9 @@ TEST_F(StammTransfer, SeveralRowsAreMarkedWithCtrlAndShiftAndAllAreCopied)
                                   "Stamm8"}));
 }
 
-TEST_F(StammTransfer, Screenshot)
+// Both grids after copies each way, as a person sees the page: every control inside it and apart,
+// captions and field texts whole; a picture goes into the folder TM_SCREENSHOTS names.
+TEST_F(StammTransfer, ThePageAfterCopiesEachWayShowsItsControlsWholeAndApart)
 {
     Boot("00       101GER&&&0100", "Hansen", "Ole", {{"PKl", "1"}, {"YachtName", "Möwe"}, {"StmClub", "KYC"}});
     Boot("00      9876GER&&&0100", "Petersen", "Lina", {{"PKl", "1"}, {"YachtName", "Seestern"}});
@@ -344,7 +347,7 @@ TEST_F(StammTransfer, Screenshot)
     InDieRegatta({"4711", "6092"});
     EXPECT_EQ(FormA->cxGridStamm->RowCount(), 4);
     EXPECT_EQ(FormA->cxGridStaSe->RowCount(), 4);
-    const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-    if (!ziel.isEmpty())
-        MainForm->grab().save(ziel + "/stammdaten_transfer.png");
+    QApplication::processEvents();
+    EXPECT_EQ(Darstellungsfehler(FormA->TSheetStammdaten), QStringList{});
+    BildSpeichern(MainForm, "stammdaten_transfer");
 }

@@ -11,6 +11,7 @@
 #include "scoring/ErgGrid.h"
 #include "scoring/Finale.h"
 #include "scoring/WertungSeite.h"
+#include "support/Bildpruefung.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -231,13 +232,9 @@ TEST_F(WertSeite, AGroupClassStoresAFixedRace14AsFlag2)
     ASSERT_FALSE(WertungAbgebrochen);
     EXPECT_EQ(KlText(2, "Gewert_Wf"), "100000000000020");
     EXPECT_EQ(Satz("B")->WfErg[14].WfPkt, 2.0f) << "a fixed race keeps its stored points";
-    const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-    if (!ziel.isEmpty()) {
-        MainForm->resize(1280, 700);
-        MainForm->show();
-        QApplication::processEvents();
-        ASSERT_TRUE(MainForm->grab().save(ziel + "/wertung_gruppe.png"));
-    }
+    MainForm->resize(1280, 700);
+    MainForm->show();
+    BildSpeichern(MainForm, "wertung_gruppe");
 }
 
 TEST_F(WertSeite, ASecondaryGroupClassCouplesBothBoxesAndAsksBeforeAFixedRaceGoes)
@@ -609,12 +606,8 @@ TEST_F(WertSeite, AYardstickClassWithBothTimeBoxesHas21Columns)
     EXPECT_EQ(g.Cells(9, zeileA), "01:01:00");
     EXPECT_EQ(g.Cells(19, 0), "<=== Ge");
 
-    QApplication::processEvents();
-    const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
     MainForm->resize(1280, 700);
-    if (!ziel.isEmpty()) {
-        ASSERT_TRUE(MainForm->grab().save(ziel + "/wertung.png"));
-    }
+    BildSpeichern(MainForm, "wertung");
 }
 
 } // namespace
@@ -677,7 +670,6 @@ TEST_F(WertSeite, TheHeadingsStayInViewWhenTheGridScrollsToItsEnd)
         EXPECT_EQ(AmPunkt(g, o + QPoint(links + 3, rechteck.center().y())), g.Cells(c, letzte)) << "fixed column " << c;
 
     QApplication::processEvents();
-    if (const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS"); !ziel.isEmpty()) {
-        ASSERT_TRUE(MainForm->grab().save(ziel + "/wertung_gescrollt.png"));
-    }
+    EXPECT_EQ(Darstellungsfehler(FormA->TSheetWertung), QStringList{});
+    BildSpeichern(MainForm, "wertung_gescrollt");
 }

@@ -17,9 +17,9 @@
 #include "scoring/WertungOberflaeche.h"
 #include "scoring/WertListe.h"
 #include "store/Filter.h"
+#include "support/Bildpruefung.h"
 
 #include <QImage>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace tmk;
@@ -821,12 +821,11 @@ TEST_F(EinzelListe, SummaryHeightsAndRows)
 
 // ---------------------------------------------------------------- pictures
 
-// A page of each form as PNG (TM_SCREENSHOTS names the folder), for a look at the layout.
-TEST_F(Listen, Screenshots)
+// Each result list of a final result with times, redress, the race data and the legend: no text
+// beyond the paper, cut in its box or printed over another. The first page of each goes into the
+// folder TM_SCREENSHOTS names, for a look.
+TEST_F(Listen, EachFormPrintsEveryTextWholeAndApart)
 {
-    const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS");
-    if (ziel.isEmpty())
-        GTEST_SKIP() << "TM_SCREENSHOTS names the folder for the pictures";
     Beispiel(3, {{"Jahrgang", true}});
     for (TWertSatz *s = WertListeKopf; s; s = s->Nachf) {
         s->Ystck = 105;
@@ -854,12 +853,14 @@ TEST_F(Listen, Screenshots)
             // Scored for the list of race 1 alone, as the print page does.
             FuerListeWerten(1);
         }
-        const QString pdf = ziel + "/" + name + ".pdf";
-        form->QuickRep1.ExportPdf(pdf);
-        QProcess png;
-        png.start("pdftoppm", {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", pdf, ziel + "/" + name});
-        ASSERT_TRUE(png.waitForFinished(30000));
-        EXPECT_EQ(png.exitCode(), 0);
+        SCOPED_TRACE(name);
+        const PageModel &m = Lauf(*form);
+        ASSERT_GE(m.PageCount(), 1);
+        if (form != Rep1Wf1zForm) {
+            EXPECT_TRUE(m.Pages[0].Texts().join('|').contains("Wiedergutmachung")) << "the legend is printed";
+        }
+        EXPECT_EQ(tmtest::Seitenfehler(m), QStringList{});
+        tmtest::SeitenAlsBild(m, QString::fromLatin1(name));
     }
 }
 
