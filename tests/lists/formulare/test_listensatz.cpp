@@ -6,8 +6,8 @@
 #include "ErgebnisListenTest.h"
 #include "lists/formulare/ErgebnisZellen.h"
 #include "platform/report/Report.h"
+#include "support/Bildpruefung.h"
 
-#include <QProcess>
 #include <algorithm>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -243,14 +243,9 @@ TEST_P(ListenSatz, NoTextOfAResultListMeetsItsNeighbourOrLeavesItsBox)
             EXPECT_EQ(band("ColHeaderBand"), band("DetailBand")) << "page " << s + 1;
         }
         // For a look at the pages: TM_SCREENSHOTS names a folder for them.
-        if (const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS"); !ziel.isEmpty()) {
-            const QString name = QStringLiteral("%1/satz_%2_%3_%4").arg(ziel).arg(GetParam().nr).arg(
-                form.objectName(), QLatin1String(f.art));
-            form.QuickRep1.ExportPdf(name + ".pdf");
-            QProcess png;
-            png.start("pdftoppm", {"-png", "-r", "110", name + ".pdf", name});
-            ASSERT_TRUE(png.waitForFinished(30000));
-        }
+        tmtest::SeitenAlsBild(m, QStringLiteral("satz_%1_%2_%3").arg(GetParam().nr).arg(form.objectName(),
+                                                                                       QLatin1String(f.art)),
+                              1, m.PageCount());
     }
 }
 
