@@ -1,149 +1,31 @@
-// The file group under faults: damaged table files, a save stopped or killed at every step, a
-// program killed with its group open, a group open in another program, groups in another
-// spelling, unwritable folders, a full disk and names the system refuses. Afterwards nothing
-// saved is lost or mixed and the program is still usable.
+// The file group under faults as the program shows it: damaged table files and a file holding
+// another table, refused on open with the program usable afterwards; the start completing a save a
+// kill left in its renames; the work of a killed program offered back or put aside; a group open in
+// another program refused by delete and backup; a failed save as keeping the names and title; a
+// name that passes the check saved through the menu (store/test_dateigruppe_fehler.cpp: the same
+// faults with the data layer alone).
 #include "app/Hauptfenster.h"
 #include "app/Startup.h"
 #include "entry/formular/Arbeitsformular.h"
 #include "store/GruppenSicherung.h"
-#include "test_gruppen_hilfe.h"
+#include "support/DateigruppeFehlerHilfe.h"
+#include "support/ProgramFixture.h"
 
-#include <QDirIterator>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopedValueRollback>
 #include <sqlite3.h>
 #include <unistd.h>
 
 using namespace tmk;
+using tmtest::kUeberschreiben;
 using tmtest::MarkenAufPlatte;
 
 namespace {
 
-const QString kUeberschreiben = "Eine Datei mit diesem Namen existiert bereits!  Überschreiben?";
 const QString kBeenden = "Möchten Sie Tidemark wirklich beenden?";
 
-class GroupFaults : public tmtest::GruppenTest {
+class GroupFaultsOnScreen : public tmtest::DateigruppeFehlerAuf<tmtest::ProgramTest> {
 protected:
-    void TearDown() override
-    {
-        SpeicherSchrittHaken = nullptr;
-        GruppenTest::TearDown();
-    }
-    // Every file of the folder and below, by path relative to it.
-    static QStringList AlleDateien(const QString &ordner)
-    {
-        QStringList l;
-        QDirIterator it(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            l << QDir(ordner).relativeFilePath(it.next());
-        l.sort();
-        return l;
-    }
-    // What a save leaves only while it runs.
-    static QStringList Reste(const QString &ordner)
-    {
-        QStringList l = AlleDateien(ordner);
-        l.removeIf([](const QString &f) {
-            return !f.endsWith(".neu~") && !f.endsWith(".alt~") && !f.endsWith(".umbenennen~");
-        });
-        return l;
-    }
-    static void Kopieren(const QString &von, const QString &nach)
-    {
-        QDir().mkpath(QFileInfo(nach).absolutePath());
-        QFile::remove(nach);
-        ASSERT_TRUE(QFile::copy(von, nach)) << von.toStdString();
-    }
-    // The names of the classes of the open group.
-    static QStringList Klassen()
-    {
-        Table &k = DataModule2->Klassen;
-        QStringList l;
-        for (k.First(); !k.Eof(); k.Next())
-            l << k.FieldByName("KlName").AsString();
-        return l;
-    }
-    // The class names a table file holds, read from the file.
-    static QStringList KlassenIn(const QString &datei)
-    {
-        Table probe("probe");
-        probe.SetTableName(datei);
-        probe.Open();
-        QStringList l;
-        for (probe.First(); !probe.Eof(); probe.Next())
-            l << probe.FieldByName("KlName").AsString();
-        return l;
-    }
-    // A saved group with data in all six tables, each carrying the mark; no group is open after.
-    void Gespeichert(const QString &mark, const QString &datei)
-    {
-        NewWithMarks(mark);
-        SaveAs(Data() + datei);
-        DateigruppeSchliessen();
-    }
-    // What a program killed with its group open leaves on disk: the folder as it is now, laid
-    // back after the group was closed.
-    void AbsturzNachahmen()
-    {
-        TabellenSchliessen(); // the files as they lie, complete
-        QMap<QString, QByteArray> inhalt;
-        for (const QString &f : QDir(Data()).entryList(QDir::Files))
-            inhalt[Data() + f] = tmtest::ReadAll(Data() + f);
-        TabellenOeffnen();
-        if (!SpeichernStatus(0))
-            Dlg().Expect({MrNo, {}, {}, MsgKind::Confirmation, MsgButtons::YesNoCancel});
-        DateigruppeSchliessen();
-        ASSERT_TRUE(DateiBasis.isEmpty());
-        for (auto it = inhalt.cbegin(); it != inhalt.cend(); ++it)
-            tmtest::WriteAll(it.key(), it.value());
-    }
-    // The names of the boats (helmsmen) a sailors file holds.
-    static QStringList SeglerIn(const QString &datei)
-    {
-        Table probe("probe");
-        probe.SetTableName(datei);
-        probe.Open();
-        QStringList l;
-        for (probe.First(); !probe.Eof(); probe.Next())
-            if (!l.contains(probe.FieldByName("StmName").AsString()))
-                l << probe.FieldByName("StmName").AsString();
-        l.sort();
-        return l;
-    }
-    // Runs the kill helper; its standard output.
-    static QString Helfer(const QStringList &args, bool *getoetet = nullptr)
-    {
-        QProcess p;
-        p.start(TM_KILLSAVER, args);
-        EXPECT_TRUE(p.waitForFinished(120000)) << args.join(' ').toStdString();
-        const QString aus = QString::fromLocal8Bit(p.readAllStandardOutput());
-        if (getoetet)
-            *getoetet = p.exitStatus() == QProcess::CrashExit;
-        EXPECT_TRUE(p.exitStatus() == QProcess::CrashExit || p.exitCode() == 0)
-            << "exit " << p.exitCode() << ": " << p.readAllStandardError().toStdString();
-        return aus;
-    }
-    // The one folder the work was put aside into, with a separator; it must hold so many files.
-    QString Beiseitegelegt(int anzahl) const
-    {
-        const QStringList beiseite = AlleDateien(Data() + "Wiederherstellung");
-        EXPECT_EQ(beiseite.size(), anzahl) << beiseite.join(',').toStdString();
-        return beiseite.isEmpty() ? QString()
-                                  : Data() + "Wiederherstellung/" + beiseite.first().section('/', 0, 0) + "/";
-    }
-    // A saved regatta "Regatta.R47" with the class "Gesichert", opened by a program that posted the
-    // class "NieGesichert" and the boat "Ungesichert" and was killed while writing more.
-    void GetoetetBeimPosten()
-    {
-        NewWithData("Gesichert");
-        SaveAs(Data() + "Regatta.R47");
-        DateigruppeSchliessen();
-        bool getoetet = false;
-        Helfer({"posten", Data(), Data() + "Regatta.R47", "NieGesichert", "Halb"}, &getoetet);
-        ASSERT_TRUE(getoetet);
-        ASSERT_TRUE(QFileInfo::exists(Data() + "RegattaS.db-journal")) << "killed while writing";
-    }
     bool Beenden()
     {
         Dlg().Expect({MrYes, kBeenden, {}, {}, {}});
@@ -198,9 +80,7 @@ void Beschaedigen(const QString &datei, Schaden s)
 
 } // namespace
 
-// ---------------------------------------------------------------- damaged files
-
-TEST_F(GroupFaults, ADamagedTableFileIsReportedOnceWithItsNameAndTheProgramStaysUsable)
+TEST_F(GroupFaultsOnScreen, ADamagedTableFileIsReportedOnceWithItsNameAndTheProgramStaysUsable)
 {
     Gespeichert("heil", "Heil.R47");
     struct Fall {
@@ -246,7 +126,7 @@ TEST_F(GroupFaults, ADamagedTableFileIsReportedOnceWithItsNameAndTheProgramStays
 // Another table of the group under a file's name (a header that is the classes file, say) is
 // damage like any other: the open refuses the group with the saved file's name and the reason,
 // before anything is copied or read into the program.
-TEST_F(GroupFaults, AFileThatHoldsAnotherTableOfTheGroupIsReportedWithItsNameAndNothingOpens)
+TEST_F(GroupFaultsOnScreen, AFileThatHoldsAnotherTableOfTheGroupIsReportedWithItsNameAndNothingOpens)
 {
     NewWithMarks("heil");
     SaveAs(Data() + "Heil.R47");
@@ -285,121 +165,7 @@ TEST_F(GroupFaults, AFileThatHoldsAnotherTableOfTheGroupIsReportedWithItsNameAnd
     EXPECT_EQ(OpenMarks(), QStringList(6, "heil"));
 }
 
-TEST_F(GroupFaults, ClosingTablesWhoseFileCannotBeReadNeverFailsNorCostsTheSavedCrew)
-{
-    Gespeichert("heil", "Crew.R47");
-    Open(Data() + "Crew.R47");
-    // A working file turns unreadable while the tables are closed (as in the save's reopen).
-    TabellenSchliessen();
-    tmtest::WriteAll(KlassenDatei, "kein Tabellenkopf");
-    FehlerDatei.clear();
-    TabellenOeffnen();
-    ASSERT_EQ(FehlerDatei, KlassenDatei);
-    EXPECT_NO_THROW(DateigruppeSchliessen());
-    EXPECT_TRUE(DateiBasis.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(Data() + "CrewK.db"));
-    EXPECT_TRUE(QFileInfo::exists(Data() + "Crew.C47")) << "a crew table that was never read is not taken for empty";
-    DateigruppeNeu();
-    EXPECT_TRUE(DataModule2->Klassen.Active());
-}
-
-// ---------------------------------------------------------------- another spelling
-
-TEST_F(GroupFaults, SaveAsOverAGroupInAnotherSpellingAsksAndLeavesOneWholeGroup)
-{
-    NewWithMarks("gross");
-    SaveAs(Data() + "KW2025.r47");
-    DateigruppeSchliessen();
-    const QStringList gross = AlleDateien(Data());
-    NewWithMarks("klein");
-
-    Dlg().QueueFile(Data() + "kw2025");
-    Dlg().Expect({MrNo, kUeberschreiben, {}, MsgKind::Warning, MsgButtons::YesNo});
-    DateigruppeSpeichernUnter();
-    EXPECT_TRUE(GruppeUnbenannt);
-    EXPECT_EQ(MarkenAufPlatte(Data() + "KW2025"), QStringList(6, "gross"));
-
-    Dlg().QueueFile(Data() + "kw2025");
-    Dlg().Expect({MrYes, kUeberschreiben, {}, MsgKind::Warning, MsgButtons::YesNo});
-    DateigruppeSpeichernUnter();
-    ASSERT_TRUE(SpeichernStatus(0));
-    DateigruppeSchliessen();
-    QStringList gruppe = Files();
-    gruppe.removeIf([](const QString &f) { return !f.startsWith("kw2025", Qt::CaseInsensitive); });
-    EXPECT_EQ(gruppe, (QStringList{"kw2025.C47", "kw2025.E47", "kw2025.K47", "kw2025.S47", "kw2025.W47", "kw2025.r47"}));
-    EXPECT_EQ(MarkenAufPlatte(Data() + "kw2025"), QStringList(6, "klein"));
-    EXPECT_EQ(Reste(Data()), QStringList{});
-    Open(Data() + "kw2025.r47");
-    EXPECT_EQ(OpenMarks(), QStringList(6, "klein"));
-}
-
-// ---------------------------------------------------------------- the rename phase
-
-TEST_F(GroupFaults, ASaveStoppedAfterAnyOfItsRenamesGoesBackToTheOldGroupAndCanBeRepeated)
-{
-    NewWithMarks("alt");
-    SaveAs(Data() + "Ziel.R47");
-    Mark("neu");
-    // Six files, each moved aside and replaced: twelve renames.
-    for (int n = 1; n <= 12; ++n) {
-        SCOPED_TRACE("stopped after rename " + std::to_string(n));
-        int umbenannt = 0;
-        SpeicherSchrittHaken = [&](const char *schritt) {
-            if (QString(schritt) == "umbenannt" && ++umbenannt == n)
-                throw std::runtime_error("Angehalten");
-        };
-        Dlg().ExpectBoxContaining("Die Dateigruppe konnte nicht gespeichert werden!\nAngehalten\n");
-        DateigruppeSpeichern();
-        SpeicherSchrittHaken = nullptr;
-        EXPECT_EQ(MarkenAufPlatte(Data() + "Ziel"), QStringList(6, "alt"));
-        EXPECT_EQ(Reste(Data()), QStringList{});
-        EXPECT_FALSE(SpeichernStatus(0));
-        EXPECT_EQ(OpenMarks(), QStringList(6, "neu")) << "the work is still open";
-    }
-    DateigruppeSpeichern();
-    EXPECT_TRUE(SpeichernStatus(0));
-    EXPECT_EQ(MarkenAufPlatte(Data() + "Ziel"), QStringList(6, "neu"));
-}
-
-TEST_F(GroupFaults, AKillAtEveryStepOfASaveAsLeavesTheTargetWhollyOldOrWhollyNew)
-{
-    Gespeichert("neu", "Quelle.R47");
-    Gespeichert("alt", "Ziel.R47");
-    const QStringList vorlage = AlleDateien(Data());
-
-    QSet<QString> gesehen;
-    bool fertig = false;
-    for (int k = 1; k < 80 && !fertig; ++k) {
-        SCOPED_TRACE("killed at step " + std::to_string(k));
-        tmtest::TempDir lauf;
-        const QString L = lauf.path() + "/";
-        for (const QString &f : vorlage)
-            Kopieren(Data() + f, L + f);
-        bool getoetet = false;
-        const QString aus = Helfer({"speichernunter", L, L + "Quelle.R47", L + "Ziel.R47", QString::number(k)}, &getoetet);
-        fertig = !getoetet && aus.startsWith("fertig");
-        ASSERT_TRUE(fertig || aus.startsWith("getoetet")) << aus.toStdString();
-
-        // What lies on disk now is whole once the group is opened again.
-        Open(L + "Ziel.R47");
-        ASSERT_TRUE(DataModule2->Klassen.Active()) << aus.toStdString();
-        const QStringList marken = OpenMarks();
-        EXPECT_TRUE(marken == QStringList(6, "alt") || marken == QStringList(6, "neu"))
-            << aus.toStdString() << ": " << marken.join(',').toStdString();
-        EXPECT_EQ(MarkenAufPlatte(L + "Ziel"), marken) << aus.toStdString();
-        EXPECT_EQ(Reste(L), QStringList{}) << aus.toStdString();
-        EXPECT_EQ(MarkenAufPlatte(L + "Quelle"), QStringList(6, "neu")) << "the source is never touched";
-        gesehen.insert(marken.first());
-        DateigruppeSchliessen();
-        if (fertig) {
-            EXPECT_EQ(marken, QStringList(6, "neu"));
-        }
-    }
-    EXPECT_TRUE(fertig) << "the save ran to its end";
-    EXPECT_EQ(gesehen, (QSet<QString>{"alt", "neu"})) << "kills before and after the point of no return";
-}
-
-TEST_F(GroupFaults, TheStartMakesWholeASaveThatAKillLeftInItsRenames)
+TEST_F(GroupFaultsOnScreen, TheStartMakesWholeASaveThatAKillLeftInItsRenames)
 {
     Gespeichert("neu", "Quelle.R47");
     Gespeichert("alt", "Ziel.R47");
@@ -420,9 +186,7 @@ TEST_F(GroupFaults, TheStartMakesWholeASaveThatAKillLeftInItsRenames)
     EXPECT_EQ(Reste(Data()), QStringList{});
 }
 
-// ---------------------------------------------------------------- a program killed with its group open
-
-TEST_F(GroupFaults, WorkOfAKilledProgramPutAsideAndTheSavedGroupOpensFreshWithoutItsJournal)
+TEST_F(GroupFaultsOnScreen, WorkOfAKilledProgramPutAsideAndTheSavedGroupOpensFreshWithoutItsJournal)
 {
     GetoetetBeimPosten();
 
@@ -450,7 +214,7 @@ TEST_F(GroupFaults, WorkOfAKilledProgramPutAsideAndTheSavedGroupOpensFreshWithou
     EXPECT_EQ(Klassen(), QStringList{"Gesichert"});
 }
 
-TEST_F(GroupFaults, WorkOfAKilledProgramTakenUpOpensMarkedModifiedAndCanBeSaved)
+TEST_F(GroupFaultsOnScreen, WorkOfAKilledProgramTakenUpOpensMarkedModifiedAndCanBeSaved)
 {
     GetoetetBeimPosten();
 
@@ -471,7 +235,7 @@ TEST_F(GroupFaults, WorkOfAKilledProgramTakenUpOpensMarkedModifiedAndCanBeSaved)
     EXPECT_EQ(Klassen(), (QStringList{"Gesichert", "NieGesichert"}));
 }
 
-TEST_F(GroupFaults, ANewGroupOverTheWorkOfAKilledProgramAsksToTakeItUpOrPutItAside)
+TEST_F(GroupFaultsOnScreen, ANewGroupOverTheWorkOfAKilledProgramAsksToTakeItUpOrPutItAside)
 {
     NewWithData("Ungesichert");
     AbsturzNachahmen();
@@ -496,76 +260,7 @@ TEST_F(GroupFaults, ANewGroupOverTheWorkOfAKilledProgramAsksToTakeItUpOrPutItAsi
     EXPECT_EQ(KlassenIn(w + "UnbenanntK.db"), QStringList{"Ungesichert"});
 }
 
-TEST_F(GroupFaults, WorkingFilesThatHoldOnlyTheSavedGroupGoWithoutAQuestion)
-{
-    NewWithData("Gesichert");
-    SaveAs(Data() + "Gleich.R47");
-    AbsturzNachahmen();
-    ASSERT_TRUE(QFileInfo::exists(Data() + "GleichK.db"));
-    Open(Data() + "Gleich.R47"); // any box would fail the test
-    EXPECT_EQ(Klassen(), QStringList{"Gesichert"});
-    EXPECT_TRUE(SpeichernStatus(0));
-    EXPECT_FALSE(QFileInfo::exists(Data() + "Wiederherstellung"));
-}
-
-TEST_F(GroupFaults, SaveAsPutsTheTargetsLeftWorkAsideInsteadOfOverwritingIt)
-{
-    NewWithData("Ziel alt");
-    SaveAs(Data() + "Ziel.R47");
-    RenameClass("Ziel ungesichert");
-    AbsturzNachahmen();
-    NewWithData("Andere");
-    Dlg().QueueFile(Data() + "Ziel.R47");
-    Dlg().Expect({MrYes, kUeberschreiben, {}, {}, {}});
-    Dlg().ExpectBoxContaining("Sie wurden in den Ordner\n\"" + Data() + "Wiederherstellung/");
-    DateigruppeSpeichernUnter();
-    EXPECT_TRUE(SpeichernStatus(0));
-    EXPECT_EQ(ClassName(), "Andere");
-    const QString w = Beiseitegelegt(6);
-    ASSERT_FALSE(w.isEmpty());
-    EXPECT_EQ(KlassenIn(w + "ZielK.db"), QStringList{"Ziel ungesichert"});
-}
-
-TEST_F(GroupFaults, AGroupOpenInAnotherRunningProgramIsNeitherOpenedNorOverwritten)
-{
-    NewWithData("Dort");
-    SaveAs(Data() + "Offen.R47");
-    DateigruppeSchliessen();
-    Gruppensperre andere; // the other program
-    ASSERT_TRUE(andere.Nehmen(Data() + "Offen"));
-
-    Dlg().QueueFile(Data() + "Offen.R47");
-    Dlg().ExpectBox("Die Regatta \"Offen.R47\" ist bereits in einem anderen laufenden Tidemark geöffnet.\n"
-                    "Eine Regatta kann nur in einem Programm zur Zeit bearbeitet werden.");
-    DateigruppeOeffnen();
-    EXPECT_TRUE(DateiBasis.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(Data() + "OffenK.db"));
-
-    NewWithData("Hier");
-    const QByteArray k = tmtest::ReadAll(Data() + "Offen.K47");
-    Dlg().QueueFile(Data() + "Offen.R47");
-    Dlg().ExpectBox("Die Regatta \"Offen.R47\" ist in einem anderen laufenden Tidemark geöffnet und kann nicht "
-                    "überschrieben werden.");
-    DateigruppeSpeichernUnter();
-    EXPECT_TRUE(GruppeUnbenannt);
-    EXPECT_EQ(tmtest::ReadAll(Data() + "Offen.K47"), k);
-
-    // Two programs may not make a new group in the same folder either.
-    Dlg().Expect({MrNo, {}, tmtest::kSichern, {}, {}});
-    DateigruppeSchliessen();
-    Gruppensperre neueDort;
-    ASSERT_TRUE(neueDort.Nehmen(Data() + "Unbenannt"));
-    Dlg().ExpectBoxContaining("legt bereits ein anderes laufendes Tidemark eine neue Regatta an");
-    DateigruppeNeu();
-    EXPECT_TRUE(DateiBasis.isEmpty());
-
-    andere.Freigeben();
-    Open(Data() + "Offen.R47");
-    EXPECT_EQ(ClassName(), "Dort");
-    EXPECT_FALSE(andere.Nehmen(Data() + "Offen")) << "held while open";
-}
-
-TEST_F(GroupFaults, AGroupOpenInAnotherRunningProgramIsNeitherDeletedNorCopiedNorCopiedOver)
+TEST_F(GroupFaultsOnScreen, AGroupOpenInAnotherRunningProgramIsNeitherDeletedNorCopiedNorCopiedOver)
 {
     Gespeichert("dort", "Offen.R47");
     Gespeichert("hier", "Hier.R47");
@@ -613,9 +308,7 @@ TEST_F(GroupFaults, AGroupOpenInAnotherRunningProgramIsNeitherDeletedNorCopiedNo
     EXPECT_TRUE(andere.Nehmen(Data() + "Offen")) << "the lock is given up afterwards";
 }
 
-// ---------------------------------------------------------------- a failed save as
-
-TEST_F(GroupFaults, ASaveAsIntoAnUnwritableFolderKeepsTheNamesTheGroupHad)
+TEST_F(GroupFaultsOnScreen, ASaveAsIntoAnUnwritableFolderKeepsTheNamesTheGroupHad)
 {
     tmtest::TempDir gesperrt;
     tmtest::Schreibgeschuetzt schutz(gesperrt.path());
@@ -658,7 +351,7 @@ TEST_F(GroupFaults, ASaveAsIntoAnUnwritableFolderKeepsTheNamesTheGroupHad)
     }
 }
 
-TEST_F(GroupFaults, ASaveAsOntoAFullDiskKeepsTheNamesAndTheOldGroup)
+TEST_F(GroupFaultsOnScreen, ASaveAsOntoAFullDiskKeepsTheNamesAndTheOldGroup)
 {
     NewWithMarks("a");
     // Enough boats that the sailors file is the largest of the group by far.
@@ -697,48 +390,10 @@ TEST_F(GroupFaults, ASaveAsOntoAFullDiskKeepsTheNamesAndTheOldGroup)
     EXPECT_EQ(MarkenAufPlatte(Data() + "Voll"), QStringList(6, "b"));
 }
 
-// ---------------------------------------------------------------- names the system refuses
-
-TEST_F(GroupFaults, NamesAndPathsTheSystemRefusesAreCheckedBeforeAnythingIsWritten)
-{
-    NewWithData();
-    const QStringList vorher = Files();
-    for (int laenge : {251, 255}) {
-        const QString name = QString(laenge - 4, 'x') + ".R47";
-        Dlg().QueueFile(Data() + name);
-        Dlg().ExpectBox("Der Dateiname \"" + name + "\" ist zu lang.\nBitte wählen Sie einen kürzeren Namen.");
-        DateigruppeSpeichernUnter();
-        EXPECT_TRUE(GruppeUnbenannt) << laenge;
-        EXPECT_EQ(Files(), vorher) << laenge;
-    }
-    QString tief = Data();
-    while (tief.size() < 520)
-        tief += QString(60, 'o') + "/";
-    ASSERT_TRUE(QDir().mkpath(tief));
-    Dlg().QueueFile(tief + "Lang.R47");
-    Dlg().ExpectBox("Der Pfad \"" + tief + "Lang.R47\" ist zu lang.\nBitte wählen Sie einen Ordner mit einem "
-                    "kürzeren Pfad oder einen kürzeren Namen.");
-    DateigruppeSpeichernUnter();
-    EXPECT_TRUE(GruppeUnbenannt);
-    EXPECT_EQ(AlleDateien(tief), QStringList{});
-
-    // A group that lies there anyway is refused on open with the same message, and nothing sticks.
-    SaveAs(Data() + "Kurz.R47");
-    DateigruppeSchliessen();
-    for (const QString &d : tmtest::Saved(Data() + "Kurz", false))
-        Kopieren(d, tief + QFileInfo(d).fileName().replace("Kurz", "Lang"));
-    Dlg().QueueFile(tief + "Lang.R47");
-    Dlg().ExpectBoxContaining("\" ist zu lang.");
-    DateigruppeOeffnen();
-    EXPECT_TRUE(DateiBasis.isEmpty());
-    Open(Data() + "Kurz.R47");
-    EXPECT_EQ(ClassName(), "Opti A");
-}
-
 // The name check counts the longest name a save writes ("<name>.umbenennen~.neu~", the base and
 // seventeen characters): a name that passes it is saved, opened and saved again; a longer one is
 // refused before anything is written, never failed by the system half-way through the save.
-TEST_F(GroupFaults, ANameThatPassesTheCheckCanBeSavedAndOneThatCannotIsRefusedFirst)
+TEST_F(GroupFaultsOnScreen, ANameThatPassesTheCheckCanBeSavedAndOneThatCannotIsRefusedFirst)
 {
     if (::pathconf(QFile::encodeName(Data()).constData(), _PC_NAME_MAX) != 255)
         GTEST_SKIP() << "this folder's names are not limited to 255 bytes";
