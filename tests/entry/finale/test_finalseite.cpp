@@ -60,6 +60,17 @@ protected:
     // The boat ranked r of n.
     static QString NachRang(int r, int n) { return Nr(n + 1 - r); }
 
+    // The main window shown and active at 1280 x 850 with the page "Finale".
+    static bool SeiteZeigen()
+    {
+        MainForm->resize(1280, 850);
+        MainForm->show();
+        QApplication::setActiveWindow(MainForm);
+        if (!QTest::qWaitForWindowActive(MainForm))
+            return false;
+        FormA->PageControl1->SetActivePage(FormA->TSheetMO_F);
+        return true;
+    }
     // Checks the planning box and answers the question with Yes.
     void Planen()
     {
@@ -371,11 +382,7 @@ TEST_F(FinalSeite, TheClassFieldsRefuseClassesThatCannotTakeTheirRole)
 TEST_F(FinalSeite, LeavingAFleetFieldWithTheFinalClassResetsItAndKeepsTheFocus)
 {
     Aufbauen(3);
-    MainForm->resize(1280, 850);
-    MainForm->show();
-    QApplication::setActiveWindow(MainForm);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
-    FormA->PageControl1->SetActivePage(FormA->TSheetMO_F);
+    ASSERT_TRUE(SeiteZeigen());
     Planen();
     TFormA &f = *FormA;
     f.SpinEdFinalPKl->SetValue(2);
@@ -404,11 +411,7 @@ TEST_F(FinalSeite, LeavingAFleetFieldWithTheFinalClassResetsItAndKeepsTheFocus)
 TEST_F(FinalSeite, ThePageShowsItsTitleAndThePanelsCaptions)
 {
     Aufbauen(3);
-    MainForm->resize(1280, 850);
-    MainForm->show();
-    QApplication::setActiveWindow(MainForm);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
-    FormA->PageControl1->SetActivePage(FormA->TSheetMO_F);
+    ASSERT_TRUE(SeiteZeigen());
     QApplication::processEvents();
     QWidget *seite = FormA->TSheetMO_F;
     auto beschriftung = [seite](const QString &text) -> QLabel * {
