@@ -1025,9 +1025,9 @@ TEST_F(CheckListen, CheckOutListInEnglish)
 
 // ---------------------------------------------------------------- pictures
 
-// The check-in list, the start check list, the finishing sheet, the finishing order and the
-// check-out list of 40 boats in two classes: no text beyond the paper, cut in its box or printed
-// over another. Pictures of the first pages go into the folder TM_SCREENSHOTS names.
+// The check-in list, the start check list and the mark sheets in two and three page columns, the
+// finishing sheet, the finishing order and the check-out list of 40 boats in two classes: no text
+// beyond the paper, cut in its box or printed over another. Pictures of the first pages go into the folder TM_SCREENSHOTS names.
 TEST_F(CheckListen, EachSheetPrintsEveryTextWholeAndApart)
 {
     for (int i = 1; i <= 40; ++i)
@@ -1040,8 +1040,9 @@ TEST_F(CheckListen, EachSheetPrintsEveryTextWholeAndApart)
     struct Bild {
         int art;
         const char *name, *spalten;
-    } const bilder[] = {{11, "checkin", "Auto"}, {21, "startcheck", "1"}, {22, "zieleinlauf", "Auto"},
-                        {25, "zielfolge", "Auto"}, {26, "checkout", "Auto"}};
+    } const bilder[] = {{11, "checkin", "Auto"},      {21, "startcheck", "2"},           {23, "bahnmarken", "3"},
+                        {22, "zieleinlauf", "Auto"}, {24, "bahnmarken_ohne", "2"}, {25, "zielfolge", "Auto"},
+                        {26, "checkout", "Auto"}};
     for (const Bild &b : bilder) {
         DruckArt(b.art);
         Markieren({1, 2});
@@ -1053,7 +1054,7 @@ TEST_F(CheckListen, EachSheetPrintsEveryTextWholeAndApart)
         FormA->SpinEdDrLeerZ->SetValue(3);
         SCOPED_TRACE(b.name);
         Dlg().QueuePreview();
-        if (b.art == 26)
+        if (b.art == 23 || b.art == 24 || b.art == 26)
             Dlg().QueuePreview(); // once per marked class
         FormA->BtnDrPrev->click();
         HauptfensterAktiv();
