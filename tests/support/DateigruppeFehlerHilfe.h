@@ -61,17 +61,19 @@ protected:
             l << k.FieldByName("KlName").AsString();
         return l;
     }
-    // The class names a table file holds, read from the file.
-    static QStringList KlassenIn(const QString &datei)
+    // A field of every record a table file holds, read from the file.
+    static QStringList WerteIn(const QString &datei, const char *feld)
     {
         tmk::Table probe("probe");
         probe.SetTableName(datei);
         probe.Open();
         QStringList l;
         for (probe.First(); !probe.Eof(); probe.Next())
-            l << probe.FieldByName("KlName").AsString();
+            l << probe.FieldByName(feld).AsString();
         return l;
     }
+    // The class names a classes file holds.
+    static QStringList KlassenIn(const QString &datei) { return WerteIn(datei, "KlName"); }
     // A saved group with data in all six tables, each carrying the mark; no group is open after.
     void Gespeichert(const QString &mark, const QString &datei)
     {
@@ -95,16 +97,11 @@ protected:
         for (auto it = inhalt.cbegin(); it != inhalt.cend(); ++it)
             WriteAll(it.key(), it.value());
     }
-    // The names of the boats (helmsmen) a sailors file holds.
+    // The names of the boats (helmsmen) a sailors file holds, each once, sorted.
     static QStringList SeglerIn(const QString &datei)
     {
-        tmk::Table probe("probe");
-        probe.SetTableName(datei);
-        probe.Open();
-        QStringList l;
-        for (probe.First(); !probe.Eof(); probe.Next())
-            if (!l.contains(probe.FieldByName("StmName").AsString()))
-                l << probe.FieldByName("StmName").AsString();
+        QStringList l = WerteIn(datei, "StmName");
+        l.removeDuplicates();
         l.sort();
         return l;
     }
