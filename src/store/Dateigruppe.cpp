@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tmk {
 
@@ -62,8 +63,8 @@ void Titel(const QString &t) { Oberflaeche().Titel(t); }
 
 void LoeschenWennDa(const QString &f)
 {
-    if (QFileInfo::exists(f) && !QFile::remove(f))
-        Fehler(QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden.").arg(Nativ(f)));
+    if (QFileInfo::exists(f))
+        DateiEntfernen(f);
 }
 
 // Posts a table's pending edit or insert; true when there was one.
@@ -103,6 +104,15 @@ void Speicherfehler(const std::exception &e, int nr)
                          QString::number(nr),
                      MsgButtons::Ok);
     FehlerNr = 0;
+}
+
+// The group was written (was: what was saved or copied where), but tidying up afterwards failed:
+// what was left, and that it changes nothing of the saved group.
+void MitRestenGespeichert(const QString &was, const QString &uebrig)
+{
+    Dlg().MessageBox(MsgKind::Warning,
+                     was + QStringLiteral("\nBeim Aufräumen danach ist ein Fehler aufgetreten:\n") + uebrig,
+                     MsgButtons::Ok);
 }
 
 // A table of the group could not be created or opened: "Beim Erzeugen der neuen Datei" or
@@ -251,42 +261,38 @@ void DateiKopieren(const QString &quelle, const QString &ziel)
 {
     if (GleicheDatei(quelle, ziel) && QFileInfo::exists(quelle))
         return; // a file copied onto itself stays whole
-    // Opened by the system's calls, so that a failure is reported with the system's reason.
-    const int ein = ::open(QFile::encodeName(quelle).constData(), O_RDONLY | O_CLOEXEC);
+    // The system's calls, so that a failure is reported with the system's reason.
+    const QString lesefehler = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden").arg(Nativ(quelle));
+    const int ein = DateiAufruf("open", quelle) ? ::open(QFile::encodeName(quelle).constData(), O_RDONLY | O_CLOEXEC) : -1;
     if (ein < 0)
-        Fehler(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden").arg(Nativ(quelle)),
-                             SystemFehlerText(errno)));
-    QFile in;
-    in.open(ein, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    const int aus = ::open(QFile::encodeName(ziel).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        Fehler(MitSystemtext(lesefehler, SystemFehlerText(errno)));
+    const struct Zu {
+        int fd;
+        ~Zu() { ::close(fd); }
+    } einZu{ein};
+    const int aus = DateiAufruf("open", ziel)
+                        ? ::open(QFile::encodeName(ziel).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)
+                        : -1;
     if (aus < 0)
         Fehler(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden").arg(Nativ(ziel)),
                              SystemFehlerText(errno)));
-    QFile out;
-    out.open(aus, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
-    QByteArray buf;
-    qint64 kopiert = 0;
-    const QString schreibfehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden").arg(Nativ(ziel));
-    while (!(buf = in.read(1 << 16)).isEmpty()) {
-        // Written here, so that a full disk is reported with the system's own reason.
-        for (qint64 fertig = 0; fertig < buf.size();) {
-            const ssize_t n = ::write(out.handle(), buf.constData() + fertig, size_t(buf.size() - fertig));
+    try {
+        std::vector<char> puffer(1 << 16);
+        for (;;) {
+            const ssize_t n = DateiAufruf("read", quelle) ? ::read(ein, puffer.data(), puffer.size()) : -1;
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
-                Fehler(MitSystemtext(schreibfehler, SystemFehlerText(n < 0 ? errno : ENOSPC)));
-            fertig += n;
+            if (n < 0)
+                Fehler(MitSystemtext(lesefehler, SystemFehlerText(errno)));
+            if (n == 0)
+                break;
+            GanzSchreiben(aus, puffer.data(), n, ziel);
         }
-        kopiert += buf.size();
+    } catch (...) {
+        ::close(aus);
+        throw;
     }
-    if (in.error() != QFileDevice::NoError || kopiert != in.size())
-        Fehler(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden").arg(Nativ(quelle)),
-                             SystemFehlerText(in.errorString())));
-    if (::fsync(out.handle()) != 0)
-        Fehler(MitSystemtext(schreibfehler, SystemFehlerText(errno)));
-    out.close();
-    if (out.error() != QFileDevice::NoError)
-        Fehler(MitSystemtext(schreibfehler, SystemFehlerText(out.errorString())));
+    SichernUndSchliessen(aus, ziel);
 }
 
 void DateiKopierenMitDatum(const QString &quelle, const QString &ziel)
@@ -294,7 +300,7 @@ void DateiKopierenMitDatum(const QString &quelle, const QString &ziel)
     DateiKopieren(quelle, ziel);
     QDateTime datum = QFileInfo(quelle).lastModified();
     QFile out(ziel);
-    if (out.open(QIODevice::ReadWrite))
+    if (DateiAufruf("zeit", ziel) && out.open(QIODevice::ReadWrite))
         out.setFileTime(datum, QFileDevice::FileModificationTime);
 }
 
@@ -687,8 +693,9 @@ void DateigruppeSpeichern()
     const QString alteBasis = DateiBasis;
     const QString alterName = DateiName;
 
-    auto zurueck = [&](const std::exception &e, int nr) {
-        // The saved group is the old one; the program goes on with the working files it had.
+    // The program goes on with the working files it had, not saved under their name; melden
+    // shows what happened.
+    auto zurueck = [&](const std::function<void()> &melden) {
         DateiBasis = alteBasis;
         DateiName = alterName;
         ArbeitsnamenSetzen();
@@ -697,16 +704,17 @@ void DateigruppeSpeichern()
         frost.Freigeben();
         AuswahlZurueck(auswahl);
         SpeichernStatus(2);
-        Speicherfehler(e, nr);
+        melden();
         Titel(DateiName);
     };
 
     DateiBasis = DateiNameAlt.left(DateiNameAlt.size() - 4);
     ArbeitsnamenSetzen();
+    QString uebrig; // what tidying up after the save left
     try {
-        GruppeSchreiben(alteArbeit, DateiNameAlt, DateiBasis, false);
+        uebrig = GruppeSchreiben(alteArbeit, DateiNameAlt, DateiBasis, false);
     } catch (const std::exception &e) {
-        zurueck(e, 611);
+        zurueck([&] { Speicherfehler(e, 611); }); // the saved group is the old one
         return;
     }
     if (SpeichernUnterLaeuft) {
@@ -730,13 +738,38 @@ void DateigruppeSpeichern()
             for (int i = 0; i < 6; ++i)
                 if (!DieselbeDatei(neueArbeit[i], alteArbeit[i]))
                     QFile::remove(neueArbeit[i]);
-            zurueck(e, 612);
+            // The group is saved under its new name; the work goes on where it was.
+            const QString gespeichert = QFileInfo(DateiNameAlt).fileName();
+            zurueck([&] {
+                Dlg().MessageBox(MsgKind::Error,
+                                 QStringLiteral("Die Dateigruppe wurde als \"%1\" gespeichert, ihre Arbeitsdateien "
+                                                "können aber nicht angelegt werden:\n")
+                                         .arg(gespeichert) +
+                                     ExceptionText(e) +
+                                     QStringLiteral("\n\nDie Regatta bleibt unter ihrem bisherigen Namen geöffnet und "
+                                                    "ist dort nicht gesichert.\n\nFehler-Nr.:  612"),
+                                 MsgButtons::Ok);
+                FehlerNr = 0;
+            });
             return;
         }
         DateiName = DateiNameAlt;
-        for (int i = 0; i < 6; ++i)
-            if (!DieselbeDatei(neueArbeit[i], alteArbeit[i]) && QFile::remove(alteArbeit[i]))
+        // The old working files hold nothing the saved group does not.
+        QStringList nichtGeloescht;
+        for (int i = 0; i < 6; ++i) {
+            if (DieselbeDatei(neueArbeit[i], alteArbeit[i]) || !QFileInfo::exists(alteArbeit[i]))
+                continue;
+            try {
+                DateiEntfernen(alteArbeit[i]);
                 SpeicherSchritt("arbeitsdatei-geloescht");
+            } catch (const std::exception &e) {
+                nichtGeloescht << ExceptionText(e);
+            }
+        }
+        if (!nichtGeloescht.isEmpty())
+            uebrig += (uebrig.isEmpty() ? QString() : QStringLiteral("\n")) + nichtGeloescht.join(QLatin1Char('\n')) +
+                      QStringLiteral("\nDiese Arbeitsdateien der Regatta unter ihrem bisherigen Namen werden nicht mehr "
+                                     "gebraucht und können gelöscht werden.");
     }
     FehlerDatei.clear();
     TabellenOeffnen();
@@ -749,6 +782,8 @@ void DateigruppeSpeichern()
     }
     Titel(DateiName);
     SpeichernStatus(1);
+    if (!uebrig.isEmpty())
+        MitRestenGespeichert(QStringLiteral("Die Dateigruppe wurde gespeichert."), uebrig);
 }
 
 void DateigruppeSpeichernUnter()
@@ -872,9 +907,11 @@ void DateigruppeSchliessen()
             TabellenSchliessen();
             if (jaBenannt) {
                 try {
-                    GruppeSchreiben(Arbeitsdateien(), DateiNameAlt, DateiBasis, false);
+                    const QString uebrig = GruppeSchreiben(Arbeitsdateien(), DateiNameAlt, DateiBasis, false);
                     SpeichernStatus(1);
                     gesichert = true;
+                    if (!uebrig.isEmpty())
+                        MitRestenGespeichert(QStringLiteral("Die Dateigruppe wurde gespeichert."), uebrig);
                 } catch (const std::exception &e) {
                     // Not saved: the group stays open on its working files.
                     FehlerDatei.clear();
@@ -1009,13 +1046,18 @@ void DateigruppeBackup()
                         if (fehlt.isEmpty() && ext != QLatin1String(".C47") && !QFileInfo::exists(quellen.last()))
                             fehlt = quellBasis + ext;
                     }
-                    if (fehlt.isEmpty())
-                        GruppeSchreiben(quellen, ziel, zielBasis, true); // no crew file: none at the target
-                    else
+                    if (fehlt.isEmpty()) {
+                        const QString uebrig = GruppeSchreiben(quellen, ziel, zielBasis, true); // no crew file: none at the target
+                        if (!uebrig.isEmpty())
+                            MitRestenGespeichert(QStringLiteral("Die Datei-Gruppe wurde nach \"%1\" kopiert.")
+                                                     .arg(QDir::toNativeSeparators(ziel)),
+                                                 uebrig);
+                    } else {
                         Dlg().MessageBox(MsgKind::Error,
                                          QStringLiteral("Die zu kopierende Datei \n") + fehlt +
                                              QStringLiteral("\nwurde nicht gefunden!"),
                                          MsgButtons::Ok);
+                    }
                 }
             }
         }

@@ -23,6 +23,7 @@
 namespace tmk {
 
 std::function<void(const char *)> SpeicherSchrittHaken;
+std::function<int(const char *, const QString &)> DateiAufrufHaken;
 
 // Helpers of this file only (a named namespace: the library builds in unity batches).
 namespace gruppensicherung {
@@ -64,7 +65,7 @@ QStringList Schreibweisen(const QString &datei)
 
 void Umbenennen(const QString &von, const QString &nach)
 {
-    if (::rename(Kodiert(von).constData(), Kodiert(nach).constData()) != 0)
+    if (!DateiAufruf("rename", von) || ::rename(Kodiert(von).constData(), Kodiert(nach).constData()) != 0)
         Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht in \"%2\" umbenannt werden")
                                     .arg(Anzeige(von), QFileInfo(nach).fileName()),
                                 SystemFehlerText(errno)));
@@ -75,12 +76,12 @@ void Umbenennen(const QString &von, const QString &nach)
 // group file is never missing, not even for a moment; a file system without links moves it.
 void AltBeiseite(const QString &von, const QString &nach, bool ersetzt)
 {
-    if (ersetzt && ::link(Kodiert(von).constData(), Kodiert(nach).constData()) == 0)
+    if (ersetzt && DateiAufruf("link", von) && ::link(Kodiert(von).constData(), Kodiert(nach).constData()) == 0)
         return;
     if (ersetzt && errno == EEXIST)
         Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden").arg(Anzeige(nach)),
                                 SystemFehlerText(errno)));
-    if (::rename(Kodiert(von).constData(), Kodiert(nach).constData()) != 0)
+    if (!DateiAufruf("rename", von) || ::rename(Kodiert(von).constData(), Kodiert(nach).constData()) != 0)
         Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht in \"%2\" umbenannt werden")
                                     .arg(Anzeige(von), QFileInfo(nach).fileName()),
                                 SystemFehlerText(errno)));
@@ -88,7 +89,7 @@ void AltBeiseite(const QString &von, const QString &nach, bool ersetzt)
 
 void Entfernen(const QString &f)
 {
-    if (::unlink(Kodiert(f).constData()) != 0 && errno != ENOENT)
+    if ((!DateiAufruf("unlink", f) || ::unlink(Kodiert(f).constData()) != 0) && errno != ENOENT)
         Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden").arg(Anzeige(f)),
                                 SystemFehlerText(errno)));
 }
@@ -96,6 +97,8 @@ void Entfernen(const QString &f)
 // Makes the folder's entries (names made, renamed, removed) durable.
 void OrdnerSichern(const QString &ordner)
 {
+    if (!DateiAufruf("ordner-sync", ordner))
+        return;
     int fd = ::open(Kodiert(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -122,17 +125,25 @@ void PlanSchreiben(const QString &basis, const QList<Schritt> &plan)
     text += "ende\n";
     const QString name = PlanName(basis);
     const QString temp = name + kNeu;
-    QFile f(temp);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size() || !f.flush() ||
-        ::fsync(f.handle()) != 0) {
-        const QString grund = f.errorString();
-        f.close();
-        QFile::remove(temp);
-        Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden").arg(Anzeige(name)),
-                                SystemFehlerText(grund)));
+    try {
+        const int fd = DateiAufruf("open", temp)
+                           ? ::open(Kodiert(temp).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)
+                           : -1;
+        if (fd < 0)
+            Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden").arg(Anzeige(temp)),
+                                    SystemFehlerText(errno)));
+        try {
+            GanzSchreiben(fd, text.constData(), text.size(), temp);
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        SichernUndSchliessen(fd, temp);
+        Umbenennen(temp, name);
+    } catch (...) {
+        ::unlink(Kodiert(temp).constData()); // a save that failed leaves no file of its own
+        throw;
     }
-    f.close();
-    Umbenennen(temp, name);
     OrdnerSichern(OrdnerTeil(name));
 }
 
@@ -192,32 +203,70 @@ bool Vollendbar(const QString &ordner, const QList<Schritt> &plan)
     return true;
 }
 
+// Whether the new file that takes the name of this old one is in place already (its old file
+// went aside and its ".alt~" may be gone since: that name now holds the new file).
+bool NeueSchonDa(const QString &ordner, const QList<Schritt> &plan, const Schritt &alt)
+{
+    for (const Schritt &s : plan)
+        if (s.neu && s.nach == alt.von)
+            return !Da(ordner + s.von);
+    return false;
+}
+
 void Vollenden(const QString &ordner, const QList<Schritt> &plan)
 {
     for (const Schritt &s : plan) {
         const QString von = ordner + s.von, nach = ordner + s.nach;
         if (s.neu && Da(von))
             Umbenennen(von, nach);
-        else if (!s.neu && Da(von) && !Da(nach))
+        else if (!s.neu && Da(von) && !Da(nach) && !NeueSchonDa(ordner, plan, s))
             AltBeiseite(von, nach, s.ersetzt);
     }
     OrdnerSichern(ordner);
-}
-
-// After the record is gone: the old files that were moved aside.
-void AlteEntfernen(const QString &ordner, const QList<Schritt> &plan)
-{
-    for (const Schritt &s : plan)
-        if (!s.neu && Da(ordner + s.nach)) {
-            Entfernen(ordner + s.nach);
-            SpeicherSchritt("alt-geloescht");
-        }
 }
 
 void PlanEntfernen(const QString &datei)
 {
     Entfernen(datei);
     OrdnerSichern(OrdnerTeil(datei));
+}
+
+// What tidying up after the renames could not remove, and why.
+struct Uebrig {
+    QStringList gruende, dateien;
+};
+
+// Once the group is the new one: the old files that went aside, then the record. The record goes
+// last, so that a repair always knows which ".alt~" files are the old group's (also those of
+// files the new group has not, which must never come back); while one of them is left, so is the
+// record.
+Uebrig AlteUndPlanEntfernen(const QString &ordner, const QString &planDatei, const QList<Schritt> &plan)
+{
+    Uebrig u;
+    for (const Schritt &s : plan) {
+        if (s.neu || !Da(ordner + s.nach))
+            continue;
+        try {
+            Entfernen(ordner + s.nach);
+            SpeicherSchritt("alt-geloescht");
+        } catch (const std::exception &e) {
+            u.gruende << ExceptionText(e);
+            u.dateien << s.nach;
+        }
+    }
+    if (!u.dateien.isEmpty()) {
+        u.dateien << QFileInfo(planDatei).fileName();
+        return u;
+    }
+    OrdnerSichern(ordner); // their removal lasts before the record's
+    try {
+        PlanEntfernen(planDatei);
+        SpeicherSchritt("abgeschlossen");
+    } catch (const std::exception &e) {
+        u.gruende << ExceptionText(e);
+        u.dateien << QFileInfo(planDatei).fileName();
+    }
+    return u;
 }
 
 // The repair itself; the caller holds the group's lock.
@@ -236,22 +285,19 @@ bool Reparieren(const QString &basis)
             else
                 Zurueckrollen(ordner, plan);
         }
-        PlanEntfernen(plaene.first());
-        AlteEntfernen(ordner, plan);
+        const Uebrig u = AlteUndPlanEntfernen(ordner, plaene.first(), plan);
+        if (!u.gruende.isEmpty())
+            Scheitern(u.gruende.join(QLatin1Char('\n')));
         return true;
     }
-    // No record: what a killed copy phase left (".neu~"), and old files a finished save had not
-    // removed yet (".alt~"); an old file whose place is empty goes back.
+    // No record: what a killed copy phase left (".neu~"). A save removes its record only after
+    // its old files, and a rollback puts them back before, so an ".alt~" without a record is an
+    // old file of a save that is done: it goes, also where the new group has no file of its name.
     for (const QString &ext : kGruppenEndungen) {
         for (const QString &neu : Schreibweisen(ordner + name + ext + kNeu))
             Entfernen(neu);
-        for (const QString &alt : Schreibweisen(ordner + name + ext + kAlt)) {
-            const QString ziel = alt.left(alt.size() - kAlt.size());
-            if (Schreibweisen(ziel).isEmpty())
-                Umbenennen(alt, ziel);
-            else
-                Entfernen(alt);
-        }
+        for (const QString &alt : Schreibweisen(ordner + name + ext + kAlt))
+            Entfernen(alt);
     }
     return false;
 }
@@ -385,7 +431,47 @@ void SpeicherSchritt(const char *schritt)
         SpeicherSchrittHaken(schritt);
 }
 
-void GruppeSchreiben(const QStringList &quellen, const QString &kopfDatei, const QString &basis, bool mitDatum)
+bool DateiAufruf(const char *aufruf, const QString &datei)
+{
+    if (!DateiAufrufHaken)
+        return true;
+    if (const int fehler = DateiAufrufHaken(aufruf, datei); fehler != 0) {
+        errno = fehler;
+        return false;
+    }
+    return true;
+}
+
+void DateiEntfernen(const QString &datei) { Entfernen(datei); }
+
+void GanzSchreiben(int fd, const char *daten, qint64 anzahl, const QString &datei)
+{
+    for (qint64 fertig = 0; fertig < anzahl;) {
+        const ssize_t n = DateiAufruf("write", datei) ? ::write(fd, daten + fertig, size_t(anzahl - fertig)) : -1;
+        if (n < 0 && errno == EINTR)
+            continue;
+        // A write that takes nothing is a full disk (the system's limit cut it short).
+        if (n <= 0)
+            Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden").arg(Anzeige(datei)),
+                                    SystemFehlerText(n < 0 ? errno : ENOSPC)));
+        fertig += n;
+    }
+}
+
+void SichernUndSchliessen(int fd, const QString &datei)
+{
+    int fehler = DateiAufruf("fsync", datei) && ::fsync(fd) == 0 ? 0 : errno;
+    const bool zu = DateiAufruf("close", datei);
+    if (!zu && fehler == 0)
+        fehler = errno;
+    if (::close(fd) != 0 && fehler == 0)
+        fehler = errno;
+    if (fehler != 0)
+        Scheitern(MitSystemtext(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden").arg(Anzeige(datei)),
+                                SystemFehlerText(fehler)));
+}
+
+QString GruppeSchreiben(const QStringList &quellen, const QString &kopfDatei, const QString &basis, bool mitDatum)
 {
     const QString ordner = OrdnerTeil(QFileInfo(kopfDatei).absoluteFilePath());
     Reparieren(basis);
@@ -419,7 +505,7 @@ void GruppeSchreiben(const QStringList &quellen, const QString &kopfDatei, const
         PlanSchreiben(basis, plan);
     } catch (...) {
         for (const Kopie &k : kopien)
-            QFile::remove(k.temp);
+            ::unlink(Kodiert(k.temp).constData());
         throw;
     }
     SpeicherSchritt("plan");
@@ -442,9 +528,17 @@ void GruppeSchreiben(const QStringList &quellen, const QString &kopfDatei, const
         }
         throw;
     }
-    PlanEntfernen(PlanName(basis));
-    SpeicherSchritt("abgeschlossen");
-    AlteEntfernen(ordner, plan);
+    // The new group is in place: the save has happened. What follows only tidies up.
+    const Uebrig u = AlteUndPlanEntfernen(ordner, PlanName(basis), plan);
+    if (u.gruende.isEmpty())
+        return QString();
+    QStringList namen;
+    for (const QString &d : u.dateien)
+        namen << QLatin1Char('"') + d + QLatin1Char('"');
+    return u.gruende.join(QLatin1Char('\n')) +
+           QStringLiteral("\nÜbrig geblieben: %1. Tidemark entfernt das, sobald die Regatta wieder geöffnet oder "
+                          "gesichert wird; die gespeicherte Fassung ändert sich dadurch nicht.")
+               .arg(namen.join(QStringLiteral(", ")));
 }
 
 bool GruppeReparieren(const QString &basis)

@@ -49,17 +49,21 @@ QString SperrDatei(const QString &basis);
 // race protocol, crew) to the saved names under basis, with the header under kopfDatei.
 // First every file is copied to a temporary name (".neu~"); then a record of the renames
 // ("<basis>.umbenennen~") is written, the old files are moved aside (".alt~") and the new ones
-// into place; then the record goes, and with it the old files. A failure before the record leaves
-// the old group as it was; a failure in the renames rolls them back; a program killed in between
-// leaves the record, from which GruppeReparieren makes the group whole. Old files of the group in
-// another spelling of its name go as well, so that one group remains. Raises on failure with the
-// reason in German followed by the system's text.
-void GruppeSchreiben(const QStringList &quellen, const QString &kopfDatei, const QString &basis, bool mitDatum);
+// into place; then the old files go, and last the record. A failure before the record leaves the
+// old group as it was; a failure in the renames rolls them back; both raise with the reason in
+// German followed by the system's text. A program killed in between leaves the record, from
+// which GruppeReparieren makes the group whole. Old files of the group in another spelling of its
+// name, and those the new group has not, go as well, so that one group remains.
+// Once the renames are done the group is saved: a failure while tidying up raises nothing; what
+// was left (with the record, so that the next repair removes it and never turns the group back)
+// comes back as German text, empty when nothing was.
+QString GruppeSchreiben(const QStringList &quellen, const QString &kopfDatei, const QString &basis, bool mitDatum);
 
 // Completes a save of the group at basis that a killed program left in its renames (or, where
 // the new files are not all there, rolls it back), so the saved group is wholly the new or
-// wholly the old one; removes what a killed copy phase left. Skips a group that another running
-// program holds. True when there was a record to act on.
+// wholly the old one; removes what a killed copy phase or tidying up left (the old files of a
+// save that is done, never brought back). Skips a group that another running program holds.
+// True when there was a record to act on.
 bool GruppeReparieren(const QString &basis);
 // The same for every group of the folder that a save left unfinished.
 void OrdnerReparieren(const QString &ordner);
@@ -69,10 +73,24 @@ void OrdnerReparieren(const QString &ordner);
 bool GespeicherteGruppeSperren(const QString &basis, Gruppensperre &sperre);
 
 // Called after each step of a save that changes files on disk (tests stop or kill the save
-// there). The steps: "kopie", "plan", "umbenannt", "abgeschlossen", "alt-geloescht",
+// there). The steps: "kopie", "plan", "umbenannt", "alt-geloescht", "abgeschlossen",
 // "arbeitsdatei", "arbeitsdatei-geloescht".
 extern std::function<void(const char *schritt)> SpeicherSchrittHaken;
 void SpeicherSchritt(const char *schritt);
+
+// Called before each system call on a file that a save, a backup, a repair or the making of
+// working files makes ("open", "read", "write", "fsync", "close", "rename", "link", "unlink",
+// "ordner-sync", "zeit"), with the file's name. Tests kill the program there, or make that one
+// call fail: a value other than 0 is the error number it then fails with.
+extern std::function<int(const char *aufruf, const QString &datei)> DateiAufrufHaken;
+// Asks the hook before a file call: false, with errno set, when the call is to fail.
+bool DateiAufruf(const char *aufruf, const QString &datei);
+// Removes the file when it is there; raises with the system's text when that fails.
+void DateiEntfernen(const QString &datei);
+// Writes all bytes into the open file, each write checked; raises with the system's text.
+void GanzSchreiben(int fd, const char *daten, qint64 anzahl, const QString &datei);
+// Syncs the open file and closes it; raises with the system's text (the file is closed anyway).
+void SichernUndSchliessen(int fd, const QString &datei);
 
 // ---------------------------------------------------------------- working files
 

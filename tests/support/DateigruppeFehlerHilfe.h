@@ -25,6 +25,7 @@ protected:
     void TearDown() override
     {
         tmk::SpeicherSchrittHaken = nullptr;
+        tmk::DateiAufrufHaken = nullptr;
         DateigruppeTestAuf<Start>::TearDown();
     }
     // Every file of the folder and below, by path relative to it.
@@ -46,11 +47,13 @@ protected:
         });
         return l;
     }
+    // (Not by QFile::copy, which syncs every copy: the tests that copy groups by the hundred
+    // would wait for the disk most of their time.)
     static void Kopieren(const QString &von, const QString &nach)
     {
         QDir().mkpath(QFileInfo(nach).absolutePath());
-        QFile::remove(nach);
-        ASSERT_TRUE(QFile::copy(von, nach)) << von.toStdString();
+        ASSERT_TRUE(QFileInfo(von).isFile()) << von.toStdString();
+        WriteAll(nach, ReadAll(von));
     }
     // The names of the classes of the open group.
     static QStringList Klassen()

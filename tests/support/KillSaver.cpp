@@ -7,6 +7,10 @@
 //       opens the source group and saves it as the existing target group; killed (SIGKILL) at
 //       the k-th step of the save that changes a file; prints "fertig" when the save ran to its
 //       end before the k-th step.
+//   store_killsaver sichern <folder> <source.R47> <target.R47> <k>
+//       copies the source group onto the existing target group ("Daten kopieren/sichern..."),
+//       opening no group; killed (SIGKILL) before the k-th file call of the copy; prints
+//       "fertig <calls>" when the copy ran to its end before that.
 //   store_killsaver posten <folder> <group.R47> <class> <class>
 //       opens the group, posts a class with the first name and a boat "Ungesichert"; then, inside
 //       a write batch, a class with the second name; and is killed while a write of the sailors
@@ -92,6 +96,25 @@ int main(int argc, char **argv)
     if (QFileInfo::exists(datenbanken + QStringLiteral("Clubs-4_2014.db"))) {
         tmk::ClubsDatei = datenbanken + QStringLiteral("Clubs-4_2014.db");
         tmk::BooteDatei = datenbanken + QStringLiteral("Boote-4_2014.db");
+    }
+
+    if (modus == QLatin1String("sichern") && argc >= 6) {
+        const int k = std::atoi(argv[5]);
+        int aufrufe = 0;
+        tmk::DateiAufrufHaken = [&](const char *aufruf, const QString &datei) {
+            if (++aufrufe == k)
+                Sterben(QStringLiteral("%1 %2").arg(QLatin1String(aufruf), QFileInfo(datei).fileName()).toLocal8Bit().constData());
+            return 0;
+        };
+        dlg.QueueFile(QString::fromLocal8Bit(argv[3]));
+        dlg.QueueFile(QString::fromLocal8Bit(argv[4]));
+        dlg.ExpectBox(QStringLiteral("Eine Datei mit diesem Namen existiert bereits!  Überschreiben?"), tmk::MrYes);
+        tmk::DateigruppeBackup();
+        tmk::DateiAufrufHaken = nullptr;
+        if (dlg.Queued() != 0)
+            return 5;
+        std::printf("fertig %d\n", aufrufe);
+        return 0;
     }
 
     dlg.QueueFile(QString::fromLocal8Bit(argv[3]));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -38,7 +39,11 @@ QStringList SqliteZeilen(const QString &file, const char *sql)
 }
 
 
-TempDir::TempDir() : dir_(std::make_unique<QTemporaryDir>())
+TempDir::TempDir(Ort ort)
+    : dir_(ort == ImSpeicher && QFileInfo(QStringLiteral("/dev/shm")).isDir() &&
+                   QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+               ? std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/tidemark-XXXXXX"))
+               : std::make_unique<QTemporaryDir>())
 {
     if (!dir_->isValid())
         throw std::runtime_error("cannot create a temporary folder");

@@ -10,10 +10,13 @@
 
 namespace tmtest {
 
-// A fresh temporary folder that lives as long as the object.
+// A fresh temporary folder that lives as long as the object. ImSpeicher: in memory where the
+// system offers such a folder (/dev/shm), for tests that check which files lie where over
+// hundreds of runs and need not wait for the disk's syncs; otherwise where the others are.
 class TempDir {
 public:
-    TempDir();
+    enum Ort { Platte, ImSpeicher };
+    explicit TempDir(Ort ort = Platte);
     QString path() const;
     QString file(const QString &name) const;
 
