@@ -264,6 +264,8 @@ TMeldeImportErgebnis MeldeDatenImportieren(const TMeldeImportEingaben &eingaben)
             // line fails.
             WriteBatch stapel;
             std::vector<TSpalte> plan;
+            // Every line is split before the first is written: the lines of one boat are known.
+            std::vector<TMeldeWerte> daten;
             for (const QString &zeile : zeilen) {
                 if (erg.Zeilen == 0 && Kopfzeile(zeile))
                     continue;
@@ -275,11 +277,17 @@ TMeldeImportErgebnis MeldeDatenImportieren(const TMeldeImportEingaben &eingaben)
                         reihenfolge.push_back(s.feld);
                     schreiber.emplace(std::move(reihenfolge), eingaben.Plausi);
                 }
-                if (schreiber->Schreiben(Aufteilen(zeile, plan)))
+                daten.push_back(Aufteilen(zeile, plan));
+                schreiber->Vormerken(daten.back());
+            }
+            for (const TMeldeWerte &werte : daten) {
+                if (schreiber->Schreiben(werte))
                     ++erg.Boote;
                 else
                     erg.Uebersprungen = true;
             }
+            if (schreiber)
+                schreiber->Abschliessen();
             stapel.Commit();
             FehlerNr = 0;
         } catch (const EAbort &) {

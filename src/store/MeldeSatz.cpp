@@ -7,6 +7,7 @@
 #include "store/Filter.h"
 #include "store/Globals.h"
 #include "store/MeldeImportAblauf.h"
+#include "store/SeglerFeldRegeln.h"
 #include "store/SeglerNachschlagen.h"
 #include "store/SeglerSchluessel.h"
 
@@ -48,7 +49,7 @@ QString OhneEndLeerzeichen(const QString &text)
 bool PrimaerKlasse(int n) { return n >= 1 && n <= 15 && Klasse[size_t(n)].Belegt && Klasse[size_t(n)].Kl_Art == QLatin1String("P"); }
 
 // A float of the map: a decimal separator ("," or ".") at pos; else, or for anything that is no
-// number, 0. Passes through single precision, as the field holds it.
+// number, 0.
 double OrcWert(const QString &wert, qsizetype pos)
 {
     if (wert.size() <= pos || (wert[pos] != QLatin1Char(',') && wert[pos] != QLatin1Char('.')))
@@ -57,11 +58,20 @@ double OrcWert(const QString &wert, qsizetype pos)
     t[pos] = QLatin1Char('.');
     bool ok = false;
     const double d = QLocale::c().toDouble(t, &ok);
-    const float f = float(d);
-    if (!ok || !std::isfinite(d) || !std::isfinite(f))
+    if (!ok || !std::isfinite(d) || !std::isfinite(float(d)))
         return 0.0;
-    return double(f);
+    return d;
 }
+
+bool OrcFeld(const QString &feld)
+{
+    return feld == QLatin1String("ILC") || feld == QLatin1String("PLT") || feld == QLatin1String("GPH") ||
+           feld == QLatin1String("PLD");
+}
+
+// The first 18 characters of a key: "00", sail number, nation, "&&&".
+constexpr qsizetype kBootTeil = 18;
+QString KlassenTeil(const QString &schluessel) { return schluessel.mid(kBootTeil, 2); }
 
 } // namespace
 
@@ -151,16 +161,21 @@ void TMeldeSatzSchreiber::Vergessen(const QString &suchwert, const QString &schl
         boote_.erase(it);
 }
 
-std::optional<QString> TMeldeSatzSchreiber::Gefunden(const QString &suchwert) const
+std::optional<QString> TMeldeSatzSchreiber::Gefunden(const QString &suchwert, const QString &klasse) const
 {
     const auto it = boote_.constFind(suchwert);
     if (it == boote_.constEnd() || it->isEmpty())
         return std::nullopt;
-    // The first in the order of the key, as a walk through SeSta meets it.
-    const QString *erster = &it->front();
-    for (const QString &k : *it)
-        if (CompareTextCp(k, *erster) < 0)
-            erster = &k;
+    // The first in the order of the key, as a walk through SeSta meets it; a boat in the class
+    // the file names for it before the others, so that the file finds again the boat it moved.
+    const QString *erster = nullptr;
+    for (const bool nurKlasse : {true, false}) {
+        for (const QString &k : *it)
+            if ((!nurKlasse || KlassenTeil(k) == klasse) && (!erster || CompareTextCp(k, *erster) < 0))
+                erster = &k;
+        if (erster)
+            break;
+    }
     return *erster;
 }
 
@@ -170,50 +185,59 @@ QString TMeldeSatzSchreiber::Wert(const TMeldeWerte &werte, int feld) const
     return w ? w->left(MeldeFelder()[size_t(feld)].Breite) : QString();
 }
 
-void TMeldeSatzSchreiber::Zeile(const QString &meldung)
+void TMeldeSatzSchreiber::Zeile(const QString &meldung) { Zeile(snrProt_, nat_, name_, meldung); }
+
+void TMeldeSatzSchreiber::Zeile(const QString &snrProt, const QString &nat, const QString &name, const QString &meldung)
 {
-    protokoll_ << snrProt_ + QLatin1Char('\t') + nat_ + QLatin1Char('\t') + name_ + QStringLiteral("\t\t") + meldung;
+    protokoll_ << snrProt + QLatin1Char('\t') + nat + QLatin1Char('\t') + name + QStringLiteral("\t\t") + meldung;
 }
 
-std::optional<QString> TMeldeSatzSchreiber::MeldeSatzPruefen(const QString &eigener)
+bool TMeldeSatzSchreiber::Belegt(const QString &schluessel, const QString &eigener) const
+{
+    return DataModule2->Seg.FindKey({QVariant(schluessel)}) && !(!eigener.isEmpty() && SameTextCp(schluessel, eigener));
+}
+
+std::optional<QString> TMeldeSatzSchreiber::MeldeSatzPruefen(const QString &snr, const QString &nat, const QString &eigener,
+                                                              bool mitKlasse)
 {
     Table &seg = DataModule2->Seg;
     if (seg.Filtered())
         seg.SetFiltered(false);
     if (!seg.IndexName().isEmpty() || !seg.IndexFieldNames().isEmpty())
         seg.SetIndexName(QString());
-    int zaehler = 0;
-    for (;;) {
-        const QString schluessel = SSNrBilden(snr_, nat_, klasse_, zaehler);
-        const bool belegt =
-            seg.FindKey({QVariant(schluessel)}) && !(!eigener.isEmpty() && SameTextCp(schluessel, eigener));
-        if (!belegt)
+    anspruch_ = false;
+    if (mitKlasse && klasse_ != QLatin1String("00")) {
+        const QString schluessel = SSNrBilden(snr, nat, klasse_, 0);
+        if (!Belegt(schluessel, eigener))
             return schluessel;
-        if (klasse_ != QLatin1String("00")) {
-            Zeile(QStringLiteral("Segel-Nr und Landeskenner in der Klasse \"") + klasse_ +
-                  QStringLiteral("\" bereits vorhanden"));
-            doppelt_ = true;
-            klasse_ = QStringLiteral("00");
-            zaehler = 0;
-            continue;
-        }
-        // The counter has two digits: a hundredth boat of these data cannot be told apart.
-        if (zaehler == 99) {
-            Zeile(QStringLiteral("100 Boote ohne Klasse mit dieser Segel-Nr und diesem Landeskenner vorhanden: "
-                                 "Boot nicht importiert!"));
-            return std::nullopt;
-        }
-        ++zaehler;
+        // The boat that has it may leave it further down the file: asked again at the end.
+        anspruch_ = true;
     }
+    const QString ohneKlasse = SSNrBilden(snr, nat, QStringLiteral("00"), 0);
+    if (!eigener.isEmpty() && SameTextCp(eigener.left(kBootTeil + 2), ohneKlasse.left(kBootTeil + 2)))
+        return eigener;
+    for (int zaehler = 0; zaehler <= 99; ++zaehler) {
+        const QString schluessel = SSNrBilden(snr, nat, QStringLiteral("00"), zaehler);
+        if (!Belegt(schluessel, eigener))
+            return schluessel;
+    }
+    // The counter has two digits: a hundredth boat of these data cannot be told apart.
+    anspruch_ = false;
+    Zeile(QStringLiteral("100 Boote ohne Klasse mit dieser Segel-Nr und diesem Landeskenner vorhanden: "
+                         "Boot nicht importiert!"));
+    return std::nullopt;
 }
 
-QString TMeldeSatzSchreiber::Lesen(const QString &feld) const
+QString TMeldeSatzSchreiber::Club(const QString &person) const
 {
+    const QString feld = person + QStringLiteral("Club");
+    const auto &felder = MeldeFelder();
+    for (int f : reihenfolge_)
+        if (felder[size_t(f)].Feld == feld)
+            return OhneEndLeerzeichen(Wert(*werte_, f));
     TDataModule2 &dm = *DataModule2;
     if (Field *f = dm.SeSta.FindField(feld))
         return f->AsString();
-    if (const auto it = crewWerte_.constFind(feld); it != crewWerte_.constEnd())
-        return *it;
     // The crew record the found boat had (the link of Crew is lifted for the import).
     if (!crewOffen_ || alterSchluessel_.isEmpty())
         return QString();
@@ -234,7 +258,7 @@ void TMeldeSatzSchreiber::Setzen(const QString &feld, const QString &wert)
 QString TMeldeSatzSchreiber::DsvPruefen(const QString &person, QString nummer)
 {
     const bool deutsch = nat_ == QLatin1String("GER") || nat_ == QLatin1String("G");
-    const QString club = Lesen(person + QStringLiteral("Club"));
+    const QString club = Club(person);
     const auto gesagt = [](const QString &t) { return QLatin1Char('"') + t + QLatin1Char('"'); };
     if (nummer.size() == 3) {
         if (!(!deutsch && SameTextCp(nummer, nat_)))
@@ -288,16 +312,17 @@ QString TMeldeSatzSchreiber::Regel(int feld, QString wert)
     }
     if (name == QLatin1String("Ystck"))
         return (wert.size() == 2 || wert.size() == 3) && NurZiffernText(wert) ? wert : QString();
+    if (name == QLatin1String("YstckK")) {
+        const std::optional<QString> korrektur = YstKorrekturText(wert);
+        return korrektur ? *korrektur : Ungueltig(MeldeFelder()[size_t(feld)].Label, wert);
+    }
     if (name == QLatin1String("QualRg")) {
-        if (wert.isEmpty() || NurZiffernText(wert))
+        if (wert.isEmpty() || (NurZiffernText(wert) && SeglerWertErlaubt(name, wert.toInt())))
             return wert;
-        if (plausi_)
-            Zeile(QStringLiteral("Quali-Rang \"") + wert +
-                  QStringLiteral("\" ungültiger Wert. Der ungültige Wert wurde nicht übernommen."));
-        return QString();
+        return Ungueltig(QStringLiteral("Quali-Rang"), wert);
     }
     if (feld == kPKl) {
-        if (wert.isEmpty() || doppelt_)
+        if (wert.isEmpty())
             return QString();
         const int n = MeldeKlassenNummer(wert);
         if (PrimaerKlasse(n))
@@ -313,13 +338,16 @@ QString TMeldeSatzSchreiber::Regel(int feld, QString wert)
     return wert;
 }
 
-bool TMeldeSatzSchreiber::Schreiben(const TMeldeWerte &werte)
+QString TMeldeSatzSchreiber::Ungueltig(const QString &bezeichnung, const QString &wert)
 {
-    TDataModule2 &dm = *DataModule2;
-    Table &st = dm.SeSta;
-    FehlerNr = 802;
+    if (plausi_)
+        Zeile(bezeichnung + QStringLiteral(" \"") + wert +
+              QStringLiteral("\" ungültiger Wert. Der ungültige Wert wurde nicht übernommen."));
+    return QString();
+}
 
-    // The key values.
+void TMeldeSatzSchreiber::Schluesselwerte(const TMeldeWerte &werte)
+{
     nat_ = Wert(werte, kNat);
     snr_ = Wert(werte, kSNr);
     if (snr_.isEmpty() || snr_ == QLatin1String(" "))
@@ -331,31 +359,57 @@ bool TMeldeSatzSchreiber::Schreiben(const TMeldeWerte &werte)
     if (name_.isEmpty())
         name_ = kNameFehlt;
     vname_ = Wert(werte, kStmVName);
-    doppelt_ = false;
+    suchwert_ = Suchwert(snr_, name_, vname_);
+}
+
+void TMeldeSatzSchreiber::Vormerken(const TMeldeWerte &werte)
+{
+    Schluesselwerte(werte);
+    TBootZeilen &z = zeilen_[suchwert_];
+    ++z.offen;
+    z.klasse = klasse_;
+}
+
+bool TMeldeSatzSchreiber::Schreiben(const TMeldeWerte &werte)
+{
+    TDataModule2 &dm = *DataModule2;
+    Table &st = dm.SeSta;
+    FehlerNr = 802;
+
+    Schluesselwerte(werte);
+    werte_ = &werte;
     crewWerte_.clear();
+    anspruch_ = false;
+    // Only the last line of a boat decides its class: the lines before it leave the class and key
+    // to it (a line not noted before is taken as the only one).
+    QString dateiKlasse = klasse_;
+    klasseEntscheiden_ = klassenSpalte_;
+    if (const auto z = zeilen_.find(suchwert_); z != zeilen_.end()) {
+        dateiKlasse = z->klasse;
+        klasseEntscheiden_ = klassenSpalte_ && --z->offen <= 0;
+    }
 
     // Is the boat there?
-    const std::optional<QString> alt = Gefunden(Suchwert(snr_, name_, vname_));
+    const std::optional<QString> alt = Gefunden(suchwert_, klassenSpalte_ ? dateiKlasse : QString());
     alterSchluessel_ = alt.value_or(QString());
     QString schluessel;
     if (alt) {
         if (!st.FindKey({QVariant(*alt)}))
             throw EDatabaseError(QStringLiteral("Das Boot \"%1\" wurde in der Seglerdatei nicht gefunden.").arg(*alt));
-        QString altePKl = st.FieldByName(QStringLiteral("PKl")).AsString();
-        if (altePKl.size() == 1)
-            altePKl.prepend(QLatin1Char('0'));
-        if (altePKl.isEmpty())
-            altePKl = QStringLiteral("00");
         schluessel = *alt;
-        // Without a class column, or in the class it has, the boat keeps its key.
-        if (klassenSpalte_ && klasse_ != altePKl) {
-            const std::optional<QString> neu = MeldeSatzPruefen(*alt);
+        // Without a class column, or in the class it has, the boat keeps its key; else the key is
+        // made of the sail number and nation it keeps.
+        if (klasseEntscheiden_ && klasse_ != KlassenText(st.FieldByName(QStringLiteral("PKl")).AsString())) {
+            const std::optional<QString> neu = MeldeSatzPruefen(st.FieldByName(QStringLiteral("SNr")).AsString(),
+                                                                st.FieldByName(QStringLiteral("Nat")).AsString(), *alt, true);
             if (!neu)
                 return false;
             schluessel = *neu;
         }
     } else {
-        const std::optional<QString> neu = MeldeSatzPruefen(QString());
+        // As the record stores them: without trailing blanks.
+        const std::optional<QString> neu =
+            MeldeSatzPruefen(OhneEndLeerzeichen(snr_), OhneEndLeerzeichen(nat_), QString(), klasseEntscheiden_);
         if (!neu)
             return false;
         schluessel = *neu;
@@ -364,12 +418,15 @@ bool TMeldeSatzSchreiber::Schreiben(const TMeldeWerte &werte)
     try {
         if (alt) {
             st.Edit();
-            if (doppelt_)
-                st.FieldByName(QStringLiteral("PKl")).Clear();
         } else {
             st.Append();
             for (const char *f : {"CheckIn", "SegelAnw", "MeldeKarte"})
                 st.FieldByName(QLatin1String(f)).SetAsBoolean(false);
+            // What the boat is looked up and keyed by, also where the map has no column for it.
+            st.FieldByName(QStringLiteral("SNr")).SetAsString(snr_);
+            st.FieldByName(QStringLiteral("Nat")).SetAsString(nat_);
+            st.FieldByName(QStringLiteral("StmName")).SetAsString(name_);
+            st.FieldByName(QStringLiteral("StmVName")).SetAsString(vname_);
         }
         st.FieldByName(QStringLiteral("SSNr")).SetAsString(schluessel);
 
@@ -381,19 +438,30 @@ bool TMeldeSatzSchreiber::Schreiben(const TMeldeWerte &werte)
             if (alt && (feld == kNat || feld == kSNr || feld == kStmName || feld == kStmVName))
                 continue; // a found boat keeps its nation, sail number and names
             const QString wert = Wert(werte, feld);
-            if (f.Feld == QLatin1String("ILC") || f.Feld == QLatin1String("PLT") || f.Feld == QLatin1String("GPH") ||
-                f.Feld == QLatin1String("PLD")) {
+            if (OrcFeld(f.Feld)) {
                 const double zahl = OrcWert(wert, f.Feld == QLatin1String("ILC") || f.Feld == QLatin1String("PLT") ? 1 : 3);
+                const bool erlaubt = SeglerWertErlaubt(f.Feld, zahl);
+                if (!erlaubt)
+                    Ungueltig(f.Label, wert);
                 FehlerNr = 803;
-                st.FieldByName(f.Feld).SetAsFloat(zahl);
-            } else {
-                const QString gespeichert = Regel(feld, wert);
-                FehlerNr = 803;
-                Setzen(f.Feld, gespeichert);
+                // The field holds the number in single precision.
+                if (erlaubt)
+                    st.FieldByName(f.Feld).SetAsFloat(double(float(zahl)));
+                else
+                    st.FieldByName(f.Feld).Clear();
+                continue;
             }
+            QString gespeichert = Regel(feld, wert);
+            if (feld == kPKl) {
+                // The class is its key's: decided by the boat's last line, none while it is taken.
+                if (!klasseEntscheiden_ && alt)
+                    continue;
+                if (!klasseEntscheiden_ || anspruch_)
+                    gespeichert.clear();
+            }
+            FehlerNr = 803;
+            Setzen(f.Feld, gespeichert);
         }
-        if (!alt && doppelt_)
-            st.FieldByName(QStringLiteral("PKl")).Clear();
         st.FieldByName(QStringLiteral("SSNr")).SetAsString(schluessel);
         st.Post();
     } catch (...) {
@@ -433,12 +501,57 @@ bool TMeldeSatzSchreiber::Schreiben(const TMeldeWerte &werte)
 
     // The look-up table follows: the boat under what it now stores.
     if (alt)
-        Vergessen(Suchwert(snr_, name_, vname_), *alt);
-    if (st.FindKey({QVariant(schluessel)}))
-        Merken(Suchwert(st.FieldByName(QStringLiteral("SNr")).AsString(), st.FieldByName(QStringLiteral("StmName")).AsString(),
-                        st.FieldByName(QStringLiteral("StmVName")).AsString()),
-               schluessel);
+        Vergessen(suchwert_, *alt);
+    if (st.FindKey({QVariant(schluessel)})) {
+        const QString snr = st.FieldByName(QStringLiteral("SNr")).AsString();
+        const QString nat = st.FieldByName(QStringLiteral("Nat")).AsString();
+        const QString gespeichert =
+            Suchwert(snr, st.FieldByName(QStringLiteral("StmName")).AsString(), st.FieldByName(QStringLiteral("StmVName")).AsString());
+        Merken(gespeichert, schluessel);
+        if (anspruch_)
+            ansprueche_.push_back({schluessel, SSNrBilden(snr, nat, klasse_, 0), QString::number(klasse_.toInt()), gespeichert,
+                                   snrProt_, nat_, name_, klasse_});
+    }
+    werte_ = nullptr;
     return true;
+}
+
+void TMeldeSatzSchreiber::SchluesselFolgen(const QString &schluessel, const QString &alt)
+{
+    if (crewOffen_)
+        CrewSSNrAendern(schluessel, alt);
+    QScopedValueRollback<QString> vorher(VorherSSNr, alt);
+    SegelNrInErgebnissen(schluessel);
+}
+
+void TMeldeSatzSchreiber::Abschliessen()
+{
+    Table &st = DataModule2->SeSta;
+    for (const TAnspruch &a : ansprueche_) {
+        FehlerNr = 802;
+        if (Belegt(a.klassenSchluessel, a.schluessel)) {
+            Zeile(a.snrProt, a.nat, a.name,
+                  QStringLiteral("Segel-Nr und Landeskenner in der Klasse \"") + a.klasse + QStringLiteral("\" bereits vorhanden"));
+            continue;
+        }
+        if (!st.FindKey({QVariant(a.schluessel)}))
+            throw EDatabaseError(QStringLiteral("Das Boot \"%1\" wurde in der Seglerdatei nicht gefunden.").arg(a.schluessel));
+        FehlerNr = 803;
+        try {
+            st.Edit();
+            st.FieldByName(QStringLiteral("SSNr")).SetAsString(a.klassenSchluessel);
+            st.FieldByName(QStringLiteral("PKl")).SetAsString(a.pkl);
+            st.Post();
+        } catch (...) {
+            if (st.Editing())
+                st.Cancel();
+            throw;
+        }
+        SchluesselFolgen(a.klassenSchluessel, a.schluessel);
+        Vergessen(a.suchwert, a.schluessel);
+        Merken(a.suchwert, a.klassenSchluessel);
+    }
+    ansprueche_.clear();
 }
 
 } // namespace tmk

@@ -6,10 +6,15 @@
 // Invariants:
 //  - A line's boat is written whole or not at all: a failure while its record is being written
 //    cancels the record and the crew values, and the boats written before stay.
-//  - A boat found again keeps its key unless the line names another class; when the key
-//    changes, its results and its crew record move with it.
+//  - A boat's key is made of the sail number and nation it stores.
+//  - A boat found again keeps its key unless its last line in the file names another class; when
+//    the key changes, its results and its crew record move with it.
 //  - No line gets a key that is taken; when every counter is taken the line is skipped with a
 //    protocol line.
+//  - Importing a file a second time leaves the tables as the first import left them: the lines of
+//    one boat all go to that boat, only its last line decides its class, a line's checks read
+//    only that line's values, and a class that is taken is given at the end of the import to the
+//    first line that names it once it is free.
 //
 // Writes through the sailors view SeSta, so that the entry checks of typing do not run, and crew
 // members 4 to 6 into Crew. No widget here: the protocol lines are collected for the caller.
@@ -56,8 +61,14 @@ public:
     // items; plausi: the import's plausibility check ("Plausibilitätsprüfung beim Import ").
     TMeldeSatzSchreiber(std::vector<int> reihenfolge, bool plausi);
 
+    // Every line of the file, in its order, before the first is written: which line of a boat is
+    // its last, and the class that line names.
+    void Vormerken(const TMeldeWerte &werte);
     // The line's boat, stored. False when the line was skipped because every key was taken.
     bool Schreiben(const TMeldeWerte &werte);
+    // After the last line: the boats whose class was taken when their line was written get it
+    // now when it is free, in the order of their lines; the others get their duplicate line.
+    void Abschliessen();
 
     // The protocol lines written so far, in the order written.
     const QStringList &Protokoll() const { return protokoll_; }
@@ -65,24 +76,50 @@ public:
     bool ProtokollGeschrieben() const { return !protokoll_.isEmpty(); }
 
 private:
-    // The key of a new boat, or of a found boat whose class part changes: made unique against the
-    // keys in Seg, the found boat's own key (eigener) not counting as taken. Writes the duplicate
-    // line and sets the class-duplicate flag; none when every counter is taken.
-    std::optional<QString> MeldeSatzPruefen(const QString &eigener);
+    // A class asked for by a line whose boat was written without it, the class being taken then.
+    struct TAnspruch {
+        QString schluessel; // the boat's key as written
+        QString klassenSchluessel;
+        QString pkl; // the class as PKl stores it
+        QString suchwert, snrProt, nat, name, klasse;
+    };
+    // Of the boats that have a line's sail number and names, which lines are still to come and
+    // the class part of the last one.
+    struct TBootZeilen {
+        int offen = 0;
+        QString klasse;
+    };
+
+    // The line's key values, its class part and its look-up value.
+    void Schluesselwerte(const TMeldeWerte &werte);
+    // The key of a new boat, or of a found boat (its own key: eigener) whose class part changes,
+    // made of the sail number and nation the boat stores: with the line's class when that is
+    // to be decided and free (else the claim is noted, anspruch_), otherwise without class, where
+    // a found boat keeps a key of that kind it has. Unique against the keys in Seg, its own not
+    // counting as taken; none, with its protocol line, when every counter is taken.
+    std::optional<QString> MeldeSatzPruefen(const QString &snr, const QString &nat, const QString &eigener, bool mitKlasse);
+    bool Belegt(const QString &schluessel, const QString &eigener) const;
     void Zeile(const QString &meldung);
+    void Zeile(const QString &snrProt, const QString &nat, const QString &name, const QString &meldung);
     QString Wert(const TMeldeWerte &werte, int feld) const;
     // The rule of the field's kind applied to the value (cut to its width already): what is
     // stored. Writes the protocol lines of the rule.
     QString Regel(int feld, QString wert);
+    // A value the plausibility check refuses: its protocol line, nothing stored.
+    QString Ungueltig(const QString &bezeichnung, const QString &wert);
     QString DsvPruefen(const QString &person, QString nummer);
-    // A field of the record being written: SeSta's, or a crew member's value set so far (else the
-    // crew record the boat had).
-    QString Lesen(const QString &feld) const;
+    // A person's club as the boat holds it after the line: the line's when the map has the
+    // column, else the one the boat keeps (SeSta's, or the crew record the boat had).
+    QString Club(const QString &person) const;
     void Setzen(const QString &feld, const QString &wert);
+    // The key changed after the boat was stored: the crew record and the results follow.
+    void SchluesselFolgen(const QString &schluessel, const QString &alt);
     static QString Suchwert(const QString &snr, const QString &name, const QString &vname);
     void Merken(const QString &suchwert, const QString &schluessel);
     void Vergessen(const QString &suchwert, const QString &schluessel);
-    std::optional<QString> Gefunden(const QString &suchwert) const;
+    // The boat of a look-up value: of several, the one whose key has the class part given (the
+    // class its last line names), else the first in the order of the key.
+    std::optional<QString> Gefunden(const QString &suchwert, const QString &klasse) const;
 
     std::vector<int> reihenfolge_;
     bool klassenSpalte_ = false;
@@ -94,10 +131,15 @@ private:
     // the boats that have them.
     QHash<QString, QStringList> boote_;
 
+    QHash<QString, TBootZeilen> zeilen_;
+    std::vector<TAnspruch> ansprueche_;
+
     // The line being written.
-    QString nat_, snr_, snrProt_, klasse_, name_, vname_;
-    bool doppelt_ = false;
-    QString alterSchluessel_; // of the found boat; empty for a new one
+    const TMeldeWerte *werte_ = nullptr;
+    QString nat_, snr_, snrProt_, klasse_, name_, vname_, suchwert_;
+    bool klasseEntscheiden_ = false; // the boat's last line, with a class column
+    bool anspruch_ = false;          // its class was taken: written without, claimed at the end
+    QString alterSchluessel_;        // of the found boat; empty for a new one
     QHash<QString, QString> crewWerte_;
 };
 

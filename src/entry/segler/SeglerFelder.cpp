@@ -18,6 +18,7 @@
 #include "store/DataMod.h"
 #include "store/Globals.h"
 #include "store/KlassenTabelle.h"
+#include "store/SeglerFeldRegeln.h"
 #include "store/SeglerNachschlagen.h"
 #include "store/SeglerSchluessel.h"
 
@@ -425,13 +426,11 @@ bool EdYstKExit()
     if (!e || !e->Modified() || !s.Active() || !s.Editing())
         return true;
     e->SetModified(false);
-    QString text = OhneLeerzeichen(e->text());
-    if (text.isEmpty())
+    const std::optional<QString> text = YstKorrekturText(e->text());
+    if (text && text->isEmpty())
         return true;
-    if (text.size() == 1 && ZifferEinsBisNeun(text[0]))
-        text.prepend(QLatin1Char('+'));
-    if (text.size() == 2 && (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-')) && ZifferEinsBisNeun(text[1])) {
-        s.FieldByName(QStringLiteral("YstckK")).SetAsString(text);
+    if (text) {
+        s.FieldByName(QStringLiteral("YstckK")).SetAsString(*text);
         return true;
     }
     FeldBox(QStringLiteral("Als Yardstick-Korrektur bitte Werte zwischen  +1 bis +9  oder  -1 bis -9  eingeben!"));

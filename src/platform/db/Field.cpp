@@ -221,7 +221,7 @@ QVariant Field::Coerce(const QVariant &in) const
         qint64 hi = type_ == FieldType::Smallint ? 32767 : std::numeric_limits<int>::max();
         if (x < lo || x > hi)
             RangeError(QString::number(x));
-        if (HasRange() && (double(x) < min_ || double(x) > max_))
+        if (!InRange(double(x)))
             RangeError(QString::number(x));
         return int(x);
     }
@@ -238,7 +238,7 @@ QVariant Field::Coerce(const QVariant &in) const
         }
         if (std::isnan(d) || std::isinf(d))
             RangeError(NumberText(d));
-        if (HasRange() && (d < min_ || d > max_))
+        if (!InRange(d))
             RangeError(NumberText(d));
         return d;
     }

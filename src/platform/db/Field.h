@@ -51,6 +51,8 @@ public:
     // Rules.
     void SetRange(double minValue, double maxValue) { min_ = minValue; max_ = maxValue; }
     bool HasRange() const { return min_ != 0.0 || max_ != 0.0; }
+    // A number the range lets through (any number when the field has none).
+    bool InRange(double v) const { return !HasRange() || (v >= min_ && v <= max_); }
     double MinValue() const { return min_; }
     double MaxValue() const { return max_; }
     QString DisplayFormat;

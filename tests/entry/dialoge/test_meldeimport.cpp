@@ -175,6 +175,27 @@ protected:
         return l;
     }
     static QStringList Protokoll() { return MeldeImpProt->lbFehler->Items(); }
+    // The regatta's tables as stored: every boat with every field, the crew records, the results.
+    static QStringList Tabellen()
+    {
+        QStringList l;
+        for (const auto &[datei, tabelle] : {std::pair{"S", Boote()}, std::pair{"C", Crews()}})
+            for (const auto &[k, satz] : tabelle) {
+                QStringList felder;
+                for (const auto &[f, w] : satz)
+                    felder << f + "=" + w;
+                l << QString(datei) + ":" + felder.join('|');
+            }
+        return l + Ergebnisse();
+    }
+    // Every boat's key is made of the sail number, nation and class the boat stores.
+    static void SchluesselPassenZuDenBooten()
+    {
+        for (const auto &[k, b] : Boote()) {
+            const QString kl = b.at("PKl").isEmpty() ? "00" : b.at("PKl").rightJustified(2, '0');
+            EXPECT_EQ(k.left(20), Schluessel(b.at("SNr"), b.at("Nat"), kl).left(20)) << k.toStdString();
+        }
+    }
     // The results of the regatta: key, race and rank.
     static QStringList Ergebnisse()
     {
@@ -463,6 +484,158 @@ TEST_F(MeldeImport, ABoatFoundInOtherLetterCaseKeepsItsKeyValues)
     EXPECT_EQ(Boote().size(), 2u);
 }
 
+// A file imported a second time leaves every table as the first import left it, whatever the
+// boats were before; the boats' keys agree with the sail number, nation and class they keep.
+TEST_F(MeldeImport, TheSameFileImportedTwiceGivesTheTablesOfOneImport)
+{
+    KlasseAnlegen(1);
+    KlassenLaden();
+    struct Fall {
+        const char *name;
+        QStringList karte;
+        const char *datei;
+        QString kasten;
+        QStringList schluessel; // the boats' keys after the import
+        std::function<void()> pruefen{};
+    };
+    const QStringList ohneKlasse = {"Segel-Nr=1", "Steuermann-Name=2", "Landeskenner=3", "Primärklassen-Nr=4"};
+    const Fall faelle[] = {
+        // The club column comes after the federation number: the check reads the line's club,
+        // not the one the first import stored, so a foreign sailor gets his nation both times.
+        {"club after the number",
+         {"Segel-Nr=1", "Steuermann-Name=2", "Landeskenner=3", "Steuermann-DSV-Nr=4", "Steuermann-Club=5"},
+         "zweimal_club.csv",
+         Erfolg("1  Boot"),
+         {Schluessel("77", "NED", "00")},
+         [] {
+             const Datensatz b = Boote().begin()->second;
+             EXPECT_EQ(b.at("StmClub"), "KZV");
+             EXPECT_EQ(b.at("StmDSV"), "NED");
+         }},
+        // One boat in two lines with two nations: it keeps the nation of its first line, and so
+        // does its key; Anna (GER, class 1) is another boat.
+        {"a boat keeps its nation",
+         {"Segel-Nr=1", "Steuermann-Name=2", "Steuermann-Vorname=3", "Landeskenner=4", "Primärklassen-Nr=5"},
+         "zweimal_nation.csv",
+         Erfolg("3  Booten"),
+         {Schluessel("123", "GER", "01"), Schluessel("123", "ger", "00")},
+         [] {
+             const auto boote = Boote();
+             EXPECT_EQ(boote.at(Schluessel("123", "ger", "00")).at("StmVName"), "Jürgen");
+             EXPECT_EQ(boote.at(Schluessel("123", "ger", "00")).at("PKl"), "") << "its last line names no class";
+             EXPECT_EQ(boote.at(Schluessel("123", "GER", "01")).at("StmVName"), "Anna");
+             EXPECT_EQ(boote.at(Schluessel("123", "GER", "01")).at("PKl"), "1");
+         }},
+        // Two boats of one sail number leave their classes: their counters stay.
+        {"counters",
+         ohneKlasse,
+         "zweimal_zaehler.csv",
+         Erfolg("5  Booten"),
+         {Schluessel("5", "GER", "00", "00"), Schluessel("5", "GER", "00", "01"), Schluessel("5", "GER", "03")},
+         [] {
+             const auto boote = Boote();
+             EXPECT_EQ(boote.at(Schluessel("5", "GER", "00", "00")).at("StmName"), "Claussen");
+             EXPECT_EQ(boote.at(Schluessel("5", "GER", "00", "01")).at("StmName"), "Albers");
+             EXPECT_EQ(boote.at(Schluessel("5", "GER", "03")).at("StmName"), "Brandt");
+         }},
+        // The files of the results office.
+        {"herbstpokal", {}, "herbstpokal.csv", "", {}},
+        {"entry service", {}, "entryport_export.csv", "", {}},
+        {"every column", {}, "voll_utf8.csv", "", {}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        DataModule2->Segler.EmptyTable();
+        DataModule2->Crew.EmptyTable();
+        bool utf8 = false;
+        if (f.karte.isEmpty()) {
+            const QString datei = f.datei;
+            utf8 = datei.contains("utf8");
+            KarteVon(datei.startsWith("entryport") ? "MeldeDatenEntryport.ini"
+                     : utf8                         ? "MeldeDatenVoll.ini"
+                                                    : "MeldeDaten.ini",
+                     "MeldeDaten.ini");
+        } else {
+            Karte(f.karte);
+        }
+        const auto utf8Waehlen = [utf8](TMeldeImp &d) {
+            if (d.cbUTF8->isChecked() != utf8)
+                Klicken(d.cbUTF8);
+        };
+        Importieren(kFixtures + f.datei, {f.kasten.isEmpty() ? "*Es wurden die Meldedaten von" : f.kasten}, utf8Waehlen);
+        if (!f.schluessel.isEmpty()) {
+            EXPECT_EQ(AlleSchluessel(), f.schluessel);
+        }
+        if (f.pruefen)
+            f.pruefen();
+        SchluesselPassenZuDenBooten();
+        const QStringList einmal = Tabellen();
+        Importieren(kFixtures + f.datei, {f.kasten.isEmpty() ? "*Es wurden die Meldedaten von" : f.kasten}, utf8Waehlen);
+        EXPECT_EQ(Tabellen(), einmal);
+    }
+    if (MeldeImp->cbUTF8->isChecked())
+        Klicken(MeldeImp->cbUTF8);
+}
+
+// A class that a boat leaves further down the file goes to the first line that names it, as on
+// the next import; a second line that names it gets the duplicate line.
+TEST_F(MeldeImport, AClassLeftFurtherDownTheFileGoesToTheFirstLineThatNamesIt)
+{
+    Karte({"Segel-Nr=1", "Steuermann-Name=2", "Landeskenner=3", "Primärklassen-Nr=4"});
+    Importieren(Datei("7;Jansen;GER;3\r\n"), {Erfolg("1  Boot")});
+    const QString jansen = Schluessel("7", "GER", "03");
+    for (int w = 1; w <= 2; ++w) {
+        Table &e = DataModule2->Ergeb;
+        e.Append();
+        Setzen(e, {{"SSNr", jansen}, {"Wfx", w}, {"Wf", w}, {"Nat", "GER"}, {"SNr", "7"}, {"GesegRang", QString::number(w)}});
+        e.Post();
+    }
+
+    // Iversen and Kühn name class 3, which Jansen leaves for class 5 in the last line.
+    for (int mal = 1; mal <= 2; ++mal) {
+        SCOPED_TRACE(mal);
+        Importieren(kFixtures + "zweimal_klasse_frei.csv", {Unstimmig("3  Booten")});
+        const auto boote = Boote();
+        ASSERT_EQ(AlleSchluessel(),
+                  QStringList({Schluessel("7", "GER", "00", "01"), Schluessel("7", "GER", "03"), Schluessel("7", "GER", "05")}));
+        EXPECT_EQ(boote.at(Schluessel("7", "GER", "03")).at("StmName"), "Iversen");
+        EXPECT_EQ(boote.at(Schluessel("7", "GER", "03")).at("PKl"), "3");
+        EXPECT_EQ(boote.at(Schluessel("7", "GER", "05")).at("StmName"), "Jansen");
+        EXPECT_EQ(boote.at(Schluessel("7", "GER", "00", "01")).at("StmName"), "Kuehn");
+        EXPECT_EQ(boote.at(Schluessel("7", "GER", "00", "01")).at("PKl"), "");
+        EXPECT_EQ(Ergebnisse(), QStringList({Schluessel("7", "GER", "05") + "/1/1/7", Schluessel("7", "GER", "05") + "/2/2/7"}))
+            << "Jansen's results go with him";
+        EXPECT_EQ(Crews().size(), 3u);
+        EXPECT_EQ(Protokoll(), QStringList({Prot("7", "GER", "Kuehn", "Segel-Nr und Landeskenner in der Klasse \"03\" bereits vorhanden")}));
+        SchluesselPassenZuDenBooten();
+    }
+}
+
+// Two boats with the same sail number and names (typed on the sailors page): the file's line
+// goes to the one in the class it names, so the boat it moved there is found again.
+TEST_F(MeldeImport, OfTwoBoatsWithTheSameNamesTheOneInTheFilesClassIsFound)
+{
+    {
+        QScopedValueRollback<bool> laden(ImportLaeuft, true);
+        Table &s = DataModule2->Segler;
+        for (const char *z : {"00", "01"}) {
+            s.Append();
+            Setzen(s, {{"SSNr", Schluessel("9", "GER", "00", z)}, {"Nat", "GER"}, {"SNr", "9"}, {"StmName", "Ohm"},
+                       {"YachtName", QString("Boot ") + z}});
+            s.Post();
+        }
+    }
+    Karte({"Segel-Nr=1", "Steuermann-Name=2", "Landeskenner=3", "Primärklassen-Nr=4", "Yacht-Name=5"});
+    const QString datei = Datei("9;Ohm;GER;3;Neu\r\n");
+    Importieren(datei, {Erfolg("1  Boot")});
+    const QStringList einmal = Tabellen();
+    EXPECT_EQ(Boote().at(Schluessel("9", "GER", "03")).at("YachtName"), "Neu") << "the first of the two";
+    EXPECT_EQ(Boote().at(Schluessel("9", "GER", "00", "01")).at("YachtName"), "Boot 01");
+    Importieren(datei, {Erfolg("1  Boot")});
+    EXPECT_EQ(Tabellen(), einmal);
+    EXPECT_TRUE(Protokoll().isEmpty());
+}
+
 TEST_F(MeldeImport, EachKindOfFieldHasItsRule)
 {
     Karte(kKarte);
@@ -477,7 +650,7 @@ TEST_F(MeldeImport, EachKindOfFieldHasItsRule)
         {"1985", "", "1a5", "x1", "10234", "61,25", "85", "", "", "", 0.0f, 0.0f, true},
         {"5", "12.03.20", "88", "007", "1,2,3", "abc", "20", "12.03.20", "88", "7", 0.0f, 0.0f, false},
         {"87", "01.02.2003", "1234", "0", ",5", "612,", "03", "01.02.03", "123", "0", 0.0f, 612.0f, false},
-        {"2x", "1.2.1990", "", "9999", "", "", "", "", "", "9999", 0.0f, 0.0f, false},
+        {"2x", "1.2.1990", "", "9999", "", "", "", "", "", "", 0.0f, 0.0f, true}, // above the page's 999
         {"5", "", "1", "", "", "", "", "", "", "", 0.0f, 0.0f, false},
     };
     QList<Zeile> zeilen;
@@ -501,7 +674,7 @@ TEST_F(MeldeImport, EachKindOfFieldHasItsRule)
                                                 .arg(f.quali))),
                   f.zeile);
     }
-    EXPECT_EQ(Protokoll().size(), 1);
+    EXPECT_EQ(Protokoll().size(), 2);
 }
 
 TEST_F(MeldeImport, ThePrimaryClassOfTheFile)
