@@ -162,7 +162,8 @@ protected:
         for (probe.First(); !probe.Eof(); probe.Next()) {
             Datensatz s;
             for (const Field *f : probe.Fields())
-                s[f->FieldName()] = f->DataType() == FieldType::Float ? QString::number(f->AsFloat(), 'g', 9) : f->AsString();
+                s[f->FieldName()] =
+                    f->DataType() == FieldType::Float && !f->IsNull() ? QString::number(f->AsFloat(), 'g', 9) : f->AsString();
             m[s["SSNr"]] = s;
         }
         return m;
@@ -675,6 +676,59 @@ TEST_F(MeldeImport, EachKindOfFieldHasItsRule)
                   f.zeile);
     }
     EXPECT_EQ(Protokoll().size(), 2);
+}
+
+// The values the sailors page refuses are not stored by the import either: an ORC value or a
+// qualification rank outside the field's range, a yardstick correction the page does not take.
+// They stay empty with their protocol line; the values at the ends of the ranges are stored.
+TEST_F(MeldeImport, TheImportKeepsToTheFieldRulesOfTheSailorsPage)
+{
+    Karte({"Segel-Nr=1", "Steuermann-Name=2", "Quali für Gruppenwertung=3", "ORC-TMF=4", "ORC-GPH=5", "ORC-PLT=6",
+           "ORC-PLD=7", "Yst-Korrektur=8"});
+    const QString nichtUebernommen = "\" ungültiger Wert. Der ungültige Wert wurde nicht übernommen.";
+    struct Fall {
+        const char *feld, *wert;
+        QString gespeichert; // as Boote() reads it
+    } faelle[] = {
+        {"QualRg", "999", "999"},     {"QualRg", "5000", ""},       {"ILC", "2,0000", "2"},   {"ILC", "5,000", ""},
+        {"ILC", "9,999", ""},         {"GPH", "999,9", "999.900024"}, {"GPH", "-99,9", ""},   {"GPH", "0,0", "0"},
+        {"PLT", "2,000", "2"},        {"PLT", "2,001", ""},         {"PLD", "999,9", "999.900024"}, {"PLD", "-10,0", ""},
+        {"YstckK", "3", "+3"},        {"YstckK", "-9", "-9"},       {"YstckK", "-0", ""},     {"YstckK", "5+", ""},
+        {"YstckK", "X", ""},
+    };
+    const QStringList spalten = {"QualRg", "ILC", "GPH", "PLT", "PLD", "YstckK"};
+    const QStringList bezeichnung = {"Quali-Rang", "ORC-TMF", "ORC-GPH", "ORC-PLT", "ORC-PLD", "Yst-Korrektur"};
+    QByteArray text;
+    QStringList zeilen;
+    int nr = 0;
+    for (const Fall &f : faelle) {
+        QStringList werte(spalten.size());
+        werte[spalten.indexOf(f.feld)] = f.wert;
+        text += QByteArray::number(++nr) + ";Name;" + werte.join(';').toLatin1() + "\r\n";
+        if (f.gespeichert.isEmpty())
+            zeilen << Prot(QString::number(nr), "", "Name", bezeichnung[spalten.indexOf(f.feld)] + " \"" + f.wert + nichtUebernommen);
+    }
+    const QString datei = Datei(text);
+    for (const bool plausi : {true, false}) {
+        SCOPED_TRACE(plausi);
+        DataModule2->Segler.EmptyTable();
+        DataModule2->Crew.EmptyTable();
+        Importieren(datei, {plausi ? Unstimmig("17  Booten") : Erfolg("17  Booten")}, [plausi](TMeldeImp &d) {
+            if (d.cbPlausiMeldeImp->isChecked() != plausi)
+                Klicken(d.cbPlausiMeldeImp);
+        });
+        const auto boote = Boote();
+        nr = 0;
+        for (const Fall &f : faelle) {
+            const QString schluessel = Schluessel(QString::number(++nr), "", "00");
+            SCOPED_TRACE(QString("%1 %2").arg(f.feld, f.wert).toStdString());
+            ASSERT_EQ(boote.count(schluessel), 1u);
+            EXPECT_EQ(boote.at(schluessel).at(f.feld), f.gespeichert);
+        }
+        std::sort(zeilen.begin(), zeilen.end(), [](const QString &a, const QString &b) { return CompareTextCp(a, b) < 0; });
+        EXPECT_EQ(Protokoll(), plausi ? zeilen : QStringList()) << "the lines are those of the plausibility check";
+    }
+    Klicken(MeldeImp->cbPlausiMeldeImp);
 }
 
 TEST_F(MeldeImport, ThePrimaryClassOfTheFile)
