@@ -2,9 +2,11 @@
 //   stammbeispiele <Clubs.txt> <Boote.txt> <folder>
 // writes <folder>/Clubs-4_2014.db and <folder>/Boote-4_2014.db in the program's own table format,
 // with the keys the program builds (name, blanks, running number) and, like every closed
-// database, without an index. A malformed line or a duplicate entry stops the build.
+// database, without an index. A malformed line, a federation number the entry import would not
+// look up, or a duplicate entry stops the build.
 #include "platform/db/Table.h"
 #include "platform/text/CodePage.h"
+#include "store/SeglerNachschlagen.h"
 #include "store/Stammdaten.h"
 
 #include <QDir>
@@ -81,7 +83,10 @@ int main(int argc, char **argv)
             QHash<QString, int> zaehler;
             QSet<QString> gesehen;
             for (const QStringList &s : Lesen(QString::fromLocal8Bit(argv[1]), 4)) {
-                if (s[0].isEmpty() || s[0].size() > 8 || s[1].size() > 5)
+                // The entry import finds a club by a number of its form; a foreign club's number
+                // is its nation code.
+                const bool nation = s[1].size() == 3 && s[1] == s[1].toUpper() && !s[1].contains(QLatin1Char(' '));
+                if (s[0].isEmpty() || s[0].size() > 8 || !(tmk::DSVNrForm(s[1]) || nation))
                     throw std::runtime_error(("bad club " + s.join(';')).toStdString());
                 const QString kennung = tmk::UpperCaseCp(s[0]) + QLatin1Char(';') + s[1];
                 if (gesehen.contains(kennung))

@@ -15,7 +15,6 @@
 #include <QScopedValueRollback>
 
 #include <cmath>
-#include <cstring>
 
 namespace tmk {
 
@@ -265,10 +264,7 @@ QString TMeldeSatzSchreiber::DsvPruefen(const QString &person, QString nummer)
             Zeile(QStringLiteral("DSV-Nr ") + gesagt(nummer) + QStringLiteral(" ist falsch."));
         return nummer;
     }
-    const auto in = [](QChar c, const char *zeichen) { return c.unicode() < 128 && std::strchr(zeichen, char(c.unicode())); };
-    const bool form = (nummer.size() == 4 && in(nummer[0], "BHNRST") && Ziffer(nummer[1])) ||
-                      (nummer.size() == 5 && in(nummer[1], "ACGHRVW") && Ziffer(nummer[2]));
-    if (form) {
+    if (DSVNrForm(nummer)) {
         if (!ClubZuDSVNr(nummer))
             Zeile(QStringLiteral("DSV-Nr ") + gesagt(nummer) + QStringLiteral(" wurde in Club-Datei nicht gefunden"));
         else if (!club.isEmpty() && UpperCaseCp(club) != UpperCaseCp(SuchErgebnis))

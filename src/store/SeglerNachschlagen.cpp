@@ -8,6 +8,8 @@
 #include "store/MitFehlerNr.h"
 #include "store/Stammdaten.h"
 
+#include <cstring>
+
 namespace tmk {
 
 namespace {
@@ -114,6 +116,16 @@ bool ClubDSVNrPruefen(const QString &dsvNr, int wer)
         }
         return true;
     });
+}
+
+bool DSVNrForm(const QString &dsvNr)
+{
+    const auto in = [](QChar c, const char *zeichen) {
+        return c.unicode() > 0 && c.unicode() < 128 && std::strchr(zeichen, char(c.unicode()));
+    };
+    const auto ziffer = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    return (dsvNr.size() == 4 && in(dsvNr[0], "BHNRST") && ziffer(dsvNr[1])) ||
+           (dsvNr.size() == 5 && in(dsvNr[1], "ACGHRVW") && ziffer(dsvNr[2]));
 }
 
 bool ClubZuDSVNr(const QString &dsvNr)

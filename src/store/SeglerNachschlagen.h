@@ -19,6 +19,10 @@ bool ClubDSVNrSuchen(const QString &club);
 // written to that person's club field and the person's club and number edits count as not
 // changed; a number not found is reported with its box. An empty number gives false silently.
 bool ClubDSVNrPruefen(const QString &dsvNr, int wer);
+// A federation number of the form the entry import looks up: four characters whose first is one
+// of B, H, N, R, S, T and whose second is a digit ("N101"), or five whose second is one of A, C,
+// G, H, R, V, W and whose third is a digit ("BH456").
+bool DSVNrForm(const QString &dsvNr);
 // The entry import's look-up of a federation number: true when the club database holds a club
 // with it (compared without regard to case), whose abbreviation is then in SuchErgebnis (cleared
 // first). A failure of the look-up is reported (509) and answers false; it ends nothing.

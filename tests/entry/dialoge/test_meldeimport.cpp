@@ -318,8 +318,7 @@ TEST_F(MeldeImport, TheFilesOfTheResultsOfficeAreImported)
     EXPECT_EQ(boote.at(Schluessel("203", "DEN", "00")).at("StmDSV"), "DEN") << "a foreign club without a number";
     EXPECT_EQ(boote.at(Schluessel("88", "AUT", "00")).at("StmDSV"), "AUT");
     EXPECT_EQ(Protokoll(),
-              QStringList({Prot("11876", "GER", "Hansen", "DSV-Nr \"N102\" wurde in Club-Datei nicht gefunden"),
-                           Prot("12345", "GER", "Jürgensen", "DSV-Nr \"N 101\" hat ungültiges Format"),
+              QStringList({Prot("12345", "GER", "Jürgensen", "DSV-Nr \"N 101\" hat ungültiges Format"),
                            Prot("12345", "GER", "Weiß", "DSV-Nr \"B 218\" hat ungültiges Format"),
                            Prot("12345", "GER", "Weiß", "Segel-Nr und Landeskenner in der Klasse \"03\" bereits vorhanden"),
                            Prot("198765", "GER", "Schulze", "DSV-Nr fehlt"),
@@ -329,7 +328,7 @@ TEST_F(MeldeImport, TheFilesOfTheResultsOfficeAreImported)
     // The entry service's export: its own map, two header lines, LF only.
     Club("WSVL", "H306");
     KarteVon("MeldeDatenEntryport.ini", "MeldeDatenEntryport.ini");
-    Importieren(kFixtures + "entryport_export.csv", {Unstimmig("3  Booten")}, {}, true);
+    Importieren(kFixtures + "entryport_export.csv", {Erfolg("3  Booten")}, {}, true);
     boote = Boote();
     ASSERT_EQ(boote.size(), 10u);
     const Datensatz &karl = boote.at(Schluessel("2207", "GER", "03"));
@@ -339,9 +338,8 @@ TEST_F(MeldeImport, TheFilesOfTheResultsOfficeAreImported)
     EXPECT_EQ(karl.at("VschDSV"), "H306");
     EXPECT_EQ(karl.at("Boot"), "Pirat");
     EXPECT_EQ(boote.at(Schluessel("18", "SUI", "05")).at("YachtName"), "Föhn");
-    EXPECT_EQ(Protokoll(), QStringList({Prot("3319", "GER", "Lüders", "DSV-Nr \"S413\" wurde in Club-Datei nicht gefunden"),
-                                        Prot("3319", "GER", "Lüders", "DSV-Nr \"S413\" wurde in Club-Datei nicht gefunden")}))
-        << "the lines of the last import only";
+    EXPECT_EQ(boote.at(Schluessel("3319", "GER", "03")).at("VschDSV"), "S413") << "a club of the sample database";
+    EXPECT_TRUE(Protokoll().isEmpty()) << "the lines of the last import only";
 }
 
 TEST_F(MeldeImport, EveryColumnOfAUtf8FileWithCrewAndOrcValues)
@@ -829,6 +827,32 @@ TEST_F(MeldeImport, TheFederationNumbersAreChecked)
         EXPECT_EQ(boote.at(Schluessel("15", "NED", "00")).at("StmDSV"), "") << "no nation in place of a missing number";
     }
     Klicken(MeldeImp->cbPlausiMeldeImp); // as it was
+}
+
+// The sample club database holds its federation numbers as the import checks and looks them up:
+// an entry of each of its clubs under its own number gives no protocol line.
+TEST_F(MeldeImport, EveryClubOfTheSampleDatabaseIsImportedWithoutAProtocolLine)
+{
+    ASSERT_TRUE(ClubsDatei.endsWith("/Datenbanken/Clubs-4_2014.db")) << "the build's sample, as the tests open it";
+    Karte(kKarte);
+    QList<Zeile> zeilen;
+    QStringList nummern;
+    Table &cl = DataModule2->Cl;
+    for (cl.First(); !cl.Eof(); cl.Next()) {
+        const QString dsv = cl.FieldByName("DSVNr").AsString();
+        // A foreign club's number is its nation code.
+        const QString nat = dsv.size() == 3 ? dsv : "GER";
+        zeilen << Zeile{"", nat, QString::number(zeilen.size() + 1), "", "Name", "", "", "", cl.FieldByName("Club").AsString(), dsv};
+        nummern << dsv;
+    }
+    ASSERT_GE(zeilen.size(), 10);
+    Importieren(Datei(zeilen), {Erfolg(QString::number(zeilen.size()) + "  Booten")});
+    EXPECT_TRUE(Protokoll().isEmpty()) << Protokoll().join("\n").toStdString();
+    int nr = 0;
+    for (const QString &dsv : nummern) {
+        ++nr;
+        EXPECT_EQ(Boote().at(Schluessel(QString::number(nr), zeilen[nr - 1].nat, "00")).at("StmDSV"), dsv);
+    }
 }
 
 TEST_F(MeldeImport, CrewMemberFourWithAndWithoutACrewTable)

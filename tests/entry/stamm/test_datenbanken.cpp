@@ -4,6 +4,7 @@
 #include "app/Hauptfenster.h"
 #include "store/Dateigruppe.h"
 #include "store/IniOrdner.h"
+#include "store/SeglerNachschlagen.h"
 #include "test_stamm_hilfe.h"
 
 #include <QRegularExpression>
@@ -525,12 +526,13 @@ TEST_F(Beispiele, TheSamplesHaveTheStructureAndTheKeysTheProgramBuilds)
     QSet<QString> kennungen;
     for (const QStringList &c : clubs) {
         EXPECT_EQ(c[0].left(8).trimmed(), c[1]);
-        EXPECT_TRUE(QRegularExpression("^[A-Z] \\d{3}$|^[A-Z]{3}$").match(c[2]).hasMatch()) << c[2].toStdString();
+        // A number the entry import looks up, or a foreign club's nation code.
+        EXPECT_TRUE(DSVNrForm(c[2]) || QRegularExpression("^[A-Z]{3}$").match(c[2]).hasMatch()) << c[2].toStdString();
         kennungen.insert(c[1] + ";" + c[2]);
     }
     EXPECT_EQ(kennungen.size(), clubs.size()) << "no club twice";
     EXPECT_EQ(ClubSchluessel("SVH", 2), "SVH     02");
-    EXPECT_TRUE(clubs.contains(QStringList{"SVH     02", "SVH", "B 217"})) << "one abbreviation, two clubs";
+    EXPECT_TRUE(clubs.contains(QStringList{"SVH     02", "SVH", "B217"})) << "one abbreviation, two clubs";
     const QList<QStringList> boote = Saetze(kopie("Boote-4_2014.db"), 5);
     ASSERT_GE(boote.size(), 10);
     for (const QStringList &b : boote) {
