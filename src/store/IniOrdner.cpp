@@ -6,6 +6,7 @@
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
 #include "store/IniNamen.h"
+#include "store/MeldeImportAblauf.h"
 #include "store/Stammdaten.h"
 
 #include <QCoreApplication>
@@ -76,11 +77,13 @@ void IniOrdnerLesen()
 }
 
 // A first start: the sample club and boat-type databases are copied into the ini folder and
-// opened automatically from there, so a new user has the yardsticks at hand. Only a database
-// that is there afterwards is named; a folder without samples beside the program stays as it is.
+// opened automatically from there, so a new user has the yardsticks at hand; the entry service's
+// column map comes with them. Only a database that is there afterwards is named; a folder without
+// samples beside the program stays as it is.
 void BeispielDatenbankenEinrichten()
 {
     BeispielDatenbankenKopieren();
+    EntryportKarteEinrichten();
     IniFile ini(ProgrammIniDatei);
     const std::pair<const char *, const char *> datenbanken[] = {{"ClubLesen", "Clubs-4_2014.db"},
                                                                  {"BootLesen", "Boote-4_2014.db"}};
@@ -247,6 +250,7 @@ void VerzeichnisseAnpassen()
         ini.WritePath(kVerzeichnis, QStringLiteral("BootLesen"), IniOrdner + QStringLiteral("Boote-4_2014.db"));
         ini.WritePath(kDrucken, kGrafikDir, ProgrammOrdner);
         BeispielDatenbankenKopieren();
+        EntryportKarteEinrichten();
         return;
     }
     if (!altesLW.isEmpty() && UpperCaseCp(altesLW) == UpperCaseCp(laufwerk))

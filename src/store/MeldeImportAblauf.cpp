@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 
 namespace tmk {
@@ -45,32 +46,64 @@ struct TSpalte {
 
 [[noreturn]] void ImportFehler(const QString &text) { throw std::runtime_error(text.toStdString()); }
 
+// The column an item's number names: 0 for none (0, a negative number, one too large for any
+// line); no value for a number that is no number. Blanks around it do not count, as the
+// system's ini reading drops them.
+std::optional<int> SpaltenNummer(const QString &text)
+{
+    const QString zahl = text.trimmed();
+    const bool vorzeichen = zahl.startsWith(QLatin1Char('-')) || zahl.startsWith(QLatin1Char('+'));
+    const QString ziffern = vorzeichen ? zahl.mid(1) : zahl;
+    if (ziffern.isEmpty() ||
+        std::any_of(ziffern.begin(), ziffern.end(), [](QChar c) { return c < QLatin1Char('0') || c > QLatin1Char('9'); }))
+        return std::nullopt;
+    bool ok = false;
+    const int n = ziffern.toInt(&ok);
+    // A column beyond every line (or before the first) holds nothing.
+    return ok && !zahl.startsWith(QLatin1Char('-')) ? n : 0;
+}
+
+// The dialog's items split: TAB, number, TAB, label of a field; none for another item.
+std::optional<std::pair<int, QString>> SpaltenItem(const QString &item)
+{
+    const QStringList teile = item.split(QLatin1Char('\t'));
+    if (teile.size() < 3)
+        return std::nullopt;
+    const int feld = MeldeFeldNummer(teile[2]);
+    if (feld < 0)
+        return std::nullopt;
+    return std::pair{feld, teile[1]};
+}
+
 // The columns of the dialog's items, in their order. A number that is no number stops the import.
 std::vector<TSpalte> SpaltenPlan(const QStringList &items)
 {
     std::vector<TSpalte> plan;
     for (const QString &item : items) {
-        const QStringList teile = item.split(QLatin1Char('\t'));
-        if (teile.size() < 3)
+        const auto spalte = SpaltenItem(item);
+        if (!spalte)
             continue;
-        const int feld = MeldeFeldNummer(teile[2]);
-        if (feld < 0)
-            continue;
-        // Blanks around the number do not count, as the system's ini reading drops them.
-        QString zahl = teile[1].trimmed();
-        const bool vorzeichen = zahl.startsWith(QLatin1Char('-')) || zahl.startsWith(QLatin1Char('+'));
-        const QString ziffern = vorzeichen ? zahl.mid(1) : zahl;
-        if (ziffern.isEmpty() || std::any_of(ziffern.begin(), ziffern.end(), [](QChar c) {
-                return c < QLatin1Char('0') || c > QLatin1Char('9');
-            }))
+        const std::optional<int> n = SpaltenNummer(spalte->second);
+        if (!n)
             ImportFehler(QStringLiteral("Die Spalte des Feldes \"%1\" in der Ini-Datei \"%2\" ist keine Zahl: \"%3\".")
-                       .arg(teile[2], QFileInfo(MeldeIniDatei()).fileName(), teile[1]));
-        bool ok = false;
-        const int n = ziffern.toInt(&ok);
-        // A column beyond every line (or before the first) holds nothing.
-        plan.push_back({feld, ok && !zahl.startsWith(QLatin1Char('-')) ? n : 0});
+                             .arg(MeldeFelder()[size_t(spalte->first)].Label, QFileInfo(MeldeIniDatei()).fileName(),
+                                  spalte->second));
+        plan.push_back({spalte->first, *n});
     }
     return plan;
+}
+
+// No item gives a field a column: every line would become an empty boat. (A number that is no
+// number is reported by the import itself.)
+bool KeinFeldZugeordnet(const QStringList &items)
+{
+    for (const QString &item : items)
+        if (const auto spalte = SpaltenItem(item)) {
+            const std::optional<int> n = SpaltenNummer(spalte->second);
+            if (!n || *n >= 1)
+                return false;
+        }
+    return true;
 }
 
 // The line split once into its columns; each field takes the column its number names, the first
@@ -194,6 +227,17 @@ QString MeldeIniDatei()
     return IniOrdner + (EntryportImport ? QStringLiteral("MeldeDatenEntryport.ini") : QStringLiteral("MeldeDaten.ini"));
 }
 
+void EntryportKarteEinrichten()
+{
+    const QString karte = QStringLiteral("MeldeDatenEntryport.ini");
+    const QString quelle = BeispielOrdner + karte;
+    if (!QFileInfo::exists(quelle))
+        return;
+    for (const QString &name : {karte, QStringLiteral("MeldeDatenEntryportBU.ini")})
+        if (!QFileInfo::exists(IniOrdner + name))
+            DateiKopierenMitDatum(quelle, IniOrdner + name);
+}
+
 QStringList MeldeSpaltenLesen(const QString &iniDatei)
 {
     const IniFile ini(iniDatei);
@@ -225,6 +269,20 @@ TMeldeImportErgebnis MeldeDatenImportieren(const TMeldeImportEingaben &eingaben)
         try {
             if (!dm.Segler.Active() || !dm.SeSta.Active() || !dm.Seg.Active())
                 throw EAbort();
+            if (KeinFeldZugeordnet(eingaben.Spalten)) {
+                FehlerNr = 0;
+                erg.KeinFeld = true;
+                Dlg().MessageBox(MsgKind::Warning,
+                                 QStringLiteral("In der Ini-Datei\n\n\"") + MeldeIniDatei() +
+                                     QStringLiteral("\"\n\nist keinem Feld der Meldedaten eine Spalte der CSV-Datei "
+                                                    "zugeordnet. Ohne diese Zuordnung wird nichts importiert.") +
+                                     (EntryportImport ? QString()
+                                                      : QStringLiteral("\n\nBitte tragen Sie die Spalten mit \"Ini-Datei\" "
+                                                                       "ein, speichern die Ini-Datei und starten den "
+                                                                       "Import erneut.")),
+                                 MsgButtons::Ok);
+                throw EAbort();
+            }
             FileDialogSetup &dlg = Dateidialoge().OpenDlgMeldeDaten;
             if (!Dlg().OpenFile(dlg))
                 throw EAbort();

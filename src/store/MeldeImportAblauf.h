@@ -27,6 +27,10 @@ void MeldeIniAnlegen();
 QString MeldeIniSicherstellen();
 // The column map of the mode (EntryportImport) in the ini folder.
 QString MeldeIniDatei();
+// A first start or a prepared ini folder: the entry service's column map that lies beside the
+// sample databases becomes the map in the ini folder and its backup "MeldeDatenEntryportBU.ini"
+// (from which the service's import restores a missing map), each only where it is missing.
+void EntryportKarteEinrichten();
 // The mapped fields of a column map as the import dialog lists them: TAB, the column number (a
 // one-character number with "0" in front), TAB, the label; sorted as text, that is by column.
 QStringList MeldeSpaltenLesen(const QString &iniDatei);
@@ -44,10 +48,12 @@ struct TMeldeImportErgebnis {
     int Boote = 0;            // boats written (a line without a free key is skipped)
     QStringList Protokoll;    // the protocol lines, in the order written
     bool Uebersprungen = false; // a line was skipped
+    bool KeinFeld = false;      // the map gives no field a column: nothing was asked or read
     std::exception_ptr Fehler; // the failure that ended the import (its box was shown already)
 };
 
-// The import: asks for the file, reads it and writes every data line as a boat. The failure box
+// The import: asks for the file, reads it and writes every data line as a boat; a map that gives
+// no field a column is refused with its box before the file is asked for. The failure box
 // (801 with its hint, else the numbered report) is shown here; the failure itself is handed back
 // for the default handler. The sailor views get their order and filter back in every case.
 TMeldeImportErgebnis MeldeDatenImportieren(const TMeldeImportEingaben &eingaben);

@@ -146,6 +146,9 @@ void TMeldeImp::BtnMeldeImportClick()
     eingaben.Utf8 = cbUTF8->isChecked();
     eingaben.Plausi = cbPlausiMeldeImp->isChecked();
     const TMeldeImportErgebnis erg = MeldeDatenImportieren(eingaben);
+    // A map without columns: the dialog stays, for "Ini-Datei" or "Abbrechen".
+    if (erg.KeinFeld)
+        return;
     for (const QString &zeile : erg.Protokoll)
         MeldeImpProt->ZeileEinfuegen(zeile);
     // The dialog closes after every import, also when nothing was imported.

@@ -913,6 +913,56 @@ TEST_F(MeldeImport, TheClosingBoxAndTheProtocolWindow)
     Importieren(Datei("#Kopf;nur\r\n"), {});
 }
 
+// A map that gives no field a column imports nothing: "Weiter" says so and leaves the dialog
+// open, no file is asked for and no boat made. So in both modes, also with the service's map
+// missing together with its backup.
+TEST_F(MeldeImport, AMapWithoutColumnsImportsNothing)
+{
+    const QString hinweis = "\"\n\nist keinem Feld der Meldedaten eine Spalte der CSV-Datei zugeordnet. Ohne diese "
+                            "Zuordnung wird nichts importiert.";
+    const QString iniDatei = "\n\nBitte tragen Sie die Spalten mit \"Ini-Datei\" ein, speichern die Ini-Datei und starten den "
+                             "Import erneut.";
+    struct Fall {
+        const char *name;
+        std::function<void()> karte;
+        bool entryport;
+        QStringList vorher; // the boxes before the dialog
+    } faelle[] = {
+        {"the default map", [] { QFile::remove(IniOrdner + "MeldeDaten.ini"); }, false,
+         {"*MeldeDaten.ini\"\n\nwurde nicht gefunden.\nEs wird eine neue Ini-Datei angelegt."}},
+        {"columns 0 and -1", [] { Karte({"Segel-Nr=0", "Steuermann-Name=-1"}); }, false, {}},
+        {"the service's map and backup missing", [] {
+             QFile::remove(IniOrdner + "MeldeDatenEntryport.ini");
+             QFile::remove(IniOrdner + "MeldeDatenEntryportBU.ini");
+         },
+         true,
+         {"*MeldeDatenEntryport.ini\"\n\nwurde nicht gefunden.", "*MeldeDatenEntryportBU.ini\"\n\nwurde auch nicht gefunden!"}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.karte();
+        for (const QString &b : f.vorher)
+            Dlg().ExpectBoxContaining(b.mid(1));
+        const int dateiDialoge = int(Dlg().Shown().size());
+        BeimDialog([&](QWidget *m) {
+            ASSERT_EQ(m, MeldeImp);
+            EXPECT_EQ(MeldeImp->lbMeldeImp->count(), QString(f.name).startsWith("columns") ? 2 : 0);
+            Dlg().ExpectBox("In der Ini-Datei\n\n\"" + IniOrdner +
+                            (f.entryport ? "MeldeDatenEntryport.ini" : "MeldeDaten.ini") + hinweis +
+                            (f.entryport ? QString() : iniDatei));
+            QTest::mouseClick(MeldeImp->BtnMeldeImport, Qt::LeftButton);
+            EXPECT_TRUE(MeldeImp->isVisible()) << "the dialog stays for the map";
+            Screenshot(MeldeImp, "dialog_meldeimp_ohne_spalten.png");
+            Klicken(MeldeImp->BtnMeldeImpCancel);
+        });
+        (f.entryport ? MainForm->ActEntryportImport : MainForm->ActMeldeImport)->trigger();
+        EXPECT_FALSE(MeldeImp->isVisible());
+        for (qsizetype i = dateiDialoge; i < Dlg().Shown().size(); ++i)
+            EXPECT_NE(Dlg().Shown()[i].Type, DialogType::OpenFile) << "no file asked for";
+        EXPECT_TRUE(Boote().empty());
+    }
+}
+
 TEST_F(MeldeImport, AColumnNumberThatIsNoNumberFailsWithItsBox)
 {
     Karte({"Segel-Nr=1", "Steuermann-Name=zwei"});

@@ -2,6 +2,7 @@
 // save as, close with their primary index, export, the filters and the club-name look-up; the
 // samples the program ships; files of other kinds refused and left as they were.
 #include "app/Hauptfenster.h"
+#include "entry/dialoge/MeldeImport.h"
 #include "store/Dateigruppe.h"
 #include "store/IniOrdner.h"
 #include "store/SeglerNachschlagen.h"
@@ -419,7 +420,7 @@ protected:
     {
         const QString beisp = ProgramFolder() + "Beisp-Daten/";
         QDir().mkpath(beisp);
-        for (const char *n : {"Clubs-4_2014.db", "Boote-4_2014.db"})
+        for (const char *n : {"Clubs-4_2014.db", "Boote-4_2014.db", "MeldeDatenEntryport.ini"})
             EXPECT_TRUE(QFile::copy(BeispielDatei(n), beisp + n));
     }
 };
@@ -436,6 +437,8 @@ TEST_F(Beispiele, APreparedIniFolderGetsTheSamplesAndANewGroupOpensThem)
     EXPECT_EQ(ClubsDatei, ProgramFolder() + "Clubs-4_2014.db");
     EXPECT_EQ(BooteDatei, ProgramFolder() + "Boote-4_2014.db");
     EXPECT_EQ(tmtest::ReadAll(BooteDatei), tmtest::ReadAll(beisp + "Boote-4_2014.db"));
+    for (const char *n : {"MeldeDatenEntryport.ini", "MeldeDatenEntryportBU.ini"})
+        EXPECT_TRUE(QFileInfo::exists(ProgramFolder() + n)) << n;
     DateigruppeNeu();
     ASSERT_TRUE(C().Active());
     ASSERT_TRUE(B().Active());
@@ -454,11 +457,26 @@ TEST_F(Beispiele, AFirstStartSetsUpItsIniFolderWithTheSamples)
         EXPECT_TRUE(tmtest::ReadAll(ProgramFolder() + n) == tmtest::ReadAll(BeispielDatei(n))) << "a copy of " << n;
     EXPECT_EQ(ClubsDatei, ProgramFolder() + "Clubs-4_2014.db");
     EXPECT_EQ(BooteDatei, ProgramFolder() + "Boote-4_2014.db");
+    // The entry service's column map and its backup, from which a lost map is restored.
+    for (const char *n : {"MeldeDatenEntryport.ini", "MeldeDatenEntryportBU.ini"})
+        EXPECT_TRUE(tmtest::ReadAll(ProgramFolder() + n) == tmtest::ReadAll(BeispielDatei("MeldeDatenEntryport.ini")))
+            << "a copy of the service's map as " << n;
     MainForm->ActFileNew->trigger();
     ASSERT_TRUE(DataModule2->Klassen.Active());
     EXPECT_TRUE(C().Active());
     EXPECT_TRUE(B().Active());
     EXPECT_GT(B().RecordCount(), 10) << "the yardsticks are there";
+    // The service's import lists its columns, without a box about a missing map.
+    BeimDialog([](QWidget *m) {
+        ASSERT_EQ(m, MeldeImp);
+        EXPECT_EQ(MeldeImp->lbMeldeImp->count(), 16);
+        EXPECT_EQ(MeldeImp->lbMeldeImp->Item(0), "\t01\tSegel-Nr");
+        MeldeImp->BtnMeldeImpCancel->click();
+    });
+    ASSERT_TRUE(MainForm->ActEntryportImport->isEnabled());
+    MainForm->ActEntryportImport->trigger();
+    EXPECT_TRUE(EntryportImport);
+    EXPECT_FALSE(MeldeImp->isVisible());
     Dlg().QueueFile(D("Regatta"));
     MainForm->ActFileSaveAs->trigger();
     MainForm->ActFileClose->trigger();
@@ -505,6 +523,7 @@ TEST_F(Beispiele, AnIniFolderInUseIsNotSetUpAgain)
     EXPECT_EQ(BooteDatei, "");
     EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "Clubs-4_2014.db"));
     EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "Boote-4_2014.db"));
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "MeldeDatenEntryport.ini"));
 }
 
 TEST_F(Beispiele, TheSamplesHaveTheStructureAndTheKeysTheProgramBuilds)
