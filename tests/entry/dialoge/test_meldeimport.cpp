@@ -1072,6 +1072,35 @@ TEST_F(MeldeImport, AFailureOnLineThreeKeepsTheBoatsBeforeAndStoresNothingOfItsO
     EXPECT_FALSE(ImportLaeuft);
 }
 
+// Every import that wrote boats leaves the regatta to be saved, also one that failed after its
+// first lines; an import that wrote nothing leaves it saved.
+TEST_F(MeldeImport, AnImportThatWroteMarksTheRegattaModified)
+{
+    Karte(kKarte);
+    Dlg().QueueFile(programDir_.file("Regatta"));
+    MainForm->ActFileSave->trigger();
+    ASSERT_TRUE(SpeichernStatus(0));
+    Importieren(Datei(ToCodePage("#nur ein Kopf\r\n")), {});
+    EXPECT_TRUE(SpeichernStatus(0)) << "nothing written";
+
+    Importieren(Datei({Zeile{"3", "GER", "1", "", "Eins"}, Zeile{"3", "GER", "2", "", "Zwei"}}), {Erfolg("2  Booten")});
+    EXPECT_FALSE(SpeichernStatus(0));
+    MainForm->ActFileSave->trigger();
+    ASSERT_TRUE(SpeichernStatus(0));
+
+    // The second line's boat cannot be stored: the first one is.
+    Field &yacht = DataModule2->SeSta.FieldByName("YachtName");
+    yacht.OnChange = [](Field &f) {
+        if (f.AsString() == "Bruch")
+            throw EDatabaseError("Die Seglerdatei kann nicht geschrieben werden.");
+    };
+    Importieren(Datei({Zeile{"3", "GER", "4", "Vier", "Vier"}, Zeile{"3", "GER", "5", "Bruch", "Fünf"}}),
+                {"*Fehler-Nr.:  803", "Die Seglerdatei kann nicht geschrieben werden."});
+    yacht.OnChange = {};
+    EXPECT_EQ(Boote().count(Schluessel("4", "GER", "03")), 1u);
+    EXPECT_FALSE(SpeichernStatus(0));
+}
+
 TEST_F(MeldeImport, ABoatFoundAgainKeepsItsKeyResultsAndCrewUnlessItsClassChanges)
 {
     Karte(kKarte);
