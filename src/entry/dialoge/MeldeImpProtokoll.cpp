@@ -61,6 +61,9 @@ TMeldeImpProt::TMeldeImpProt(QWidget *parent) : QDialog(parent)
     const auto stop = [&](const char *wort) { return int(std::lround((bei(wort) - einzug) / zeichen)); };
     lbFehler->SetTabStops({stop("Land"), stop("Segler"), stop("Hinweis") - 1, stop("Hinweis")});
     lbFehler->setStyleSheet(QStringLiteral("QListWidget { padding-left: %1px; background: palette(base); }").arg(einzug));
+    // A long hint is read to its end by scrolling: the longest line, not the first, sets the width.
+    lbFehler->setUniformItemSizes(false);
+    lbFehler->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(lbFehler, 1);
 
     RichEdFehler = Ctl<QTextEdit>(this, "RichEdFehler");

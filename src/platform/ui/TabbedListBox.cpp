@@ -186,4 +186,20 @@ void TabbedItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->restore();
 }
 
+QSize TabbedItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    // The style's height; the width is where the last part ends, with the text's margins on
+    // both sides as the style keeps them (SE_ItemViewItemText, where paint() draws).
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget *widget = opt.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    const int rand = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, widget) + 1;
+    const QString text = opt.text;
+    const QString letzter = text.section(QLatin1Char('\t'), -1);
+    size.setWidth(list_->PartPositions(text).last() + QFontMetrics(opt.font).horizontalAdvance(letzter) + 2 * rand);
+    return size;
+}
+
 } // namespace tmk

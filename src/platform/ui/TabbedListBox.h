@@ -7,7 +7,9 @@
 // focus goes back to the edit, OnTake runs); Escape hides it and runs OnCancel.
 //
 // SetPopup(false) makes it a list that stays where a dialog lays it out: it is shown, never hides
-// itself, and leaves Escape to the dialog. OnClick runs for every click on the list, with the
+// itself, and leaves Escape to the dialog. Each item is as wide as its parts at their stops; a
+// list whose items differ in width turns SetUniformItemSizes off, so that it scrolls to the end
+// of its longest line, not only of its first. OnClick runs for every click on the list, with the
 // clicked entry highlighted, or with none when the click hit no entry.
 #pragma once
 #include <QListWidget>
@@ -67,6 +69,8 @@ public:
     explicit TabbedItemDelegate(TabbedListBox *list);
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    // As wide as the parts stand at their stops, so that a list can scroll to a line's end.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
     TabbedListBox *list_;

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 
 #include <map>
@@ -1203,6 +1204,36 @@ TEST_F(MeldeImport, MalformedFilesAndMapsNeverStopTheProgram)
     EXPECT_EQ(boote.at(Schluessel("4", "", "00")).at("YachtName"), "") << "column 98 is past the line";
     EXPECT_EQ(boote.at(Schluessel("xxxxxxxxxx", "", "00")).at("StmName"), "NAME FEHLT");
     Klicken(MeldeImp->cbUTF8);
+}
+
+// A hint longer than the window is read to its end: the list scrolls as far as its longest line
+// reaches, whichever line that is.
+TEST_F(MeldeImport, LongProtocolLinesCanBeReadToTheirEnd)
+{
+    Karte(kKarte);
+    Importieren(Datei({Zeile{"16", "GER", "1", "", "Kurz"},
+                       Zeile{"", "GER", "2", "", "Lang", "", "", "", "", "", "", "", "zu lang"}}),
+                {Unstimmig("2  Booten")});
+    TabbedListBox *lb = MeldeImpProt->lbFehler;
+    ASSERT_EQ(lb->count(), 2);
+    MeldeImpProt->resize(760, 300);
+    QApplication::processEvents();
+    const QFontMetrics fm(lb->font());
+    int laengste = 0;
+    for (int i = 0; i < lb->count(); ++i) {
+        const QString zeile = lb->Item(i);
+        const int ende = lb->PartPositions(zeile).last() + fm.horizontalAdvance(zeile.section('\t', -1));
+        EXPECT_GE(lb->visualItemRect(lb->item(i)).width(), ende) << zeile.toStdString();
+        laengste = std::max(laengste, ende);
+    }
+    ASSERT_GT(laengste, lb->viewport()->width()) << "a line longer than the window";
+    EXPECT_TRUE(lb->horizontalScrollBar()->isVisible());
+    lb->horizontalScrollBar()->setValue(lb->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QRect lang = lb->visualItemRect(lb->item(1));
+    EXPECT_LE(lang.left() + laengste, lb->viewport()->width()) << "scrolled to the end, the end is in sight";
+    Screenshot(MeldeImpProt, "fenster_meldeimpprot_lang.png");
+    Klicken(MeldeImpProt->BtnSchliess);
 }
 
 TEST_F(MeldeImport, TheProtocolIsPrintedOrSavedAsRichText)
