@@ -1158,8 +1158,8 @@ TEST_F(Listendateien, TheEntryListAsHtml)
     Table &s = DataModule2->Segler;
     ASSERT_TRUE(s.Locate("SSNr", SSNr("4711")));
     s.Edit();
-    Setzen(s, {{"StmClub", "scmw"}, {"StmDSV", "n 101"}, {"VschName", ""}, {"Vsch2VName", "Uwe"}, {"Vsch2Name", "Dritt"},
-               {"Vsch2Club", "SCMW"}, {"Vsch2DSV", "N 101"}, {"Boot", "Pirat"}, {"Ystck", "112"}, {"YstckK", "+2"},
+    Setzen(s, {{"StmClub", "scmw"}, {"StmDSV", "n101"}, {"VschName", ""}, {"Vsch2VName", "Uwe"}, {"Vsch2Name", "Dritt"},
+               {"Vsch2Club", "SCMW"}, {"Vsch2DSV", "N101"}, {"Boot", "Pirat"}, {"Ystck", "112"}, {"YstckK", "+2"},
                {"YKGrund", "Segel älter"}});
     s.Post();
     Table &c = DataModule2->Crew;
@@ -1184,7 +1184,7 @@ TEST_F(Listendateien, TheEntryListAsHtml)
     EXPECT_EQ(z.mid(i - 3, 9),
               QStringList({"<TR valign=Top>", "  <TD align=center>1</TD>", "  <TD>GER</TD>", "  <TD>4711</TD>",
                            "  <TD>Hans Muster<BR>Uwe Dritt<BR>Vera Vier<BR> F&uuml;nf</TD>",
-                           "  <TD>scmw<BR>SCMW<BR>KYC<BR></TD>", "  <TD>n 101<BR>N 101<BR><BR></TD>",
+                           "  <TD>scmw<BR>SCMW<BR>KYC<BR></TD>", "  <TD>n101<BR>N101<BR><BR></TD>",
                            "  <TD>Segel-Club M&ouml;wenwerder e.V.<BR>Segel-Club M&ouml;wenwerder e.V.<BR><BR></TD>",
                            "<TR valign=Top>"}))
         << "a row without </TR>, the crew joined by <BR>, the club names";

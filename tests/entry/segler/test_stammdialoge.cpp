@@ -366,8 +366,8 @@ TEST_F(Suchdialoge, TheClubDialogRefusesAnEmptyAbbreviationAndADuplicate)
     EXPECT_TRUE(d.isVisible());
 
     d.EdClub->setText("SVH");
-    d.EdDSV->setText("N 102");
-    Dlg().ExpectBox("Die Clubabkürzung \"SVH\" mit der DSV-Nr \"N 102\" \nexistiert bereits!\nEine doppelte Speicherung "
+    d.EdDSV->setText("N102");
+    Dlg().ExpectBox("Die Clubabkürzung \"SVH\" mit der DSV-Nr \"N102\" \nexistiert bereits!\nEine doppelte Speicherung "
                     "ist  n i c h t  möglich.");
     d.BtnSpeich->click();
     EXPECT_TRUE(d.isVisible());
