@@ -8,10 +8,14 @@
 //  - nothing crashes, hangs or trips the address and undefined-behaviour sanitizers;
 //  - the import fails only for a column number that is no number (801), and then writes nothing;
 //  - afterwards no view is held, no edit pending, no flag of the import left set;
-//  - every key has the form of a key; every result and every crew record belongs to a boat, and
-//    every boat has its crew record; no result is lost;
-//  - with every field in its own column, the same file imported again finds every boat: no new
-//    boat, the same keys.
+//  - every key has the form of a key and is made of the sail number and nation its boat stores;
+//    every result and every crew record belongs to a boat, and every boat has its crew record; no
+//    result is lost;
+//  - every value stored keeps to the sailors page's field rules (the ORC values and the
+//    qualification rank within their ranges, a yardstick correction the page takes), so that
+//    the regatta CSV import takes what the regatta CSV export writes of them;
+//  - the same file imported again, with any map, leaves the boats, crew records and results
+//    exactly as the first import left them.
 // Built only with clang (CMake option TIDEMARK_FUZZ); scripts/fuzz runs it for a bounded time.
 #include "FuzzStart.h"
 
@@ -20,6 +24,8 @@
 #include "store/KlassenTabelle.h"
 #include "store/MeldeImportAblauf.h"
 #include "store/MeldeSatz.h"
+#include "store/SeglerFeldRegeln.h"
+#include "store/SeglerSchluessel.h"
 
 #include <QFile>
 #include <QScopedValueRollback>
@@ -99,6 +105,59 @@ QStringList Spalte(Table &t, const char *feld)
     for (probe.First(); !probe.Eof(); probe.Next())
         l << Wert(probe, feld);
     return l;
+}
+
+// Every record of the sailors, the crew and the results, every field as text (the floats with
+// all their digits), sorted: the tables as the files hold them.
+QStringList Tabellen()
+{
+    QStringList l;
+    for (Table *t : {&DataModule2->Segler, &DataModule2->Crew, &DataModule2->Ergeb}) {
+        Table probe(QStringLiteral("Probe"));
+        probe.SetTableName(t->FilePath());
+        probe.Open();
+        for (probe.First(); !probe.Eof(); probe.Next()) {
+            QString satz = t->Name() + QLatin1Char(':');
+            for (const Field *f : probe.Fields())
+                satz += (f->DataType() == FieldType::Float && !f->IsNull() ? QString::number(f->AsFloat(), 'g', 17)
+                                                                           : f->AsString()) +
+                        QLatin1Char('|');
+            l << satz;
+        }
+    }
+    l.sort();
+    return l;
+}
+
+// The values of every boat keep to the field rules of the sailors page; its key is made of the
+// sail number and nation it stores. A float is held in single precision: its rule is that of
+// the value as the file wrote it, which single precision may round past the bound.
+void FeldRegelnPruefen()
+{
+    Table probe(QStringLiteral("Probe"));
+    probe.SetTableName(DataModule2->Segler.FilePath());
+    probe.Open();
+    for (probe.First(); !probe.Eof(); probe.Next()) {
+        for (const char *feld : {"ILC", "GPH", "PLT", "PLD"}) {
+            const Field &f = probe.FieldByName(QLatin1String(feld));
+            const double wert = f.AsFloat();
+            const Field &regel = DataModule2->Segler.DefineField(QLatin1String(feld));
+            if (!f.IsNull() && (double(float(wert)) != wert || float(wert) < float(regel.MinValue()) ||
+                                float(wert) > float(regel.MaxValue())))
+                Verletzt("an ORC value outside the sailors page's range");
+        }
+        const Field &quali = probe.FieldByName(QStringLiteral("QualRg"));
+        if (!quali.IsNull() && !SeglerWertErlaubt(QStringLiteral("QualRg"), quali.AsInteger()))
+            Verletzt("a qualification rank outside the sailors page's range");
+        const QString korrektur = probe.FieldByName(QStringLiteral("YstckK")).AsString();
+        if (YstKorrekturText(korrektur) != korrektur)
+            Verletzt("a yardstick correction the sailors page refuses");
+        const QString k = probe.FieldByName(QStringLiteral("SSNr")).AsString();
+        if (!SameTextCp(k.left(18), SSNrBilden(probe.FieldByName(QStringLiteral("SNr")).AsString(),
+                                                probe.FieldByName(QStringLiteral("Nat")).AsString(), QString(), 0)
+                                        .left(18)))
+            Verletzt("a key not made of the boat's sail number and nation");
+    }
 }
 
 QSet<QString> Gross(const QStringList &l)
@@ -184,12 +243,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         eingabe.remove(0, 1);
     }
     QByteArray karte = ToCodePage(vollKarte);
-    bool voll = true;
     const qsizetype trenner = eingabe.indexOf("\n====\n");
     if (trenner >= 0) {
         karte = eingabe.left(trenner);
         eingabe.remove(0, trenner + 6);
-        voll = false;
     }
     EntryportImport = optionen & 4;
     const QString kartenDatei = MeldeIniDatei();
@@ -218,18 +275,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (erg.Boote > erg.Zeilen)
         Verletzt("more boats than lines");
+    if (erg.KeinFeld && Spalte(DataModule2->Segler, "SSNr") != vorher)
+        Verletzt("a map without columns wrote boats");
     Pruefen(ergebnisse);
-    if (!voll || erg.Fehler)
+    FeldRegelnPruefen();
+    if (erg.Fehler || erg.KeinFeld)
         return 0;
 
-    // The same file again: every boat is found.
-    const QStringList nachErstem = Spalte(DataModule2->Segler, "SSNr");
+    // The same file again: the tables stay as they are.
+    const QStringList nachErstem = Tabellen();
     dialoge->texte.clear();
     const TMeldeImportErgebnis zweites = MeldeDatenImportieren(e);
     if (zweites.Fehler)
         Verletzt("the second import failed");
     Pruefen(ergebnisse);
-    if (Gross(Spalte(DataModule2->Segler, "SSNr")) != Gross(nachErstem))
-        Verletzt("the same file imported again changed the boats");
+    if (Tabellen() != nachErstem) {
+        const QStringList jetzt = Tabellen();
+        for (const QString &z : nachErstem)
+            if (!jetzt.contains(z))
+                std::fprintf(stderr, "  first:  %s\n", qPrintable(z));
+        for (const QString &z : jetzt)
+            if (!nachErstem.contains(z))
+                std::fprintf(stderr, "  second: %s\n", qPrintable(z));
+        Verletzt("the same file imported again changed the tables");
+    }
     return 0;
 }
