@@ -27,17 +27,18 @@ inline void BeispielDatenbanken(const QString &programmOrdner)
     tmk::BooteDatei = ordner + QStringLiteral("Boote-4_2014.db");
 }
 
-// Results of every race for the boats ssnr: each race a shuffled finishing order, drawn from seed;
-// for each boat `ergebnis` fills its record from a number z of 0 to 99 and counts the places it
-// gives in rang.
+// Results of the races 1 to `rennen` for the boats ssnr: each race a shuffled finishing order,
+// drawn from seed; for each boat `ergebnis` fills its record from a number z of 0 to 99 and
+// counts the places it gives in rang.
 inline void RennenErzeugen(tmk::Table &e, const std::vector<QString> &ssnr, unsigned seed,
-                           const std::function<void(tmk::Table &e, int z, int &rang)> &ergebnis)
+                           const std::function<void(tmk::Table &e, int z, int &rang)> &ergebnis,
+                           int rennen = tmk::MaxWettfahrten)
 {
     e.SetFiltered(false);
     std::mt19937 zufall(seed);
     std::uniform_int_distribution<int> wuerfel(0, 99);
     std::vector<int> reihe(ssnr.size());
-    for (int w = 1; w <= tmk::MaxWettfahrten; ++w) {
+    for (int w = 1; w <= rennen; ++w) {
         for (size_t i = 0; i < reihe.size(); ++i)
             reihe[i] = int(i);
         std::shuffle(reihe.begin(), reihe.end(), zufall);

@@ -7,6 +7,8 @@
 // boxes the insertion asks are answered.
 //
 // Each post is one iteration; the counter max_ms is the slowest post of the run.
+#include "ErgebnisSeite.h"
+
 #include "app/Hauptfenster.h"
 #include "app/Startup.h"
 #include "entry/ergebnisse/ErgebnisEingabe.h"
@@ -94,19 +96,6 @@ void KlasseErzeugen(int kl, bool zeit)
         }
 }
 
-// Chooses class and race on the page as typed: the class and race edits' exits.
-void Laden(int kl, int wf)
-{
-    TFormA &f = *FormA;
-    f.EdEKlNr->setText(QString::number(kl));
-    f.EdEKlNr->setModified(true);
-    ErgKlasseWaehlen();
-    f.EdEWfNr->setText(QString::number(wf));
-    f.EdEWfNr->setModified(true);
-    EdEWfNrExit();
-    QApplication::processEvents();
-}
-
 // Removes the results of race wf and loads it empty.
 void RennenLeeren(int kl, int wf)
 {
@@ -120,23 +109,21 @@ void RennenLeeren(int kl, int wf)
             e.Delete();
         }
     }
-    Laden(kl, wf);
+    benchfig::RennenLaden(kl, wf);
 }
 
 // One result typed into the boat's row and posted as the page posts it.
 void Eintragen(int kl, int i)
 {
-    TFormA &f = *FormA;
+    if (kl == 1) {
+        benchfig::RangEintragen(boote[kl][size_t(i)], i + 1);
+        return;
+    }
     Table &seg = DataModule2->Seg;
     seg.Locate("SSNr", boote[kl][size_t(i)]);
     seg.Edit();
-    if (kl == 1) {
-        seg.FieldByName("GesegRg").SetAsString(QString::number(i + 1));
-        f.EdERang->SetModified(true);
-    } else {
-        seg.FieldByName("GestopZt").SetAsString(SekInZeitText(36000 + 3000 + 4 * i));
-        f.EdEGestZt->SetModified(true);
-    }
+    seg.FieldByName("GestopZt").SetAsString(SekInZeitText(36000 + 3000 + 4 * i));
+    FormA->EdEGestZt->SetModified(true);
     SegPosten();
     QApplication::processEvents();
 }
@@ -187,7 +174,7 @@ void BM_InsertionMoves299Ranks(benchmark::State &state)
 void BM_LoadAndSort300(benchmark::State &state)
 {
     for (auto _ : state) {
-        Laden(1, GespeicherteWf);
+        benchfig::RennenLaden(1, GespeicherteWf);
         benchmark::DoNotOptimize(DataModule2->Seg.RecordCount());
     }
 }
@@ -195,7 +182,7 @@ void BM_LoadAndSort300(benchmark::State &state)
 // Numbering and ordering alone (a re-sort).
 void BM_SortOnly300(benchmark::State &state)
 {
-    Laden(1, GespeicherteWf);
+    benchfig::RennenLaden(1, GespeicherteWf);
     ErgSortSpalte = QStringLiteral("Rangplatz");
     for (auto _ : state) {
         ErgEingabeSortieren();

@@ -10,6 +10,7 @@
 // file, looking anything up or checking anything. It is what storing the rows costs at least.
 #include "ProgrammStart.h"
 #include "BenchReport.h"
+#include "Meldedatei.h"
 
 #include "app/Startup.h"
 #include "platform/db/TableFile.h"
@@ -45,62 +46,6 @@ QString datei;
 QStringList spalten;
 
 ScriptedDialogs &Dialoge() { return static_cast<ScriptedDialogs &>(Dlg()); }
-
-// One person's six columns: name, first name, birth date, year, club, federation number.
-QStringList Person(int i, int p)
-{
-    if (p > 1 && i % 3 == 0)
-        return QStringList(6, QString());
-    const int club = (i * 7 + p) % 3000;
-    return {QStringLiteral("Müller-%1").arg(i * 10 + p),
-            QStringLiteral("Jörg%1").arg(p),
-            QStringLiteral("%1.%2.19%3").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + p, 2, 10, QLatin1Char('0')).arg(60 + i % 40),
-            QString(),
-            QStringLiteral("C%1").arg(club, 4, 10, QLatin1Char('0')),
-            // Most numbers are found, every tenth is not.
-            i % 10 == 0 ? QStringLiteral("H9%1").arg(i % 100, 2, 10, QLatin1Char('0'))
-                        : QStringLiteral("N%1").arg(club, 3, 10, QLatin1Char('0')).left(4)};
-}
-
-// The file: a header line and 1,000 boats in the classes 1 to 3, Windows-1252.
-void DateiSchreiben(const QString &name)
-{
-    QStringList zeilen{QStringLiteral("#Klasse;Land;Segel-Nr;...")};
-    for (int i = 0; i < kBoote; ++i) {
-        QStringList z{QString::number(1 + i % 3), i % 5 ? QStringLiteral("GER") : QStringLiteral("NED"),
-                      QString::number(10000 + i), QStringLiteral("Yacht %1").arg(i)};
-        z << Person(i, 1) << Person(i, 2) << Person(i, 3);
-        z << QStringLiteral("Pirat") << QString::number(100 + i % 30) << QStringLiteral("2") << QStringLiteral("Alter Rumpf")
-          << QStringLiteral("Hafenstraße %1").arg(i) << QStringLiteral("24103 Kiel") << QStringLiteral("0431 %1").arg(i)
-          << QStringLiteral("boot%1@example.org").arg(i) << QStringLiteral("Jugend");
-        z << Person(i, 4) << Person(i, 5) << Person(i, 6);
-        z << QString::number(i % 50) << QStringLiteral("1,0234") << QStringLiteral("612,5") << QStringLiteral("0,987")
-          << QStringLiteral("655,3");
-        zeilen << z.join(QLatin1Char(';'));
-    }
-    QFile f(name);
-    if (!f.open(QIODevice::WriteOnly) || f.write(ToCodePage(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) < 0)
-        std::exit(3);
-}
-
-// A club database of realistic size.
-void ClubsAnlegen()
-{
-    Table &cl = DataModule2->Cl;
-    // The clubs page's grid follows once at the end.
-    TableWalk halt(DataModule2->Clubs, TableWalk::FreezeOnly), haltCl(cl, TableWalk::FreezeOnly);
-    WriteBatch stapel;
-    for (int c = 0; c < 3000; ++c) {
-        cl.Append();
-        cl.FieldByName("ClubIndex").SetAsString(QStringLiteral("C%1").arg(c, 4, 10, QLatin1Char('0')).leftJustified(8, QLatin1Char(' ')) + QStringLiteral("01"));
-        cl.FieldByName("Club").SetAsString(QStringLiteral("C%1").arg(c, 4, 10, QLatin1Char('0')));
-        cl.FieldByName("DSVNr").SetAsString(QStringLiteral("N%1").arg(c, 3, 10, QLatin1Char('0')).left(4) +
-                                            (c >= 1000 ? QStringLiteral("x") : QString()));
-        cl.FieldByName("ClubName").SetAsString(QStringLiteral("Segelverein %1").arg(c));
-        cl.Post();
-    }
-    stapel.Commit();
-}
 
 void BooteLeeren()
 {
@@ -218,9 +163,9 @@ int main(int argc, char **argv)
         k.Post();
     }
     KlassenLaden();
-    ClubsAnlegen();
+    benchfig::ClubsAnlegen();
     datei = ordner.filePath(QStringLiteral("meldungen.csv"));
-    DateiSchreiben(datei);
+    benchfig::MeldeDateiSchreiben(datei, kBoote, 3);
     // Every field in its own column, in the order of the field list.
     for (int i = 0; i < kMeldeFeldZahl; ++i)
         spalten << QStringLiteral("\t%1\t").arg(i + 1, 2, 10, QLatin1Char('0')) + MeldeFelder()[size_t(i)].Label;
