@@ -999,7 +999,18 @@ void TableFile::UpdateFields(Record *r, const EditedValues &changes, TableFileLi
 template <class Value>
 void TableFile::WriteUpdate(Record *r, const Value &value, TableFileListener *origin)
 {
-    if (!writeFields_.empty()) {
+    if (writeFields_.empty()) {
+        // A post that changes nothing writes nothing, and only the cursor that posted hears of
+        // it (its edit ends); no other view has anything to show anew.
+        placesUsed_ = 0;
+        if (origin && std::find(listeners_.begin(), listeners_.end(), origin) != listeners_.end()) {
+            Telling telling(*this);
+            const OldValues old(*r);
+            origin->RecordUpdated(r, old);
+        }
+        return;
+    }
+    {
         sqlite3_stmt *st = WriteStatement('U', writeFields_);
         Begin();
         sqlite3_reset(st);

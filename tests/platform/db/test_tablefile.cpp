@@ -581,3 +581,69 @@ TEST(TableFile, ATableThatCannotBeMadeNamesTheSystemsReason)
                                      .arg(gesperrt, SystemFehlerText(EACCES)));
     EXPECT_EQ(QDir(gesperrt).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
+
+namespace {
+
+// Counts what a view's controls hear.
+struct HeardCount : DataLink {
+    int heard = 0;
+    void DataChanged(DataEvent, Field *, int, int) override { ++heard; }
+};
+
+// The commits of other connections to the file since the last call (PRAGMA data_version).
+struct Commits {
+    Sqlite s;
+    QString last;
+    explicit Commits(const QString &path) : s(path) { last = s.Row("PRAGMA data_version").value(0); }
+    bool Since()
+    {
+        const QString now = s.Row("PRAGMA data_version").value(0);
+        const bool changed = now != last;
+        last = now;
+        return changed;
+    }
+};
+
+} // namespace
+
+TEST_F(TwoCursors, APostThatChangesNoFieldWritesNothingAndTellsNoOtherView)
+{
+    AddBoat(*t, "A", "1", "Anna", 3);
+    AddBoat(*t, "B", "1", "Berta", 4);
+    DataSource own("own", t.get()), theirs("theirs", other.get());
+    HeardCount ownLink, otherLink;
+    own.AddLink(&ownLink);
+    theirs.AddLink(&otherLink);
+    Commits commits(QDir(dir.path()).filePath("boats.db"));
+    struct Fall {
+        const char *wie;
+        std::function<void()> setzen;
+    };
+    const Fall faelle[] = {
+        {"the same text and number", [&] { t->FieldByName("Name").SetAsString("Anna"); t->FieldByName("Count").SetAsInteger(3); }},
+        {"the key as it is", [&] { t->FieldByName("SSNr").SetAsString("A"); }},
+        {"a field set and set back", [&] { t->FieldByName("Name").SetAsString("X"); t->FieldByName("Name").SetAsString("Anna"); }},
+        {"nothing set", [] {}},
+    };
+    for (const Fall &f : faelle) {
+        t->First();
+        t->Edit();
+        f.setzen();
+        ownLink.heard = otherLink.heard = 0;
+        t->Post();
+        EXPECT_EQ(t->State(), DataSetState::Browse) << f.wie;
+        EXPECT_FALSE(commits.Since()) << f.wie << ": nothing may be written";
+        EXPECT_EQ(otherLink.heard, 0) << f.wie << ": no other view may hear of it";
+        EXPECT_GT(ownLink.heard, 0) << f.wie << ": the posting view's controls see its edit end";
+        EXPECT_EQ(t->FieldByName("Name").AsString(), "Anna");
+    }
+    // A post that changes a field is written and heard.
+    t->Edit();
+    t->FieldByName("Count").SetAsInteger(5);
+    t->Post();
+    EXPECT_TRUE(commits.Since());
+    EXPECT_GT(otherLink.heard, 0);
+    EXPECT_EQ(Column(*other, "Count"), QStringList({"5", "4"}));
+    own.RemoveLink(&ownLink);
+    theirs.RemoveLink(&otherLink);
+}
