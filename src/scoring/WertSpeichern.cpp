@@ -11,11 +11,13 @@
 #include "store/Filter.h"
 #include "store/Globals.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -219,6 +221,24 @@ void SeglerSchreiben(int kl, const QString &flags, TKlassenMarken &marken)
     }
 }
 
+// A write put off until it is known to be needed, made through a cursor of its own: a post of
+// the write-back's cursor that the disk refused stays pending as it was.
+void Nachtragen(const Table &vorbild, const QVariant &schluessel, const std::function<void(Table &)> &setzen)
+{
+    try {
+        Table t(QStringLiteral("Nachtrag"));
+        t.SetTableName(vorbild.FilePath());
+        t.Open();
+        if (t.FindKey({schluessel})) {
+            t.Edit();
+            setzen(t);
+            t.Post();
+        }
+    } catch (...) {
+        // The failure that ended the write-back is the one to report.
+    }
+}
+
 // Every class sharing boats with the scored one is no longer scored; the scored class is.
 void KlassenSchreiben(int kl, const QString &flags, const TKlassenMarken &marken)
 {
@@ -230,9 +250,21 @@ void KlassenSchreiben(int kl, const QString &flags, const TKlassenMarken &marken
     const QScopedValueRollback<bool> routine(RoutinePostet, true);
     rund.PrimaryUnfiltered();
     Field &gewertOk = k.FieldByName(QStringLiteral("Gewert_Ok"));
+    // The scored class is marked "N" with the others and then "J": the "J" post writes it once.
+    // Its "N" is written only when the "J" post does not come to an end, as it stood before.
+    const bool jFolgt = kl >= 1 && kl <= 15 && marken[size_t(kl)];
+    bool nOffen = false;
+    auto nAufschub = qScopeGuard([&] {
+        if (nOffen)
+            Nachtragen(k, kl, [](Table &t) { t.FieldByName(QStringLiteral("Gewert_Ok")).SetAsString(QStringLiteral("N")); });
+    });
     for (int m = 1; m <= 15; ++m) {
         if (!marken[size_t(m)] || !k.FindKey({m}))
             continue;
+        if (m == kl && jFolgt) {
+            nOffen = true;
+            continue;
+        }
         k.Edit();
         gewertOk.SetAsString(QStringLiteral("N"));
         k.Post();
@@ -249,6 +281,7 @@ void KlassenSchreiben(int kl, const QString &flags, const TKlassenMarken &marken
         gewertOk.SetAsString(QStringLiteral("J"));
         k.FieldByName(QStringLiteral("PrimWert")).SetAsBoolean(daten.PrimWert);
         k.Post();
+        nOffen = false;
         Klasse[size_t(kl)].Gewertet = true;
     }
 }
@@ -276,6 +309,26 @@ void WfSchreiben(int kl, const QString &flags, const TWertungErgebnis &r)
         schluessel << klWf.AsString();
         wf.Next();
     }
+    // The races scored now get their statistics below: clearing them first would write each
+    // twice. Their clearing is written only when the run does not get to them.
+    QStringList gesetzt;
+    for (int w = 1; w <= MaxWettfahrten; ++w)
+        if (WfGewertet(flags, w))
+            gesetzt << KlWfSchluessel(kl, w, QStringLiteral("G1"));
+    QStringList aufgeschoben;
+    const auto leeren = [&] {
+        wf.Edit();
+        for (Field *f : {&gemeldet, &gestartet, &gezeitet, &pkDnf, &pkDna})
+            f->Clear();
+        wf.Post();
+    };
+    auto nachholen = qScopeGuard([&] {
+        for (const QString &key : std::as_const(aufgeschoben))
+            Nachtragen(wf, key, [](Table &t) {
+                for (const char *f : {"SegGemeldet", "SegGestartet", "SegGezeitet", "PkDnf", "PkDna"})
+                    t.FieldByName(QLatin1String(f)).Clear();
+            });
+    });
     for (const QString &alt : schluessel) {
         if (!wf.FindKey({alt}))
             continue;
@@ -289,10 +342,12 @@ void WfSchreiben(int kl, const QString &flags, const TWertungErgebnis &r)
             WertungOberflaeche().KlWfSchluesselErsetzen(alt, neu);
         }
         if (wfArt.AsString() == GueltigeWf) {
-            wf.Edit();
-            for (Field *f : {&gemeldet, &gestartet, &gezeitet, &pkDnf, &pkDna})
-                f->Clear();
-            wf.Post();
+            if (const QString key = klWf.AsString(); gesetzt.contains(key)) {
+                if (!aufgeschoben.contains(key))
+                    aufgeschoben << key;
+                continue;
+            }
+            leeren();
         }
     }
 
@@ -319,6 +374,7 @@ void WfSchreiben(int kl, const QString &flags, const TWertungErgebnis &r)
         pkDnf.SetAsString(s.PkDnf > 0.0f ? PassenderZahlText(5, 1, s.PkDnf, 5) : QString());
         pkDna.SetAsString(s.PkDna > 0.0f ? PassenderZahlText(5, 1, s.PkDna, 5) : QString());
         wf.Post();
+        aufgeschoben.removeAll(key);
     }
 }
 

@@ -2,6 +2,15 @@
 // for their field, times, a secondary class through its primary class, and what stays as it was.
 #include "LaufTestHilfe.h"
 
+#include "platform/db/DbError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include <utility>
+#include <vector>
+
 using namespace tmk;
 using namespace tmtest;
 
@@ -279,3 +288,123 @@ TEST_F(Tabellen, EveryViewOfTheWrittenFilesShowsItsControlsAgain)
 }
 
 } // namespace
+
+namespace tmk_schreiben {
+
+// Looks into the group's working files as another program would: the commits made to each since
+// the last look (SQLite's data_version), and a trigger that refuses a write.
+struct Dateien {
+    std::vector<std::pair<QString, sqlite3 *>> db;
+    std::vector<QString> stand;
+    Dateien()
+    {
+        for (const QString &d : {KlassenDatei, SeglerDatei, ErgebDatei, WfDatei}) {
+            sqlite3 *h = nullptr;
+            EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(d).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            db.emplace_back(QFileInfo(d).fileName(), h);
+        }
+        Geschrieben();
+    }
+    ~Dateien()
+    {
+        for (auto &[name, h] : db)
+            sqlite3_close(h);
+    }
+    static QString Wert(sqlite3 *h, const char *sql)
+    {
+        sqlite3_stmt *st = nullptr;
+        QString v;
+        if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            v = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return v;
+    }
+    // The files committed to since the last call.
+    QStringList Geschrieben()
+    {
+        QStringList out;
+        std::vector<QString> jetzt;
+        for (auto &[name, h] : db)
+            jetzt.push_back(Wert(h, "PRAGMA data_version"));
+        for (size_t i = 0; i < jetzt.size() && i < stand.size(); ++i)
+            if (jetzt[i] != stand[i])
+                out << db[i].first;
+        stand = jetzt;
+        return out;
+    }
+    void Ablehnen(int datei, const char *wann)
+    {
+        const QByteArray sql = QByteArray("CREATE TRIGGER ablehnen ") + wann +
+                               " BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END";
+        ASSERT_EQ(sqlite3_exec(db[size_t(datei)].second, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        Geschrieben();
+    }
+};
+
+} // namespace tmk_schreiben
+
+TEST_F(Tabellen, AClassScoredAgainUnchangedWritesNothing)
+{
+    ZweiBoote(1);
+    Protokoll("0101Voll-Wf", {{"WfArt", "Voll-Wf"}});
+    Protokoll("0102G1", {{"WfArt", "Gültige Wf"}, {"SegGemeldet", "7"}});
+    tmk_schreiben::Dateien dateien;
+    Laden(1, "11");
+    Wertungslauf();
+    EXPECT_EQ(dateien.Geschrieben(), QStringList({"UnbenanntK.db", "UnbenanntS.db", "UnbenanntE.db", "UnbenanntW.db"}));
+    for (int mal = 0; mal < 2; ++mal) {
+        Laden(1, "11");
+        Wertungslauf();
+        EXPECT_EQ(dateien.Geschrieben(), QStringList()) << "run " << mal + 2 << " found every value stored";
+    }
+    EXPECT_EQ(KlText(1, "Gewert_Ok"), "J");
+    EXPECT_EQ(WfText("0101G1", "SegGemeldet"), "2");
+    EXPECT_EQ(WfText("0102G1", "SegGemeldet"), "2");
+    EXPECT_EQ(SegText("A1", "GesamtPk"), "2,0");
+
+    // Race 2 no longer scored: its statistics are cleared, race 1 keeps its own.
+    Laden(1, "1");
+    Wertungslauf();
+    EXPECT_EQ(dateien.Geschrieben(), QStringList({"UnbenanntK.db", "UnbenanntS.db", "UnbenanntW.db"}))
+        << "race 1's results stay as they were";
+    EXPECT_EQ(WfText("0102G1", "SegGemeldet"), "");
+    EXPECT_EQ(WfText("0101G1", "SegGemeldet"), "2");
+    EXPECT_EQ(KlText(1, "Gewert_Wf"), "100000000000000");
+}
+
+// A write the disk refuses half-way leaves what it left before only the changed values were
+// written: the scored class marked "N" when its "J" is refused, the statistics of a race cleared
+// when they cannot be set, and the refused post pending.
+TEST_F(Tabellen, AWriteBackRefusedHalfWayLeavesTheClassAndItsRacesAsBefore)
+{
+    struct Fall {
+        const char *wie;
+        int datei; // 0 classes, 3 protocols
+        const char *trigger;
+        const char *gewertOk;
+        const char *gemeldet1, *gemeldet2;
+        Table *offen; // the cursor whose refused post stays pending
+    };
+    const Fall faelle[] = {
+        {"the class's J refused", 0, "BEFORE UPDATE ON tm_data WHEN NEW.\"Gewert_Ok\" = 'J'", "N", "7", "7", &DataModule2->Klassen},
+        {"the statistics of race 2 refused", 3, "BEFORE UPDATE ON tm_data WHEN NEW.\"KlWf\" = '0102G1' AND NEW.\"SegGemeldet\" IS NOT NULL",
+         "J", "2", "", &DataModule2->Wf},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.wie);
+        SpeichernStatus(1);
+        DateigruppeNeu();
+        ZweiBoote(1, {{"Gewert_Ok", "N"}});
+        Protokoll("0101G1", {{"WfArt", "Gültige Wf"}, {"SegGemeldet", "7"}});
+        Protokoll("0102G1", {{"WfArt", "Gültige Wf"}, {"SegGemeldet", "7"}});
+        tmk_schreiben::Dateien dateien;
+        dateien.Ablehnen(f.datei, f.trigger);
+        Laden(1, "11");
+        EXPECT_THROW(Wertungslauf(), EDatabaseError);
+        EXPECT_EQ(f.offen->State(), DataSetState::Edit);
+        f.offen->Cancel();
+        EXPECT_EQ(KlText(1, "Gewert_Ok"), f.gewertOk);
+        EXPECT_EQ(WfText("0101G1", "SegGemeldet"), f.gemeldet1);
+        EXPECT_EQ(WfText("0102G1", "SegGemeldet"), f.gemeldet2);
+    }
+}
