@@ -11,6 +11,7 @@
 #include "scoring/ZeitPruefen.h"
 #include "scoring/ZeitText.h"
 #include "store/DataMod.h"
+#include "platform/db/TableFile.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
 
@@ -84,19 +85,21 @@ struct KlassenStartZeiten {
     }
 };
 
-// The highest race number in the results table, 15 when it holds none of 1 to 15.
+// The highest race number in the results table, 15 when it holds none of 1 to 15. Read from the
+// file's records as they lie: switching a view's filter off and on for it re-sorted every result
+// of the regatta at each class load.
 int HoechsteWfx()
 {
-    Table &e = DataModule2->Ergeb;
-    WertRundgang rund(e, DataModule2->ErgebViews());
-    if (e.Filtered())
-        e.SetFiltered(false);
-    const int feld = e.FieldByName(QStringLiteral("Wfx")).Index();
+    const TableFile *f = DataModule2->Ergeb.File();
+    const size_t feld = size_t(f->FieldIndex(QStringLiteral("Wfx")));
     int hoechste = 0;
-    for (int i = 0; i < e.VisibleCount(); ++i) {
-        const int x = e.StoredValue(e.VisibleRecord(i), feld).toInt();
-        if (x >= 1 && x <= MaxWettfahrten && x > hoechste)
+    for (const Record::Ptr &r : f->Records()) {
+        const int x = r->Values[feld].toInt();
+        if (x >= 1 && x <= MaxWettfahrten && x > hoechste) {
             hoechste = x;
+            if (hoechste == MaxWettfahrten)
+                break;
+        }
     }
     return hoechste == 0 ? MaxWettfahrten : hoechste;
 }

@@ -88,6 +88,10 @@ void ErgRegelnBinden()
             ErgGeaendert();
     };
     dm.Ergeb.AfterClose = [](Table &) { Oberflaeche().ErgSeiteGeschlossen(true); };
+    // A result typed into a sailors view is stored in the sailors file and, by the view's
+    // AfterPost, in the results file: one transaction, so that no kill keeps one without the other.
+    for (Table *t : {&dm.Seg, &dm.SegZE, &dm.SegDr})
+        t->SetPostsTogetherWith({&dm.Ergeb});
 }
 
 // ---------------------------------------------------------------- staging

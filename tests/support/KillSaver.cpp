@@ -15,11 +15,23 @@
 //       opens the group, posts a class with the first name and a boat "Ungesichert"; then, inside
 //       a write batch, a class with the second name; and is killed while a write of the sailors
 //       file is half done (its journal synced and valid, new pages already in the file).
+//   store_killsaver ergebnis <folder> <group.R47> <k>
+//       opens the group, chooses class 1 and race 1 on the page "Ergebnisse" and types place 1
+//       for the class's first boat; killed before the k-th call of its post that changes a file
+//       (a write, sync, truncation or deletion: KillVfs.h); prints "fertig <calls>" when the post
+//       ran to its end before that.
 //   store_killsaver exportieren <folder> <group.R47> <chosen.csv> <bytes>
 //       opens the group and exports it as the chosen CSV file (an existing one overwritten);
 //       killed by the system (SIGXFSZ) when a write would take any file past the given size;
 //       prints "fertig" when the export ran to its end.
+#include "KillVfs.h"
+
 #include "app/Startup.h"
+#include "entry/ergebnisse/ErgebnisEingabe.h"
+#include "entry/ergebnisse/SeitenHandler.h"
+#include "entry/formular/Arbeitsformular.h"
+#include "entry/formular/Seitenwechsel.h"
+#include "store/Filter.h"
 #include "platform/db/TableFile.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "store/DataMod.h"
@@ -77,6 +89,7 @@ void Boot(int nr, const QString &name)
 
 int main(int argc, char **argv)
 {
+    killvfs::Install();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 5)
@@ -153,6 +166,28 @@ int main(int argc, char **argv)
             sqlite3_db_cacheflush(db) != SQLITE_OK)
             return 7;
         Sterben("posten");
+    }
+    if (modus == QLatin1String("ergebnis") && argc >= 5) {
+        tmk::TFormA &f = *tmk::FormA;
+        f.PageControl1->SetActivePage(f.TSheetErgebnisse);
+        tmk::PageControl1Change();
+        f.EdEKlNr->setText(QStringLiteral("1"));
+        f.EdEKlNr->setModified(true);
+        tmk::ErgKlasseWaehlen();
+        f.EdEWfNr->setText(QStringLiteral("1"));
+        f.EdEWfNr->setModified(true);
+        tmk::EdEWfNrExit();
+        tmk::Table &seg = tmk::DataModule2->Seg;
+        seg.First();
+        if (seg.Eof())
+            return 6;
+        seg.Edit();
+        seg.FieldByName("GesegRg").SetAsString(QStringLiteral("1"));
+        f.EdERang->SetModified(true);
+        killvfs::Scharf(std::atoi(argv[4]));
+        tmk::SegPosten();
+        std::printf("fertig %d\n", killvfs::Gezaehlt());
+        return 0;
     }
     if (modus == QLatin1String("exportieren") && argc >= 6) {
         dlg.QueueFile(QString::fromLocal8Bit(argv[4]));

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <optional>
 
 namespace tmk {
 
@@ -1369,6 +1370,14 @@ void Table::Post()
     DoEvent(BeforePost);
     if (!Editing())
         return; // the handler finished the edit itself
+    // Inside another batch the post's files are that batch's to commit or roll back.
+    std::optional<WriteBatch> together;
+    if (!postsTogether_.empty() && !WriteBatch::Active()) {
+        std::vector<TableFile *> files{file_.get()};
+        for (const Table *t : postsTogether_)
+            files.push_back(t->File());
+        together.emplace(WriteBatch::AllOrNothing, std::move(files));
+    }
     // Once written, the record is what this cursor shows: it leaves its edit as the first to
     // hear of the post (PostWritten), before any other view reacts. A write that fails leaves
     // the edit as it was; a view that fails while told leaves the record written.
@@ -1403,6 +1412,8 @@ void Table::Post()
     Notify(DataEvent::StateChanged);
     Notify(DataEvent::RecordScrolled);
     DoEvent(AfterPost);
+    if (together)
+        together->Commit();
 }
 
 void Table::PostWritten()

@@ -171,6 +171,11 @@ public:
     void Delete();
     void Refresh();
     void CheckBrowseMode();
+    // A post of this view and whatever its AfterPost writes into the files of `others` are one
+    // transaction over those files (see WriteBatch): a kill leaves all of it written or none. An
+    // exception leaving the post rolls all of it back. Inside another batch the post is that
+    // batch's like any other.
+    void SetPostsTogetherWith(std::vector<Table *> others) { postsTogether_ = std::move(others); }
 
     // ---- Bound controls
     void DisableControls();
@@ -382,6 +387,7 @@ private:
     bool posting_ = false; // a post of this cursor is being written; see PostWritten
     const QVariant *evalValues_ = nullptr; // the values of the record under test by OnFilterRecord
 
+    std::vector<Table *> postsTogether_;
     int disableCount_ = 0;
     bool changedWhileDisabled_ = false;
     std::vector<DataSource *> sources_;

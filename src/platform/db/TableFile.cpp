@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -40,6 +41,20 @@ std::set<TableFile *> &BatchFiles()
 {
     static std::set<TableFile *> s;
     return s;
+}
+
+// The files the outermost batch writes in one transaction (see WriteBatch): the first of them
+// written leads, the others are attached to its connection.
+struct Together {
+    std::vector<TableFile *> files;
+    TableFile *lead = nullptr;
+    bool begun = false; // the lead's transaction is open
+    bool Has(const TableFile *f) const { return std::find(files.begin(), files.end(), f) != files.end(); }
+};
+Together &Zusammen()
+{
+    static Together z;
+    return z;
 }
 
 // SQLite's text of the last failure, in a German sentence.
@@ -322,6 +337,7 @@ TableFile::TableFile(const QString &path) : path_(path) {}
 
 TableFile::~TableFile()
 {
+    WriteBatch::LeaveTogether(this);
     if (inBatch_) {
         // Closing ends the batch for this file: what was posted to it is committed now (closing
         // the connection with the transaction open would roll it back).
@@ -332,9 +348,7 @@ TableFile::~TableFile()
         }
         WriteBatch::Leave(this);
     }
-    for (WriteSt &w : writeSts_)
-        sqlite3_finalize(w.st);
-    sqlite3_finalize(deleteSt_);
+    ForgetWriteStatements();
     sqlite3_close(db_);
     auto &reg = Registry();
     auto it = reg.find(path_);
@@ -358,6 +372,33 @@ void TableFile::Exec(const char *sql)
     }
 }
 
+void TableFile::ExecWrite(const QString &sql)
+{
+    char *err = nullptr;
+    if (sqlite3_exec(writeDb_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        QString msg = QString::fromUtf8(err ? err : "");
+        sqlite3_free(err);
+        Fail(msg);
+    }
+}
+
+void TableFile::ForgetWriteStatements()
+{
+    for (WriteSt &w : writeSts_)
+        sqlite3_finalize(w.st);
+    writeSts_.clear();
+    sqlite3_finalize(deleteSt_);
+    deleteSt_ = nullptr;
+}
+
+void TableFile::WriteThrough(sqlite3 *db, const QString &schema)
+{
+    // The kept statements belong to the connection they were made on.
+    ForgetWriteStatements();
+    writeDb_ = db ? db : db_;
+    writeTable_ = db ? QuotedName(schema) + QStringLiteral(".tm_data") : QStringLiteral("tm_data");
+}
+
 void TableFile::Load()
 {
     // A connection is used by one thread only: SQLite need not lock around every call.
@@ -374,10 +415,7 @@ void TableFile::Load()
     Exec("PRAGMA synchronous=FULL");
 
     ReadRecords();
-
-    const QString id = QuotedName(QLatin1String(RowIdColumn));
-    const QByteArray del = ("DELETE FROM tm_data WHERE " + id + " = ?").toUtf8();
-    CheckOk(db_, sqlite3_prepare_v2(db_, del.constData(), -1, &deleteSt_, nullptr), path_);
+    writeDb_ = db_;
     RebuildKeyMap();
 }
 
@@ -647,19 +685,19 @@ sqlite3_stmt *TableFile::WriteStatement(char kind, const std::vector<int> &field
             cols += QStringLiteral(", ") + ColumnSql(size_t(f));
             params += QStringLiteral(", ?");
         }
-        sql = QStringLiteral("INSERT INTO tm_data (") + QuotedName(QLatin1String(RowIdColumn)) + cols +
+        sql = QStringLiteral("INSERT INTO ") + writeTable_ + QStringLiteral(" (") + QuotedName(QLatin1String(RowIdColumn)) + cols +
               QStringLiteral(") VALUES (?") + params + QLatin1Char(')');
     } else {
         QString sets;
         for (size_t i = 0; i < fields.size(); ++i)
             sets += (i ? QStringLiteral(", ") : QString()) + ColumnSql(size_t(fields[i])) + QStringLiteral(" = ?");
-        sql = QStringLiteral("UPDATE tm_data SET ") + sets + QStringLiteral(" WHERE ") +
+        sql = QStringLiteral("UPDATE ") + writeTable_ + QStringLiteral(" SET ") + sets + QStringLiteral(" WHERE ") +
               QuotedName(QLatin1String(RowIdColumn)) + QStringLiteral(" = ?");
     }
     sqlite3_stmt *st = nullptr;
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db_, text.constData(), -1, &st, nullptr) != SQLITE_OK) {
-        const QString msg = Sqlite3Error(db_);
+    if (sqlite3_prepare_v2(writeDb_, text.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        const QString msg = Sqlite3Error(writeDb_);
         sqlite3_finalize(st);
         Fail(msg);
     }
@@ -877,7 +915,9 @@ void TableFile::Begin()
     if (inBatch_)
         return;
     if (WriteBatch::Active()) {
-        Exec("BEGIN IMMEDIATE");
+        together_ = WriteBatch::BeginTogether(this);
+        if (!together_)
+            Exec("BEGIN IMMEDIATE");
         inBatch_ = true;
         WriteBatch::Join(this);
         return;
@@ -904,12 +944,15 @@ void TableFile::CommitBatchTransaction()
     if (!inBatch_)
         return;
     inBatch_ = false;
+    if (std::exchange(together_, false))
+        return; // committed with the others it was written with
     Exec("COMMIT");
 }
 
 void TableFile::RollbackBatchTransaction()
 {
     inBatch_ = false;
+    together_ = false; // the transaction it shared was rolled back first
     // A failed commit may have ended the transaction already.
     if (!sqlite3_get_autocommit(db_))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -924,10 +967,48 @@ void TableFile::RollbackBatchTransaction()
     RebuildKeyMap();
 }
 
+void TableFile::AttachTogether(const std::vector<TableFile *> &others)
+{
+    std::vector<TableFile *> attached;
+    try {
+        for (TableFile *f : others) {
+            const QString schema = QStringLiteral("tm_mit%1").arg(attached.size() + 1);
+            sqlite3_stmt *st = nullptr;
+            CheckOk(db_, sqlite3_prepare_v2(db_, "ATTACH DATABASE ? AS ?", -1, &st, nullptr), path_);
+            const QByteArray pfad = f->path_.toUtf8(), name = schema.toUtf8();
+            sqlite3_bind_text(st, 1, pfad.constData(), int(pfad.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            const int rc = sqlite3_step(st);
+            sqlite3_finalize(st);
+            if (rc != SQLITE_DONE)
+                Fail(Sqlite3Error(db_));
+            attached.push_back(f);
+            // Each file keeps a rollback journal synced at every commit, as it does alone: SQLite
+            // then commits the files together through a journal that names them all.
+            Exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(QuotedName(schema)).toUtf8().constData());
+            Exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(QuotedName(schema)).toUtf8().constData());
+            f->WriteThrough(db_, schema);
+        }
+    } catch (...) {
+        DetachTogether(attached);
+        throw;
+    }
+}
+
+void TableFile::DetachTogether(const std::vector<TableFile *> &others)
+{
+    for (size_t i = 0; i < others.size(); ++i) {
+        others[i]->WriteThrough(nullptr, QString());
+        const QString schema = QStringLiteral("tm_mit%1").arg(i + 1);
+        sqlite3_exec(db_, QStringLiteral("DETACH DATABASE %1").arg(QuotedName(schema)).toUtf8().constData(), nullptr,
+                     nullptr, nullptr);
+    }
+}
+
 void TableFile::StepAndCommit(sqlite3_stmt *st)
 {
     if (sqlite3_step(st) != SQLITE_DONE) {
-        QString msg = Sqlite3Error(db_);
+        QString msg = Sqlite3Error(writeDb_);
         sqlite3_reset(st);
         Rollback();
         Fail(msg);
@@ -1039,6 +1120,16 @@ void TableFile::WriteUpdate(Record *r, const Value &value, TableFileListener *or
 void TableFile::Remove(Record *r, TableFileListener *origin)
 {
     Begin();
+    if (!deleteSt_) {
+        const QByteArray del = ("DELETE FROM " + writeTable_ + " WHERE " + QuotedName(QLatin1String(RowIdColumn)) + " = ?").toUtf8();
+        if (sqlite3_prepare_v2(writeDb_, del.constData(), -1, &deleteSt_, nullptr) != SQLITE_OK) {
+            const QString msg = Sqlite3Error(writeDb_);
+            sqlite3_finalize(deleteSt_);
+            deleteSt_ = nullptr;
+            Rollback();
+            Fail(msg);
+        }
+    }
     sqlite3_reset(deleteSt_);
     sqlite3_bind_int64(deleteSt_, 1, r->Id);
     StepAndCommit(deleteSt_);
@@ -1062,7 +1153,7 @@ void TableFile::Remove(Record *r, TableFileListener *origin)
 void TableFile::RemoveAll()
 {
     Begin();
-    Exec("DELETE FROM tm_data");
+    ExecWrite(QStringLiteral("DELETE FROM ") + writeTable_);
     Commit();
     std::vector<Record::Ptr> alt; // freed when every view has let go of them
     alt.swap(records_);
@@ -1286,11 +1377,24 @@ WriteBatch::WriteBatch(Mode mode)
     ++batchDepth;
 }
 
+WriteBatch::WriteBatch(Mode mode, std::vector<TableFile *> together) : WriteBatch(mode)
+{
+    if (batchDepth != 1)
+        return; // inside another batch its files commit as that batch commits them
+    together.erase(std::remove(together.begin(), together.end(), nullptr), together.end());
+    std::sort(together.begin(), together.end());
+    together.erase(std::unique(together.begin(), together.end()), together.end());
+    if (together.size() > 1)
+        Zusammen().files = std::move(together);
+}
+
 WriteBatch::~WriteBatch()
 {
     --batchDepth;
     if (mode_ == AllOrNothing && std::uncaught_exceptions() > unwinding_) {
         RollbackAll();
+        if (batchDepth == 0)
+            Dissolve();
         return;
     }
     if (batchDepth > 0)
@@ -1301,6 +1405,7 @@ WriteBatch::~WriteBatch()
         // A destructor cannot raise; callers that must know call Commit() first.
         qWarning("%s", qPrintable(e.Message()));
     }
+    Dissolve();
 }
 
 void WriteBatch::Commit()
@@ -1322,6 +1427,20 @@ void WriteBatch::CommitAll(std::vector<TableFile *> *failed)
     auto files = BatchFiles();
     BatchFiles().clear();
     QString firstError;
+    Together &z = Zusammen();
+    if (z.begun) {
+        // One commit for the files written together: SQLite makes it whole across them.
+        z.begun = false;
+        try {
+            z.lead->Exec("COMMIT");
+        } catch (const EDatabaseError &e) {
+            firstError = e.Message();
+            if (failed)
+                for (TableFile *f : files)
+                    if (z.Has(f))
+                        failed->push_back(f);
+        }
+    }
     for (TableFile *f : files) {
         try {
             f->CommitBatchTransaction();
@@ -1336,6 +1455,65 @@ void WriteBatch::CommitAll(std::vector<TableFile *> *failed)
         throw EDatabaseError(firstError);
 }
 
+bool WriteBatch::BeginTogether(TableFile *f)
+{
+    Together &z = Zusammen();
+    if (!z.Has(f))
+        return false;
+    if (!z.begun) {
+        if (!z.lead) {
+            // The first file written takes the others into its connection (no transaction is
+            // open on any of them yet: SQLite attaches files only outside one).
+            std::vector<TableFile *> others;
+            for (TableFile *o : z.files)
+                if (o != f)
+                    others.push_back(o);
+            f->AttachTogether(others);
+            z.lead = f;
+        }
+        z.lead->Exec("BEGIN IMMEDIATE");
+        z.begun = true;
+    }
+    return true;
+}
+
+void WriteBatch::LeaveTogether(TableFile *f)
+{
+    Together &z = Zusammen();
+    if (!z.Has(f))
+        return;
+    // A file closing inside the batch commits what was written together with it now, and the
+    // others write alone from here on.
+    if (z.begun) {
+        z.begun = false;
+        try {
+            z.lead->Exec("COMMIT");
+        } catch (const EDatabaseError &e) {
+            qWarning("%s", qPrintable(e.Message()));
+        }
+        for (TableFile *o : z.files)
+            if (o->together_) {
+                o->together_ = false;
+                o->inBatch_ = false;
+                BatchFiles().erase(o);
+            }
+    }
+    Dissolve();
+}
+
+void WriteBatch::Dissolve()
+{
+    Together &z = Zusammen();
+    if (z.lead) {
+        std::vector<TableFile *> others;
+        for (TableFile *o : z.files)
+            if (o != z.lead)
+                others.push_back(o);
+        z.lead->DetachTogether(others);
+    }
+    z = Together();
+}
+
 void WriteBatch::RollbackAll()
 {
     auto files = BatchFiles();
@@ -1345,6 +1523,12 @@ void WriteBatch::RollbackAll()
 
 void WriteBatch::RollbackAll(const std::vector<TableFile *> &files)
 {
+    // The transaction the files wrote together goes back first: each file is read again
+    // through its own connection afterwards.
+    Together &z = Zusammen();
+    if (z.lead && !sqlite3_get_autocommit(z.lead->db_))
+        sqlite3_exec(z.lead->db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    z.begun = false;
     for (TableFile *f : files) {
         try {
             f->RollbackBatchTransaction();

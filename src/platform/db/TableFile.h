@@ -184,11 +184,20 @@ public:
     void RollbackBatchTransaction();
 
 private:
+    friend class WriteBatch;
     explicit TableFile(const QString &path);
     void Load();
     void ReadRecords(); // the file's records into records_ (empty before)
     void TellReset();   // every listener hears FileReset
     void Exec(const char *sql);
+    void ExecWrite(const QString &sql); // on the connection the writes go through
+    // The writes go through `db` (another file's connection, which has this file attached as
+    // `schema`) while a batch writes the files together; nullptr: through its own again.
+    void WriteThrough(sqlite3 *db, const QString &schema);
+    void ForgetWriteStatements();
+    // This file's connection takes the others in (each then writes through it), and lets them go.
+    void AttachTogether(const std::vector<TableFile *> &others);
+    void DetachTogether(const std::vector<TableFile *> &others);
     // Binds values[0..] to the parameters from `first` on; texts go in as UTF-8 from one buffer
     // kept between posts (the file stores UTF-8, so SQLite need not convert them).
     void BindValues(sqlite3_stmt *st, int first, ValueSpan values,
@@ -235,7 +244,9 @@ private:
 
     QString path_;
     sqlite3 *db_ = nullptr;
-    sqlite3_stmt *deleteSt_ = nullptr;
+    sqlite3 *writeDb_ = nullptr;                   // db_, or the connection of a batch's files together
+    QString writeTable_ = QStringLiteral("tm_data"); // the data table as writeDb_ names it
+    sqlite3_stmt *deleteSt_ = nullptr;             // made on first use
     // A post writes only the fields it sets or changes: binding and storing the other columns
     // of a wide table (the sailors have 74) would cost more than the write itself.
     struct WriteSt {
@@ -268,6 +279,7 @@ private:
     std::vector<TableFileListener *> listeners_;
     quint64 removals_ = 0; // listeners that left: one told after another left must still listen
     bool inBatch_ = false;
+    bool together_ = false; // its batch transaction is the one it shares with other files
     int telling_ = 0;
     bool nestedChange_ = false;
     quint64 lastChange_ = 0;
@@ -283,14 +295,23 @@ private:
 // A batch made with AllOrNothing rolls back instead when an exception leaves it: every file
 // written since the outermost batch began goes back to what it held, on disk and in every open
 // cursor (a pending edit or insert is dropped, the current record is kept where it still
-// exists). So does its Commit for the files whose commit failed. Not covered: the files of one
-// batch commit one after another, so a commit failing for one file leaves those before it
-// committed; a file closed inside the batch commits at its close.
+// exists). So does its Commit for the files whose commit failed.
+//
+// Files named to the outermost batch are written together: the first of them written takes the
+// others into its connection (SQLite's ATTACH), their writes are one transaction, and SQLite
+// commits it across the files through a journal that names them all, so a kill leaves every
+// one of them written or none. Files written in a batch without being named commit one after
+// another, each in a transaction of its own, so a commit failing for one leaves those before it
+// committed. A file closed inside the batch commits at its close (a named one commits what the
+// named files wrote so far; they write alone from then on). A batch inside another takes no
+// files of its own: the outer batch decides.
 class WriteBatch {
 public:
     enum Mode { CommitAlways, AllOrNothing };
 
     explicit WriteBatch(Mode mode = CommitAlways);
+    // A batch whose writes to these files are one transaction (null entries are left out).
+    WriteBatch(Mode mode, std::vector<TableFile *> together);
     ~WriteBatch();
     WriteBatch(const WriteBatch &) = delete;
     WriteBatch &operator=(const WriteBatch &) = delete;
@@ -299,12 +320,17 @@ public:
     void Commit();
     static bool Active();
     static void Join(TableFile *f);
+    // A file about to write its first row in the batch: true when it writes together with
+    // others (their transaction is open then), false when it needs one of its own.
+    static bool BeginTogether(TableFile *f);
+    static void LeaveTogether(TableFile *f); // a file closing inside a batch
     static void Leave(TableFile *f); // a file closing inside a batch commits early
 
 private:
     static void CommitAll(std::vector<TableFile *> *failed = nullptr);
     static void RollbackAll();
     static void RollbackAll(const std::vector<TableFile *> &files);
+    static void Dissolve(); // the files written together let go of each other
 
     Mode mode_;
     int unwinding_; // exceptions in flight when the batch began
