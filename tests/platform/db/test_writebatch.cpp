@@ -4,8 +4,14 @@
 
 #include "platform/db/DataSource.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
 #include <map>
+#include <memory>
+#include <vector>
 #include <random>
 #include <stdexcept>
 
@@ -259,4 +265,112 @@ TEST(WriteBatchAllOrNothing, RandomBatchesMatchAModelOfTheCommittedOnes)
                 ASSERT_EQ(inhalt(*t[f]), modell[f]) << "on disk: " << dateien[f].toStdString();
         }
     }
+}
+
+namespace {
+
+// The row count a file holds for another program: what is committed.
+int Festgeschrieben(const QString &folder, const QString &file)
+{
+    sqlite3 *db = nullptr;
+    int n = -1;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(QDir(folder).filePath(file)).constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM tm_data", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
+
+// Journals left beside the files.
+QStringList Journale(const QString &folder)
+{
+    return QDir(folder).entryList({"*-journal", "*-mj*"}, QDir::Files);
+}
+
+struct DreiDateien {
+    tmtest::TempDir dir;
+    std::unique_ptr<Table> boats, other, third;
+    DreiDateien()
+    {
+        for (const char *f : {"boats.db", "other.db", "third.db"})
+            CreateBoats(dir.path(), f);
+        boats = OpenBoats(dir.path());
+        other = OpenBoats(dir.path(), "Other", "other.db");
+        third = OpenBoats(dir.path(), "Third", "third.db");
+    }
+    std::vector<int> Platte() const
+    {
+        return {Festgeschrieben(dir.path(), "boats.db"), Festgeschrieben(dir.path(), "other.db"),
+                Festgeschrieben(dir.path(), "third.db")};
+    }
+};
+
+} // namespace
+
+TEST(WriteBatchTogether, TheNamedFilesCommitAsOneTheOthersEachOnTheirOwn)
+{
+    DreiDateien d;
+    {
+        WriteBatch zusammen(WriteBatch::CommitAlways, {d.boats->File(), d.other->File(), nullptr});
+        AddBoat(*d.other, "X", "1"); // the first written leads
+        AddBoat(*d.boats, "A", "1");
+        AddBoat(*d.third, "T", "1");
+        EXPECT_EQ(d.Platte(), (std::vector<int>{0, 0, 0})) << "nothing committed inside the batch";
+        zusammen.Commit();
+        EXPECT_EQ(d.Platte(), (std::vector<int>{1, 1, 1}));
+        // The batch goes on with a transaction of the same files.
+        AddBoat(*d.boats, "B", "1");
+        d.other->First();
+        d.other->Delete();
+        EXPECT_EQ(d.Platte(), (std::vector<int>{1, 1, 1}));
+    }
+    EXPECT_EQ(d.Platte(), (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(Journale(d.dir.path()), QStringList());
+    // Afterwards each file writes alone again, through its own connection.
+    AddBoat(*d.other, "Y", "1");
+    EXPECT_EQ(d.Platte(), (std::vector<int>{2, 1, 1}));
+    EXPECT_EQ(Column(*d.boats, "SSNr"), (QStringList{"A", "B"}));
+}
+
+TEST(WriteBatchTogether, AnExceptionRollsTheNamedFilesBackTogether)
+{
+    DreiDateien d;
+    AddBoat(*d.boats, "A", "1");
+    EXPECT_THROW(
+        {
+            WriteBatch zusammen(WriteBatch::AllOrNothing, {d.boats->File(), d.other->File()});
+            AddBoat(*d.boats, "B", "1");
+            AddBoat(*d.other, "X", "1");
+            AddBoat(*d.third, "T", "1");
+            throw std::runtime_error("Abbruch");
+        },
+        std::runtime_error);
+    EXPECT_EQ(d.Platte(), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(Column(*d.boats, "SSNr"), QStringList{"A"});
+    EXPECT_EQ(d.other->RecordCount(), 0);
+    EXPECT_EQ(d.third->RecordCount(), 0);
+    EXPECT_EQ(Journale(d.dir.path()), QStringList());
+    AddBoat(*d.other, "Y", "1");
+    EXPECT_EQ(d.Platte(), (std::vector<int>{1, 1, 0}));
+}
+
+TEST(WriteBatchTogether, ANamedFileClosedInsideTheBatchCommitsWhatWasWrittenTogether)
+{
+    DreiDateien d;
+    {
+        WriteBatch zusammen(WriteBatch::CommitAlways, {d.boats->File(), d.other->File()});
+        AddBoat(*d.boats, "A", "1");
+        AddBoat(*d.other, "X", "1");
+        d.boats->Close(); // the lead: its connection goes
+        EXPECT_EQ(d.Platte(), (std::vector<int>{1, 1, 0}));
+        AddBoat(*d.other, "Y", "1"); // alone from here on, committed at the batch's end
+        EXPECT_EQ(d.Platte(), (std::vector<int>{1, 1, 0}));
+    }
+    EXPECT_EQ(d.Platte(), (std::vector<int>{1, 2, 0}));
+    d.boats->Open();
+    EXPECT_EQ(Column(*d.boats, "SSNr"), QStringList{"A"});
 }
