@@ -27,8 +27,9 @@
 // (ListenText after the write-back writes nothing, for instance) has a yardstick of almost no
 // time; its ratio says nothing.
 //
-// Run: build/test/bench/bench_regatta [--benchmark_filter=...] (5 repetitions of each, the
-// repetitions of all steps interleaved). The program runs offscreen in a temporary folder; a box
+// Run: build/test/bench/bench_regatta (5 repetitions of each, the repetitions of all steps
+// interleaved). BENCH_NUR=Posten100,Oeffnen runs only those steps (their recording too), for a
+// profile; BENCH_SPUR=<step> lists the statements the step ran. The program runs offscreen in a temporary folder; a box
 // nobody expected ends the run.
 #include "ErgebnisSeite.h"
 #include "Meldedatei.h"
@@ -403,6 +404,13 @@ std::vector<Schritt> &Schritte()
     return s;
 }
 
+// The steps BENCH_NUR names (all without it).
+bool Gewaehlt(const char *name)
+{
+    const QByteArray nur = qgetenv("BENCH_NUR");
+    return nur.isEmpty() || nur.split(',').contains(QByteArray(name));
+}
+
 void SchritteAnlegen()
 {
     auto nichts = [] {};
@@ -511,6 +519,8 @@ void Yardstick(benchmark::State &state, Schritt &s)
 void Aufnehmen()
 {
     for (Schritt &s : Schritte()) {
+        if (!Gewaehlt(s.Name))
+            continue;
         s.Vorher();
         {
             spur::Aufnehmen auf(s.Spur, ordner.Spuren + "/" + s.Name);
@@ -572,6 +582,8 @@ int main(int argc, char **argv)
 
     std::vector<benchfig::Verhaeltnis> verhaeltnisse;
     for (Schritt &s : Schritte()) {
+        if (!Gewaehlt(s.Name))
+            continue;
         const std::string a = std::string("BM_") + s.Name;
         benchmark::RegisterBenchmark(a.c_str(), [&s](benchmark::State &st) { Programm(st, s); })
             ->Iterations(1)

@@ -52,7 +52,9 @@ void Anlegen(const std::vector<Table *> &views, const QString &fileName, const F
     }
 }
 
-// Adds each index of the list that the file lacks, looked for under the very name it adds.
+// Adds each index of the list that the file lacks, looked for under the very name it adds. The
+// indexes serve the views while the group is open and are declared in memory only: a saved group
+// holds none, and opening, saving or closing one writes none into its files.
 void AddMissing(Table &t, const std::vector<IndexDef> &wanted)
 {
     IndexDefs have = t.GetIndexDefs();
@@ -62,7 +64,7 @@ void AddMissing(Table &t, const std::vector<IndexDef> &wanted)
             if (w.IsPrimary() ? h.IsPrimary() : (!h.IsPrimary() && h.Name == w.Name))
                 found = true;
         if (!found)
-            t.AddIndex(w.Name, w.Fields, w.Options);
+            t.DeclareIndex(w.Name, w.Fields, w.Options);
     }
 }
 

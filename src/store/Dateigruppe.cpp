@@ -1,5 +1,7 @@
 #include "store/Dateigruppe.h"
 
+#include "platform/db/TableFile.h"
+
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "store/DataMod.h"
@@ -544,20 +546,27 @@ void DateigruppeNeu()
         SpeichernStatus(2);
         return;
     }
-    RegattaTabelleAnlegen();
-    KlassenTabelleAnlegen();
-    SeglerTabelleAnlegen();
-    ErgebTabelleAnlegen();
-    WfTabelleAnlegen();
-    CrewTabelleAnlegen();
-    ClAutoOeffnen();
-    BoAutoOeffnen();
-    if (!FehlerDatei.isEmpty()) {
-        TabellenFehlerMelden(QStringLiteral("Beim Erzeugen der neuen Datei"));
-        DateigruppeSchliessen();
-        return;
+    {
+        // Each new file is made in one transaction with the records first posted into it (the
+        // regatta's header with the options).
+        WriteBatch neu;
+        RegattaTabelleAnlegen();
+        KlassenTabelleAnlegen();
+        SeglerTabelleAnlegen();
+        ErgebTabelleAnlegen();
+        WfTabelleAnlegen();
+        CrewTabelleAnlegen();
+        ClAutoOeffnen();
+        BoAutoOeffnen();
+        if (!FehlerDatei.isEmpty()) {
+            neu.Commit();
+            TabellenFehlerMelden(QStringLiteral("Beim Erzeugen der neuen Datei"));
+            DateigruppeSchliessen();
+            return;
+        }
+        OptionenLesen();
+        neu.Commit();
     }
-    OptionenLesen();
     RegattaAenderungOffen = true;
     OberflaecheNachOeffnen();
     Titel(QStringLiteral("Unbenannt.r47"));

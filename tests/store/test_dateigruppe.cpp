@@ -4,6 +4,7 @@
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
+#include "store/WfRegeln.h"
 #include "support/DateigruppeTestHilfe.h"
 #include "support/StoreFixture.h"
 
@@ -351,4 +352,44 @@ TEST_F(FileGroup, ClosingWithNoKeepsTheSavedCrewFile)
     Open(Data() + "Crew.R47");
     DateigruppeSchliessen();
     EXPECT_FALSE(QFileInfo::exists(Data() + "Crew.C47"));
+}
+
+namespace {
+
+// The count of transactions that changed an SQLite file (its header's change counter).
+quint32 Aenderungen(const QString &datei)
+{
+    const QByteArray kopf = tmtest::ReadAll(datei).left(28);
+    if (kopf.size() < 28)
+        return 0;
+    return quint32(quint8(kopf[24])) << 24 | quint32(quint8(kopf[25])) << 16 | quint32(quint8(kopf[26])) << 8 |
+           quint32(quint8(kopf[27]));
+}
+
+} // namespace
+
+TEST_F(FileGroup, OpeningASavedGroupWritesNothingIntoItsWorkingFiles)
+{
+    NewWithMarks("Ruhe");
+    SaveAs(Data() + "Ruhig.R47");
+    DateigruppeSchliessen();
+    Open(Data() + "Ruhig.R47");
+    ASSERT_TRUE(DataModule2->Segler.Active());
+    const QStringList gesichert = Saved(Data() + "Ruhig");
+    const char *arbeit[] = {"R", "K", "S", "E", "W", "C"};
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(QFileInfo::exists(gesichert[i])) << gesichert[i].toStdString();
+        EXPECT_EQ(tmtest::ReadAll(Data() + "Ruhig" + arbeit[i] + ".db"), tmtest::ReadAll(gesichert[i])) << arbeit[i];
+    }
+    // The views have their indexes all the same.
+    EXPECT_EQ(DataModule2->Segler.GetIndexNames(), (QStringList{"PKl", "YACHTNAME", "BugNr", "COUNT", "GESEGRG", "SORT"}));
+    KlWfListe.clear(); // the race-protocol page's list of the marks' group
+}
+
+TEST_F(FileGroup, ANewGroupMakesEachOfItsFilesInOneTransaction)
+{
+    DateigruppeNeu();
+    ASSERT_TRUE(DataModule2->Klassen.Active());
+    for (const char *e : {"R", "K", "S", "E", "W", "C"})
+        EXPECT_LE(Aenderungen(Data() + "Unbenannt" + e + ".db"), 1u) << e;
 }

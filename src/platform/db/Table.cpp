@@ -177,6 +177,16 @@ void Table::AddIndex(const QString &name, const QString &fields, IndexOptions op
     }
 }
 
+void Table::DeclareIndex(const QString &name, const QString &fields, IndexOptions options)
+{
+    TableFile::DeclareIndex(FilePath(), IndexDef{name, fields, options});
+    if (Active()) {
+        BuildKeyParts();
+        Rebuild();
+        Notify(DataEvent::DataSetChanged);
+    }
+}
+
 void Table::DeleteIndex(const QString &name)
 {
     TableFile::DeleteIndex(FilePath(), name);
@@ -1198,6 +1208,33 @@ static LocateSpec MakeLocateSpec(const TableFile *file, const QString &tableName
     return s;
 }
 
+int Table::KeyRow(const std::vector<int> &fields, const QVariantList &values, bool ci) const
+{
+    // Texts of a key that compares as the look-up does: case-insensitive keys serve both kinds
+    // (the records found are compared as asked), a case-sensitive one only an exact look-up.
+    const std::vector<int> &key = file_->KeyFields();
+    if (key.empty() || key.size() != fields.size() || (ci && !file_->KeyCaseInsensitive()))
+        return -2;
+    std::vector<QVariant> probe(file_->Fields().size());
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const size_t f = size_t(fields[i]);
+        if (file_->Fields()[f].Type != FieldType::String || !HeldText(values[qsizetype(i)]) ||
+            std::find(key.begin(), key.end(), fields[i]) == key.end() || HoldsValue(probe[f]))
+            return -2;
+        probe[f] = values[qsizetype(i)];
+    }
+    int row = -1;
+    file_->ForEachWithKey(probe, [&](const Record *r) {
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (!SameValue(r->Values[size_t(fields[i])], values[qsizetype(i)], FieldType::String, ci, false))
+                return;
+        const int pos = PosOf(r);
+        if (pos >= 0 && (row < 0 || pos < row))
+            row = pos;
+    });
+    return row;
+}
+
 bool Table::Locate(const QString &fields, const QVariant &values, LocateOptions options)
 {
     CheckActive();
@@ -1206,6 +1243,15 @@ bool Table::Locate(const QString &fields, const QVariant &values, LocateOptions 
     bool ci = options.testFlag(LocateOption::CaseInsensitive);
     bool partial = options.testFlag(LocateOption::PartialKey);
     DoEvent(BeforeScroll);
+    const auto found = [&](int p) {
+        PlaceCurrentAt(p);
+        ResetFlagsAfterMove();
+        Notify(DataEvent::RecordScrolled);
+        DoEvent(AfterScroll);
+        return true;
+    };
+    if (const int row = partial ? -2 : KeyRow(s.fields, s.values, ci); row != -2)
+        return row >= 0 && found(row);
     for (size_t p = 0; p < rows_.size(); ++p) {
         const Record *r = rows_[p];
         bool all = true;
@@ -1214,13 +1260,8 @@ bool Table::Locate(const QString &fields, const QVariant &values, LocateOptions 
             all = SameValue(r->Values[size_t(f)], s.values[qsizetype(i)], file_->Fields()[size_t(f)].Type,
                             ci, partial);
         }
-        if (all) {
-            PlaceCurrentAt(int(p));
-            ResetFlagsAfterMove();
-            Notify(DataEvent::RecordScrolled);
-            DoEvent(AfterScroll);
-            return true;
-        }
+        if (all)
+            return found(int(p));
     }
     return false;
 }
@@ -1237,6 +1278,16 @@ QVariant Table::Lookup(const QString &keyFields, const QVariant &keyValues, cons
             throw EDatabaseError(QStringLiteral("%1: Feld '%2' nicht gefunden.").arg(name_, n));
         resIdx.push_back(i);
     }
+    const auto result = [&](const Record *r) -> QVariant {
+        if (resIdx.size() == 1)
+            return r->Values[size_t(resIdx[0])];
+        QVariantList out;
+        for (int i : resIdx)
+            out << r->Values[size_t(i)];
+        return out;
+    };
+    if (const int row = KeyRow(s.fields, s.values, false); row != -2)
+        return row >= 0 ? result(rows_[size_t(row)]) : QVariant();
     for (const Record *r : rows_) {
         bool all = true;
         for (size_t i = 0; all && i < s.fields.size(); ++i) {
@@ -1244,14 +1295,8 @@ QVariant Table::Lookup(const QString &keyFields, const QVariant &keyValues, cons
             all = SameValue(r->Values[size_t(f)], s.values[qsizetype(i)], file_->Fields()[size_t(f)].Type,
                             false, false);
         }
-        if (!all)
-            continue;
-        if (resIdx.size() == 1)
-            return r->Values[size_t(resIdx[0])];
-        QVariantList out;
-        for (int i : resIdx)
-            out << r->Values[size_t(i)];
-        return out;
+        if (all)
+            return result(r);
     }
     return QVariant();
 }

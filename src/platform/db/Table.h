@@ -88,6 +88,8 @@ public:
     IndexDefs GetIndexDefs() const;  // fresh from the file
     QStringList GetIndexNames() const;
     void AddIndex(const QString &name, const QString &fields, IndexOptions options);
+    // The same held in memory only (TableFile::DeclareIndex): the file is not written.
+    void DeclareIndex(const QString &name, const QString &fields, IndexOptions options);
     void DeleteIndex(const QString &name);
 
     // ---- Open and close
@@ -201,6 +203,9 @@ public:
     // Moves to a visible row with the usual checks and scroll events.
     void MoveToRow(int row);
     TableFile *File() const { return file_.get(); }
+    const std::shared_ptr<TableFile> &SharedFile() const { return file_; }
+    // Expires when the component is destroyed: for a guard that outlives it.
+    std::weak_ptr<const bool> Alive() const { return alive_; }
     void AttachSource(DataSource *src);
     void DetachSource(DataSource *src);
     void CountDetailSources(); // after a source gained or lost a detail
@@ -274,6 +279,10 @@ private:
     bool Less(const Record *a, const Record *b) const;
     int CompareRecords(ValueSpan a, ValueSpan b) const;
     SearchKey MakeSearchKey(std::span<const QVariant> values) const;
+    // The row of the first record whose fields equal the wanted texts, found through the file's
+    // primary key when the fields are its fields: -2 when the key cannot serve (every row is
+    // compared then), -1 when no record shown matches.
+    int KeyRow(const std::vector<int> &fields, const QVariantList &values, bool ci) const;
     int CompareKeyTo(ValueSpan values, const SearchKey &key, bool partialLastString) const;
     bool Less(const Record *a, ValueSpan av, const Record *b, ValueSpan bv) const;
     void PrepareRange();
@@ -388,6 +397,7 @@ private:
     const QVariant *evalValues_ = nullptr; // the values of the record under test by OnFilterRecord
 
     std::vector<Table *> postsTogether_;
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     int disableCount_ = 0;
     bool changedWhileDisabled_ = false;
     std::vector<DataSource *> sources_;

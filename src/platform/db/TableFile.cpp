@@ -43,6 +43,21 @@ std::set<TableFile *> &BatchFiles()
     return s;
 }
 
+// Indexes declared for a file (by normal path): known to its views, not written into it.
+std::map<QString, IndexDefs> &Declared()
+{
+    static std::map<QString, IndexDefs> d;
+    return d;
+}
+
+IndexDefs WithDeclared(IndexDefs stored, const QString &key)
+{
+    auto it = Declared().find(key);
+    if (it != Declared().end())
+        stored.insert(stored.end(), it->second.begin(), it->second.end());
+    return stored;
+}
+
 // The files the outermost batch writes in one transaction (see WriteBatch): the first of them
 // written leads, the others are attached to its connection.
 struct Together {
@@ -55,6 +70,13 @@ Together &Zusammen()
 {
     static Together z;
     return z;
+}
+
+// Files made inside the outermost batch, kept open until it ends.
+std::vector<std::shared_ptr<TableFile>> &Gemacht()
+{
+    static std::vector<std::shared_ptr<TableFile>> g;
+    return g;
 }
 
 // SQLite's text of the last failure, in a German sentence.
@@ -410,7 +432,7 @@ void TableFile::Load()
     }
     sqlite3_busy_timeout(db_, 2000);
     fields_ = ReadFields(db_, path_); // refuses what is no table of this format
-    indexes_ = ReadIndexes(db_, path_);
+    indexes_ = WithDeclared(ReadIndexes(db_, path_), path_);
     Exec("PRAGMA journal_mode=DELETE");
     Exec("PRAGMA synchronous=FULL");
 
@@ -665,6 +687,18 @@ Record *TableFile::FindPrimaryDuplicate(ValueSpan values, const Record *self,
     if (keyHash)
         *keyHash = hash;
     return keyMap_.Find(hash, [&](const Record *r) { return r != self && SameKey(r->Values, values); });
+}
+
+bool TableFile::ForEachWithKey(ValueSpan values, const std::function<void(const Record *)> &each) const
+{
+    if (keyFields_.empty())
+        return false;
+    keyMap_.Find(KeyHash(values), [&](const Record *r) {
+        if (SameKey(r->Values, values))
+            each(r);
+        return false; // on to every record of the key
+    });
+    return true;
 }
 
 QString TableFile::ColumnSql(size_t i) const { return QuotedName(fields_[i].Name); }
@@ -1193,42 +1227,22 @@ void TableFile::Create(const QString &path, const FieldDefs &fields, const Index
         if (d.Type == FieldType::String && d.Size <= 0)
             throw EDatabaseError(QStringLiteral("Das Textfeld \"%1\" braucht eine Größe.").arg(d.Name));
     }
+    Declared().erase(key); // a new file: the indexes declared for the old one are gone with it
     if (QFileInfo::exists(key) && !QFile::remove(key))
         throw EDatabaseError(QStringLiteral("Die Tabelle %1 kann nicht ersetzt werden.")
                                  .arg(QDir::toNativeSeparators(key)));
     QFile::remove(key + QStringLiteral("-journal"));
+    if (WriteBatch::Active()) {
+        CreateInBatch(key, fields);
+        for (const IndexDef &d : indexes)
+            AddIndex(key, d);
+        return;
+    }
     try {
         Db db(key, true);
         db.WriteSettings();
         db.Exec("BEGIN");
-        db.Exec("CREATE TABLE tm_fields (ord INTEGER PRIMARY KEY, name TEXT NOT NULL, "
-                "type TEXT NOT NULL, size INTEGER NOT NULL)");
-        db.Exec("CREATE TABLE tm_indexes (name TEXT PRIMARY KEY, fields TEXT NOT NULL, "
-                "options INTEGER NOT NULL)");
-        // The columns are named after the fields, so that any SQLite tool shows the records.
-        QString cols;
-        for (const FieldDef &d : fields)
-            cols += QStringLiteral(", ") + QuotedName(d.Name) + QLatin1Char(' ') + QLatin1String(ColumnType(d.Type));
-        QByteArray create = ("CREATE TABLE tm_data (" + QuotedName(QLatin1String(RowIdColumn)) +
-                             " INTEGER PRIMARY KEY" + cols + ")")
-                                .toUtf8();
-        db.Exec(create.constData());
-        db.Exec(QByteArray("PRAGMA user_version = " + QByteArray::number(TableFileFormat)).constData());
-        sqlite3_stmt *st = nullptr;
-        CheckOk(db.h, sqlite3_prepare_v2(db.h, "INSERT INTO tm_fields VALUES (?, ?, ?, ?)", -1, &st,
-                                         nullptr), key);
-        for (size_t i = 0; i < fields.size(); ++i) {
-            sqlite3_reset(st);
-            sqlite3_bind_int(st, 1, int(i) + 1);
-            BindText(st, 2, fields[i].Name);
-            BindText(st, 3, FieldTypeName(fields[i].Type));
-            sqlite3_bind_int(st, 4, fields[i].Type == FieldType::String ? fields[i].Size : 0);
-            if (sqlite3_step(st) != SQLITE_DONE) {
-                sqlite3_finalize(st);
-                CheckOk(db.h, SQLITE_ERROR, key);
-            }
-        }
-        sqlite3_finalize(st);
+        MakeTables(db.h, key, fields);
         db.Exec("COMMIT");
     } catch (...) {
         QFile::remove(key);
@@ -1236,6 +1250,79 @@ void TableFile::Create(const QString &path, const FieldDefs &fields, const Index
     }
     for (const IndexDef &d : indexes)
         AddIndex(key, d);
+}
+
+void TableFile::MakeTables(sqlite3 *h, const QString &key, const FieldDefs &fields)
+{
+    const auto exec = [&](const char *sql) {
+        char *err = nullptr;
+        if (sqlite3_exec(h, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+            QString msg = SystemFehlerText(QString::fromUtf8(err ? err : ""));
+            sqlite3_free(err);
+            throw EDatabaseError(QStringLiteral("Datenbankfehler: %1").arg(msg));
+        }
+    };
+    exec("CREATE TABLE tm_fields (ord INTEGER PRIMARY KEY, name TEXT NOT NULL, "
+         "type TEXT NOT NULL, size INTEGER NOT NULL)");
+    exec("CREATE TABLE tm_indexes (name TEXT PRIMARY KEY, fields TEXT NOT NULL, "
+         "options INTEGER NOT NULL)");
+    // The columns are named after the fields, so that any SQLite tool shows the records.
+    QString cols;
+    for (const FieldDef &d : fields)
+        cols += QStringLiteral(", ") + QuotedName(d.Name) + QLatin1Char(' ') + QLatin1String(ColumnType(d.Type));
+    QByteArray create = ("CREATE TABLE tm_data (" + QuotedName(QLatin1String(RowIdColumn)) +
+                         " INTEGER PRIMARY KEY" + cols + ")")
+                            .toUtf8();
+    exec(create.constData());
+    exec(QByteArray("PRAGMA user_version = " + QByteArray::number(TableFileFormat)).constData());
+    sqlite3_stmt *st = nullptr;
+    CheckOk(h, sqlite3_prepare_v2(h, "INSERT INTO tm_fields VALUES (?, ?, ?, ?)", -1, &st, nullptr), key);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        sqlite3_reset(st);
+        sqlite3_bind_int(st, 1, int(i) + 1);
+        BindText(st, 2, fields[i].Name);
+        BindText(st, 3, FieldTypeName(fields[i].Type));
+        sqlite3_bind_int(st, 4, fields[i].Type == FieldType::String ? fields[i].Size : 0);
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            sqlite3_finalize(st);
+            CheckOk(h, SQLITE_ERROR, key);
+        }
+    }
+    sqlite3_finalize(st);
+}
+
+void TableFile::CreateInBatch(const QString &key, const FieldDefs &fields)
+{
+    // The file is made by the connection its cursors will use, in the transaction the batch
+    // commits: a new file and the first records posted into it are one transaction. The batch
+    // keeps it open until it ends, for the cursors that open it meanwhile.
+    std::shared_ptr<TableFile> f(new TableFile(key));
+    try {
+        if (sqlite3_open_v2(QFile::encodeName(key).constData(), &f->db_,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+            throw EDatabaseError(QStringLiteral("Die Tabelle %1 kann nicht geöffnet werden: %2")
+                                     .arg(QDir::toNativeSeparators(key), Sqlite3Error(f->db_)));
+        sqlite3_busy_timeout(f->db_, 2000);
+        f->Exec("PRAGMA journal_mode=DELETE");
+        f->Exec("PRAGMA synchronous=FULL");
+        f->Exec("BEGIN IMMEDIATE");
+        MakeTables(f->db_, key, fields);
+        f->fields_ = ReadFields(f->db_, key);
+        f->indexes_ = WithDeclared(ReadIndexes(f->db_, key), key);
+        f->writeDb_ = f->db_;
+        f->RebuildKeyMap();
+    } catch (...) {
+        // Nothing of it stays: not committed, and the file goes.
+        if (f->db_ && !sqlite3_get_autocommit(f->db_))
+            sqlite3_exec(f->db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        f.reset();
+        QFile::remove(key);
+        throw;
+    }
+    f->inBatch_ = true;
+    WriteBatch::Join(f.get());
+    Registry()[key] = f;
+    WriteBatch::Keep(std::move(f));
 }
 
 FieldDefs TableFile::ReadFieldDefs(const QString &path)
@@ -1264,10 +1351,14 @@ IndexDefs TableFile::ReadIndexDefs(const QString &path)
                                  .arg(QDir::toNativeSeparators(key)));
     Db db(key, false);
     ReadFields(db.h, key); // refuses files that are no tables
-    return ReadIndexes(db.h, key);
+    return WithDeclared(ReadIndexes(db.h, key), key);
 }
 
-void TableFile::AddIndex(const QString &path, const IndexDef &def)
+void TableFile::AddIndex(const QString &path, const IndexDef &def) { AddIndexTo(path, def, false); }
+
+void TableFile::DeclareIndex(const QString &path, const IndexDef &def) { AddIndexTo(path, def, true); }
+
+void TableFile::AddIndexTo(const QString &path, const IndexDef &def, bool declared)
 {
     QString key = NormalPath(path);
     IndexDef d = def;
@@ -1277,7 +1368,7 @@ void TableFile::AddIndex(const QString &path, const IndexDef &def)
     } else if (d.Name.isEmpty()) {
         throw EDatabaseError(QStringLiteral("Ein Sekundärindex braucht einen Namen."));
     }
-    auto apply = [&](sqlite3 *h, const FieldDefs &fields) {
+    auto check = [&](const FieldDefs &fields, const IndexDefs &existing) {
         for (const QString &n : d.FieldList()) {
             bool found = std::any_of(fields.begin(), fields.end(), [&](const FieldDef &f) {
                 return f.Name.compare(n, Qt::CaseInsensitive) == 0;
@@ -1285,9 +1376,11 @@ void TableFile::AddIndex(const QString &path, const IndexDef &def)
             if (!found)
                 throw EDatabaseError(QStringLiteral("Feld '%1' nicht gefunden").arg(n));
         }
-        for (const IndexDef &e : ReadIndexes(h, key))
+        for (const IndexDef &e : existing)
             if (e.Name.compare(d.Name, Qt::CaseInsensitive) == 0)
                 throw EDatabaseError(QStringLiteral("Der Index \"%1\" existiert schon.").arg(d.Name));
+    };
+    auto insert = [&](sqlite3 *h) {
         sqlite3_stmt *st = nullptr;
         CheckOk(h, sqlite3_prepare_v2(h, "INSERT INTO tm_indexes VALUES (?, ?, ?)", -1, &st, nullptr),
                 key);
@@ -1304,8 +1397,12 @@ void TableFile::AddIndex(const QString &path, const IndexDef &def)
         if (d.IsPrimary() && open->HasDuplicateKeys(d))
             throw EDatabaseError(QStringLiteral("Schlüsselverletzung: der Primärindex kann nicht "
                                                 "angelegt werden."));
-        apply(open->db_, open->fields_);
-        open->indexes_ = ReadIndexes(open->db_, key);
+        check(open->fields_, WithDeclared(ReadIndexes(open->db_, key), key));
+        if (declared)
+            Declared()[key].push_back(d);
+        else
+            insert(open->db_);
+        open->indexes_ = WithDeclared(ReadIndexes(open->db_, key), key);
         open->RebuildKeyMap();
         return;
     }
@@ -1318,8 +1415,13 @@ void TableFile::AddIndex(const QString &path, const IndexDef &def)
     }
     Db db(key, false);
     const FieldDefs fields = ReadFields(db.h, key);
+    check(fields, WithDeclared(ReadIndexes(db.h, key), key));
+    if (declared) {
+        Declared()[key].push_back(d); // nothing is written, not even the journal settings
+        return;
+    }
     db.WriteSettings();
-    apply(db.h, fields);
+    insert(db.h);
 }
 
 bool TableFile::HasDuplicateKeys(const IndexDef &pk)
@@ -1344,6 +1446,24 @@ bool TableFile::HasDuplicateKeys(const IndexDef &pk)
 void TableFile::DeleteIndex(const QString &path, const QString &name)
 {
     QString key = NormalPath(path);
+    auto it = Registry().find(key);
+    std::shared_ptr<TableFile> open = it != Registry().end() ? it->second.lock() : nullptr;
+    // A declared index goes from memory: the file never held it.
+    if (auto dec = Declared().find(key); dec != Declared().end()) {
+        IndexDefs &defs = dec->second;
+        auto d = std::find_if(defs.begin(), defs.end(),
+                              [&](const IndexDef &x) { return x.Name.compare(name, Qt::CaseInsensitive) == 0; });
+        if (d != defs.end()) {
+            defs.erase(d);
+            if (defs.empty())
+                Declared().erase(dec);
+            if (open) {
+                open->indexes_ = WithDeclared(ReadIndexes(open->db_, key), key);
+                open->RebuildKeyMap();
+            }
+            return;
+        }
+    }
     auto drop = [&](sqlite3 *h) {
         sqlite3_stmt *st = nullptr;
         CheckOk(h, sqlite3_prepare_v2(h, "DELETE FROM tm_indexes WHERE upper(name) = upper(?)", -1,
@@ -1355,11 +1475,9 @@ void TableFile::DeleteIndex(const QString &path, const QString &name)
         if (sqlite3_changes(h) == 0)
             throw EDatabaseError(QStringLiteral("Der Index \"%1\" existiert nicht.").arg(name));
     };
-    auto it = Registry().find(key);
-    std::shared_ptr<TableFile> open = it != Registry().end() ? it->second.lock() : nullptr;
     if (open) {
         drop(open->db_);
-        open->indexes_ = ReadIndexes(open->db_, key);
+        open->indexes_ = WithDeclared(ReadIndexes(open->db_, key), key);
         open->RebuildKeyMap();
         return;
     }
@@ -1394,7 +1512,7 @@ WriteBatch::~WriteBatch()
     if (mode_ == AllOrNothing && std::uncaught_exceptions() > unwinding_) {
         RollbackAll();
         if (batchDepth == 0)
-            Dissolve();
+            Ended();
         return;
     }
     if (batchDepth > 0)
@@ -1405,7 +1523,7 @@ WriteBatch::~WriteBatch()
         // A destructor cannot raise; callers that must know call Commit() first.
         qWarning("%s", qPrintable(e.Message()));
     }
-    Dissolve();
+    Ended();
 }
 
 void WriteBatch::Commit()
@@ -1501,6 +1619,8 @@ void WriteBatch::LeaveTogether(TableFile *f)
     Dissolve();
 }
 
+void WriteBatch::Keep(std::shared_ptr<TableFile> f) { Gemacht().push_back(std::move(f)); }
+
 void WriteBatch::Dissolve()
 {
     Together &z = Zusammen();
@@ -1512,6 +1632,14 @@ void WriteBatch::Dissolve()
         z.lead->DetachTogether(others);
     }
     z = Together();
+}
+
+void WriteBatch::Ended()
+{
+    Dissolve();
+    // The files made in the batch are committed: they close when no cursor holds them.
+    std::vector<std::shared_ptr<TableFile>> gemacht;
+    gemacht.swap(Gemacht());
 }
 
 void WriteBatch::RollbackAll()

@@ -108,12 +108,17 @@ public:
 
     // The store of the file, opened and loaded on first use; shared by every cursor on the path.
     static std::shared_ptr<TableFile> Acquire(const QString &path);
-    // Creates (or replaces) the file with the given fields and no records.
+    // Creates (or replaces) the file with the given fields and no records. Inside a write batch
+    // it is made in the transaction the batch commits, together with what is posted into it.
     static void Create(const QString &path, const FieldDefs &fields, const IndexDefs &indexes);
     // Reads the definitions of a closed or open file without loading its records.
     static FieldDefs ReadFieldDefs(const QString &path);
     static IndexDefs ReadIndexDefs(const QString &path);
     static void AddIndex(const QString &path, const IndexDef &def);
+    // An index the program needs while it works on the file, kept in memory only: its views use
+    // it as any stored one and the file is not written. It holds for the path (also while the
+    // file is closed) until DeleteIndex names it or Create makes the file anew.
+    static void DeclareIndex(const QString &path, const IndexDef &def);
     static void DeleteIndex(const QString &path, const QString &name);
     // True while some cursor has the file open.
     static bool IsInUse(const QString &path);
@@ -132,6 +137,11 @@ public:
     // keyHash, when given, receives the key's hash for an Insert of the same values.
     Record *FindPrimaryDuplicate(ValueSpan values, const Record *self,
                                  size_t *keyHash = nullptr) const;
+    // Hands each record whose primary key is that of `values` (as the key compares) to `each`: a
+    // look-up by key instead of a pass over every record. False without a primary index.
+    bool ForEachWithKey(ValueSpan values, const std::function<void(const Record *)> &each) const;
+    const std::vector<int> &KeyFields() const { return keyFields_; }
+    bool KeyCaseInsensitive() const { return keyCaseInsensitive_; }
     // Whether two value lists have the same primary key (true without a primary index).
     bool SamePrimaryKey(ValueSpan a, ValueSpan b) const { return SameKey(a, b); }
     // The fields the update being told to the listeners changed.
@@ -177,6 +187,7 @@ public:
 
     void AddListener(TableFileListener *l);
     void RemoveListener(TableFileListener *l);
+    const std::vector<TableFileListener *> &Listeners() const { return listeners_; }
 
     // Transactions of a write batch (see WriteBatch). The rollback gives memory the records the
     // file holds and tells every cursor (FileReset).
@@ -223,6 +234,9 @@ private:
     bool SameKey(ValueSpan a, ValueSpan b) const;
     void RebuildKeyMap();
     bool HasDuplicateKeys(const IndexDef &pk);
+    static void AddIndexTo(const QString &path, const IndexDef &def, bool declared);
+    static void MakeTables(sqlite3 *h, const QString &key, const FieldDefs &fields);
+    static void CreateInBatch(const QString &key, const FieldDefs &fields);
     [[noreturn]] void Fail(const QString &what) const;
 
     // Counts the listener calls in progress (see OrderMayBeStale) and numbers the change.
@@ -304,7 +318,8 @@ private:
 // another, each in a transaction of its own, so a commit failing for one leaves those before it
 // committed. A file closed inside the batch commits at its close (a named one commits what the
 // named files wrote so far; they write alone from then on). A batch inside another takes no
-// files of its own: the outer batch decides.
+// files of its own: the outer batch decides. A file created inside a batch is made in the
+// transaction the batch commits for it, with its first records.
 class WriteBatch {
 public:
     enum Mode { CommitAlways, AllOrNothing };
@@ -324,6 +339,7 @@ public:
     // others (their transaction is open then), false when it needs one of its own.
     static bool BeginTogether(TableFile *f);
     static void LeaveTogether(TableFile *f); // a file closing inside a batch
+    static void Keep(std::shared_ptr<TableFile> f); // a file made in the batch, held until its end
     static void Leave(TableFile *f); // a file closing inside a batch commits early
 
 private:
@@ -331,6 +347,7 @@ private:
     static void RollbackAll();
     static void RollbackAll(const std::vector<TableFile *> &files);
     static void Dissolve(); // the files written together let go of each other
+    static void Ended();    // the outermost batch is over
 
     Mode mode_;
     int unwinding_; // exceptions in flight when the batch began

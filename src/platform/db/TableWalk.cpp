@@ -1,5 +1,7 @@
 #include "platform/db/TableWalk.h"
 
+#include <algorithm>
+
 namespace tmk {
 
 TableWalk::TableWalk(Table &t, unsigned options) : t_(t), options_(options), disableCount_(t.DisableCount())
@@ -54,6 +56,34 @@ void TableWalk::Release()
     while (t_.DisableCount() > bis) {
         try {
             t_.EnableControls(); // the controls and details follow now, and may fail doing so
+        } catch (...) {
+        }
+    }
+}
+
+AllViewsHeld::AllViewsHeld(const std::vector<Table *> &views)
+{
+    std::vector<const TableFile *> files;
+    for (const Table *t : views) {
+        const TableFile *f = t->File();
+        if (!f || std::find(files.begin(), files.end(), f) != files.end())
+            continue;
+        files.push_back(f);
+        for (TableFileListener *l : f->Listeners())
+            if (auto *view = dynamic_cast<Table *>(l)) {
+                view->DisableControls();
+                gehalten_.emplace_back(view, view->Alive());
+            }
+    }
+}
+
+AllViewsHeld::~AllViewsHeld()
+{
+    for (const auto &[view, alive] : gehalten_) {
+        if (alive.expired())
+            continue;
+        try {
+            view->EnableControls(); // the controls and details follow now, and may fail doing so
         } catch (...) {
         }
     }

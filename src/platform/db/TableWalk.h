@@ -11,6 +11,9 @@
 #pragma once
 #include "platform/db/Table.h"
 
+#include <memory>
+#include <vector>
+
 namespace tmk {
 
 class TableWalk {
@@ -45,6 +48,23 @@ private:
     std::function<bool(Table &)> filterRecord_;
     Bookmark position_ = 0;
     bool released_ = false;
+};
+
+// A batch notice for a write of many records: every view of the files (each cursor on them,
+// wherever it is shown) holds its controls still while the guard lives. Grids and edit fields
+// hear nothing of the rows inserted, updated or deleted meanwhile and, when the guard ends, once
+// that their view changed (as frozen controls do when released); a detail still follows its
+// master. A view opened meanwhile is not held.
+class AllViewsHeld {
+public:
+    // Any one view of each file.
+    explicit AllViewsHeld(const std::vector<Table *> &views);
+    ~AllViewsHeld();
+    AllViewsHeld(const AllViewsHeld &) = delete;
+    AllViewsHeld &operator=(const AllViewsHeld &) = delete;
+
+private:
+    std::vector<std::pair<Table *, std::weak_ptr<const bool>>> gehalten_;
 };
 
 } // namespace tmk

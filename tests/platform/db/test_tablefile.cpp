@@ -2,6 +2,8 @@
 #include "DbTestUtil.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
+#include "platform/db/TableWalk.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/SystemFehler.h"
 
 #include <QDir>
@@ -646,4 +648,128 @@ TEST_F(TwoCursors, APostThatChangesNoFieldWritesNothingAndTellsNoOtherView)
     EXPECT_EQ(Column(*other, "Count"), QStringList({"5", "4"}));
     own.RemoveLink(&ownLink);
     theirs.RemoveLink(&otherLink);
+}
+
+TEST(TableFile, ADeclaredIndexServesTheViewsAndIsNeverWritten)
+{
+    tmtest::TempDir dir;
+    CreateBoats(dir.path());
+    const QString pfad = QDir(dir.path()).filePath("boats.db");
+    {
+        auto t = OpenBoats(dir.path());
+        AddBoat(*t, "B", "2", "Berta");
+        AddBoat(*t, "A", "3", "Anna");
+    }
+    const QByteArray vorher = tmtest::ReadAll(pfad);
+    Table t("t");
+    t.SetDatabaseName(dir.path());
+    t.SetTableName("boats.db");
+    // Declared while the file is closed, and while it is open.
+    t.DeclareIndex("NAME", "Name", {});
+    EXPECT_THROW(t.DeclareIndex("NAME", "Name", {}), EDatabaseError) << "a name is taken once";
+    EXPECT_THROW(t.DeclareIndex("X", "Nichts", {}), EDatabaseError) << "an unknown field";
+    t.Open();
+    t.DeclareIndex("PKLD", "PKl", IndexOption::Descending);
+    EXPECT_EQ(t.GetIndexNames(), (QStringList{"PKl", "COUNT", "NAME", "PKLD"}));
+    t.SetIndexName("NAME");
+    EXPECT_EQ(Column(t, "Name"), (QStringList{"Anna", "Berta"}));
+    t.SetIndexName("PKLD");
+    EXPECT_EQ(Column(t, "PKl"), (QStringList{"3", "2"}));
+    t.SetIndexName(QString());
+    t.Close();
+    EXPECT_EQ(tmtest::ReadAll(pfad), vorher) << "declaring wrote nothing into the file";
+    // A view opened afresh knows them; deleting one writes nothing either.
+    t.Open();
+    t.SetIndexName("NAME");
+    EXPECT_EQ(Column(t, "Name"), (QStringList{"Anna", "Berta"}));
+    t.SetIndexName(QString());
+    t.DeleteIndex("NAME");
+    t.Close();
+    EXPECT_EQ(TableFile::ReadIndexDefs(pfad).size(), 4u) << "the primary, PKl, COUNT and PKLD";
+    t.DeleteIndex("PKLD");
+    EXPECT_EQ(tmtest::ReadAll(pfad), vorher);
+    EXPECT_EQ(t.GetIndexNames(), (QStringList{"PKl", "COUNT"}));
+    // A file made anew has none of the old file's declared indexes.
+    t.DeclareIndex("NAME", "Name", {});
+    CreateBoats(dir.path());
+    EXPECT_EQ(t.GetIndexNames(), (QStringList{"PKl", "COUNT"}));
+}
+
+TEST(TableFile, LocateAndLookupByTheKeyFindWhatAPassOverEveryRowFinds)
+{
+    tmtest::TempDir dir;
+    CreateBoats(dir.path());
+    auto t = OpenBoats(dir.path());
+    auto master = OpenBoats(dir.path(), "Master");
+    const QStringList keys{"A1", "a2", "B1", "Bä", "BÄ2", "C", "Ö1", "x y"};
+    for (int i = 0; i < keys.size(); ++i)
+        AddBoat(*t, keys[i], QString::number(1 + i % 3), QStringLiteral("N%1").arg(i), i);
+    // The same look-ups through a pass over the rows, as the view shows them.
+    const auto erwartet = [&](Table &v, const QString &wert, bool ci) -> QString {
+        for (v.First(); !v.Eof(); v.Next()) {
+            const QString s = v.FieldByName("SSNr").AsString();
+            if (ci ? CompareTextCp(s, wert) == 0 && s.size() == wert.size() : s == wert)
+                return s;
+        }
+        return "-";
+    };
+    struct Ansicht {
+        const char *wie;
+        std::function<void()> einrichten;
+    };
+    DataSource masterSrc("m", master.get());
+    const Ansicht ansichten[] = {
+        {"all in key order", [&] { t->SetIndexName(QString()); t->SetFiltered(false); }},
+        {"by class, filtered", [&] { t->SetIndexName("PKl"); t->SetFilter("PKl = '2'"); t->SetFiltered(true); }},
+        {"a range", [&] { t->SetFiltered(false); t->SetIndexName("COUNT"); t->SetRange({2}, {5}); }},
+        {"a detail", [&] { t->CancelRange(); t->SetIndexName("PKl"); t->SetMasterSource(&masterSrc); t->SetMasterFields("PKl"); master->First(); }},
+    };
+    const QStringList gesucht{"A1", "a1", "BÄ", "bä", "Bä2", "bä2", "ö1", "Ö1", "C", "c", "x y", "X Y", "", "Z", "A1 ", "A"};
+    for (const Ansicht &a : ansichten) {
+        a.einrichten();
+        for (const QString &w : gesucht)
+            for (bool ci : {false, true}) {
+                SCOPED_TRACE(std::string(a.wie) + ", " + w.toStdString() + (ci ? ", ci" : ""));
+                const QString soll = erwartet(*t, w, ci);
+                t->First();
+                const bool gefunden = t->Locate("SSNr", w, ci ? LocateOptions(LocateOption::CaseInsensitive) : LocateOptions());
+                EXPECT_EQ(gefunden ? t->FieldByName("SSNr").AsString() : QString("-"), soll);
+                if (!ci) {
+                    const QVariant name = t->Lookup("SSNr", w, "SSNr");
+                    EXPECT_EQ(name.isNull() ? QString("-") : name.toString(), soll);
+                }
+            }
+    }
+    t->SetMasterSource(nullptr);
+}
+
+TEST(AllViewsHeld, EveryViewOfTheFileHearsOfAManyRecordWriteOnceAtItsEnd)
+{
+    tmtest::TempDir dir;
+    CreateBoats(dir.path());
+    auto t = OpenBoats(dir.path());
+    auto grid = OpenBoats(dir.path(), "Grid");
+    auto byClass = OpenBoats(dir.path(), "ByClass");
+    byClass->SetIndexName("PKl");
+    DataSource gridSrc("g", grid.get()), classSrc("k", byClass.get());
+    HeardCount gridLink, classLink;
+    gridSrc.AddLink(&gridLink);
+    classSrc.AddLink(&classLink);
+    {
+        AllViewsHeld halt({t.get(), grid.get()});
+        WriteBatch stapel;
+        for (int i = 0; i < 50; ++i)
+            AddBoat(*t, QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')), QString::number(i % 4));
+        t->First();
+        t->Delete();
+        EXPECT_EQ(gridLink.heard, 0);
+        EXPECT_EQ(classLink.heard, 0);
+    }
+    EXPECT_EQ(gridLink.heard, 1) << "once, that the view changed";
+    EXPECT_EQ(classLink.heard, 1);
+    EXPECT_EQ(grid->RecordCount(), 49);
+    EXPECT_EQ(Column(*byClass, "PKl").first(), "0");
+    EXPECT_EQ(grid->DisableCount(), 0);
+    gridSrc.RemoveLink(&gridLink);
+    classSrc.RemoveLink(&classLink);
 }
