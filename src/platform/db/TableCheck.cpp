@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringList>
 #include <cerrno>
 #include <sqlite3.h>
@@ -155,8 +156,33 @@ QStringList CompanionFiles(const QString &path)
     return {path + QStringLiteral("-journal"), path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
 }
 
+namespace {
+
+// A commit over several files (a write batch's files written together) keeps a super-journal
+// beside the first of them, "<file>-mj" and eight hex digits, listing each file's journal. A
+// killed commit can leave one that no journal refers to any more: it goes once none of the
+// journals it lists is left, which is when no file can need it for its rollback.
+void VerwaisteSuperJournale(const QString &ordner)
+{
+    const QDir dir(ordner);
+    for (const QString &name : dir.entryList({QStringLiteral("*-mj*")}, QDir::Files)) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly) || f.size() > 64 * 1024)
+            continue;
+        bool gebraucht = false;
+        for (const QByteArray &journal : f.readAll().split('\0'))
+            gebraucht = gebraucht || (!journal.isEmpty() && QFileInfo::exists(QFile::decodeName(journal)));
+        f.close();
+        if (!gebraucht)
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+} // namespace
+
 void SettleTableFile(const QString &path)
 {
+    const auto aufraeumen = qScopeGuard([&] { VerwaisteSuperJournale(QFileInfo(path).absolutePath()); });
     if (!QFileInfo::exists(path + QStringLiteral("-journal")) && !QFileInfo::exists(path + QStringLiteral("-wal")))
         return;
     sqlite3 *h = nullptr;

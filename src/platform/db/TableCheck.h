@@ -16,8 +16,9 @@ bool SameTableContent(const QString &a, const QString &b);
 
 // A journal (or write-ahead log) beside the file belongs to a write that a killed program left
 // unfinished: opening the file lets SQLite roll it back (or fold the log in), so the file holds
-// its last committed state and no journal remains. Nothing happens without one. Raises
-// EDatabaseError when the file cannot be opened.
+// its last committed state and no journal remains. Nothing happens without one. A super-journal
+// of a commit over several files that no journal left in the folder needs any more goes too.
+// Raises EDatabaseError when the file cannot be opened.
 void SettleTableFile(const QString &path);
 
 // The files SQLite may keep beside a table file while it is open: "-journal", "-wal", "-shm".

@@ -5,6 +5,7 @@
 #include "support/ProgramFixture.h"
 
 #include "platform/db/Table.h"
+#include "platform/db/TableCheck.h"
 #include "store/Dateigruppe.h"
 
 #include <QDir>
@@ -37,6 +38,9 @@ protected:
     // results file's record of race 1 ("-" where there is none).
     std::pair<QString, QString> Gespeichert()
     {
+        // As the program finds a killed program's working files: each settled first.
+        for (const char *f : {"RegattaS.db", "RegattaE.db"})
+            SettleTableFile(Data() + f);
         Table s("s"), e("e");
         s.SetTableName(Data() + "RegattaS.db");
         e.SetTableName(Data() + "RegattaE.db");
@@ -69,6 +73,8 @@ TEST_F(ResultPostKilled, EveryKillLeavesThePlaceInBothFilesOrInNeither)
         bool tot = false;
         const QString aus = Posten(k, tot);
         const auto [segler, ergebnis] = Gespeichert();
+        // Settled: no journal of the killed commit is left.
+        EXPECT_EQ(QDir(Data()).entryList({"*-journal", "*-mj*"}, QDir::Files), QStringList());
         if (segler.isEmpty())
             EXPECT_EQ(ergebnis, "-") << "a result without the place in the sailors file";
         else
