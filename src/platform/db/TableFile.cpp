@@ -439,6 +439,14 @@ void TableFile::Load()
     ReadRecords();
     writeDb_ = db_;
     RebuildKeyMap();
+    // A primary index declared while the file was closed holds only for records it tells apart.
+    if (auto dec = Declared().find(path_); dec != Declared().end())
+        for (const IndexDef &d : dec->second)
+            if (d.IsPrimary())
+                for (const Record::Ptr &r : records_)
+                    if (FindPrimaryDuplicate(r->Values, r.get()))
+                        throw EDatabaseError(QStringLiteral("Schlüsselverletzung: der Primärindex kann nicht "
+                                                            "angelegt werden."));
 }
 
 void TableFile::ReadRecords()
@@ -1406,7 +1414,8 @@ void TableFile::AddIndexTo(const QString &path, const IndexDef &def, bool declar
         open->RebuildKeyMap();
         return;
     }
-    if (d.IsPrimary()) {
+    // A declared primary index of a closed file is checked when the file loads its records.
+    if (d.IsPrimary() && !declared) {
         std::unique_ptr<TableFile> tmp(new TableFile(key));
         tmp->Load();
         if (tmp->HasDuplicateKeys(d))

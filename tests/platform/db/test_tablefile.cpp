@@ -693,6 +693,27 @@ TEST(TableFile, ADeclaredIndexServesTheViewsAndIsNeverWritten)
     t.DeclareIndex("NAME", "Name", {});
     CreateBoats(dir.path());
     EXPECT_EQ(t.GetIndexNames(), (QStringList{"PKl", "COUNT"}));
+
+    // A primary index declared for a closed file whose records it cannot tell apart: the file
+    // does not open while it is declared.
+    Table d("d");
+    d.SetDatabaseName(dir.path());
+    d.SetTableName("doppelt.db");
+    d.AddFieldDef("SSNr", FieldType::String, 10);
+    d.CreateTable();
+    d.Open();
+    for (const char *k : {"A", "a"}) {
+        d.Append();
+        d.FieldByName("SSNr").SetAsString(k);
+        d.Post();
+    }
+    d.Close();
+    d.DeclareIndex("", "SSNr", IndexOption::Primary | IndexOption::CaseInsensitive);
+    EXPECT_THROW(d.Open(), EDatabaseError);
+    EXPECT_FALSE(d.Active());
+    d.DeleteIndex(QString());
+    d.Open();
+    EXPECT_EQ(d.RecordCount(), 2);
 }
 
 TEST(TableFile, LocateAndLookupByTheKeyFindWhatAPassOverEveryRowFinds)
