@@ -11,6 +11,7 @@
 #include "scoring/ZeitPruefen.h"
 #include "scoring/ZeitText.h"
 #include "store/DataMod.h"
+#include "platform/db/HeldValue.h"
 #include "platform/db/TableFile.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
@@ -94,7 +95,7 @@ int HoechsteWfx()
     const size_t feld = size_t(f->FieldIndex(QStringLiteral("Wfx")));
     int hoechste = 0;
     for (const Record::Ptr &r : f->Records()) {
-        const int x = r->Values[feld].toInt();
+        const int x = HeldInt(r->Values[feld]);
         if (x >= 1 && x <= MaxWettfahrten && x > hoechste) {
             hoechste = x;
             if (hoechste == MaxWettfahrten)

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
+#include "platform/db/HeldValue.h"
 #include "platform/db/TableFile.h"
 #include "store/Globals.h"
 
@@ -35,10 +36,11 @@ const Record *ErgebDatensatz(const Table &e, const QString &ssnr, int wf)
     std::vector<QVariant> schluessel(f->Fields().size());
     schluessel[iSSNr] = ssnr;
     schluessel[iWfx] = wf;
-    if (const Record *r = f->FindPrimaryDuplicate(schluessel, nullptr); r && r->Values[iWf].toInt() == wf)
+    if (const Record *r = f->FindPrimaryDuplicate(schluessel, nullptr); r && HeldInt(r->Values[iWf]) == wf)
         return r;
+    // A new result passes every record here: the race is read where it lies, without a call.
     for (const auto &r : f->Records())
-        if (r->Values[iWf].toInt() == wf && r->Values[iSSNr].toString().compare(ssnr, Qt::CaseInsensitive) == 0)
+        if (HeldInt(r->Values[iWf]) == wf && r->Values[iSSNr].toString().compare(ssnr, Qt::CaseInsensitive) == 0)
             return r.get();
     return nullptr;
 }
