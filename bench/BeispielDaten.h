@@ -54,6 +54,21 @@ inline void RennenErzeugen(tmk::Table &e, const std::vector<QString> &ssnr, unsi
     }
 }
 
+// A sailed result as most benchmarks give it: 3 % DNF, the others a place in finishing order,
+// every hundredth of them with a Z flag.
+inline void PlatzOderDNF(tmk::Table &e, int z, int &rang)
+{
+    if (z < 3) {
+        e.FieldByName("DNF").SetAsString("DNF");
+        return;
+    }
+    e.FieldByName("GesegRang").SetAsString(QString::number(++rang));
+    if (z == 5) {
+        e.FieldByName("DNF").SetAsString("ZFP");
+        e.FieldByName("AnzZFP").SetAsInteger(1);
+    }
+}
+
 // Class 1 as the list benchmarks score it: low point, two discards, every race scored.
 inline void KlasseEinsAnlegen(const QString &name, const QString &mannschaftsStaerke)
 {

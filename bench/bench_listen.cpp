@@ -55,17 +55,7 @@ void KlasseErzeugen(int boote)
         s.FieldByName("VschVName").SetAsString("Anna");
         s.FieldByName("VschClub").SetAsString("KYC & Co");
     });
-    benchfig::RennenErzeugen(dm.Ergeb, ssnr, 4711, [](Table &e, int z, int &rang) {
-        if (z < 3) {
-            e.FieldByName("DNF").SetAsString("DNF");
-        } else {
-            e.FieldByName("GesegRang").SetAsString(QString::number(++rang));
-            if (z == 5) {
-                e.FieldByName("DNF").SetAsString("ZFP");
-                e.FieldByName("AnzZFP").SetAsInteger(1);
-            }
-        }
-    });
+    benchfig::RennenErzeugen(dm.Ergeb, ssnr, 4711, benchfig::PlatzOderDNF);
 }
 
 // One file through its frame, over the file of the run before (the overwrite question answered).

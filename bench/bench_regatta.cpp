@@ -162,20 +162,7 @@ void RegattaBauen()
                 c.Post();
             }
         }
-        benchfig::RennenErzeugen(
-            dm.Ergeb, boote[kl], unsigned(4711 + kl),
-            [](Table &e, int z, int &rang) {
-                if (z < 3) {
-                    e.FieldByName("DNF").SetAsString("DNF");
-                } else {
-                    e.FieldByName("GesegRang").SetAsString(QString::number(++rang));
-                    if (z == 5) {
-                        e.FieldByName("DNF").SetAsString("ZFP");
-                        e.FieldByName("AnzZFP").SetAsInteger(1);
-                    }
-                }
-            },
-            kRennen);
+        benchfig::RennenErzeugen(dm.Ergeb, boote[kl], unsigned(4711 + kl), benchfig::PlatzOderDNF, kRennen);
         Table &wf = dm.Wf;
         for (int w = 1; w <= kRennen; ++w) {
             wf.Append();

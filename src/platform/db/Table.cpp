@@ -170,16 +170,17 @@ QStringList Table::GetIndexNames() const
 void Table::AddIndex(const QString &name, const QString &fields, IndexOptions options)
 {
     TableFile::AddIndex(FilePath(), IndexDef{name, fields, options});
-    if (Active()) {
-        BuildKeyParts();
-        Rebuild();
-        Notify(DataEvent::DataSetChanged);
-    }
+    IndexAdded();
 }
 
 void Table::DeclareIndex(const QString &name, const QString &fields, IndexOptions options)
 {
     TableFile::DeclareIndex(FilePath(), IndexDef{name, fields, options});
+    IndexAdded();
+}
+
+void Table::IndexAdded()
+{
     if (Active()) {
         BuildKeyParts();
         Rebuild();

@@ -276,6 +276,7 @@ private:
     // The order by index name or by field list (one of them empty).
     void SetOrder(const QString &name, const QString &fields);
     void BuildKeyParts();
+    void IndexAdded(); // an open view orders by the file's indexes as they are now
     bool Less(const Record *a, const Record *b) const;
     int CompareRecords(ValueSpan a, ValueSpan b) const;
     SearchKey MakeSearchKey(std::span<const QVariant> values) const;
