@@ -1309,7 +1309,7 @@ void TableFile::CreateInBatch(const QString &key, const FieldDefs &fields)
         if (sqlite3_open_v2(QFile::encodeName(key).constData(), &f->db_,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
             throw EDatabaseError(QStringLiteral("Die Tabelle %1 kann nicht geöffnet werden: %2")
-                                     .arg(QDir::toNativeSeparators(key), Sqlite3Error(f->db_)));
+                                     .arg(QDir::toNativeSeparators(key), OeffnenFehler(f->db_, key, true)));
         sqlite3_busy_timeout(f->db_, 2000);
         f->Exec("PRAGMA journal_mode=DELETE");
         f->Exec("PRAGMA synchronous=FULL");
