@@ -132,7 +132,8 @@ TMeldeWerte Aufteilen(const QString &zeile, const std::vector<TSpalte> &plan)
             std::find(vergeben.begin(), vergeben.end(), s.spalte) != vergeben.end())
             continue;
         vergeben.push_back(s.spalte);
-        werte[size_t(s.feld)] = spalten[size_t(s.spalte - 1)].left(MeldeFelder()[size_t(s.feld)].Breite).toString();
+        // Whole: the writer cuts each value to its field's width, and names it whole in the protocol.
+        werte[size_t(s.feld)] = spalten[size_t(s.spalte - 1)].toString();
     }
     return werte;
 }

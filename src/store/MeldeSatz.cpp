@@ -184,6 +184,12 @@ QString TMeldeSatzSchreiber::Wert(const TMeldeWerte &werte, int feld) const
     return w ? w->left(MeldeFelder()[size_t(feld)].Breite) : QString();
 }
 
+QString TMeldeSatzSchreiber::Roh(const TMeldeWerte &werte, int feld)
+{
+    const auto &w = werte[size_t(feld)];
+    return w ? *w : QString();
+}
+
 void TMeldeSatzSchreiber::Zeile(const QString &meldung) { Zeile(snrProt_, nat_, name_, meldung); }
 
 void TMeldeSatzSchreiber::Zeile(const QString &snrProt, const QString &nat, const QString &name, const QString &meldung)
@@ -280,7 +286,7 @@ QString TMeldeSatzSchreiber::DsvPruefen(const QString &person, QString nummer)
     return nummer;
 }
 
-QString TMeldeSatzSchreiber::Regel(int feld, QString wert)
+QString TMeldeSatzSchreiber::Regel(int feld, QString wert, const QString &roh)
 {
     const QString &name = MeldeFelder()[size_t(feld)].Feld;
     if (feld == kSNr)
@@ -310,12 +316,15 @@ QString TMeldeSatzSchreiber::Regel(int feld, QString wert)
         return (wert.size() == 2 || wert.size() == 3) && NurZiffernText(wert) ? wert : QString();
     if (name == QLatin1String("YstckK")) {
         const std::optional<QString> korrektur = YstKorrekturText(wert);
-        return korrektur ? *korrektur : Ungueltig(MeldeFelder()[size_t(feld)].Label, wert);
+        return korrektur ? *korrektur : Ungueltig(MeldeFelder()[size_t(feld)].Label, roh);
     }
     if (name == QLatin1String("QualRg")) {
-        if (wert.isEmpty() || (NurZiffernText(wert) && SeglerWertErlaubt(name, wert.toInt())))
-            return wert;
-        return Ungueltig(QStringLiteral("Quali-Rang"), wert);
+        // The whole number is checked: cut to the field's four characters it would be another.
+        bool zahl = false;
+        const int rang = roh.toInt(&zahl);
+        if (roh.isEmpty() || (NurZiffernText(roh) && zahl && SeglerWertErlaubt(name, rang)))
+            return roh;
+        return Ungueltig(QStringLiteral("Quali-Rang"), roh);
     }
     if (feld == kPKl) {
         if (wert.isEmpty())
@@ -434,11 +443,12 @@ bool TMeldeSatzSchreiber::Schreiben(const TMeldeWerte &werte)
             if (alt && (feld == kNat || feld == kSNr || feld == kStmName || feld == kStmVName))
                 continue; // a found boat keeps its nation, sail number and names
             const QString wert = Wert(werte, feld);
+            const QString roh = Roh(werte, feld);
             if (OrcFeld(f.Feld)) {
                 const double zahl = OrcWert(wert, f.Feld == QLatin1String("ILC") || f.Feld == QLatin1String("PLT") ? 1 : 3);
                 const bool erlaubt = SeglerWertErlaubt(f.Feld, zahl);
                 if (!erlaubt)
-                    Ungueltig(f.Label, wert);
+                    Ungueltig(f.Label, roh);
                 FehlerNr = 803;
                 // The field holds the number in single precision.
                 if (erlaubt)
@@ -447,7 +457,7 @@ bool TMeldeSatzSchreiber::Schreiben(const TMeldeWerte &werte)
                     st.FieldByName(f.Feld).Clear();
                 continue;
             }
-            QString gespeichert = Regel(feld, wert);
+            QString gespeichert = Regel(feld, wert, roh);
             if (feld == kPKl) {
                 // The class is its key's: decided by the boat's last line, none while it is taken.
                 if (!klasseEntscheiden_ && alt)

@@ -102,9 +102,11 @@ private:
     void Zeile(const QString &meldung);
     void Zeile(const QString &snrProt, const QString &nat, const QString &name, const QString &meldung);
     QString Wert(const TMeldeWerte &werte, int feld) const;
+    // The value as the file gives it, before it is cut to the field's width.
+    static QString Roh(const TMeldeWerte &werte, int feld);
     // The rule of the field's kind applied to the value (cut to its width already): what is
-    // stored. Writes the protocol lines of the rule.
-    QString Regel(int feld, QString wert);
+    // stored. Writes the protocol lines of the rule, which name the value as the file gives it.
+    QString Regel(int feld, QString wert, const QString &roh);
     // A value the plausibility check refuses: its protocol line, nothing stored.
     QString Ungueltig(const QString &bezeichnung, const QString &wert);
     QString DsvPruefen(const QString &person, QString nummer);

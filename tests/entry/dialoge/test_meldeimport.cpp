@@ -679,7 +679,9 @@ TEST_F(MeldeImport, EachKindOfFieldHasItsRule)
 
 // The values the sailors page refuses are not stored by the import either: an ORC value or a
 // qualification rank outside the field's range, a yardstick correction the page does not take.
-// They stay empty with their protocol line; the values at the ends of the ranges are stored.
+// They stay empty with their protocol line, which names the value as the file gives it (not cut
+// to the field's width); the values at the ends of the ranges are stored. A rank is checked
+// whole: cut to four characters, "00012" would be 1 and "12345" 1234.
 TEST_F(MeldeImport, TheImportKeepsToTheFieldRulesOfTheSailorsPage)
 {
     Karte({"Segel-Nr=1", "Steuermann-Name=2", "Quali für Gruppenwertung=3", "ORC-TMF=4", "ORC-GPH=5", "ORC-PLT=6",
@@ -689,7 +691,8 @@ TEST_F(MeldeImport, TheImportKeepsToTheFieldRulesOfTheSailorsPage)
         const char *feld, *wert;
         QString gespeichert; // as Boote() reads it
     } faelle[] = {
-        {"QualRg", "999", "999"},     {"QualRg", "5000", ""},       {"ILC", "2,0000", "2"},   {"ILC", "5,000", ""},
+        {"QualRg", "999", "999"},     {"QualRg", "5000", ""},       {"QualRg", "12345", ""},  {"QualRg", "00012", "12"},
+        {"QualRg", "99999999999", ""}, {"ILC", "2,0000", "2"},      {"ILC", "5,000", ""},
         {"ILC", "9,999", ""},         {"GPH", "999,9", "999.900024"}, {"GPH", "-99,9", ""},   {"GPH", "0,0", "0"},
         {"PLT", "2,000", "2"},        {"PLT", "2,001", ""},         {"PLD", "999,9", "999.900024"}, {"PLD", "-10,0", ""},
         {"YstckK", "3", "+3"},        {"YstckK", "-9", "-9"},       {"YstckK", "-0", ""},     {"YstckK", "5+", ""},
@@ -712,7 +715,7 @@ TEST_F(MeldeImport, TheImportKeepsToTheFieldRulesOfTheSailorsPage)
         SCOPED_TRACE(plausi);
         DataModule2->Segler.EmptyTable();
         DataModule2->Crew.EmptyTable();
-        Importieren(datei, {plausi ? Unstimmig("17  Booten") : Erfolg("17  Booten")}, [plausi](TMeldeImp &d) {
+        Importieren(datei, {plausi ? Unstimmig("20  Booten") : Erfolg("20  Booten")}, [plausi](TMeldeImp &d) {
             if (d.cbPlausiMeldeImp->isChecked() != plausi)
                 Klicken(d.cbPlausiMeldeImp);
         });
