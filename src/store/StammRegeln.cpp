@@ -22,12 +22,14 @@ QString Text(Table &t, const char *feld) { return t.FieldByName(QLatin1String(fe
 
 void ClubsBeforeEdit(Table &c)
 {
+    StammAenderungPruefen(StammArt::Clubs, c);
     AlterClub = UpperCaseCp(Text(c, "Club"));
     AlteDSVNr = Text(c, "DSVNr");
 }
 
-void ClubsBeforeInsert(Table &)
+void ClubsBeforeInsert(Table &c)
 {
+    StammAenderungPruefen(StammArt::Clubs, c);
     AlterClub = QStringLiteral("XXXX");
     AlteDSVNr.clear();
     Oberflaeche().NeueZeileFokussieren(StammArt::Clubs);
@@ -69,12 +71,14 @@ void ClubsAfterPost(Table &)
 
 void BooteBeforeEdit(Table &b)
 {
+    StammAenderungPruefen(StammArt::Boote, b);
     AlterBoot = UpperCaseCp(Text(b, "Boot"));
     AlterYst = b.FieldByName(QStringLiteral("Yst")).AsInteger();
 }
 
-void BooteBeforeInsert(Table &)
+void BooteBeforeInsert(Table &b)
 {
+    StammAenderungPruefen(StammArt::Boote, b);
     AlterBoot = QStringLiteral("xxxxxx");
     Oberflaeche().NeueZeileFokussieren(StammArt::Boote);
 }
@@ -114,7 +118,11 @@ void BooteBeforePost(Table &b)
     });
 }
 
-void StammBeforeEdit(Table &s) { AlterFeldWert = UpperCaseCp(Text(s, "SNr")); }
+void StammBeforeEdit(Table &s)
+{
+    StammAenderungPruefen(StammArt::Segler, s);
+    AlterFeldWert = UpperCaseCp(Text(s, "SNr"));
+}
 
 void StammBeforePost(Table &s)
 {
@@ -140,6 +148,18 @@ void StammRegelnBinden()
     dm.Boote.BeforePost = r::BooteBeforePost;
     dm.Stamm.BeforeEdit = r::StammBeforeEdit;
     dm.Stamm.BeforePost = r::StammBeforePost;
+    // A file opened for reading only takes no new or deleted record either.
+    dm.Stamm.BeforeInsert = [](Table &s) { StammAenderungPruefen(StammArt::Segler, s); };
+    dm.Stamm.BeforeDelete = [](Table &s) { StammAenderungPruefen(StammArt::Segler, s); };
+    dm.Clubs.BeforeDelete = [](Table &c) { StammAenderungPruefen(StammArt::Clubs, c); };
+    dm.Boote.BeforeDelete = [](Table &b) { StammAenderungPruefen(StammArt::Boote, b); };
+    // The look-up views store the clubs and boat types added from the sailors page.
+    for (auto [t, art] : {std::pair{&dm.Cl, StammArt::Clubs}, std::pair{&dm.Bo, StammArt::Boote}}) {
+        auto pruefen = [art](Table &v) { StammAenderungPruefen(art, v); };
+        t->BeforeInsert = pruefen;
+        t->BeforeEdit = pruefen;
+        t->BeforeDelete = pruefen;
+    }
 }
 
 } // namespace tmk

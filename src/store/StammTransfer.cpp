@@ -8,6 +8,7 @@
 #include "store/Globals.h"
 #include "store/Oberflaeche.h"
 #include "store/SeglerSchluessel.h"
+#include "store/Stammdaten.h"
 
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -209,6 +210,8 @@ void StammInSegler()
 
 void MarkierteInStamm()
 {
+    if (!StammAenderungErlaubt(StammArt::Segler, DataModule2->Stamm))
+        return;
     Markierte("cxGridStaSe", DataModule2->SeSta, SeglerInStamm);
 }
 

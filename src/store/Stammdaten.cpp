@@ -140,6 +140,18 @@ void NachWertFiltern(Table &t, const QString &feld, const QString &wert)
     t.SetFiltered(true);
 }
 
+// A master file that may not be written (a read-only share, an installed program's folder) is
+// opened for reading: the system's reason is noted with the file, and every change is refused.
+struct Schreibschutz {
+    QString datei;
+    QString grund; // empty: the file may be written
+};
+Schreibschutz schutz[3];
+
+Schreibschutz &SchutzVon(StammArt art) { return schutz[int(art)]; }
+
+void SchutzMerken(StammArt art, const QString &datei, const QString &grund) { SchutzVon(art) = {datei, grund}; }
+
 // ---------------------------------------------------------------- club and boat-type databases
 
 // What distinguishes the club database from the boat-type database; the routines are the same.
@@ -226,13 +238,16 @@ void KopfMitDatei(const Datenbank &db)
     db.autoMeldung.clear();
 }
 
+// The primary index is declared, held in memory while the database is in use: opening a
+// database only to read it writes nothing, so one on a read-only share or in an installed
+// program's folder opens as any other.
 void IndexAnlegen(const Datenbank &db)
 {
     for (const IndexDef &d : db.haupt.GetIndexDefs())
         if (d.IsPrimary())
             return;
-    db.haupt.AddIndex(QString(), QString::fromLatin1(db.schluessel),
-                      IndexOption::Primary | IndexOption::CaseInsensitive);
+    db.haupt.DeclareIndex(QString(), QString::fromLatin1(db.schluessel),
+                          IndexOption::Primary | IndexOption::CaseInsensitive);
 }
 
 void IndexLoeschen(const Datenbank &db)
@@ -250,7 +265,13 @@ void IndexLoeschen(const Datenbank &db)
     }
     for (const IndexDef &d : vorhanden)
         if (d.IsPrimary() && d.Fields.compare(QString::fromLatin1(db.schluessel), Qt::CaseInsensitive) == 0) {
-            db.haupt.DeleteIndex(QString());
+            try {
+                db.haupt.DeleteIndex(QString());
+            } catch (const EDatabaseError &) {
+                // An index an earlier version wrote into a file that may not be written stays.
+                if (TableFile::WriteObstacle(pfad).isEmpty())
+                    throw;
+            }
             return;
         }
 }
@@ -284,6 +305,7 @@ void OeffnenUndPruefen(const Datenbank &db, bool automatisch)
     AnsichtenZuordnen({&db.haupt, &db.suche}, db.datei);
     IndexAnlegen(db);
     db.haupt.Open();
+    SchutzMerken(db.art, db.haupt.FilePath(), TableFile::WriteObstacle(db.datei));
     db.haupt.First();
     if (!FormatPasst(db.haupt, db.groesse1, db.groesse2)) {
         Fehlerbox(MsgKind::Error, QStringLiteral("Das Dateiformat von\n") + InAnfuehrung(db.datei) +
@@ -551,6 +573,19 @@ void StammFehlerbox(const QString &beim, const QString &datei, const QString &gr
 
 // ---------------------------------------------------------------- club and boat-type databases
 
+// A change of a master file opened for reading only is refused before it begins.
+bool AenderungErlaubt(StammArt art, const Table &t)
+{
+    const Schreibschutz &s = SchutzVon(art);
+    if (s.grund.isEmpty() || !t.Active() || !GleicheDatei(t.FilePath(), s.datei))
+        return true;
+    const char *wort = art == StammArt::Segler ? "Seglerstammdatei" : art == StammArt::Clubs ? "Clubsdatei" : "Bootedatei";
+    Fehlerbox(MsgKind::Warning, QStringLiteral("Die ") + QLatin1String(wort) + QLatin1Char('\n') + InAnfuehrung(s.datei) +
+                                    QStringLiteral("\nkann nur gelesen werden; Änderungen sind nicht möglich.\n\n") +
+                                    s.grund);
+    return false;
+}
+
 void ClNeu() { Neu(Clubs()); }
 void ClOeffnen() { Oeffnen(Clubs()); }
 void ClAutoOeffnen() { AutoOeffnen(Clubs()); }
@@ -750,6 +785,7 @@ void StaOeffnen()
                 nr = 753;
                 t.SetTableName(StammDatei);
                 t.Open();
+                SchutzMerken(StammArt::Segler, t.FilePath(), TableFile::WriteObstacle(StammDatei));
                 KopfSetzen(StammArt::Segler, kStammKopf + QStringLiteral("  -  [") + StammDatei + QLatin1Char(']'));
                 t.First();
                 if (!FormatPasst(t, 35, -1)) {
@@ -971,4 +1007,10 @@ void BoIndexAnlegen() { stammdaten_intern::BoIndexAnlegen(); }
 void BoIndexLoeschen() { stammdaten_intern::BoIndexLoeschen(); }
 void FilterBoot(const QString &boot) { stammdaten_intern::FilterBoot(boot); }
 void BoExport() { stammdaten_intern::BoExport(); }
+bool StammAenderungErlaubt(StammArt art, const Table &t) { return stammdaten_intern::AenderungErlaubt(art, t); }
+void StammAenderungPruefen(StammArt art, const Table &t)
+{
+    if (!StammAenderungErlaubt(art, t))
+        Abort();
+}
 } // namespace tmk

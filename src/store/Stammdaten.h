@@ -3,9 +3,10 @@
 // place: no working copy, no save step, no unsaved state.
 //
 // Invariants:
-//  - A club or boat-type database carries its primary index (ClubIndex, BootIndex) only while
-//    it is open; closing drops it again. Only an index on that very field is ever dropped, and
-//    never while another component has the file open, so a foreign table file keeps its own.
+//  - A club or boat-type database has its primary index (ClubIndex, BootIndex) only while it is
+//    open, declared in memory (nothing is written on opening); closing drops it again. Only an
+//    index on that very field is ever dropped, and never while another component has the file
+//    open, so a foreign table file keeps its own.
 //  - An opened file is accepted only when its first field definitions have the expected sizes
 //    (sailor master file 35; clubs 10 and 8; boat types 32 and 1); anything else is closed again.
 //  - Save as never copies a file onto itself (decided by the file's identity, not its name), and
@@ -25,6 +26,7 @@
 namespace tmk {
 
 class Table;
+enum class StammArt;
 
 // The field lists of the three files, in their order.
 FieldDefs StammFelder();
@@ -87,6 +89,13 @@ void BoIndexAnlegen();
 void BoIndexLoeschen();
 void FilterBoot(const QString &boot);
 void BoExport();
+
+// A master file that may not be written (a read-only folder or share, a write-protected file)
+// is opened for reading only. Before a change of a view on it: for such a file a box names it
+// with the system's reason and false comes back; the Pruefen form aborts the change silently
+// instead (the tables' before-edit, before-insert and before-delete rules).
+bool StammAenderungErlaubt(StammArt art, const Table &t);
+void StammAenderungPruefen(StammArt art, const Table &t);
 
 // The sample club and boat-type databases of the program ("Clubs-4_2014.db", "Boote-4_2014.db"
 // in the sample-data folder) copied into the ini folder, where a prepared ini folder's default

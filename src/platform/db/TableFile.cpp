@@ -1433,6 +1433,22 @@ void TableFile::AddIndexTo(const QString &path, const IndexDef &def, bool declar
     insert(db.h);
 }
 
+QString TableFile::WriteObstacle(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return SystemFehlerText(errno);
+    ::close(fd);
+    QByteArray probe = QFile::encodeName(QFileInfo(path).absolutePath() + QStringLiteral("/.tmk_probe_XXXXXX"));
+    const int pfd = ::mkstemp(probe.data());
+    if (pfd < 0)
+        return SystemFehlerText(errno);
+    ::close(pfd);
+    ::unlink(probe.constData());
+    return QString();
+}
+
 bool TableFile::HasDuplicateKeys(const IndexDef &pk)
 {
     IndexDefs saved = indexes_;

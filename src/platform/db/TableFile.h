@@ -120,6 +120,9 @@ public:
     // file is closed) until DeleteIndex names it or Create makes the file anew.
     static void DeclareIndex(const QString &path, const IndexDef &def);
     static void DeleteIndex(const QString &path, const QString &name);
+    // Why the file cannot be written, as the system says it in German; empty when it can: the
+    // file is opened in place for writing and a journal made beside it.
+    static QString WriteObstacle(const QString &path);
     // True while some cursor has the file open.
     static bool IsInUse(const QString &path);
     static QString NormalPath(const QString &path);

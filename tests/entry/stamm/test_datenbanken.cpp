@@ -5,10 +5,17 @@
 #include "entry/dialoge/MeldeImport.h"
 #include "store/Dateigruppe.h"
 #include "store/IniOrdner.h"
+#include "entry/LaufTestHilfe.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/PageControl.h"
 #include "store/SeglerNachschlagen.h"
+#include "support/TestSupport.h"
 #include "test_stamm_hilfe.h"
 
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -570,6 +577,132 @@ TEST_F(Beispiele, TheSamplesHaveTheStructureAndTheKeysTheProgramBuilds)
     EXPECT_TRUE(B().Active());
     ClSchliessen();
     BoSchliessen();
+}
+
+// Master data kept where the program may not write (a read-only share, an installed program's
+// folder, a write-protected file) open for reading, in their key order and without a word; a
+// change typed into their grids is refused with the file and the system's reason, and nothing is
+// ever written to them, opened, edited or closed.
+TEST_F(Datenbanken, MasterFilesThatMayNotBeWrittenOpenForReading)
+{
+    ASSERT_TRUE(tmtest::HauptfensterZeigen());
+    struct Fall {
+        const char *name;
+        bool ordnerGeschuetzt; // else the files themselves are write-protected
+        bool altIndex;         // the primary index an earlier session left in the file
+    };
+    const Fall faelle[] = {{"read-only folder", true, false},
+                           {"read-only folder, an index left in the files", true, true},
+                           {"write-protected files", false, false}};
+    int n = 0;
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString ordner = D(QStringLiteral("nurlesen%1").arg(++n));
+        QDir().mkpath(ordner);
+        const QString clubs = ordner + "/Clubs.db", boote = ordner + "/Boote.db", stamm = ordner + "/Stamm.db";
+        // Stored out of key order: the grids show them in it all the same.
+        ClubsAnlegen(clubs, {{ClubSchluessel("ZYC", 1), "ZYC", "B 002", "Zeuthener YC", ""},
+                             {ClubSchluessel("ABC", 1), "ABC", "B 001", "Club ABC", ""}});
+        Anlegen(boote, BooteFelder(),
+                {{BootSchluessel("Pirat", 1), "x", "Pirat", "113", "113", "", "", "", ""},
+                 {BootSchluessel("Laser", 1), "x", "Laser", "114", "114", "", "", "", ""}});
+        StammAnlegen(stamm, {"7", "3"});
+        if (f.altIndex) {
+            TableFile::AddIndex(clubs, IndexDef{"", "ClubIndex", IndexOption::Primary | IndexOption::CaseInsensitive});
+            TableFile::AddIndex(boote, IndexDef{"", "BootIndex", IndexOption::Primary | IndexOption::CaseInsensitive});
+        }
+        QMap<QString, QByteArray> vorher;
+        for (const QString &datei : {clubs, boote, stamm})
+            vorher[datei] = tmtest::ReadAll(datei);
+        const auto dateienSchuetzen = [&](bool an) {
+            for (const QString &datei : {clubs, boote, stamm})
+                QFile::setPermissions(datei, an ? QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+                                                : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                      QFile::ReadOther);
+        };
+        if (!f.ordnerGeschuetzt) {
+            dateienSchuetzen(true);
+        }
+        // Where the tests run as root, only a protected folder takes root's override away.
+        QDir().mkpath(D("sperre"));
+        tmtest::Schreibgeschuetzt schutz(f.ordnerGeschuetzt ? ordner : D("sperre"));
+        ASSERT_TRUE(schutz.Wirksam());
+        if (!f.ordnerGeschuetzt) {
+            QFile probe(clubs);
+            ASSERT_FALSE(probe.open(QIODevice::ReadWrite)) << "the files may not be written";
+        }
+
+        ClubsDatei = clubs;
+        BooteDatei = boote;
+        MainForm->ActFileNew->trigger(); // opens both databases named in the settings; a box fails
+        ASSERT_TRUE(C().Active());
+        ASSERT_TRUE(Cl().Active());
+        ASSERT_TRUE(B().Active());
+        EXPECT_EQ(KopfCl(), "   Club-Datenbank  -  [" + clubs + "]");
+        EXPECT_EQ(ClubNameSuchen("ZYC", "B 002"), "Zeuthener YC");
+        Dlg().QueueFile(stamm);
+        StaOeffnen();
+        ASSERT_TRUE(DataModule2->Stamm.Active());
+        EXPECT_EQ(DataModule2->Stamm.RecordCount(), 2);
+
+        struct Gitter {
+            QWidget *seite;
+            DbGrid *gitter;
+            QToolButton *editieren;
+            const char *spalte;
+            QString datei;
+            const char *wort;
+            const char *erster; // the first row's value in that column, in key order
+        };
+        const Gitter gitter[] = {
+            {FormA->TSheetClubs, FormA->cxGridCl, FormA->TBtnClEdit, "tvGridClClubName", clubs, "Clubsdatei", "Club ABC"},
+            {FormA->TSheetBoote, FormA->cxGridBo, FormA->TBtnBoEdit, "tvGridBoBoot", boote, "Bootedatei", "Laser"},
+            {FormA->TSheetStammdaten, FormA->cxGridStamm, FormA->TBtnStaEdit, "tvGridStammSNr", stamm,
+             "Seglerstammdatei", nullptr},
+        };
+        for (const Gitter &g : gitter) {
+            SCOPED_TRACE(g.wort);
+            PageControl &pc = *FormA->PageControl1;
+            QApplication::processEvents();
+            QTest::mouseClick(pc.tabBar(), Qt::LeftButton, {}, pc.tabBar()->tabRect(pc.indexOf(g.seite)).center());
+            ASSERT_EQ(pc.ActivePage(), g.seite);
+            if (!g.editieren->isChecked())
+                QTest::mouseClick(g.editieren, Qt::LeftButton);
+            DbGrid &grid = *g.gitter;
+            ASSERT_TRUE(grid.Editing());
+            DbGridColumn *spalte = grid.ColumnByName(QLatin1String(g.spalte));
+            if (g.erster) {
+                EXPECT_EQ(grid.CellText(0, spalte), g.erster);
+            }
+            const QModelIndex zelle = grid.GridModel()->index(0, spalte->LogicalIndex());
+            grid.scrollTo(zelle);
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(zelle).center());
+            QApplication::processEvents();
+            ExpectedBox box;
+            box.Text = "Die " + QString::fromLatin1(g.wort) + "\n\"" + g.datei +
+                       "\"\nkann nur gelesen werden; Änderungen sind nicht möglich.\n\n" +
+                       "Der Zugriff wurde verweigert: keine Berechtigung. (Permission denied)";
+            box.Kind = MsgKind::Warning;
+            Dlg().Expect(box);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
+            QApplication::processEvents();
+            EXPECT_EQ(Dlg().Queued(), 0) << "the change was refused with the box";
+            EXPECT_FALSE(grid.DataSet()->Editing());
+        }
+
+        // Closed as the program's end closes them, and never written.
+        MainForm->ActFileClose->trigger();
+        StaSchliessen();
+        BoSchliessen();
+        ClSchliessen();
+        EXPECT_FALSE(C().Active());
+        for (const QString &datei : {clubs, boote, stamm})
+            EXPECT_EQ(tmtest::ReadAll(datei), vorher[datei]) << datei.toStdString();
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files), QStringList({"Boote.db", "Clubs.db", "Stamm.db"}));
+        if (!f.ordnerGeschuetzt) {
+            dateienSchuetzen(false);
+        }
+    }
 }
 
 } // namespace

@@ -794,3 +794,47 @@ TEST(AllViewsHeld, EveryViewOfTheFileHearsOfAManyRecordWriteOnceAtItsEnd)
     gridSrc.RemoveLink(&gridLink);
     classSrc.RemoveLink(&classLink);
 }
+
+// A file in a folder that may not be written: the file says why it cannot be written; it opens
+// to read, an index declared for it orders and keys its records for every cursor, and nothing is
+// written into it or beside it, opened, declared, dropped or closed.
+TEST(TableFile, AFileThatMayNotBeWrittenOpensWithADeclaredIndex)
+{
+    tmtest::TempDir dir;
+    const QString ordner = dir.path() + "/gesperrt";
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    CreateBoats(ordner);
+    {
+        auto t = OpenBoats(ordner);
+        for (const char *k : {"C", "a", "B"})
+            AddBoat(*t, k, "1");
+        t->Close();
+        t->DeleteIndex(""); // as a closed master file lies on the disk: without its primary index
+    }
+    const QString datei = ordner + "/boats.db";
+    EXPECT_EQ(TableFile::WriteObstacle(datei), "");
+    EXPECT_EQ(TableFile::WriteObstacle(ordner + "/fehlt.db"), SystemFehlerText(ENOENT));
+    const QByteArray vorher = tmtest::ReadAll(datei);
+    tmtest::Schreibgeschuetzt schutz(ordner);
+    if (!schutz.Wirksam())
+        GTEST_SKIP() << "this system lets the tests write into a folder without write permission";
+    EXPECT_EQ(TableFile::WriteObstacle(datei), SystemFehlerText(EACCES));
+
+    Table t("Boats");
+    t.SetDatabaseName(ordner);
+    t.SetTableName("boats.db");
+    EXPECT_THROW(t.AddIndex("", "SSNr", IndexOption::Primary | IndexOption::CaseInsensitive), EDatabaseError)
+        << "the file cannot take it";
+    t.DeclareIndex("", "SSNr", IndexOption::Primary | IndexOption::CaseInsensitive);
+    t.Open();
+    EXPECT_EQ(Column(t, "SSNr"), (QStringList{"a", "B", "C"}));
+    auto zweiter = OpenBoats(ordner, "Zweiter");
+    EXPECT_TRUE(zweiter->FindKey({QStringLiteral("c")}));
+    EXPECT_EQ(zweiter->FieldByName("SSNr").AsString(), "C");
+    zweiter->Close();
+    t.Close();
+    t.DeleteIndex("");
+    EXPECT_EQ(t.GetIndexDefs().size(), 2u);
+    EXPECT_EQ(tmtest::ReadAll(datei), vorher);
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{"boats.db"});
+}
