@@ -351,3 +351,33 @@ TEST_F(StammTransfer, ThePageAfterCopiesEachWayShowsItsControlsWholeAndApart)
     EXPECT_EQ(Darstellungsfehler(FormA->TSheetStammdaten), QStringList{});
     BildSpeichern(MainForm, "stammdaten_transfer");
 }
+
+// A master file that may only be read (a read-only share) takes no sailor: one box says so with
+// the system's reason, however many rows are marked, and the file stays as it was.
+TEST_F(StammTransfer, AMasterFileThatMayOnlyBeReadTakesNoSailor)
+{
+    const QString ordner = dir_.file("nurlesen");
+    QDir().mkpath(ordner);
+    const QString datei = ordner + "/Stamm.db";
+    Stamm("Weber", "Eva", "GER", "9");
+    StaSchliessen();
+    ASSERT_TRUE(QFile::copy(dir_.file("Stamm.db"), datei));
+    const QByteArray vorher = ReadAll(datei);
+    Boot("00         7GER&&&0000", "Müller", "Hans");
+    Boot("00         9GER&&&0000", "Weber", "Eva", {{"YachtName", "Seeadler"}});
+    Schreibgeschuetzt schutz(ordner);
+    ASSERT_TRUE(schutz.Wirksam());
+    Dlg().QueueFile(datei);
+    StaOeffnen();
+    ASSERT_TRUE(DataModule2->Stamm.Active());
+    Seite();
+    Dlg().ExpectBox("Die Seglerstammdatei\n\"" + datei +
+                    "\"\nkann nur gelesen werden; Änderungen sind nicht möglich.\n\nDer Zugriff wurde verweigert: "
+                    "keine Berechtigung. (Permission denied)");
+    InDenStamm({"7", "9"});
+    EXPECT_EQ(Dlg().Queued(), 0);
+    EXPECT_EQ(DataModule2->Stamm.RecordCount(), 1);
+    EXPECT_FALSE(DataModule2->Stamm.Editing());
+    StaSchliessen();
+    EXPECT_EQ(ReadAll(datei), vorher);
+}
