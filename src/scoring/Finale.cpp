@@ -5,9 +5,11 @@
 #include "scoring/WertRundgang.h"
 #include "scoring/WertungOberflaeche.h"
 #include "store/DataMod.h"
+#include "store/Filter.h"
 #include "store/Globals.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace tmk {
 
@@ -179,6 +181,15 @@ int KlasseVon(const Field &f) { return f.IsNull() ? 0 : std::max(TextZahl(f.AsSt
 
 QString KlassenText(int kl) { return kl > 0 ? QString::number(kl) : QString(); }
 
+// Marks the classes the boat's fields that an assignment changes name: a class a boat leaves
+// or joins counts its boats again afterwards.
+void KlassenMerken(Table &t, std::bitset<16> &klassen)
+{
+    for (const char *feld : {"PKl", "SK1", "SK2"})
+        if (const int kl = KlasseVon(t.FieldByName(QLatin1String(feld))); kl <= 15)
+            klassen.set(size_t(kl));
+}
+
 } // namespace
 
 std::vector<Bookmark> FinalReihenfolge(const std::function<bool(int)> &klasse)
@@ -221,6 +232,7 @@ void FinalPlaetzeUebernehmen()
     const int quali = m.QualiPKl;
     const std::vector<Bookmark> folge =
         QualiKlasseMoeglich(quali) ? FinalReihenfolge([quali](int kl) { return kl == quali; }) : std::vector<Bookmark>{};
+    std::bitset<16> geaendert;
     {
         WertRundgang rund(t, DataModule2->SeglerViews());
         rund.PrimaryUnfiltered();
@@ -231,6 +243,7 @@ void FinalPlaetzeUebernehmen()
         for (Bookmark b : folge) {
             t.GotoBookmark(b);
             const bool gerankt = !rang.IsNull() && rang.AsInteger() > 0;
+            KlassenMerken(t, geaendert);
             t.Edit();
             if (gerankt && imFinale < m.FinalBoote) {
                 ++imFinale;
@@ -246,8 +259,10 @@ void FinalPlaetzeUebernehmen()
             }
             t.FieldByName(QStringLiteral("SK1")).SetAsString(KlassenText(m.GesamtSKl));
             t.Post();
+            KlassenMerken(t, geaendert);
         }
     }
+    KlassenSeglerZaehlen(geaendert);
     FinalWfSetzen();
 }
 
@@ -287,18 +302,24 @@ void FinalZuordnungLoeschen(const TMOFParameter &plan)
         const std::vector<Bookmark> boote = FinalReihenfolge([&geplant](int kl) {
             return std::find(geplant.begin(), geplant.end(), kl) != geplant.end();
         });
-        WertRundgang rund(t, DataModule2->SeglerViews());
-        rund.PrimaryUnfiltered();
-        for (Bookmark b : boote) {
-            t.GotoBookmark(b);
-            t.Edit();
-            t.FieldByName(QStringLiteral("PKl")).SetAsString(quali);
-            t.FieldByName(QStringLiteral("SK1")).SetAsString(QString());
-            if (m.FlottMehrere)
-                t.FieldByName(QStringLiteral("SK2")).SetAsString(QString());
-            t.Post();
+        std::bitset<16> geaendert;
+        {
+            WertRundgang rund(t, DataModule2->SeglerViews());
+            rund.PrimaryUnfiltered();
+            for (Bookmark b : boote) {
+                t.GotoBookmark(b);
+                KlassenMerken(t, geaendert);
+                t.Edit();
+                t.FieldByName(QStringLiteral("PKl")).SetAsString(quali);
+                t.FieldByName(QStringLiteral("SK1")).SetAsString(QString());
+                if (m.FlottMehrere)
+                    t.FieldByName(QStringLiteral("SK2")).SetAsString(QString());
+                t.Post();
+                KlassenMerken(t, geaendert);
+            }
         }
         m.FlottMehrere = false;
+        KlassenSeglerZaehlen(geaendert);
     }
     m.FinalParam = false;
     m.FinalWfGewertet = false;

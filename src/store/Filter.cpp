@@ -168,6 +168,11 @@ bool KlasseHatSegler(int n)
 
 void KlassenSeglerZaehlen(Zaehlen wann)
 {
+    KlassenSeglerZaehlen(std::bitset<16>().set(), wann);
+}
+
+void KlassenSeglerZaehlen(const std::bitset<16> &nur, Zaehlen wann)
+{
     TDataModule2 &dm = *DataModule2;
     if (dm.Seg.Active()) {
         if (dm.Segler.Editing())
@@ -214,7 +219,7 @@ void KlassenSeglerZaehlen(Zaehlen wann)
     dm.Klassen.First();
     while (!dm.Klassen.Eof()) {
         int kl = dm.Klassen.FieldByName("KlNr").AsInteger();
-        if (kl >= 0 && kl <= 15) {
+        if (kl >= 0 && kl <= 15 && nur.test(size_t(kl))) {
             dm.Klassen.Edit();
             dm.Klassen.FieldByName("Anz_Segler").SetAsInteger(anzahl[size_t(kl)]);
             Klasse[size_t(kl)].Anz_Segler = int16_t(anzahl[size_t(kl)]);

@@ -5,6 +5,8 @@
 #include "platform/db/Table.h"
 #include "platform/db/TableWalk.h"
 
+#include <bitset>
+
 namespace tmk {
 
 void FilterSegKlasse(int n);
@@ -27,6 +29,9 @@ void SegPosten();
 enum class Zaehlen { NurUngespeichert, AuchGespeichert };
 // Recounts the boats of every class (Anz_Segler of Klassen and of the Klasse entries).
 void KlassenSeglerZaehlen(Zaehlen wann = Zaehlen::NurUngespeichert);
+// The same for the classes marked in nur (by number, 0 to 15) only: a routine that moves boats
+// between some classes counts those, and the other classes' records stay as they are.
+void KlassenSeglerZaehlen(const std::bitset<16> &nur, Zaehlen wann = Zaehlen::NurUngespeichert);
 // True when no crew record holds anything besides its key (also when Crew is closed).
 bool CrewLeer();
 // Deletes all results of the boat with this key.

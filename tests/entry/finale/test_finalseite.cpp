@@ -663,6 +663,39 @@ protected:
         return m;
     }
     static QString Q(int i) { return QStringLiteral("Q%1").arg(i, 2, 10, QLatin1Char('0')); }
+    // On the page "Finale": the planning box checked and answered, the championship's final
+    // typed in (race 8, final class 7, fleets 8 and 9 with their class 10, overall class 11) and
+    // taken over, as a user does it.
+    void FinaleUebernehmen()
+    {
+        TFormA &f = *FormA;
+        QTabBar *reiter = f.PageControl1->tabBar();
+        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(f.PageControl1->indexOf(f.TSheetMO_F)).center());
+        ASSERT_EQ(f.PageControl1->ActivePage(), f.TSheetMO_F);
+        Dlg().Expect({MrYes, kPlanung, {}, MsgKind::Confirmation, MsgButtons::YesCancel});
+        QTest::mouseClick(f.CbFinalParam, Qt::LeftButton, {}, QPoint(8, f.CbFinalParam->height() / 2));
+        ASSERT_TRUE(f.CbFinalParam->isChecked());
+        FeldTippen(f.SpinEdFinalWF, 8);
+        FeldTippen(f.SpinEdFinalPKl, 7);
+        FeldTippen(f.SpinEdFlottGrup, 2);
+        FeldTippen(f.SpinEdFlott1PKl, 8);
+        FeldTippen(f.SpinEdFlott2PKl, 9);
+        FeldTippen(f.SpinEdFlottenSKl, 10);
+        FeldTippen(f.SpinEdGesamtSKl, 11);
+        ASSERT_TRUE(f.BtnFinalUebernehmen->isEnabled());
+        QTest::mouseClick(f.BtnFinalUebernehmen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(MOFParameter.FinalParam);
+    }
+    // The boat counts of the championship's classes 6 to 11, as the classes file and the class
+    // table hold them.
+    static QStringList Zahlen()
+    {
+        QStringList z;
+        for (int kl = 6; kl <= 11; ++kl)
+            z << KlText(kl, "Anz_Segler") + "/" + QString::number(Klasse[size_t(kl)].Anz_Segler);
+        return z;
+    }
     // Types a number into a field of the page as a user does: a click into it, its text selected
     // with Ctrl+A, the number, Tab.
     static void FeldTippen(SpinEdit *s, int wert)
@@ -739,4 +772,55 @@ TEST_F(FinalGemischt, PlanningAndUndoingTouchOnlyTheChampionship)
     Dlg().Expect({MrYes, kPlanung, {}, MsgKind::Confirmation, MsgButtons::YesCancel});
     QTest::mouseClick(f.CbFinalParam, Qt::LeftButton, {}, QPoint(8, f.CbFinalParam->height() / 2));
     EXPECT_EQ(MOFParameter.QualiPKl, 6);
+}
+
+// The classes count their boats as the final's assignment leaves them, and again when it is
+// undone: a rank typed into the final class right after the take-over is taken without the
+// question about a rank above the class's size. The other classes keep their records as they
+// were, their counts included.
+TEST_F(FinalGemischt, TheChampionshipsClassesCountTheirBoatsAsAssigned)
+{
+    Aufbauen();
+    ASSERT_TRUE(HauptfensterZeigen());
+    TFormA &f = *FormA;
+    const QMap<QString, QString> vorher = Andere();
+    FinaleUebernehmen();
+    EXPECT_EQ(Zahlen(), (QStringList{"0/0", "10/10", "2/2", "2/2", "4/4", "14/14"}));
+    EXPECT_EQ(Andere(), vorher);
+
+    // "Ergebnisse", the final class, the final race: the best boat sailed first.
+    QTabBar *reiter = f.PageControl1->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(f.PageControl1->indexOf(f.TSheetErgebnisse)).center());
+    ASSERT_EQ(f.PageControl1->ActivePage(), f.TSheetErgebnisse);
+    for (auto [edit, text] : {std::pair{f.EdEKlNr, "7"}, std::pair{f.EdEWfNr, "8"}}) {
+        QApplication::processEvents();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    Table &seg = DataModule2->Seg;
+    ASSERT_EQ(seg.RecordCount(), 10);
+    ASSERT_TRUE(seg.Locate("SSNr", SSNr(Q(14))));
+    QApplication::processEvents();
+    QTest::mouseClick(f.EdERang, Qt::LeftButton);
+    QTest::keyClicks(f.EdERang, "1");
+    f.DBNavE->Button(NavButton::Post)->click(); // a box asking about the rank fails the test
+    QApplication::processEvents();
+    EXPECT_FALSE(seg.Editing());
+    EXPECT_EQ(ErgText(Q(14), 8, "GesegRang"), "1");
+
+    // Undone, the boats count in the qualification class again.
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(f.PageControl1->indexOf(f.TSheetMO_F)).center());
+    Dlg().Expect({MrYes,
+                  QStringLiteral("Die nächste Wettfahrt ist als Finale geplant!\rMöchten Sie die Planung des Finales "
+                                 "ändern oder rückgängig machen?"),
+                  {}, MsgKind::Confirmation, MsgButtons::YesNo});
+    QTest::mouseClick(f.BtnFinalAbbr, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(MOFParameter.FinalParam);
+    EXPECT_EQ(Zahlen(), (QStringList{"14/14", "0/0", "0/0", "0/0", "0/0", "0/0"}));
+    // (The results page numbered every boat's row on the way; the classes are what counts here.)
+    for (int kl = 1; kl <= 5; ++kl)
+        EXPECT_EQ(Andere().value("Klasse " + QString::number(kl)), vorher.value("Klasse " + QString::number(kl))) << kl;
 }
