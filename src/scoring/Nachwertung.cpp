@@ -219,10 +219,21 @@ void SekUeberPrimaerLaden(int sek)
     prim.Q_Fakt = s.Q_Fakt;
 }
 
+bool KlasseBeiseite(const QString &savePkl)
+{
+    const QString wert = savePkl.trimmed();
+    if (wert == OhneEigeneKlasse)
+        return true;
+    bool ok = false;
+    const int kl = wert.toInt(&ok);
+    return ok && GueltigeKlasse(kl) && Klasse[size_t(kl)].GR_Wert;
+}
+
 namespace {
 
 // Every boat that result entry put into the group class it sailed an earlier race in gets its
-// own group class back (SavePKl names a class with group scoring); the others are left alone.
+// own group class back (SavePKl names a class with group scoring), or none when it had none; the
+// others are left alone.
 void EigeneGruppenZurueck()
 {
     if (DataModule2 == nullptr || !DataModule2->Seg.Active())
@@ -235,12 +246,11 @@ void EigeneGruppenZurueck()
     Field &pkl = seg.FieldByName(QStringLiteral("PKl"));
     Field &save = seg.FieldByName(QStringLiteral("SavePKl"));
     for (seg.First(); !seg.Eof(); seg.Next()) {
-        bool ok = false;
-        const int kl = save.AsString().trimmed().toInt(&ok);
-        if (!ok || !GueltigeKlasse(kl) || !Klasse[size_t(kl)].GR_Wert)
+        const QString eigene = save.AsString().trimmed();
+        if (!KlasseBeiseite(eigene))
             continue;
         seg.Edit();
-        pkl.SetAsString(save.AsString().trimmed());
+        pkl.SetAsString(eigene == OhneEigeneKlasse ? QString() : eigene);
         save.SetAsString(QString());
         seg.Post();
     }

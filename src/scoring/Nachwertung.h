@@ -8,6 +8,7 @@
 // as the outer one had it): the scoring run then neither marks the regatta as modified nor fills
 // the result grid, and the tables' events leave the unsaved-data state alone.
 #pragma once
+#include <QString>
 
 namespace tmk {
 
@@ -38,5 +39,12 @@ void SekUeberPrimaerLaden(int sek);
 // in every class chosen for result entry, in the split it was sailed in; then every boat gets its
 // own group class back (SavePKl), result entry loses its class and race, and a box says so.
 void GruppenWfNachwerten();
+
+// SavePKl of a boat that result entry put into the group it sailed an earlier race in while it
+// had no class of its own (the groups were reset since): the split's end leaves it without one.
+inline const QString OhneEigeneKlasse = QStringLiteral("0");
+// Whether a boat's SavePKl holds the class result entry put aside for the split's end to give
+// back: a class with group scoring, or none (OhneEigeneKlasse).
+bool KlasseBeiseite(const QString &savePkl);
 
 } // namespace tmk

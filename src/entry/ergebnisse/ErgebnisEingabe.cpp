@@ -414,6 +414,12 @@ void ErgebnisseUebernehmen()
                 QString neuRg, neuStart, neuStop, neuGeseg, neuDnf, neuWg, neuPkl = pkl.AsString(),
                                                                             neuSave = savePkl.AsString();
                 int neuZfp = 0;
+                // What the split's end gives the boat back: the class put aside when an earlier
+                // load of this race (the end of finishing order loads it again) already put the
+                // boat into a group, else its own class, or the mark of none.
+                const bool beiseite = KlasseBeiseite(neuSave);
+                const QString eigeneKl = beiseite ? neuSave.trimmed() : pkl.AsString().trimmed();
+                const QString zurueck = beiseite || !eigeneKl.isEmpty() ? eigeneKl : OhneEigeneKlasse;
                 const auto it = rennen.constFind(ssnr.AsString().toUpper());
                 if (it != rennen.constEnd()) {
                     ErgKlNr = KlassenIndex(GrupNachwertungFaellig ? it->pklGr : pkl.AsString());
@@ -422,7 +428,7 @@ void ErgebnisseUebernehmen()
                         if (kl.ErgWahl) {
                             // The boat is entered in the class of its group for this race.
                             if (kl.GR_Wert && GrupNachwertungFaellig) {
-                                neuSave = pkl.AsString();
+                                neuSave = zurueck;
                                 neuPkl = it->pklGr;
                             }
                             neuRg = it->rang;
@@ -440,9 +446,9 @@ void ErgebnisseUebernehmen()
                             // Sailed in another group's class: it is in that class for this race
                             // too, outside this entry. Only a boat whose own class is a group
                             // class moves, since only such a class is given back afterwards.
-                            const int eigene = KlassenIndex(pkl.AsString());
+                            const int eigene = KlassenIndex(eigeneKl);
                             if (eigene > 0 && Klasse[size_t(eigene)].GR_Wert) {
-                                neuSave = pkl.AsString();
+                                neuSave = zurueck;
                                 neuPkl = it->pklGr;
                             }
                         }

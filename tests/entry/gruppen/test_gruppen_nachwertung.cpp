@@ -3,6 +3,7 @@
 // split, also when that scoring fails.
 #include "entry/ErgTestHilfe.h"
 
+#include "entry/ergebnisse/ZieleinlaufFenster.h"
 #include "scoring/Nachwertung.h"
 
 #include <array>
@@ -153,6 +154,42 @@ TEST_F(GruppenNachwertung, AFailedScoringStillRestoresTheCurrentSplit)
     EXPECT_FALSE(NachwertungAktiv);
     EXPECT_EQ(F().EdEWfNr->text(), "");
     EXPECT_EQ(tmk::Klasse[1].Anz_Strei, 1);
+}
+
+// Every boat gets back exactly the class it had: E, without a class of its own now (the groups
+// were reset since), sailed race 1 in group 1 and is listed there, and is without a class again
+// afterwards; entering in finishing order, whose end loads the race once more, does not make the
+// groups the boats were put into their own.
+TEST_F(GruppenNachwertung, EveryBoatGetsBackExactlyTheClassItHad)
+{
+    Aufbauen();
+    const QString e = Boot("5", 1);
+    SeglerSetzen(e, {{"PKl", ""}});
+    Ergebnis(e, 1, {{"GesegRang", "3"}, {"PKlGr", "1"}});
+    KlassenSeglerZaehlen();
+    RennenDerAltenEinteilung();
+    EXPECT_EQ(Seg().RecordCount(), 3) << "A, B and E sailed race 1 in group 1";
+    EXPECT_EQ(SegWert(e, "PKl"), "1");
+    EXPECT_EQ(tmk::Klasse[1].Anz_Segler, 3);
+
+    QTest::mouseClick(F().TBtnErgZE, Qt::LeftButton);
+    Warten();
+    ASSERT_TRUE(SeglerWahlZE->isVisible());
+    QTest::mouseClick(SeglerWahlZE->BtnZEEnde, Qt::LeftButton);
+    Warten();
+    EXPECT_EQ(Seg().RecordCount(), 3);
+    EXPECT_EQ(PKl(), (QStringList{"1", "1", "2", "2"}));
+
+    Dlg().Expect({MrOk, kWiederHergestellt, {}, MsgKind::Information, MsgButtons::Ok});
+    SeiteVerlassen();
+    EXPECT_EQ(PKl(), (QStringList{"2", "1", "1", "2"}));
+    EXPECT_EQ(SegWert(e, "PKl"), "") << "without a class, as before";
+    for (const QString &k : {a, b, c, d, e})
+        EXPECT_EQ(SegWert(k, "SavePKl"), "") << k.toStdString();
+    EXPECT_EQ(SegWert(z, "PKl"), "5");
+    EXPECT_EQ(SegWert(z, "SavePKl"), "5");
+    EXPECT_EQ(tmk::Klasse[1].Anz_Segler, 2);
+    EXPECT_EQ(tmk::Klasse[2].Anz_Segler, 2);
 }
 
 // ---------------------------------------------------------------- the counts of the classes
