@@ -5,6 +5,7 @@
 #include "store/Sprachtexte.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/TabbedListBox.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "entry/formular/Einstellungen.h"
@@ -73,9 +74,10 @@ void TFormA::BuildPages()
     DruckSeiteAufbauen(TSheetDrucken);
     StammSeitenAufbauen(TSheetStammdaten, TSheetClubs, TSheetBoote);
 
-    // Enter moves on like Tab; the grids and the search list keep it, memos get their new line.
+    // Enter moves on like Tab, also out of a grid; the grids that keep it (the pages set them up)
+    // and the search list get it, memos their new line. A pick list beside an edit swallows it.
     EnterFilter = new EnterAsTab(this);
-    EnterFilter->ExceptClass<QAbstractItemView>();
+    EnterFilter->ExceptClass<TabbedListBox>();
     EnterFilter->PassThroughClass<QPlainTextEdit>();
     EnterFilter->PassThrough(LBoxSuchSNr);
 }

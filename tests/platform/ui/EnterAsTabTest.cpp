@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace tmk;
@@ -159,4 +160,39 @@ TEST(EnterAsTab, LastControlWrapsToTheFirst)
     f.last->setFocus();
     QTest::keyClick(f.last, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.e1);
+}
+
+// In a grid, Enter moves on from the grid as Tab moves out of it from the form (not to the next
+// cell); an open cell editor gives its value to the cell first.
+TEST(EnterAsTab, FromAGridAndItsCellEditorTheFocusMovesPastTheGrid)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *vorher = new QLineEdit(&window);
+    auto *gitter = new QTableWidget(2, 2, &window);
+    auto *danach = new QLineEdit(&window);
+    for (QWidget *w : std::initializer_list<QWidget *>{vorher, gitter, danach})
+        layout->addWidget(w);
+    new EnterAsTab(&window);
+    ASSERT_TRUE(tmtest::ShowActive(window));
+
+    gitter->setFocus();
+    gitter->setCurrentCell(0, 0);
+    QTest::keyClick(gitter, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), danach);
+
+    gitter->setItem(1, 0, new QTableWidgetItem);
+    gitter->setFocus();
+    gitter->setCurrentCell(1, 0);
+    gitter->editItem(gitter->item(1, 0));
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_NE(editor, gitter);
+    ASSERT_TRUE(gitter->isAncestorOf(editor));
+    QTest::keyClicks(editor, QStringLiteral("Seeadler"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), danach);
+    EXPECT_EQ(gitter->item(1, 0)->text(), QStringLiteral("Seeadler"));
+    EXPECT_EQ(gitter->currentRow(), 1) << "not moved to another cell";
+    EXPECT_EQ(gitter->currentColumn(), 0);
 }
