@@ -663,18 +663,37 @@ protected:
         return m;
     }
     static QString Q(int i) { return QStringLiteral("Q%1").arg(i, 2, 10, QLatin1Char('0')); }
-    // On the page "Finale": the planning box checked and answered, the championship's final
-    // typed in (race 8, final class 7, fleets 8 and 9 with their class 10, overall class 11) and
-    // taken over, as a user does it.
-    void FinaleUebernehmen()
+    // Clicks the tab of a page, as the user changes pages.
+    static void Reiter(QWidget *seite)
+    {
+        PageControl &pc = *FormA->PageControl1;
+        QApplication::processEvents();
+        QTest::mouseClick(pc.tabBar(), Qt::LeftButton, {}, pc.tabBar()->tabRect(pc.indexOf(seite)).center());
+        ASSERT_EQ(pc.ActivePage(), seite);
+    }
+    // The planning box clicked and its question answered with Yes.
+    void PlanenGeklickt()
     {
         TFormA &f = *FormA;
-        QTabBar *reiter = f.PageControl1->tabBar();
-        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(f.PageControl1->indexOf(f.TSheetMO_F)).center());
-        ASSERT_EQ(f.PageControl1->ActivePage(), f.TSheetMO_F);
         Dlg().Expect({MrYes, kPlanung, {}, MsgKind::Confirmation, MsgButtons::YesCancel});
         QTest::mouseClick(f.CbFinalParam, Qt::LeftButton, {}, QPoint(8, f.CbFinalParam->height() / 2));
         ASSERT_TRUE(f.CbFinalParam->isChecked());
+    }
+    // "Zurücksetzen" clicked and its question answered with Yes.
+    void Zuruecksetzen()
+    {
+        Dlg().Expect({MrYes,
+                      QStringLiteral("Die nächste Wettfahrt ist als Finale geplant!\rMöchten Sie die Planung des "
+                                     "Finales ändern oder rückgängig machen?"),
+                      {}, MsgKind::Confirmation, MsgButtons::YesNo});
+        QTest::mouseClick(FormA->BtnFinalAbbr, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The championship's final typed in (race 8, final class 7, fleets 8 and 9 with their class
+    // 10, overall class 11) and taken over, as a user does it.
+    static void FinaleUebernehmen()
+    {
+        TFormA &f = *FormA;
         FeldTippen(f.SpinEdFinalWF, 8);
         FeldTippen(f.SpinEdFinalPKl, 7);
         FeldTippen(f.SpinEdFlottGrup, 2);
@@ -717,27 +736,13 @@ TEST_F(FinalGemischt, PlanningAndUndoingTouchOnlyTheChampionship)
     Aufbauen();
     ASSERT_TRUE(HauptfensterZeigen());
     TFormA &f = *FormA;
-    QTabBar *reiter = f.PageControl1->tabBar();
-    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(f.PageControl1->indexOf(f.TSheetMO_F)).center());
-    ASSERT_EQ(f.PageControl1->ActivePage(), f.TSheetMO_F);
+    Reiter(f.TSheetMO_F);
     const QMap<QString, QString> vorher = Andere();
     ASSERT_EQ(vorher.size(), 9 + 5);
 
-    Dlg().Expect({MrYes, kPlanung, {}, MsgKind::Confirmation, MsgButtons::YesCancel});
-    QTest::mouseClick(f.CbFinalParam, Qt::LeftButton, {}, QPoint(8, f.CbFinalParam->height() / 2));
-    ASSERT_TRUE(f.CbFinalParam->isChecked());
+    PlanenGeklickt();
     EXPECT_EQ(MOFParameter.QualiPKl, 6) << "the championship's class, not the class of boat L1";
-    FeldTippen(f.SpinEdFinalWF, 8);
-    FeldTippen(f.SpinEdFinalPKl, 7);
-    FeldTippen(f.SpinEdFlottGrup, 2);
-    FeldTippen(f.SpinEdFlott1PKl, 8);
-    FeldTippen(f.SpinEdFlott2PKl, 9);
-    FeldTippen(f.SpinEdFlottenSKl, 10);
-    FeldTippen(f.SpinEdGesamtSKl, 11);
-    ASSERT_TRUE(f.BtnFinalUebernehmen->isEnabled());
-    QTest::mouseClick(f.BtnFinalUebernehmen, Qt::LeftButton);
-    QApplication::processEvents();
-    ASSERT_TRUE(MOFParameter.FinalParam);
+    FinaleUebernehmen();
 
     // The ten best of the championship sail the final, the others the two fleets.
     QStringList pkl;
@@ -754,12 +759,7 @@ TEST_F(FinalGemischt, PlanningAndUndoingTouchOnlyTheChampionship)
     EXPECT_EQ(Andere(), vorher) << "the other classes and their boats stay as they were";
 
     // "Zurücksetzen": the championship's boats are back in the qualification class.
-    Dlg().Expect({MrYes,
-                  QStringLiteral("Die nächste Wettfahrt ist als Finale geplant!\rMöchten Sie die Planung des Finales "
-                                 "ändern oder rückgängig machen?"),
-                  {}, MsgKind::Confirmation, MsgButtons::YesNo});
-    QTest::mouseClick(f.BtnFinalAbbr, Qt::LeftButton);
-    QApplication::processEvents();
+    Zuruecksetzen();
     EXPECT_FALSE(MOFParameter.FinalParam);
     for (int i = 1; i <= 14; ++i) {
         EXPECT_EQ(SegText(Q(i), "PKl"), "6") << i;
@@ -769,8 +769,7 @@ TEST_F(FinalGemischt, PlanningAndUndoingTouchOnlyTheChampionship)
     EXPECT_EQ(Andere(), vorher) << "the other classes and their boats stay as they were";
 
     // Planned again, the same boats go to the same classes.
-    Dlg().Expect({MrYes, kPlanung, {}, MsgKind::Confirmation, MsgButtons::YesCancel});
-    QTest::mouseClick(f.CbFinalParam, Qt::LeftButton, {}, QPoint(8, f.CbFinalParam->height() / 2));
+    PlanenGeklickt();
     EXPECT_EQ(MOFParameter.QualiPKl, 6);
 }
 
@@ -784,14 +783,14 @@ TEST_F(FinalGemischt, TheChampionshipsClassesCountTheirBoatsAsAssigned)
     ASSERT_TRUE(HauptfensterZeigen());
     TFormA &f = *FormA;
     const QMap<QString, QString> vorher = Andere();
+    Reiter(f.TSheetMO_F);
+    PlanenGeklickt();
     FinaleUebernehmen();
     EXPECT_EQ(Zahlen(), (QStringList{"0/0", "10/10", "2/2", "2/2", "4/4", "14/14"}));
     EXPECT_EQ(Andere(), vorher);
 
     // "Ergebnisse", the final class, the final race: the best boat sailed first.
-    QTabBar *reiter = f.PageControl1->tabBar();
-    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(f.PageControl1->indexOf(f.TSheetErgebnisse)).center());
-    ASSERT_EQ(f.PageControl1->ActivePage(), f.TSheetErgebnisse);
+    Reiter(f.TSheetErgebnisse);
     for (auto [edit, text] : {std::pair{f.EdEKlNr, "7"}, std::pair{f.EdEWfNr, "8"}}) {
         QApplication::processEvents();
         QTest::mouseClick(edit, Qt::LeftButton);
@@ -811,13 +810,8 @@ TEST_F(FinalGemischt, TheChampionshipsClassesCountTheirBoatsAsAssigned)
     EXPECT_EQ(ErgText(Q(14), 8, "GesegRang"), "1");
 
     // Undone, the boats count in the qualification class again.
-    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(f.PageControl1->indexOf(f.TSheetMO_F)).center());
-    Dlg().Expect({MrYes,
-                  QStringLiteral("Die nächste Wettfahrt ist als Finale geplant!\rMöchten Sie die Planung des Finales "
-                                 "ändern oder rückgängig machen?"),
-                  {}, MsgKind::Confirmation, MsgButtons::YesNo});
-    QTest::mouseClick(f.BtnFinalAbbr, Qt::LeftButton);
-    QApplication::processEvents();
+    Reiter(f.TSheetMO_F);
+    Zuruecksetzen();
     ASSERT_FALSE(MOFParameter.FinalParam);
     EXPECT_EQ(Zahlen(), (QStringList{"14/14", "0/0", "0/0", "0/0", "0/0", "0/0"}));
     // (The results page numbered every boat's row on the way; the classes are what counts here.)
