@@ -19,7 +19,6 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <stdexcept>
@@ -263,7 +262,7 @@ TMeldeImportErgebnis MeldeDatenImportieren(const TMeldeImportEingaben &eingaben)
     {
         // What the import holds still while it writes, given back however it ends.
         std::optional<TableWalk> sesta, seg;
-        std::vector<std::unique_ptr<TableWalk>> halt;
+        std::optional<AllViewsHeld> gehalten;
         std::optional<OhneMasterLink> crew;
         std::optional<QScopedValueRollback<bool>> laeuft, routine;
         std::optional<TMeldeSatzSchreiber> schreiber;
@@ -309,19 +308,16 @@ TMeldeImportErgebnis MeldeDatenImportieren(const TMeldeImportEingaben &eingaben)
             sesta->PrimaryUnfiltered();
             seg.emplace(dm.Seg, TableWalk::KeepOrderAndFilter | TableWalk::ReleaseFully);
             seg->PrimaryUnfiltered();
-            // The pages follow once at the end, not at every boat.
-            for (Table *t : dm.SeglerViews())
-                if (t != &dm.SeSta && t != &dm.Seg)
-                    halt.push_back(std::make_unique<TableWalk>(*t, TableWalk::FreezeOnly));
-            if (dm.Crew.Active()) {
-                halt.push_back(std::make_unique<TableWalk>(dm.Crew, TableWalk::FreezeOnly));
+            // Grids and edit fields follow once at the end, not at every boat.
+            gehalten.emplace(std::vector<Table *>{&dm.Segler, &dm.Crew, &dm.Ergeb});
+            if (dm.Crew.Active())
                 crew.emplace(dm.Crew); // the crew records are found by their key
-            }
 
             const QStringList zeilen = DateiLesen(datei, eingaben.Utf8 && !EntryportImport);
-            // One transaction per file for the whole import; what was written stays also when a
-            // line fails.
-            WriteBatch stapel;
+            // One transaction for the whole import over the files it writes (a boat, its crew
+            // record and the results that follow its key: a kill keeps all of them or none);
+            // what was written stays also when a line fails.
+            WriteBatch stapel(WriteBatch::CommitAlways, {dm.Segler.File(), dm.Crew.File(), dm.Ergeb.File()});
             std::vector<TSpalte> plan;
             // Every line is split before the first is written: the lines of one boat are known.
             std::vector<TMeldeWerte> daten;

@@ -825,9 +825,7 @@ void TCSVImport::Segler(const QString &text)
 void TCSVImport::Crew(const QString &text)
 {
     Table &c = DataModule2->Crew;
-    // Crew records for a group that has no crew table yet: it is made now.
-    if (!c.Active() && !QFileInfo::exists(CrewDatei))
-        CrewTabelleAnlegen();
+    // A group without crew table got one before the import began (CrewTabelleVorher).
     if (!c.Active())
         throw Fehler(QStringLiteral("Die Crew-Tabelle \"%1\" kann nicht angelegt werden.").arg(CrewDatei));
     // Stored apart from the current sailor.
@@ -964,6 +962,15 @@ void TCSVImport::Protokoll(const QString &text)
                                   .arg(schluessel, dateiSchluessel));
     ProtokolleZusammenfuehren(w, schluessel, inForm);
     frueher->second = frueher->second || inForm;
+}
+
+// The file holds a crew record ("#Crw;" and its values).
+bool CrewSaetzeIn(const QStringList &zeilen)
+{
+    for (const QString &z : zeilen)
+        if (z.startsWith(QLatin1String("#Crw")) && z.indexOf(QLatin1Char(';')) >= 3)
+            return true;
+    return false;
 }
 
 // Drops a half-stored record of any table of the group; the failure that led here is the one to
@@ -1136,12 +1143,17 @@ void RegattaCSVImport()
         const bool gespeichert = SpeichernStatus(0);
         const bool crewDa = QFileInfo::exists(CrewDatei);
         try {
-            // The pages follow at the end, not every record.
-            std::vector<std::unique_ptr<TableWalk>> halt;
-            for (Table *t : {&dm.Regatta, &dm.Klassen, &dm.Segler, &dm.Ergeb, &dm.Wf})
-                halt.push_back(std::make_unique<TableWalk>(*t, TableWalk::FreezeOnly));
+            // Crew records for a group that has no crew table: the table is made before the
+            // import's transaction, so that it is one of the files the import writes together.
+            if (!crewDa && CrewSaetzeIn(zeilen) && !dm.Crew.Active())
+                CrewTabelleAnlegen();
+            // Grids and edit fields hear of the records once, at the end.
+            AllViewsHeld gehalten({&dm.Regatta, &dm.Klassen, &dm.Segler, &dm.Crew, &dm.Ergeb, &dm.Wf});
             TCSVImport import(stelle);
-            WriteBatch alles(WriteBatch::AllOrNothing);
+            // Every table of the group is written in one transaction: a kill keeps all of the
+            // file's records or none.
+            WriteBatch alles(WriteBatch::AllOrNothing, {dm.Regatta.File(), dm.Klassen.File(), dm.Segler.File(),
+                                                        dm.Crew.File(), dm.Ergeb.File(), dm.Wf.File()});
             import.Lesen(zeilen, zeilenende);
             if (dm.Klassen.Active() && dm.Klassen.Editing())
                 dm.Klassen.Post();

@@ -154,8 +154,9 @@ void StammInSegler()
         return;
     int nr = 765;
     try {
-        // The boat, its results and its crew record change together or not at all.
-        WriteBatch einheit(WriteBatch::AllOrNothing);
+        // The boat, its results and its crew record change together or not at all, also under
+        // a kill: one transaction over their files.
+        WriteBatch einheit(WriteBatch::AllOrNothing, {se.File(), dm.Ergeb.File(), dm.Crew.File()});
         const QString name = Text(st, "StmName");
         const QString vorname = Text(st, "StmVName");
         const QString nat = Text(st, "Nat");
@@ -208,18 +209,28 @@ void StammInSegler()
     }
 }
 
+namespace {
+
+// Both grids and the edit fields follow once, at the end, not every row copied or key looked up.
+std::vector<Table *> Gehalten()
+{
+    TDataModule2 &dm = *DataModule2;
+    return {&dm.Stamm, &dm.Segler, &dm.Ergeb, &dm.Crew};
+}
+
+} // namespace
+
 void MarkierteInStamm()
 {
     if (!StammAenderungErlaubt(StammArt::Segler, DataModule2->Stamm))
         return;
+    AllViewsHeld gehalten(Gehalten());
     Markierte("cxGridStaSe", DataModule2->SeSta, SeglerInStamm);
 }
 
 void MarkierteInSegler()
 {
-    Table &se = DataModule2->SeSta;
-    // The regatta's grid follows once, at the end, not every key looked up.
-    TableWalk halt(se, TableWalk::FreezeOnly);
+    AllViewsHeld gehalten(Gehalten());
     Markierte("cxGridStamm", DataModule2->Stamm, StammInSegler);
 }
 
