@@ -20,6 +20,17 @@
 //       for the class's first boat; killed before the k-th call of its post that changes a file
 //       (a write, sync, truncation or deletion: KillVfs.h); prints "fertig <calls>" when the post
 //       ran to its end before that.
+//   store_killsaver csvimport <folder> <group.R47> <file.csv> <k>
+//       opens the group and imports the regatta CSV file into it ("... von CSV-Datei
+//       importieren..."); killed before the k-th call of the import that changes a file; prints
+//       "fertig <calls>" when the import ran to its end (its success box answered) before that.
+//   store_killsaver meldeimport <folder> <group.R47> <file.csv> <k>
+//       opens the group and imports the entry file with the columns class, nation, sail number,
+//       helmsman's surname and first name, 4th crew member's surname (1 to 6), without the
+//       plausibility check; killed and reporting like csvimport.
+//   store_killsaver transfer <folder> <group.R47> <master.db> <k>
+//       opens the group and the sailor master file and copies its first record into the regatta
+//       (the page "Stammdaten"'s copy of a row); killed and reporting like csvimport.
 //   store_killsaver exportieren <folder> <group.R47> <chosen.csv> <bytes>
 //       opens the group and exports it as the chosen CSV file (an existing one overwritten);
 //       killed by the system (SIGXFSZ) when a write would take any file past the given size;
@@ -38,7 +49,10 @@
 #include "store/Dateigruppe.h"
 #include "store/Globals.h"
 #include "store/GruppenSicherung.h"
+#include "store/MeldeImportAblauf.h"
 #include "store/RegattaCSV.h"
+#include "store/StammTransfer.h"
+#include "store/Stammdaten.h"
 
 #include <QApplication>
 #include <QDir>
@@ -186,6 +200,38 @@ int main(int argc, char **argv)
         f.EdERang->SetModified(true);
         killvfs::Scharf(std::atoi(argv[4]));
         tmk::SegPosten();
+        std::printf("fertig %d\n", killvfs::Gezaehlt());
+        return 0;
+    }
+    if ((modus == QLatin1String("csvimport") || modus == QLatin1String("meldeimport") ||
+         modus == QLatin1String("transfer")) &&
+        argc >= 6) {
+        const QString datei = QString::fromLocal8Bit(argv[4]);
+        const int k = std::atoi(argv[5]);
+        if (modus == QLatin1String("csvimport")) {
+            dlg.QueueFile(datei).Answer(tmk::MrOk);
+            killvfs::Scharf(k);
+            tmk::RegattaCSVImport();
+        } else if (modus == QLatin1String("meldeimport")) {
+            dlg.QueueFile(datei);
+            tmk::TMeldeImportEingaben e;
+            e.Spalten = {"\t01\tPrimärklassen-Nr", "\t02\tLandesKenner", "\t03\tSegel-Nr",
+                         "\t04\tSteuermann-Name", "\t05\tSteuermann-Vorname", "\t06\t4.Crew-Name"};
+            e.Plausi = false;
+            killvfs::Scharf(k);
+            if (tmk::MeldeDatenImportieren(e).Fehler)
+                return 9;
+        } else {
+            dlg.QueueFile(datei);
+            tmk::StaOeffnen();
+            tmk::DataModule2->Stamm.First();
+            if (tmk::DataModule2->Stamm.Eof())
+                return 6;
+            killvfs::Scharf(k);
+            tmk::StammInSegler();
+        }
+        if (dlg.Queued() != 0)
+            return 5;
         std::printf("fertig %d\n", killvfs::Gezaehlt());
         return 0;
     }
