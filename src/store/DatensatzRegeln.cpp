@@ -174,7 +174,9 @@ void SeglerNewRecord(Table &s)
 
 void SeglerAfterInsert(Table &)
 {
-    if (zeilenVorInsert == 0)
+    // An import sets the page's actions once at its end: the grid it enables takes the focus,
+    // and the class field that loses it would filter the table in the middle of an insert.
+    if (zeilenVorInsert == 0 && !ImportLaeuft)
         Form().SeglerAktionenSetzen();
 }
 

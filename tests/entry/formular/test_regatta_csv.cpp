@@ -11,6 +11,7 @@
 #include "store/RegattaCSV.h"
 #include "support/DateigruppeTestHilfe.h"
 #include "support/TestSupport.h"
+#include "support/ViewsHeard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -1167,4 +1168,46 @@ TEST_F(RegattaCSV, AnImportMarksTheGroupModified)
     Dlg().ExpectBoxContaining(kSichern, MrNo);
     MainForm->ActFileClose->trigger();
     EXPECT_FALSE(r.Active());
+}
+
+// A write of many records: the grids and edit fields are not told of each record the import
+// stores, but once at its end, and then show them: the sailors page every boat, its fields the
+// boat its grid stands on. The import is chosen while the class field of the sailors page has
+// the focus (the grid of an empty group takes none): the first boat stored does not take the
+// focus to the grid (leaving the field filtered the table in the middle of the insert, and the
+// import failed).
+TEST_F(RegattaCSV, TheViewsHearOfTheImportOnceAtItsEndAndThenShowItsRecords)
+{
+    ASSERT_TRUE(HauptfensterZeigen());
+    TFormA &f = *FormA;
+    f.PageControl1->SetActivePage(f.TSheetSegler);
+    f.Ed2KlNr->setFocus();
+    QTest::keyClicks(f.Ed2KlNr, "A"); // every class
+    ASSERT_TRUE(f.Ed2KlNr->hasFocus());
+    ASSERT_EQ(f.cxGridSe->RowCount(), 0);
+    TDataModule2 &dm = *DataModule2;
+    ViewsHeard gehoert(dm.GroupTables());
+    ImportierenErfolgreich(Fixture("kiel_V4.7.csv"));
+    EXPECT_EQ(gehoert.Zeilen(), QStringList()) << "no view was told of single records";
+    for (Table *t : {&dm.Regatta, &dm.Klassen, &dm.Segler, &dm.SeSta, &dm.Seg, &dm.Crew, &dm.Ergeb, &dm.Wf})
+        EXPECT_GE(gehoert.Ganz(*t), 1) << t->Name().toStdString() << " heard that its rows changed";
+
+    // The class typed is taken when the field is left.
+    QTest::keyClick(f.Ed2KlNr, Qt::Key_Tab);
+    QApplication::processEvents();
+    const QList<Datensatz> boote = Saetze(dm.Segler);
+    ASSERT_EQ(boote.size(), 6);
+    DbGrid &g = *f.cxGridSe;
+    ASSERT_EQ(g.RowCount(), boote.size()) << "the sailors grid shows every boat";
+    QStringList gezeigt, gespeichert;
+    for (int i = 0; i < g.RowCount(); ++i)
+        gezeigt << g.CellText(i, g.ColumnByName("tvGridSeSNr"));
+    for (const Datensatz &b : boote)
+        gespeichert << b["SNr"];
+    gezeigt.sort();
+    gespeichert.sort();
+    EXPECT_EQ(gezeigt, gespeichert);
+    ASSERT_FALSE(dm.Segler.IsEmpty());
+    EXPECT_EQ(g.FocusedRecord(), dm.Segler.GetBookmark()) << "the grid stands on the current boat";
+    EXPECT_EQ(f.EdSNr->text(), dm.Segler.FieldByName("SNr").AsString()) << "its field shows that boat";
 }
