@@ -1,5 +1,6 @@
 #include "store/Filter.h"
 
+#include "platform/db/TableFile.h"
 #include "platform/text/CodePage.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
@@ -215,7 +216,10 @@ void KlassenSeglerZaehlen(const std::bitset<16> &nur, Zaehlen wann)
         dm.Klassen.Post();
     const bool gespeichert = SpeichernStatus(0);
     const QScopedValueRollback<bool> routine(RoutinePostet, true);
+    // Every view of the classes hears of the counts once, at the end; they are one transaction.
     TableWalk halt(dm.Klassen, TableWalk::FreezeOnly);
+    AllViewsHeld gehalten({&dm.Klassen});
+    WriteBatch einmal;
     dm.Klassen.First();
     while (!dm.Klassen.Eof()) {
         int kl = dm.Klassen.FieldByName("KlNr").AsInteger();
@@ -226,6 +230,7 @@ void KlassenSeglerZaehlen(const std::bitset<16> &nur, Zaehlen wann)
         }
         dm.Klassen.Next();
     }
+    einmal.Commit();
     dm.Klassen.First();
     if (gespeichert)
         SpeichernStatus(1);

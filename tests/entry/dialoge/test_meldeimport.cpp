@@ -13,6 +13,7 @@
 #include "store/Filter.h"
 #include "store/MeldeImportAblauf.h"
 #include "support/Bildpruefung.h"
+#include "support/ViewsHeard.h"
 
 #include <QDir>
 #include <QFile>
@@ -1294,4 +1295,34 @@ TEST_F(MeldeImport, TheProtocolIsPrintedOrSavedAsRichText)
     Klicken(MeldeImpProt->BtnDruck);
     Klicken(MeldeImpProt->BtnSchliess);
     EXPECT_FALSE(MeldeImpProt->isVisible());
+}
+
+// The grids and edit fields hear of the boats, crew records and results the import writes once,
+// at its end, not of each record: here a boat that moves into another class with its results and
+// crew record, and a new boat with its crew record.
+TEST_F(MeldeImport, TheViewsHearOfTheImportOnceAtItsEnd)
+{
+    Karte(kKarte);
+    Importieren(Datei({Zeile{"3", "GER", "1", "Eins", "Meier", "", "", "", "", "", "Crew Eins"}}), {Erfolg("1  Boot")});
+    const QString eins = Schluessel("1", "GER", "03");
+    Table &e = DataModule2->Ergeb;
+    for (int w = 1; w <= 2; ++w) {
+        e.Append();
+        Setzen(e, {{"SSNr", eins}, {"Wfx", w}, {"Wf", w}, {"Nat", "GER"}, {"SNr", "1"}, {"GesegRang", QString::number(w)}});
+        e.Post();
+    }
+
+    TDataModule2 &dm = *DataModule2;
+    ViewsHeard gehoert(dm.GroupTables());
+    Importieren(Datei({Zeile{"5", "GER", "1", "Eins", "Meier", "", "", "", "", "", "Crew Eins"},
+                       Zeile{"3", "GER", "2", "Zwei", "Kurz", "", "", "", "", "", "Crew Zwei"}}),
+                {Erfolg("2  Booten")});
+    const QString einsNeu = Schluessel("1", "GER", "05"), zwei = Schluessel("2", "GER", "03");
+    EXPECT_EQ(AlleSchluessel(), QStringList({einsNeu, zwei}));
+    EXPECT_EQ(Ergebnisse(), QStringList({einsNeu + "/1/1/1", einsNeu + "/2/2/1"}));
+    EXPECT_EQ(Crews().at(einsNeu).at("Crew4Name"), "Crew Eins");
+    EXPECT_EQ(Crews().at(zwei).at("Crew4Name"), "Crew Zwei");
+    EXPECT_EQ(gehoert.Zeilen(), QStringList()) << "no view was told of single records";
+    for (Table *t : {&dm.Segler, &dm.SeSta, &dm.Seg, &dm.Crew, &dm.Ergeb})
+        EXPECT_GE(gehoert.Ganz(*t), 1) << t->Name().toStdString() << " heard that its rows changed";
 }
