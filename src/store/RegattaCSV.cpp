@@ -248,12 +248,10 @@ QString MitCrLf(QString text)
 // The first character the file's code page cannot hold; nothing when every one fits.
 std::optional<QChar> NichtImZeichensatz(const QString &text)
 {
-    if (FromCodePage(ToCodePage(text)) == text)
+    const qsizetype i = FirstOutsideCodePage(text);
+    if (i < 0)
         return std::nullopt;
-    for (QChar c : text)
-        if (FromCodePage(ToCodePage(QString(c))) != QString(c))
-            return c;
-    return QChar(QChar::ReplacementCharacter); // a lone surrogate half
+    return text[i];
 }
 
 // ---------------------------------------------------------------- export

@@ -160,6 +160,19 @@ QString FromCodePage(const QByteArray &bytes)
     return decoder.decode(bytes);
 }
 
+qsizetype FirstOutsideCodePage(QStringView text)
+{
+    const char16_t *p = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = p[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+            continue;
+        if (ByteOf(c) < 0)
+            return i;
+    }
+    return -1;
+}
+
 bool LooksLikeUtf8(const QByteArray &bytes)
 {
     bool multibyte = false;

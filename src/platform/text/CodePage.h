@@ -15,6 +15,11 @@ QByteArray ToCodePage(const QString &text);
 // same number, as Windows does.
 QString FromCodePage(const QByteArray &bytes);
 
+// The place of the first character the code page cannot hold (each half of a surrogate pair
+// counts as one), -1 when it holds every one: the text comes back from ToCodePage and
+// FromCodePage as it was exactly then. No converter is made.
+qsizetype FirstOutsideCodePage(QStringView text);
+
 // True when the bytes are valid UTF-8 and hold at least one multibyte sequence.
 bool LooksLikeUtf8(const QByteArray &bytes);
 // Decodes UTF-8 and keeps what Windows-1252 can hold; every other character becomes '?'.

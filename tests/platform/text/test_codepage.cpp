@@ -76,6 +76,38 @@ TEST(CodePage, BuiltInTableAgreesWithTheSystemCodec)
     EXPECT_EQ(differences, 0);
 }
 
+// The check without a converter finds what the round trip through the code page loses: each
+// character of the basic plane alone, and the first one in a text.
+TEST(CodePage, TheFirstCharacterOutsideIsWhatTheRoundTripLoses)
+{
+    int differences = 0;
+    for (int u = 0; u < 0x10000; ++u) {
+        const QString one(QChar(static_cast<char16_t>(u)));
+        const bool verloren = tmk::FromCodePage(tmk::ToCodePage(one)) != one;
+        if (verloren != (tmk::FirstOutsideCodePage(one) == 0))
+            ++differences;
+    }
+    EXPECT_EQ(differences, 0);
+    const struct {
+        QString text;
+        qsizetype first;
+    } cases[] = {
+        {QString(), -1},
+        {U("Kieler Woche €äöüß „Šœ“ ÿŸ"), -1},
+        {QString(QChar(0x81)) + QChar(0x8D), -1}, // the unassigned bytes come back
+        {U("Łódź"), 0},
+        {U("Łodz ła"), 0},
+        {U("abcĀ"), 3},
+        {U("a😀b"), 1},                              // the first half of a surrogate pair
+        {U("ab") + QChar(0xDC00), 2},                // a lone half
+        {U("x") + QChar(0x80), 1},                    // U+0080 has no byte
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(tmk::FirstOutsideCodePage(c.text), c.first) << c.text.toStdString();
+        EXPECT_EQ(c.first < 0, tmk::FromCodePage(tmk::ToCodePage(c.text)) == c.text) << c.text.toStdString();
+    }
+}
+
 TEST(CodePage, RecognisesUtf8)
 {
     const struct {
