@@ -271,7 +271,7 @@ QString TMeldeSatzSchreiber::DsvPruefen(const QString &person, QString nummer)
         return nummer;
     }
     if (DSVNrForm(nummer)) {
-        if (!ClubZuDSVNr(nummer))
+        if (!clubNummern_.Suchen(nummer))
             Zeile(QStringLiteral("DSV-Nr ") + gesagt(nummer) + QStringLiteral(" wurde in Club-Datei nicht gefunden"));
         else if (!club.isEmpty() && UpperCaseCp(club) != UpperCaseCp(SuchErgebnis))
             Zeile(QStringLiteral("Club-Abkürzung ") + gesagt(club) + QStringLiteral(" und DSV-Nr ") + gesagt(nummer) +

@@ -19,6 +19,8 @@
 // Writes through the sailors view SeSta, so that the entry checks of typing do not run, and crew
 // members 4 to 6 into Crew. No widget here: the protocol lines are collected for the caller.
 #pragma once
+#include "store/SeglerNachschlagen.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -134,6 +136,7 @@ private:
     QHash<QString, QStringList> boote_;
 
     QHash<QString, TBootZeilen> zeilen_;
+    TClubNummern clubNummern_;
     std::vector<TAnspruch> ansprueche_;
 
     // The line being written.

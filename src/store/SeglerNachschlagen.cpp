@@ -1,6 +1,7 @@
 #include "store/SeglerNachschlagen.h"
 
 #include "platform/db/DbError.h"
+#include "platform/text/CodePage.h"
 #include "platform/ui/Dialogs.h"
 #include "store/DataMod.h"
 #include "store/Globals.h"
@@ -128,26 +129,42 @@ bool DSVNrForm(const QString &dsvNr)
            (dsvNr.size() == 5 && in(dsvNr[1], "ACGHRVW") && ziffer(dsvNr[2]));
 }
 
-bool ClubZuDSVNr(const QString &dsvNr)
+bool TClubNummern::Suchen(const QString &dsvNr)
 {
     SuchErgebnis.clear();
     Table &cl = DataModule2->Cl;
     if (!cl.Active() || dsvNr.isEmpty())
         return false;
-    FehlerNr = 509;
-    try {
-        const bool da = cl.Locate(QStringLiteral("DSVNr"), dsvNr, LocateOption::CaseInsensitive);
-        if (da)
-            SuchErgebnis = NachschlagWert(cl, "Club");
-        FehlerNr = 0;
-        return da;
-    } catch (const EAbort &) {
-        FehlerNr = 0;
-        return false;
-    } catch (...) {
-        FehlerMeldung(509);
-        return false;
+    if (!gelesen_) {
+        FehlerNr = 509;
+        try {
+            const int nummer = cl.FieldByName(QStringLiteral("DSVNr")).Index();
+            const int club = cl.FieldByName(QStringLiteral("Club")).Index();
+            for (int i = 0; i < cl.VisibleCount(); ++i) {
+                const Record *r = cl.VisibleRecord(i);
+                const QString n = cl.StoredValue(r, nummer).toString();
+                if (n.isEmpty())
+                    continue;
+                const QString schluessel = UpperCaseCp(n);
+                if (!clubs_.contains(schluessel))
+                    clubs_.insert(schluessel, cl.StoredValue(r, club).toString());
+            }
+            gelesen_ = true;
+            FehlerNr = 0;
+        } catch (const EAbort &) {
+            FehlerNr = 0;
+            return false;
+        } catch (...) {
+            clubs_.clear();
+            FehlerMeldung(509);
+            return false;
+        }
     }
+    const auto it = clubs_.constFind(UpperCaseCp(dsvNr));
+    if (it == clubs_.constEnd())
+        return false;
+    SuchErgebnis = *it;
+    return true;
 }
 
 bool BootstypPruefen(const QString &boot, bool autoAktivieren)

@@ -8,6 +8,7 @@
 // entries; the caller switches the filter off once the list is shown. No widget here: the state
 // of a dialog's check box is handed in as a value.
 #pragma once
+#include <QHash>
 #include <QString>
 
 namespace tmk {
@@ -23,10 +24,20 @@ bool ClubDSVNrPruefen(const QString &dsvNr, int wer);
 // of B, H, N, R, S, T and whose second is a digit ("N101"), or five whose second is one of A, C,
 // G, H, R, V, W and whose third is a digit ("BH456").
 bool DSVNrForm(const QString &dsvNr);
-// The entry import's look-up of a federation number: true when the club database holds a club
-// with it (compared without regard to case), whose abbreviation is then in SuchErgebnis (cleared
-// first). A failure of the look-up is reported (509) and answers false; it ends nothing.
-bool ClubZuDSVNr(const QString &dsvNr);
+// The entry import's look-up of federation numbers in the club database. The numbers of the
+// look-up view Cl are read once, at the first look-up (an import changes no club): of several
+// clubs with one number the first in the view's order counts, as a walk through it meets it.
+class TClubNummern {
+public:
+    // True when the club database holds a club with the number (compared without regard to
+    // case), whose abbreviation is then in SuchErgebnis (cleared first). A failure of the
+    // reading is reported (509) and answers false; it ends nothing.
+    bool Suchen(const QString &dsvNr);
+
+private:
+    bool gelesen_ = false;
+    QHash<QString, QString> clubs_; // the number in upper case -> the club's abbreviation
+};
 // A boat type was typed: true and its yardstick in SuchErgebnis when exactly one entry matches;
 // an inactive one is activated (after a question unless autoAktivieren). Two or more give "LBox"
 // and BooteAlleZeigen.

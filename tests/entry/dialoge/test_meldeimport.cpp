@@ -1326,3 +1326,23 @@ TEST_F(MeldeImport, TheViewsHearOfTheImportOnceAtItsEnd)
     for (Table *t : {&dm.Segler, &dm.SeSta, &dm.Seg, &dm.Crew, &dm.Ergeb})
         EXPECT_GE(gehoert.Ganz(*t), 1) << t->Name().toStdString() << " heard that its rows changed";
 }
+
+// The club database's numbers are read once for an import: a number is found whatever the case
+// it is stored in, and of several clubs with one number the first in the club database's order
+// is the one the line's club is compared with.
+TEST_F(MeldeImport, AFederationNumberIsFoundInAnyCaseAndOfSeveralClubsTheFirst)
+{
+    Karte(kKarte);
+    Club("KVN", "n777");
+    Club("BBB", "R321");
+    Club("AAA", "R321");
+    Importieren(Datei({Zeile{"", "GER", "1", "", "Name", "", "", "", "KVN", "N777"},
+                       Zeile{"", "GER", "2", "", "Name", "", "", "", "AAA", "R321"},
+                       Zeile{"", "GER", "3", "", "Name", "", "", "", "BBB", "r321"},
+                       Zeile{"", "GER", "4", "", "Name", "", "", "", "KVN", "N778"}}),
+                {Unstimmig("4  Booten")});
+    EXPECT_EQ(Protokoll(),
+              QStringList({Prot("3", "GER", "Name", "Club-Abkürzung \"BBB\" und DSV-Nr \"R321\" stimmen nicht überein"),
+                           Prot("4", "GER", "Name", "DSV-Nr \"N778\" wurde in Club-Datei nicht gefunden")}));
+    EXPECT_EQ(Boote().at(Schluessel("3", "GER", "00")).at("StmDSV"), "R321");
+}
