@@ -109,18 +109,7 @@ protected:
         return l;
     }
     // Runs the kill helper; its standard output.
-    static QString Helfer(const QStringList &args, bool *getoetet = nullptr)
-    {
-        QProcess p;
-        p.start(TM_KILLSAVER, args);
-        EXPECT_TRUE(p.waitForFinished(120000)) << args.join(' ').toStdString();
-        const QString aus = QString::fromLocal8Bit(p.readAllStandardOutput());
-        if (getoetet)
-            *getoetet = p.exitStatus() == QProcess::CrashExit;
-        EXPECT_TRUE(p.exitStatus() == QProcess::CrashExit || p.exitCode() == 0)
-            << "exit " << p.exitCode() << ": " << p.readAllStandardError().toStdString();
-        return aus;
-    }
+    static QString Helfer(const QStringList &args, bool *getoetet = nullptr) { return KillHelfer(args, getoetet); }
     // The one folder the work was put aside into, with a separator; it must hold so many files.
     QString Beiseitegelegt(int anzahl) const
     {

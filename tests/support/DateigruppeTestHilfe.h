@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -180,5 +181,22 @@ inline QStringList Saved(const QString &base, bool crew = true)
             l << base + e;
     return l;
 }
+
+#ifdef TM_KILLSAVER
+// Runs the helper program that is killed in the middle of a step (support/KillSaver.cpp) with
+// the given arguments; its standard output, and whether it was killed.
+inline QString KillHelfer(const QStringList &args, bool *getoetet = nullptr)
+{
+    QProcess p;
+    p.start(TM_KILLSAVER, args);
+    EXPECT_TRUE(p.waitForFinished(120000)) << args.join(' ').toStdString();
+    const QString aus = QString::fromLocal8Bit(p.readAllStandardOutput());
+    if (getoetet)
+        *getoetet = p.exitStatus() == QProcess::CrashExit;
+    EXPECT_TRUE(p.exitStatus() == QProcess::CrashExit || p.exitCode() == 0)
+        << "exit " << p.exitCode() << ": " << p.readAllStandardError().toStdString();
+    return aus;
+}
+#endif
 
 } // namespace tmtest

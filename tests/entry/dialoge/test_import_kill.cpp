@@ -36,14 +36,7 @@ protected:
     // Runs the helper, killed before the k-th file call of the step; its output.
     QString Lauf(const char *modus, const QString &datei, int k, bool &getoetet)
     {
-        QProcess p;
-        p.start(TM_KILLSAVER, {modus, Data(), Data() + "Regatta.R47", datei, QString::number(k)});
-        EXPECT_TRUE(p.waitForFinished(120000));
-        getoetet = p.exitStatus() == QProcess::CrashExit;
-        const QString aus = QString::fromLocal8Bit(p.readAllStandardOutput());
-        EXPECT_TRUE(getoetet || p.exitCode() == 0) << "exit " << p.exitCode() << ": "
-                                                   << p.readAllStandardError().toStdString();
-        return aus;
+        return tmtest::KillHelfer({modus, Data(), Data() + "Regatta.R47", datei, QString::number(k)}, &getoetet);
     }
 
     // Each working file settled as the program finds a killed program's files.

@@ -24,14 +24,7 @@ protected:
     // Runs the helper, killed before the k-th file call of the post; its output.
     QString Posten(int k, bool &getoetet)
     {
-        QProcess p;
-        p.start(TM_KILLSAVER, {"ergebnis", Data(), Data() + "Regatta.R47", QString::number(k)});
-        EXPECT_TRUE(p.waitForFinished(120000));
-        getoetet = p.exitStatus() == QProcess::CrashExit;
-        const QString aus = QString::fromLocal8Bit(p.readAllStandardOutput());
-        EXPECT_TRUE(getoetet || p.exitCode() == 0) << "exit " << p.exitCode() << ": "
-                                                   << p.readAllStandardError().toStdString();
-        return aus;
+        return tmtest::KillHelfer({"ergebnis", Data(), Data() + "Regatta.R47", QString::number(k)}, &getoetet);
     }
 
     // The place the working files hold for the boat: in the sailors file's entry column and in the

@@ -456,12 +456,7 @@ TEST_F(RegattaCSV, AnExportKilledWhileItWritesLeavesTheOldFile)
     const QString ziel = Pfad("Kiel_V4.7.csv");
     WriteAll(ziel, "alt");
     auto exportieren = [&](const char *grenze, bool &getoetet) {
-        QProcess p;
-        p.start(TM_KILLSAVER, {"exportieren", ProgramFolder(), gruppe, Pfad("Kiel.csv"), grenze});
-        EXPECT_TRUE(p.waitForFinished(120000));
-        getoetet = p.exitStatus() == QProcess::CrashExit;
-        EXPECT_TRUE(getoetet || p.exitCode() == 0) << p.readAllStandardError().toStdString();
-        return QString::fromLocal8Bit(p.readAllStandardOutput());
+        return tmtest::KillHelfer({"exportieren", ProgramFolder(), gruppe, Pfad("Kiel.csv"), grenze}, &getoetet);
     };
     bool getoetet = false;
     const QString aus = exportieren("300", getoetet);
