@@ -154,7 +154,8 @@ void StammRegelnBinden()
     dm.Clubs.BeforeDelete = [](Table &c) { StammAenderungPruefen(StammArt::Clubs, c); };
     dm.Boote.BeforeDelete = [](Table &b) { StammAenderungPruefen(StammArt::Boote, b); };
     // The look-up views store the clubs and boat types added from the sailors page.
-    for (auto [t, art] : {std::pair{&dm.Cl, StammArt::Clubs}, std::pair{&dm.Bo, StammArt::Boote}}) {
+    for (auto [t, a] : {std::pair{&dm.Cl, StammArt::Clubs}, std::pair{&dm.Bo, StammArt::Boote}}) {
+        const StammArt art = a; // a lambda cannot capture a structured binding in every compiler
         auto pruefen = [art](Table &v) { StammAenderungPruefen(art, v); };
         t->BeforeInsert = pruefen;
         t->BeforeEdit = pruefen;
