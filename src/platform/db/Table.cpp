@@ -260,7 +260,7 @@ void Table::Close()
     ClearEdit();
     file_->RemoveListener(this);
     file_.reset();
-    setAside_ = SetAsideRows();
+    setAside_.clear();
     for (Field *f : fieldList_)
         f->Unbind();
     fieldList_.clear();
@@ -515,26 +515,20 @@ void Table::SetFilter(const QString &text)
         return;
     }
     if (!CanSetRowsAside()) {
-        setAside_.valid = false;
+        if (RowsMayBeStale())
+            setAside_.clear();
     } else {
-        SetAsideRows now{true, filterText_, filterOptions_, orderKey_, filterFields_, std::move(rows_), rowsAt_};
-        for (const OrderPart &o : orderKey_)
-            now.fields.push_back(o.Field);
-        if (setAside_.valid && setAside_.filter == text && setAside_.options == filterOptions_ &&
-            setAside_.order == orderKey_) {
-            // Back to the filter set aside: its rows are still what a rebuild would make.
-            const int oldPos = curPos_;
-            rows_ = std::move(setAside_.rows);
-            rowsAt_ = setAside_.at;
-            setAside_ = std::move(now);
-            filterText_ = text;
+        SetAsideRows now = RowsToSetAside();
+        filterText_ = text;
+        if (TakeSetAside()) {
+            // Back to a filter set aside: its rows are still what a rebuild would make.
+            KeepSetAside(std::move(now));
             ParseFilter();
-            KeepCurrentAfterRebuild(oldPos, GoneCurrent::ToFirst);
             Notify(DataEvent::DataSetChanged);
             First();
             return;
         }
-        setAside_ = std::move(now);
+        KeepSetAside(std::move(now));
     }
     filterText_ = text;
     ParseFilter();
@@ -561,11 +555,54 @@ void Table::SetFiltered(bool on)
     if (on && !filterError_.isEmpty())
         throw EDatabaseError(filterError_);
     if (filtered_ != on) {
+        // The rows of the filter switched off are set aside, those of one switched on taken
+        // back where they were set aside.
+        std::optional<SetAsideRows> now;
+        if (CanSetRowsAside())
+            now = RowsToSetAside();
         filtered_ = on;
-        Rebuild(GoneCurrent::ToFirst); // First() follows
+        if (!(on && CanSetRowsAside() && TakeSetAside()))
+            Rebuild(GoneCurrent::ToFirst); // First() follows
+        if (now)
+            KeepSetAside(std::move(*now));
         Notify(DataEvent::DataSetChanged);
     }
     First();
+}
+
+Table::SetAsideRows Table::RowsToSetAside()
+{
+    SetAsideRows now{true, filterText_, filterOptions_, orderKey_, filterFields_, std::move(rows_), rowsAt_};
+    for (const OrderPart &o : orderKey_)
+        now.fields.push_back(o.Field);
+    rows_.clear();
+    return now;
+}
+
+bool Table::TakeSetAside()
+{
+    const auto kept = std::find_if(setAside_.begin(), setAside_.end(), [&](const SetAsideRows &a) {
+        return a.filter == filterText_ && a.options == filterOptions_ && a.order == orderKey_;
+    });
+    if (kept == setAside_.end())
+        return false;
+    const int oldPos = curPos_;
+    rows_ = std::move(kept->rows);
+    rowsAt_ = kept->at;
+    rowsTested_ = false;
+    setAside_.erase(kept);
+    KeepCurrentAfterRebuild(oldPos, GoneCurrent::ToFirst); // First() follows
+    return true;
+}
+
+void Table::KeepSetAside(SetAsideRows &&rows)
+{
+    std::erase_if(setAside_, [&](const SetAsideRows &a) {
+        return a.filter == rows.filter && a.options == rows.options && a.order == rows.order;
+    });
+    if (setAside_.size() >= kSetAsideMax)
+        setAside_.erase(setAside_.begin());
+    setAside_.push_back(std::move(rows));
 }
 
 void Table::SetFilterOptions(FilterOptions o)
@@ -809,6 +846,7 @@ bool Table::Visible(ValueSpan values, const Record *) const
                                !filterOptions_.testFlag(FilterOption::NoPartialCompare)))
             return false;
         if (OnFilterRecord) {
+            rowsTested_ = true;
             auto self = const_cast<Table *>(this);
             const QVariant *saved = self->evalValues_;
             self->evalValues_ = values.data();
@@ -870,6 +908,7 @@ void Table::Rebuild(GoneCurrent gone)
 {
     int oldPos = curPos_;
     rows_.clear();
+    rowsTested_ = false;
     if (!file_)
         return;
     rowsAt_ = file_->LastChange();
@@ -948,7 +987,7 @@ void Table::PlaceFirstCurrent(int pos)
 bool Table::CanSetRowsAside() const
 {
     // Rows that a master, a range or the program's record test decide are not set aside.
-    return filtered_ && filterError_.isEmpty() && !masterActive_ && !rangeActive_ && !RowsMayBeStale();
+    return filtered_ && filterError_.isEmpty() && !masterActive_ && !rangeActive_ && !RowsMayBeStale() && !rowsTested_;
 }
 
 void Table::PlaceCurrentAt(int pos)
@@ -1512,7 +1551,11 @@ void Table::Refresh()
 {
     CheckActive();
     CheckBrowseMode();
-    Rebuild();
+    // Rows that heard every change since they were built are what a rebuild would make.
+    if (RowsMayBeStale() || rowsTested_ || rowsAt_ != file_->LastChange())
+        Rebuild();
+    else
+        KeepCurrentAfterRebuild(curPos_, GoneCurrent::ToItsPlace);
     Notify(DataEvent::DataSetChanged);
 }
 
@@ -1520,7 +1563,7 @@ void Table::Refresh()
 
 void Table::RecordInserted(Record *r)
 {
-    setAside_.valid = false;
+    setAside_.clear();
     const bool mine = posting_; // the cursor that posts hears first
     const int insertRow = insertRow_;
     if (mine)
@@ -1654,11 +1697,18 @@ bool Table::OrderOrSetDependsOn(const std::vector<int> &fields) const
 
 void Table::RecordUpdated(Record *r, const OldValues &old)
 {
-    if (setAside_.valid && (file_->OrderMayBeStale() || std::any_of(setAside_.fields.begin(), setAside_.fields.end(), [&](int f) {
-                                return std::find(file_->ChangedFields().begin(), file_->ChangedFields().end(), f) !=
-                                       file_->ChangedFields().end();
-                            })))
-        setAside_.valid = false;
+    if (!setAside_.empty()) {
+        if (file_->OrderMayBeStale()) {
+            setAside_.clear();
+        } else {
+            const std::vector<int> &changed = file_->ChangedFields();
+            std::erase_if(setAside_, [&](const SetAsideRows &a) {
+                return std::any_of(a.fields.begin(), a.fields.end(), [&](int f) {
+                    return std::find(changed.begin(), changed.end(), f) != changed.end();
+                });
+            });
+        }
+    }
     if (posting_ && cur_ == r) // the cursor that posts hears first
         PostWritten();
     if (RowsShowToldChange())
@@ -1745,7 +1795,7 @@ void Table::RecordUpdated(Record *r, const OldValues &old)
 
 void Table::RecordDeleting(Record *r)
 {
-    setAside_.valid = false;
+    setAside_.clear();
     if (RowsShowToldChange())
         return; // built while the delete was told: without the record
     if (file_->OrderMayBeStale()) {
@@ -1770,7 +1820,7 @@ void Table::RecordDeleting(Record *r)
 
 void Table::FileReset()
 {
-    setAside_ = SetAsideRows();
+    setAside_.clear();
     if (RowsShowToldChange())
         return; // opened or built while the file was emptied
     rowsAt_ = file_->ToldChange();

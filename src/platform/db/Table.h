@@ -367,8 +367,10 @@ private:
     bool masterActive_ = false;
 
     RowVector rows_; // a gap buffer: inserts in rising order move few rows
-    // The rows of the filter last switched away from, while no change could alter them: a walk
-    // sets its own filter and gives the view's filter back, which then needs no rebuild.
+    // The rows of the filters last switched away from, while no change could alter them: a walk
+    // sets its own filter and gives the view's filter back, which then needs no rebuild, and a
+    // routine that filters the view by each class in turn (scoring, the lists) finds each
+    // class's rows again as long as no post could have changed them.
     struct SetAsideRows {
         bool valid = false;
         QString filter;
@@ -378,8 +380,13 @@ private:
         RowVector rows;
         quint64 at = 0; // the change the rows show (see rowsAt_)
     };
-    SetAsideRows setAside_;
+    std::vector<SetAsideRows> setAside_; // the most recently set aside last
+    static constexpr size_t kSetAsideMax = 20; // the class filters of a regatta and the view's own
+    mutable bool rowsTested_ = false; // the record test decided some of the rows since they were built
     bool CanSetRowsAside() const;
+    SetAsideRows RowsToSetAside(); // the rows, moved out, with what they were made by
+    bool TakeSetAside();           // the rows of the filter now set, when they were set aside
+    void KeepSetAside(SetAsideRows &&rows);
     void KeepCurrentAfterRebuild(int oldPos, GoneCurrent gone);
     size_t lastInsertPlace_ = 0; // where the last insert went: the next one is searched from there
     size_t insertStride_ = 1;    // how far beyond the insert before it that was

@@ -1329,7 +1329,40 @@ public:
             return {o};
         }
         if (r < 520) {
-            const int k = Below(5);
+            const int k = Below(6);
+            if (k == 5) {
+                // Each of a few filters in turn, twice, a record changed through this view or
+                // another between the rounds (the rows of each filter are found again or not).
+                Op on = op(OpKind::SetFiltered);
+                on.on = true;
+                std::vector<Op> out{on};
+                const int chosen[] = {Below(kFilterCount), Below(kFilterCount), Below(kFilterCount)};
+                for (int round = 0; round < 2; ++round) {
+                    for (int f : chosen) {
+                        Op s = op(OpKind::SetFilter);
+                        s.n = f;
+                        out.push_back(s);
+                        if (Below(4) == 0) {
+                            Op off = op(OpKind::SetFiltered);
+                            out.push_back(off);
+                            out.push_back(on);
+                        }
+                    }
+                    if (round == 0) {
+                        Op edit = op(OpKind::Edit);
+                        edit.view = Below(2) == 0 ? i : (i + 1 + Below(2)) % 3;
+                        Op set = edit, post = edit, cancel = edit;
+                        set.kind = OpKind::Set;
+                        static const int fields[] = {kN, kG, kT};
+                        set.field = fields[Below(3)];
+                        set.value = ValueOf(set.field);
+                        post.kind = OpKind::Post;
+                        cancel.kind = OpKind::Cancel; // an insert into an empty view without a key is refused
+                        out.insert(out.end(), {edit, set, post, cancel});
+                    }
+                }
+                return out;
+            }
             if (k == 0) { // switched to another filter and back
                 Op away = op(OpKind::SetFilter), back = op(OpKind::SetFilter);
                 away.n = Below(kFilterCount);

@@ -76,7 +76,8 @@ struct ModelDir {
 
 } // namespace
 
-// The five ways the views once lost track of a record, as operations the model checks step by step.
+// The ways the views once lost track of a record, and filters switched in turn, as operations the
+// model checks step by step.
 TEST(ViewModel, FixedSequences)
 {
     using O = Ops;
@@ -139,6 +140,26 @@ TEST(ViewModel, FixedSequences)
              .Do(O::A, OpKind::Edit)
              .Set(O::A, O::N, 5)
              .Do(O::A, OpKind::Post)},
+        {"filters taken in turn again after a post that moved a record between them",
+         Ops()
+             .Record(1, 1, 1)
+             .Record(2, 5, 1)
+             .Filter(O::B, kNLt3)
+             .Filter(O::B, kNGe3)
+             .Do(O::B, OpKind::SetFilter, kNLt3KNot2)
+             .Do(O::C, OpKind::Last)
+             .Do(O::C, OpKind::Edit)
+             .Set(O::C, O::N, 1)
+             .Do(O::C, OpKind::Post)
+             .Do(O::B, OpKind::SetFilter, kNLt3)
+             .Do(O::B, OpKind::SetFilter, kNGe3)
+             .Do(O::B, OpKind::SetFiltered, 0, false)
+             .Do(O::C, OpKind::Edit)
+             .Set(O::C, O::G, 2)
+             .Do(O::C, OpKind::Post)
+             .Do(O::B, OpKind::SetFiltered, 0, true)
+             .Do(O::B, OpKind::SetFilter, kNLt3)
+             .Do(O::B, OpKind::Refresh)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
