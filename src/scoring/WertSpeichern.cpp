@@ -12,6 +12,7 @@
 #include "store/Globals.h"
 
 #include <QScopeGuard>
+#include <QVarLengthArray>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -121,16 +122,38 @@ struct ErgebSchreibFelder {
     }
 };
 
-void ErgebnisSchreiben(const TWfErgebnis &erg, const ErgebSchreibFelder &f)
+// The fields of a record a write-back sets, with their texts.
+class SchreibWerte {
+public:
+    void Dazu(Field *f, QString text) { werte_.append({f, QVariant(std::move(text))}); }
+    // Whether the record holds them all already: then it is not edited at all.
+    bool Gespeichert() const
+    {
+        return std::all_of(werte_.begin(), werte_.end(), [](const auto &w) { return w.first->AlreadyHolds(w.second); });
+    }
+    void Setzen()
+    {
+        for (auto &[f, wert] : werte_)
+            f->SetOwnValue(std::move(wert));
+        werte_.clear();
+    }
+
+private:
+    QVarLengthArray<std::pair<Field *, QVariant>, 4> werte_;
+};
+
+SchreibWerte ErgebnisWerte(const TWfErgebnis &erg, const ErgebSchreibFelder &f)
 {
+    SchreibWerte w;
     if (!erg.Kuerzel.isEmpty())
-        f.BerechRang->SetAsString(erg.Kuerzel);
+        w.Dazu(f.BerechRang, erg.Kuerzel);
     else if (erg.BerechRang > 0)
-        f.BerechRang->SetAsString(RangText(erg.BerechRang));
-    f.BerechZeit->SetAsString(erg.BerechZeit > 0 ? SekInZeitText(erg.BerechZeit) : QString());
+        w.Dazu(f.BerechRang, RangText(erg.BerechRang));
+    w.Dazu(f.BerechZeit, erg.BerechZeit > 0 ? SekInZeitText(erg.BerechZeit) : QString());
     if (erg.GesegZeit > 0)
-        f.GesegZeit->SetAsString(SekInZeitText(erg.GesegZeit));
-    f.WfPkt->SetAsString(WfPktFeldText(erg.WfPkt, PunkteMarker(erg)));
+        w.Dazu(f.GesegZeit, SekInZeitText(erg.GesegZeit));
+    w.Dazu(f.WfPkt, WfPktFeldText(erg.WfPkt, PunkteMarker(erg)));
+    return w;
 }
 
 // A fleet final that was not sailed: the boat gets a results record with its fixed points.
@@ -193,31 +216,43 @@ void SeglerSchreiben(int kl, const QString &flags, TKlassenMarken &marken)
     std::stable_sort(boote.begin(), boote.end(), [](const TWertSatz *a, const TWertSatz *b) {
         return CompareTextCp(a->SSNr, b->SSNr) < 0;
     });
+    // A record that holds its values already is not edited: a class scored again unchanged
+    // compares and writes nothing.
     for (const TWertSatz *satz : boote) {
         if (!seg.FindKey({satz->SSNr}))
             continue; // a boat deleted since the load
-        seg.Edit();
         for (Field *f : klassenFelder)
             if (!f->AsString().isEmpty())
                 KlasseMarkieren(marken, f->AsString());
-        gesamtRg.SetAsInteger(satz->GesamtRg > 0 ? satz->GesamtRg : 0);
-        gesamtPk.SetAsString(GesamtPkText(satz->GesamtPk));
-        rlPk.SetAsString(rlWert ? PassenderZahlText(7, 2, satz->GleichKennz, 6) : QString());
+        const QVariant rang(satz->GesamtRg > 0 ? int(satz->GesamtRg) : 0);
+        SchreibWerte boot;
+        boot.Dazu(&gesamtPk, GesamtPkText(satz->GesamtPk));
+        boot.Dazu(&rlPk, rlWert ? PassenderZahlText(7, 2, satz->GleichKennz, 6) : QString());
+        const bool bootNeu = !gesamtRg.AlreadyHolds(rang) || !boot.Gespeichert();
+        if (bootNeu) {
+            seg.Edit();
+            gesamtRg.SetAsInteger(rang.toInt());
+            boot.Setzen();
+        }
         if (ergebOffen) {
             for (int w = 1; w <= MaxErgWfx; ++w) {
                 if (ergeb.FindKey({satz->SSNr, w})) {
                     // A race not flagged keeps its record as it stands.
                     if (!WfGewertet(flags, w))
                         continue;
+                    SchreibWerte werte = ErgebnisWerte(satz->WfErg[size_t(w)], *ef);
+                    if (werte.Gespeichert())
+                        continue;
                     ergeb.Edit();
-                    ErgebnisSchreiben(satz->WfErg[size_t(w)], *ef);
+                    werte.Setzen();
                     ergeb.Post();
                 } else if (flotteNichtGesegelt && WfKennung(flags, w) == QLatin1Char('4')) {
                     FlottenErgebnisAnlegen(*satz, w, kl);
                 }
             }
         }
-        seg.Post();
+        if (bootNeu)
+            seg.Post();
     }
 }
 

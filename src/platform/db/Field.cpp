@@ -274,6 +274,17 @@ void Field::SetOwnValue(QVariant &&v)
     owner_->SetCurrentValue(*this, StoredAsGiven(v) ? std::move(v) : Coerce(v));
 }
 
+bool Field::AlreadyHolds(const QVariant &v) const
+{
+    if (index_ < 0 || ReadOnly)
+        return false; // setting it raises, as it would have
+    try {
+        return SameStored(StoredAsGiven(v) ? v : Coerce(v), ValueRef(), type_);
+    } catch (const EDatabaseError &) {
+        return false; // setting it raises, as it would have
+    }
+}
+
 void Field::SetAsString(const QString &s) { SetOwnValue(QVariant(s)); }
 void Field::SetAsInteger(int v) { SetOwnValue(QVariant(v)); }
 void Field::SetAsFloat(double v) { SetOwnValue(QVariant(v)); }

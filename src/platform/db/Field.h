@@ -47,6 +47,9 @@ public:
     void SetAsFloat(double v);
     void SetAsBoolean(bool v);
     void Clear();
+    // Whether setting v would leave the value as it stands (a routine writing many records
+    // edits only those whose values change). False for a value the field would refuse.
+    bool AlreadyHolds(const QVariant &v) const;
 
     // Rules.
     void SetRange(double minValue, double maxValue) { min_ = minValue; max_ = maxValue; }

@@ -813,9 +813,6 @@ void TableFile::BindValuesBy(sqlite3_stmt *st, int first, const std::vector<int>
     }
 }
 
-namespace {
-
-// Whether two values of a field would be stored alike.
 bool SameStored(const QVariant &a, const QVariant &b, FieldType t)
 {
     if (HoldsValue(a) != HoldsValue(b))
@@ -842,7 +839,6 @@ bool SameStored(const QVariant &a, const QVariant &b, FieldType t)
     }
 }
 
-} // namespace
 
 const std::vector<Record *> *TableFile::SortedOrder(const OrderKey &key) const
 {

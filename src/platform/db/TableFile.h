@@ -59,6 +59,10 @@ private:
 
 class TableFile;
 
+// Whether two values of a field of type t would be stored alike (a post of the one over the
+// other changes nothing).
+bool SameStored(const QVariant &a, const QVariant &b, FieldType t);
+
 // One part of the order a view shows: a field, compared without regard to case or not, in
 // descending order or not. The row id follows the last part.
 struct OrderPart {
