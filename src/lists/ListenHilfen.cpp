@@ -59,6 +59,9 @@ QString UmlauteHTML(const QString &text)
 
 QString NurAsciiHTML(const QString &text)
 {
+    // Most lines of a list are plain ASCII already.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; }))
+        return text;
     const QString umlaute = UmlauteHTML(text);
     QString ergebnis;
     ergebnis.reserve(umlaute.size());
