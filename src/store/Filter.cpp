@@ -132,8 +132,15 @@ void ErgebEinesBootes::Wechseln(const QString &ssnr)
 OhneMasterLink::OhneMasterLink(Table &t) : t_(t), link_(t.MasterFields())
 {
     // A link lifted already (by a routine around this one) stays lifted: nothing to rebuild.
-    if (!link_.isEmpty())
+    if (link_.isEmpty())
+        return;
+    t_.DisableControls();
+    try {
         t_.SetMasterFields(QString());
+    } catch (...) {
+        t_.EnableControls();
+        throw;
+    }
 }
 
 OhneMasterLink::~OhneMasterLink()
@@ -145,6 +152,7 @@ OhneMasterLink::~OhneMasterLink()
     } catch (...) {
         // Setting the link back must not hide the walk's own failure.
     }
+    t_.EnableControls();
 }
 
 void SegPosten()

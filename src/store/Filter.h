@@ -55,7 +55,8 @@ private:
 };
 
 // Lifts a detail table's link to its master (the crew table follows the current sailor) so a
-// walk sees every record; sets the link again however the walk ends.
+// walk sees every record; sets the link again however the walk ends. The bound controls are held
+// meanwhile: they show the record of the link set again, once, not every record on the way.
 class OhneMasterLink {
 public:
     explicit OhneMasterLink(Table &t);
