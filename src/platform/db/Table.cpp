@@ -1707,6 +1707,9 @@ void Table::RecordUpdated(Record *r, const OldValues &old)
                     return std::find(changed.begin(), changed.end(), f) != changed.end();
                 });
             });
+            // The rows kept are what a rebuild would make after this change too.
+            for (SetAsideRows &a : setAside_)
+                a.at = std::max(a.at, file_->ToldChange());
         }
     }
     if (posting_ && cur_ == r) // the cursor that posts hears first
