@@ -137,6 +137,36 @@ TEST_F(FieldsFixture, ReadOnlyFieldRefusesAssignment)
     EXPECT_TRUE(t->FieldByName("Name").IsNull());
 }
 
+// A routine that writes many records edits only those whose values change: what it asks must
+// be what a set and a post would store.
+TEST_F(FieldsFixture, AlreadyHoldsIsWhetherSettingTheValueWouldStoreTheSame)
+{
+    AddBoat(*t, "A", "1", "Anna", 3);
+    struct Case {
+        const char *field;
+        QVariant value;
+        bool holds;
+    } cases[] = {
+        {"Name", QString("Anna"), true},
+        {"Name", QString("Anna   "), true},        // stored without trailing blanks
+        {"Name", QString("anna"), false},          // case counts
+        {"Name", QString("Anna Berta X"), false},
+        {"Count", 3, true},
+        {"Count", QString("3"), true},
+        {"Count", 4, false},
+        {"Count", QString("x"), false},            // refused: setting it raises
+        {"Count", 70000, false},                   // out of range: setting it raises
+        {"Pts", QString(), true},                  // null stays null
+        {"Pts", 0.0, false},
+        {"Paid", QVariant(), true},
+        {"Paid", false, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(t->FieldByName(c.field).AlreadyHolds(c.value), c.holds) << c.field << " " << c.value.toString().toStdString();
+    t->FieldByName("Name").ReadOnly = true;
+    EXPECT_FALSE(t->FieldByName("Name").AlreadyHolds(QString("Anna"))); // setting it raises
+}
+
 TEST_F(FieldsFixture, RulesSurviveCloseAndOpenAndUnknownFieldsRaise)
 {
     t->FieldByName("Count").SetRange(1, 9);
