@@ -31,7 +31,7 @@ struct Verhaeltnis {
     std::string Text;
     std::string A;
     std::string B;
-    double Hoechstens;
+    double Hoechstens; // the goal for the median; 0: none
 };
 
 class Bericht : public benchmark::ConsoleReporter {
@@ -65,6 +65,10 @@ public:
                 continue;
             const double rm = v.B.empty() ? Min(a->second) : Min(a->second) / Min(b->second);
             const double rmed = v.B.empty() ? Median(a->second) : Median(a->second) / Median(b->second);
+            if (v.Hoechstens <= 0) { // a figure to read, with no goal
+                std::printf("%-52s %10.2f %10.2f %8s\n", v.Text.c_str(), rm, rmed, "-");
+                continue;
+            }
             std::printf("%-52s %10.2f %10.2f %7s%.1f%s%s\n", v.Text.c_str(), rm, rmed, "<= ", v.Hoechstens,
                         v.B.empty() ? " ms" : "", rmed <= v.Hoechstens ? "" : "  MISSED");
         }

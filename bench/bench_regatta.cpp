@@ -578,8 +578,18 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark((a + "_SQLite").c_str(), [&s](benchmark::State &st) { Yardstick(st, s); })
             ->Iterations(1)
             ->Apply([](benchmark::internal::Benchmark *b) { benchfig::Wiederholt(b, 5); });
-        verhaeltnisse.push_back({std::string(s.Name) + " / plain SQLite", a, a + "_SQLite", 1.5});
+        const std::string name(s.Name);
+        // The goals of a large regatta: open and post against plain SQLite, the export against
+        // sqlite3's dump, the big import against the small one, the rest in milliseconds.
+        const double gegenSqlite = name == "Oeffnen" || name == "Posten100" ? 1.5 : name == "CSVExport" ? 3.0 : 0.0;
+        verhaeltnisse.push_back({name + " / plain SQLite", a, a + "_SQLite", gegenSqlite});
+        static const std::map<std::string, double> msZiele = {
+            {"Werten", 300}, {"NochmalWerten", 60}, {"ListenHTML", 150}, {"ListenText", 120}, {"ListenPDF", 800}};
+        if (const auto z = msZiele.find(name); z != msZiele.end())
+            verhaeltnisse.push_back({name + " (ms)", a, {}, z->second});
     }
+    if (Gewaehlt("Import1000") && Gewaehlt("Import10000"))
+        verhaeltnisse.push_back({"Import10000 / Import1000", "BM_Import10000", "BM_Import1000", 12.0});
     benchfig::Ausfuehren(argc, argv, verhaeltnisse);
 
     std::printf("\n%-16s %8s %10s %12s\n", "step", "syncs", "statements", "transactions");
