@@ -6,6 +6,13 @@
 #include "platform/db/TableFile.h"
 #include "store/Globals.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 namespace tmk {
 
 namespace {
@@ -23,10 +30,103 @@ void WerteLeeren(TErgebPuffer &p)
     p.DNF.clear();
 }
 
+// The records of the results file by race (Wf as a post reads it), each race's in the order of
+// the file: a new result is looked for among the records of its race, not among all the
+// regatta's. It follows the file as one of its listeners and is built anew from the records
+// when the file was reset, is another file, or the count of records it holds is not the file's.
+class ErgebJeWettfahrt final : public TableFileListener {
+public:
+    ~ErgebJeWettfahrt() override { Loesen(); }
+
+    // The records of race wf in row-id order (as the file holds them), nullptr when none.
+    const std::vector<const Record *> *Wettfahrt(const Table &e, int wf)
+    {
+        const TableFile *f = e.File();
+        const int iWf = f->FieldIndex(QStringLiteral("Wf"));
+        if (datei_.lock().get() != f || iWf != iWf_ || anzahl_ != f->Records().size())
+            Aufbauen(e, iWf);
+        auto it = rennen_.find(wf);
+        return it == rennen_.end() ? nullptr : &it->second;
+    }
+
+    void RecordInserted(Record *r) override { Dazu(r); }
+    void RecordUpdated(Record *r, const OldValues &) override
+    {
+        auto it = wfVon_.find(r);
+        if (it == wfVon_.end() || it->second != HeldInt(r->Values[size_t(iWf_)])) {
+            Weg(r);
+            Dazu(r);
+        }
+    }
+    void RecordDeleting(Record *r) override { Weg(r); }
+    void FileReset() override { anzahl_ = SIZE_MAX; } // built anew when next asked
+
+private:
+    void Loesen()
+    {
+        if (const std::shared_ptr<TableFile> d = datei_.lock())
+            d->RemoveListener(this);
+        datei_.reset();
+    }
+
+    void Aufbauen(const Table &e, int iWf)
+    {
+        Loesen();
+        rennen_.clear();
+        wfVon_.clear();
+        anzahl_ = 0;
+        iWf_ = iWf;
+        if (iWf < 0)
+            return;
+        TableFile *f = e.File();
+        wfVon_.reserve(f->Records().size());
+        for (const auto &r : f->Records())
+            Dazu(r.get());
+        datei_ = e.SharedFile();
+        f->AddListener(this);
+    }
+
+    // Records come in row-id order mostly at the end; a record put back by its id goes where it belongs.
+    void Dazu(const Record *r)
+    {
+        if (wfVon_.count(r))
+            return; // taken already by a build while its insert was being told
+        const int wf = HeldInt(r->Values[size_t(iWf_)]);
+        std::vector<const Record *> &v = rennen_[wf];
+        if (v.empty() || v.back()->Id < r->Id)
+            v.push_back(r);
+        else
+            v.insert(std::lower_bound(v.begin(), v.end(), r->Id,
+                                      [](const Record *x, qint64 id) { return x->Id < id; }),
+                     r);
+        wfVon_[r] = wf;
+        ++anzahl_;
+    }
+
+    void Weg(const Record *r)
+    {
+        auto it = wfVon_.find(r);
+        if (it == wfVon_.end())
+            return;
+        std::vector<const Record *> &v = rennen_[it->second];
+        v.erase(std::remove(v.begin(), v.end(), r), v.end());
+        wfVon_.erase(it);
+        --anzahl_;
+    }
+
+    std::weak_ptr<TableFile> datei_;
+    int iWf_ = -1;
+    size_t anzahl_ = SIZE_MAX;
+    std::unordered_map<int, std::vector<const Record *>> rennen_;
+    std::unordered_map<const Record *, int> wfVon_;
+};
+
+} // namespace
+
 // The result of boat ssnr in race wf among all records of the results file (keys compared without
 // regard to case), found without re-ordering any view: a filter switched on or off re-sorts every
 // result of the regatta, which a post must not wait for. The key (boat, Wfx) finds it at once; a
-// record whose Wf differs from its Wfx is looked for among all.
+// record whose Wf differs from its Wfx is the first of the race's records with the boat.
 const Record *ErgebDatensatz(const Table &e, const QString &ssnr, int wf)
 {
     const TableFile *f = e.File();
@@ -38,14 +138,13 @@ const Record *ErgebDatensatz(const Table &e, const QString &ssnr, int wf)
     schluessel[iWfx] = wf;
     if (const Record *r = f->FindPrimaryDuplicate(schluessel, nullptr); r && HeldInt(r->Values[iWf]) == wf)
         return r;
-    // A new result passes every record here: the race is read where it lies, without a call.
-    for (const auto &r : f->Records())
-        if (HeldInt(r->Values[iWf]) == wf && r->Values[iSSNr].toString().compare(ssnr, Qt::CaseInsensitive) == 0)
-            return r.get();
+    static ErgebJeWettfahrt jeWettfahrt;
+    if (const std::vector<const Record *> *rennen = jeWettfahrt.Wettfahrt(e, wf))
+        for (const Record *r : *rennen)
+            if (r->Values[iSSNr].toString().compare(ssnr, Qt::CaseInsensitive) == 0)
+                return r;
     return nullptr;
 }
-
-} // namespace
 
 void ErgebPufferLeeren()
 {

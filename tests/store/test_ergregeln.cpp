@@ -5,11 +5,14 @@
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "store/ErgRegeln.h"
+#include "store/ErgebPuffer.h"
 #include "store/Filter.h"
 #include "store/Globals.h"
 #include "support/StoreFixture.h"
 
 #include <QScopedValueRollback>
+
+#include <random>
 
 using namespace tmk;
 
@@ -154,6 +157,83 @@ TEST_F(ErgRegeln, ARankMovedThroughAnotherViewKeepsTheZFlagCount)
     Posten(DataModule2->SegZE, ErgebPuffer.SegZEGeaendert, "A", {{"GesegRg", "4"}});
     RangEinfuegen = false;
     EXPECT_EQ(Erg("A", "AnzZFP"), "2");
+}
+
+// The result a post finds for a boat and race is the one the pass over every record of the file
+// found: the key's record when its race is the race, else the first by row id whose race is it and
+// whose boat matches without regard to case, after records are added, moved to another race,
+// renamed in case and deleted through another cursor, and after the file was emptied.
+TEST_F(ErgRegeln, TheResultFoundForABoatAndRaceIsTheFirstTheWholeFileHolds)
+{
+    Table &e = DataModule2->Ergeb;
+    Table &andere = DataModule2->ErgDr;
+    e.SetFiltered(false);
+    const TableFile *f = e.File();
+    const size_t iSSNr = size_t(f->FieldIndex(QStringLiteral("SSNr")));
+    const size_t iWf = size_t(f->FieldIndex(QStringLiteral("Wf")));
+    const size_t iWfx = size_t(f->FieldIndex(QStringLiteral("Wfx")));
+    // As a post found it before: the key, then a pass over every record.
+    const auto ueberAlle = [&](const QString &ssnr, int wf) -> const Record * {
+        std::vector<QVariant> schluessel(f->Fields().size());
+        schluessel[iSSNr] = ssnr;
+        schluessel[iWfx] = wf;
+        if (const Record *r = f->FindPrimaryDuplicate(schluessel, nullptr); r && r->Values[iWf].toInt() == wf)
+            return r;
+        for (const auto &r : f->Records())
+            if (r->Values[iWf].toInt() == wf && r->Values[iSSNr].toString().compare(ssnr, Qt::CaseInsensitive) == 0)
+                return r.get();
+        return nullptr;
+    };
+    // "ſ1" matches "S1" without regard to case as the texts compare, not as the key compares.
+    const QStringList boote = {QStringLiteral("A1"), QStringLiteral("a1"), QStringLiteral("S1"),
+                               QStringLiteral("\u017F1"), QStringLiteral("B2"), QStringLiteral("b2")};
+    std::mt19937 zufall(4711);
+    const auto eines = [&](int n) { return int(zufall() % unsigned(n)); };
+    int gefunden = 0, umWf = 0;
+    const auto vergleichen = [&](int schritt) {
+        for (const QString &b : boote)
+            for (int wf = 1; wf <= 4; ++wf) {
+                const Record *soll = ueberAlle(b, wf);
+                ASSERT_EQ(ErgebDatensatz(e, b, wf), soll) << "step " << schritt << ", " << b.toStdString() << " race " << wf;
+                gefunden += soll != nullptr;
+                umWf += soll && soll->Values[iWfx].toInt() != wf;
+            }
+    };
+    for (int schritt = 0; schritt < 600; ++schritt) {
+        Table &t = eines(3) ? e : andere;
+        t.SetFiltered(false);
+        const int art = schritt == 300 ? 3 : eines(10);
+        try {
+            if (art < 4 || t.RecordCount() == 0) {
+                t.Append();
+                t.FieldByName("SSNr").SetAsString(boote[eines(int(boote.size()))]);
+                t.FieldByName("Wfx").SetAsInteger(1 + eines(4));
+                t.FieldByName("Wf").SetAsInteger(1 + eines(4));
+                t.Post();
+            } else if (art < 8) {
+                t.SetRecNo(1 + eines(t.RecordCount()));
+                t.Edit();
+                if (art < 6)
+                    t.FieldByName("Wf").SetAsInteger(1 + eines(4));
+                else
+                    t.FieldByName("SSNr").SetAsString(boote[eines(int(boote.size()))]);
+                t.Post();
+            } else if (art < 9) {
+                t.SetRecNo(1 + eines(t.RecordCount()));
+                t.Delete();
+            } else {
+                while (t.RecordCount() > 0 && eines(2))
+                    t.Delete();
+            }
+        } catch (const EDatabaseError &) {
+            t.Cancel(); // a key the file has already
+        }
+        vergleichen(schritt);
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_GT(gefunden, 500);
+    EXPECT_GT(umWf, 100) << "records whose race is not their key's";
 }
 
 TEST(ErgKuerzel, WhatEachCodeRefuses)
