@@ -350,9 +350,9 @@ void GesegRangPruefen(int art)
             !PrFrage(QStringLiteral("Der eingegebene Rangplatz ist grösser als die Zahl der Segler in dieser Klasse!\n"
                                     "Möchten Sie diesen Rang trotzdem eingeben?")))
             ablehnen();
-        // Ranks compare as numbers: "03" is rank 3.
+        // Ranks compare as numbers: "03" is rank 3. The class is read first: most rows are of others.
         for (ze.First(); !ze.Eof(); ze.Next()) {
-            if (ZeilenWert(ze, "SSNr").compare(ssnr, Qt::CaseInsensitive) == 0 || ZeilenWert(ze, "PKl") != pkl ||
+            if (ZeilenWert(ze, "PKl") != pkl || ZeilenWert(ze, "SSNr").compare(ssnr, Qt::CaseInsensitive) == 0 ||
                 RangZahl(ZeilenWert(ze, "GesegRg")) != n)
                 continue;
             if (PrFrage(QStringLiteral("Der eingegebene Rangplatz existiert in dieser Klasse schon! \n"
