@@ -108,6 +108,49 @@ protected:
             s.Post();
         }
     }
+    // A class of four boats with ranks 1 and 2. Along the list: rank 3 typed for the third, then
+    // 9 (above the class size) for the fourth, refused and then accepted at the question. In
+    // finishing order: the third's and the fourth's sail numbers searched (ranks 3 and 4). What the entry
+    // list and the finish-order window show after each post (`nachher`) and behind each
+    // question (`hinter`): every row's sail number and rank, ">" before the row the grid stands on.
+    void RaengeTippen(bool zieleinlauf, QStringList &nachher, QStringList &hinter)
+    {
+        const QString zuGross = QStringLiteral("Der eingegebene Rangplatz ist grösser als die Zahl der Segler in dieser Klasse!\n"
+                                               "Möchten Sie diesen Rang trotzdem eingeben?");
+        const auto zeilen = [](DbGrid *g, const char *snr, const char *rang) {
+            QStringList l;
+            for (int r = 0; r < g->RowCount(); ++r)
+                l << (r == g->FocusedRow() ? QStringLiteral(">") : QString()) +
+                         g->CellText(r, g->ColumnByName(QLatin1String(snr))).trimmed() + QLatin1Char(':') +
+                         g->CellText(r, g->ColumnByName(QLatin1String(rang)));
+            return l.join(QLatin1Char(' '));
+        };
+        const auto beide = [&] {
+            return zeilen(F().cxGridE, "tvGridESNr", "tvGridEGesegRg") + QStringLiteral(" | ") +
+                   zeilen(SeglerWahlZE->cxGridZE, "tvGridZESNr", "tvGridZEGesegRg");
+        };
+        Dlg().OnShown = [&](const ShownDialog &) { hinter << beide(); };
+        const auto aus = qScopeGuard([this] { Dlg().OnShown = nullptr; });
+        const QStringList b = RangKlasse(4, {"1", "2"}, zieleinlauf);
+        if (zieleinlauf) {
+            Suchen("3");
+            nachher << beide();
+            Suchen("4");
+            nachher << beide();
+            EXPECT_EQ(Raenge(b), (QStringList{"1", "2", "3", "4"}));
+            return;
+        }
+        Eintragen(b[2], F().EdERang, "3");
+        nachher << beide();
+        Dlg().Expect({MrNo, zuGross, {}, MsgKind::Warning, MsgButtons::YesNo});
+        Eintragen(b[3], F().EdERang, "9");
+        nachher << beide();
+        Dlg().Expect({MrYes, zuGross, {}, MsgKind::Warning, MsgButtons::YesNo});
+        Eintragen(b[3], F().EdERang, "9");
+        nachher << beide();
+        Dlg().ExpectNoMoreQueued();
+        EXPECT_EQ(Raenge(b), (QStringList{"1", "2", "3", "9"}));
+    }
     // Shows the yacht column with bow numbers or with yacht names.
     static void YachtSpalte(bool bugNr)
     {
@@ -941,4 +984,30 @@ TEST_F(ZielSuche, AFinishTimeTypedAfterTheSearchStartsAtItsFirstPosition)
     }
     EXPECT_EQ(ErgWert(b[1], 1, "GestopZeit"), "11:15:00");
     EXPECT_EQ(ErgWert(b[2], 1, "GestopZeit"), "11:17:42");
+}
+
+
+// What the two grids of result entry show after each rank typed and posted, and behind the
+// question a rank above the class size raises (the entry list | the finish-order window's grid).
+TEST_F(ZielSuche, AlongTheListTheGridsShowEachRankAndBehindTheQuestionTheTypedOne)
+{
+    QStringList nachher, hinter;
+    RaengeTippen(false, nachher, hinter);
+    EXPECT_EQ(nachher, (QStringList{
+                           "1:1 2:2 >3:3 4: | >1:1 2:2 3:3 4:",
+                           "1:1 2:2 3:3 >4: | >1:1 2:2 3:3 4:",
+                           "1:1 2:2 3:3 >4:9 | >1:1 2:2 3:3 4:9",
+                       }));
+    EXPECT_EQ(hinter, (QStringList{
+                          "1:1 2:2 3:3 >4:9 | >1:1 2:2 3:3 4:",
+                          "1:1 2:2 3:3 >4:9 | >1:1 2:2 3:3 4:",
+                      }));
+}
+
+TEST_F(ZielSuche, InFinishingOrderTheGridsShowEachFinisherTakenAndThePickListWhatIsLeft)
+{
+    QStringList nachher, hinter;
+    RaengeTippen(true, nachher, hinter);
+    EXPECT_EQ(nachher, (QStringList{"1:1 2:2 >3:3 | >4:", "1:1 2:2 3:3 >4:4 | "}));
+    EXPECT_TRUE(hinter.isEmpty()) << "nothing asked";
 }
