@@ -40,6 +40,11 @@ public:
         // The filter releases the pick list's controls; the walk holds them still again.
         halt_.emplace(DataModule2->SegZE, TableWalk::FreezeOnly);
     }
+    // The filter goes back while the controls are still held: they hear of it once, not at
+    // each of the filter's switches (each a reset of the pick list's grid).
+    ~PrEintragsliste() { walk_.Release(); }
+    PrEintragsliste(const PrEintragsliste &) = delete;
+    PrEintragsliste &operator=(const PrEintragsliste &) = delete;
     Table &Liste() { return DataModule2->SegZE; }
 
 private:
