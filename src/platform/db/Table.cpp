@@ -936,9 +936,12 @@ void Table::Rebuild(GoneCurrent gone)
         std::vector<Record *> copy;
         if (OnFilterRecord)
             copy = *all;
-        for (Record *r : OnFilterRecord ? copy : *all)
-            if (Visible(r))
-                rows_.push_back(r);
+        if (!masterActive_ && !rangeActive_ && !filtered_)
+            rows_ = RowVector(*all); // nothing hides a record: none need be read
+        else
+            for (Record *r : OnFilterRecord ? copy : *all)
+                if (Visible(r))
+                    rows_.push_back(r);
     }
     KeepCurrentAfterRebuild(oldPos, gone);
 }
