@@ -355,10 +355,14 @@ void GesegRangPruefen(int art)
             !PrFrage(QStringLiteral("Der eingegebene Rangplatz ist grösser als die Zahl der Segler in dieser Klasse!\n"
                                     "Möchten Sie diesen Rang trotzdem eingeben?")))
             ablehnen();
-        // Ranks compare as numbers: "03" is rank 3. The class is read first: most rows are of others.
+        // Ranks compare as numbers: "03" is rank 3. The class is read first: most rows are of
+        // others; the fields are looked up once for all rows.
+        Field &zeKlasse = ze.FieldByName(QStringLiteral("PKl"));
+        Field &zeBoot = ze.FieldByName(QStringLiteral("SSNr"));
+        Field &zeRang = ze.FieldByName(QStringLiteral("GesegRg"));
         for (ze.First(); !ze.Eof(); ze.Next()) {
-            if (ZeilenWert(ze, "PKl") != pkl || ZeilenWert(ze, "SSNr").compare(ssnr, Qt::CaseInsensitive) == 0 ||
-                RangZahl(ZeilenWert(ze, "GesegRg")) != n)
+            if (zeKlasse.AsString() != pkl || zeBoot.AsString().compare(ssnr, Qt::CaseInsensitive) == 0 ||
+                RangZahl(zeRang.AsString()) != n)
                 continue;
             if (PrFrage(QStringLiteral("Der eingegebene Rangplatz existiert in dieser Klasse schon! \n"
                                        "Soll dies als Totes Rennen gewertet werden? ")))
