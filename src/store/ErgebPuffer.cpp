@@ -59,7 +59,8 @@ public:
         }
     }
     void RecordDeleting(Record *r) override { Weg(r); }
-    void FileReset() override { anzahl_ = SIZE_MAX; } // built anew when next asked
+    // The records it held are gone with the reset: built anew when next asked.
+    void FileReset() override { Vergessen(); }
 
 private:
     void Loesen()
@@ -69,11 +70,17 @@ private:
         datei_.reset();
     }
 
+    void Vergessen()
+    {
+        rennen_.clear();
+        wfVon_.clear();
+        anzahl_ = SIZE_MAX;
+    }
+
     void Aufbauen(const Table &e, int iWf)
     {
         Loesen();
-        rennen_.clear();
-        wfVon_.clear();
+        Vergessen();
         anzahl_ = 0;
         iWf_ = iWf;
         if (iWf < 0)
@@ -89,8 +96,8 @@ private:
     // Records come in row-id order mostly at the end; a record put back by its id goes where it belongs.
     void Dazu(const Record *r)
     {
-        if (wfVon_.count(r))
-            return; // taken already by a build while its insert was being told
+        if (anzahl_ == SIZE_MAX || wfVon_.count(r))
+            return; // nothing built since a reset, or taken already by a build while its insert was told
         const int wf = HeldInt(r->Values[size_t(iWf_)]);
         std::vector<const Record *> &v = rennen_[wf];
         if (v.empty() || v.back()->Id < r->Id)

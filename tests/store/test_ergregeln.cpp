@@ -2,6 +2,7 @@
 // Ergeb and when they write nothing, the staging of one row, and the small facts result entry
 // shares (codes, empty times, class start slots, sort keys).
 #include "platform/db/DbError.h"
+#include "platform/db/TableFile.h"
 #include "store/DataMod.h"
 #include "store/Dateigruppe.h"
 #include "store/ErgRegeln.h"
@@ -199,12 +200,29 @@ TEST_F(ErgRegeln, TheResultFoundForABoatAndRaceIsTheFirstTheWholeFileHolds)
                 umWf += soll && soll->Values[iWfx].toInt() != wf;
             }
     };
+    // New records, as a post makes them.
+    const auto neu = [&](Table &t) {
+        t.Append();
+        t.FieldByName("SSNr").SetAsString(boote[eines(int(boote.size()))]);
+        t.FieldByName("Wfx").SetAsInteger(1 + eines(4));
+        t.FieldByName("Wf").SetAsInteger(1 + eines(4));
+        t.Post();
+    };
     for (int schritt = 0; schritt < 600; ++schritt) {
         Table &t = eines(3) ? e : andere;
         t.SetFiltered(false);
-        const int art = schritt == 300 ? 3 : eines(10);
+        const int art = schritt == 300 ? 3 : eines(11);
         try {
-            if (art < 4 || t.RecordCount() == 0) {
+            if (art == 10) {
+                // A batch that goes back reads the file's records anew; records posted right
+                // after are found among the new ones, not among those the reset dropped.
+                {
+                    WriteBatch zurueck(WriteBatch::AllOrNothing);
+                    neu(t);
+                }
+                for (int i = 0; i < 3; ++i)
+                    neu(t);
+            } else if (art < 4 || t.RecordCount() == 0) {
                 t.Append();
                 t.FieldByName("SSNr").SetAsString(boote[eines(int(boote.size()))]);
                 t.FieldByName("Wfx").SetAsInteger(1 + eines(4));

@@ -572,7 +572,7 @@ void Table::SetFiltered(bool on)
 
 Table::SetAsideRows Table::RowsToSetAside()
 {
-    SetAsideRows now{true, filterText_, filterOptions_, orderKey_, filterFields_, std::move(rows_), rowsAt_};
+    SetAsideRows now{filterText_, filterOptions_, orderKey_, filterFields_, std::move(rows_), rowsAt_};
     for (const OrderPart &o : orderKey_)
         now.fields.push_back(o.Field);
     rows_.clear();
@@ -931,17 +931,18 @@ void Table::Rebuild(GoneCurrent gone)
             std::sort(sorted.begin(), sorted.end(), [this](const Record *a, const Record *b) { return Less(a, b); });
             all = &file_->KeepSortedOrder(key, std::move(sorted));
         }
-        // A record filter is the program's code, which might change the file and with it the
-        // kept order: it sees a copy.
-        std::vector<Record *> copy;
-        if (OnFilterRecord)
-            copy = *all;
-        if (!masterActive_ && !rangeActive_ && !filtered_)
+        if (!masterActive_ && !rangeActive_ && !filtered_) {
             rows_ = RowVector(*all); // nothing hides a record: none need be read
-        else
-            for (Record *r : OnFilterRecord ? copy : *all)
+        } else {
+            // A record filter is the program's code, which might change the file and with it the
+            // kept order: it sees a copy.
+            std::vector<Record *> copy;
+            if (OnFilterRecord && filtered_)
+                copy = *all;
+            for (Record *r : copy.empty() ? *all : copy)
                 if (Visible(r))
                     rows_.push_back(r);
+        }
     }
     KeepCurrentAfterRebuild(oldPos, gone);
 }
@@ -1468,7 +1469,8 @@ void Table::Post()
     }
     // Once written, the record is what this cursor shows: it leaves its edit as the first to
     // hear of the post (PostWritten), before any other view reacts. A write that fails leaves
-    // the edit as it was; a view that fails while told leaves the record written.
+    // the edit as it was; a view that fails while told leaves the record written, except in a
+    // post written together with other files: there the failure takes the whole post back.
     const auto write = [this](const auto &how) {
         QScopedValueRollback<bool> posting(posting_, true);
         try {

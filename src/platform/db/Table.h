@@ -372,7 +372,6 @@ private:
     // routine that filters the view by each class in turn (scoring, the lists) finds each
     // class's rows again as long as no post could have changed them.
     struct SetAsideRows {
-        bool valid = false;
         QString filter;
         FilterOptions options;
         OrderKey order;
