@@ -300,6 +300,11 @@ void DateiKopieren(const QString &quelle, const QString &ziel)
 void DateiKopierenMitDatum(const QString &quelle, const QString &ziel)
 {
     DateiKopieren(quelle, ziel);
+    DatumUebernehmen(quelle, ziel);
+}
+
+void DatumUebernehmen(const QString &quelle, const QString &ziel)
+{
     QDateTime datum = QFileInfo(quelle).lastModified();
     QFile out(ziel);
     if (DateiAufruf("zeit", ziel) && out.open(QIODevice::ReadWrite))

@@ -35,6 +35,8 @@ void OberflaecheNachOeffnen();
 void DateiKopieren(const QString &quelle, const QString &ziel);
 // The same, then the target gets the source's modification date.
 void DateiKopierenMitDatum(const QString &quelle, const QString &ziel);
+// The target gets the source's modification date (where the system lets it).
+void DatumUebernehmen(const QString &quelle, const QString &ziel);
 
 // The folder name with a trailing separator.
 QString MitTrenner(QString ordner);

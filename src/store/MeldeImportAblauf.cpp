@@ -13,6 +13,7 @@
 #include "store/Globals.h"
 #include "store/MeldeSatz.h"
 #include "store/Oberflaeche.h"
+#include "store/Stammdaten.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,8 +54,7 @@ std::optional<int> SpaltenNummer(const QString &text)
     const QString zahl = text.trimmed();
     const bool vorzeichen = zahl.startsWith(QLatin1Char('-')) || zahl.startsWith(QLatin1Char('+'));
     const QString ziffern = vorzeichen ? zahl.mid(1) : zahl;
-    if (ziffern.isEmpty() ||
-        std::any_of(ziffern.begin(), ziffern.end(), [](QChar c) { return c < QLatin1Char('0') || c > QLatin1Char('9'); }))
+    if (ziffern.isEmpty() || !NurZiffern(ziffern, 0))
         return std::nullopt;
     bool ok = false;
     const int n = ziffern.toInt(&ok);
@@ -234,8 +234,11 @@ void EntryportKarteEinrichten()
     if (!QFileInfo::exists(quelle))
         return;
     for (const QString &name : {karte, QStringLiteral("MeldeDatenEntryportBU.ini")})
-        if (!QFileInfo::exists(IniOrdner + name))
-            DateiKopierenMitDatum(quelle, IniOrdner + name);
+        if (!QFileInfo::exists(IniOrdner + name)) {
+            // Through a temporary file: a map cut by a full disk would never be set up again.
+            SicherKopieren(quelle, IniOrdner + name);
+            DatumUebernehmen(quelle, IniOrdner + name);
+        }
 }
 
 QStringList MeldeSpaltenLesen(const QString &iniDatei)

@@ -985,6 +985,7 @@ TClubTreffer ClubNachschlagen(const QString &club, const QString &dsvNr)
     return stammdaten_intern::ClubNachschlagen(club, dsvNr);
 }
 void BeispielDatenbankenKopieren() { stammdaten_intern::BeispielDatenbankenKopieren(); }
+void SicherKopieren(const QString &quelle, const QString &ziel) { stammdaten_intern::SicherKopieren(quelle, ziel); }
 void StaSchliessen() { stammdaten_intern::StaSchliessen(); }
 void StaNeu() { stammdaten_intern::StaNeu(); }
 void StaSpeichernUnter() { stammdaten_intern::StaSpeichernUnter(); }

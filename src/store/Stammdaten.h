@@ -101,5 +101,8 @@ void StammAenderungPruefen(StammArt art, const Table &t);
 // in the sample-data folder) copied into the ini folder, where a prepared ini folder's default
 // settings point; an existing file there is never replaced.
 void BeispielDatenbankenKopieren();
+// Byte copy of quelle to ziel through a temporary file beside ziel: ziel is replaced only once
+// the copy is complete, so a failed copy leaves it as it was (raises on failure).
+void SicherKopieren(const QString &quelle, const QString &ziel);
 
 } // namespace tmk

@@ -2,8 +2,10 @@
 // save as, close with their primary index, export, the filters and the club-name look-up; the
 // samples the program ships; files of other kinds refused and left as they were.
 #include "app/Hauptfenster.h"
+#include "app/Startup.h"
 #include "entry/dialoge/MeldeImport.h"
 #include "store/Dateigruppe.h"
+#include "store/GruppenSicherung.h"
 #include "store/IniOrdner.h"
 #include "entry/LaufTestHilfe.h"
 #include "platform/ui/DbGrid.h"
@@ -18,6 +20,8 @@
 #include <QToolButton>
 #include <QScopeGuard>
 #include <QSet>
+
+#include <cerrno>
 
 using namespace tmk;
 
@@ -517,6 +521,27 @@ TEST_F(Beispiele, AnInstalledProgramSetsUpTheConfigurationFolderWithTheSamples)
     EXPECT_TRUE(C().Active());
     EXPECT_TRUE(B().Active());
     EXPECT_TRUE(Dlg().Messages().isEmpty());
+}
+
+// A full disk while the entry service's map is copied at a first start is named with the
+// system's reason and leaves no cut map behind (the program does not set it up again; a cut one
+// would be read as the service's columns).
+TEST_F(Beispiele, AMapCopyThatFailsLeavesNoCutMap)
+{
+    BeispieleAblegen();
+    const auto zurueck = qScopeGuard([] { DateiAufrufHaken = nullptr; });
+    DateiAufrufHaken = [](const char *aufruf, const QString &datei) {
+        return QString(aufruf) == "write" && datei.contains("MeldeDatenEntryport") ? ENOSPC : 0;
+    };
+    // The start, its box expected once the scripted dialogs are there.
+    ProgrammOrdnerTest::SetUp();
+    Dlg().ExpectBox("Die Datei \"" + ProgramFolder() + "MeldeDatenEntryport.ini.tmk~\" kann nicht geschrieben werden: "
+                    "Auf dem Datenträger ist kein Platz mehr frei. (No space left on device)");
+    tmk::FormulareErzeugen();
+    DateiAufrufHaken = nullptr;
+    for (const char *n : {"MeldeDatenEntryport.ini", "MeldeDatenEntryportBU.ini"})
+        EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + n)) << n;
+    EXPECT_EQ(QDir(ProgramFolder()).entryList({"*.tmk~"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 // An ini folder that holds its program ini is in use: what it says of the databases stands, and
