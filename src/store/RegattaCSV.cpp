@@ -369,7 +369,7 @@ void SaetzeSchreiben(TExport &x, Table &t, Table &regeln, Satz satz, Nehmen nehm
                 // would make the file unreadable at the other installation.
                 const double gelesen = QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
                 const bool leer = f.sonder == Sonder::LeerBeiNull && gelesen == 0.0;
-                if (!leer && (gelesen < regel[k]->MinValue() || gelesen > regel[k]->MaxValue()))
+                if (!leer && !regel[k]->InRange(gelesen))
                     x.probleme << QStringLiteral("%1, Feld %2: der Wert %3 liegt außerhalb des erlaubten Bereichs %4 bis %5")
                                       .arg(wer(wert), f.name, s, FloatText(regel[k]->MinValue()),
                                            FloatText(regel[k]->MaxValue()));
@@ -746,9 +746,7 @@ void TCSVImport::Regatta(const QString &text)
     Felder(r, Felder(Satz::Regatta), werte, Anzahl());
     if (const std::optional<QString> zahl = werte.Naechster(); zahl && zahl->startsWith(kSatzzahl)) {
         const QString ziffern = zahl->mid(kSatzzahl.size());
-        bool ok = ziffern.size() <= 9;
-        for (const QChar c : ziffern)
-            ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        bool ok = ziffern.size() <= 9 && NurZiffern(ziffern, 0);
         const int n = ok ? ziffern.toInt(&ok) : 0;
         if (!ok || n < 1)
             throw Fehler(QStringLiteral("Die Zahl der Datensätze \"%1\" im Kopf ist ungültig.").arg(*zahl));
@@ -845,10 +843,7 @@ void TCSVImport::Ergebnis(const QString &text)
 int Nummer(const QString &text)
 {
     const QString t = text.trimmed();
-    bool ok = !t.isEmpty() && t.size() <= 2;
-    for (const QChar c : t)
-        ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    const int n = ok ? t.toInt() : 0;
+    const int n = !t.isEmpty() && t.size() <= 2 && NurZiffern(t, 0) ? t.toInt() : 0;
     return n >= 1 && n <= 15 ? n : 0;
 }
 
