@@ -22,4 +22,13 @@ inline bool HauptfensterZeigen()
     return QTest::qWaitForWindowActive(tmk::MainForm);
 }
 
+// The user tabs into the field: its text is selected, so what is typed next replaces it.
+inline void HineinTabben(QWidget *w)
+{
+    if (w->hasFocus())
+        w->clearFocus();
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
 } // namespace tmtest

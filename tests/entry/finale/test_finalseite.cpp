@@ -113,7 +113,7 @@ TEST_F(FinalSeite, PlanningStartsOnlyAfterTheQuestionAndOpensTheFields)
     EXPECT_TRUE(f.BtnFinalAbbr->isEnabled());
     EXPECT_EQ(MOFParameter.QualiPKl, 1) << "the class of the best-ranked boat";
     // The first change of the race allows the take-over.
-    Zeile(f.SpinEdFinalWF)->selectAll();
+    HineinTabben(f.SpinEdFinalWF);
     QTest::keyClicks(Zeile(f.SpinEdFinalWF), "8");
     EXPECT_TRUE(f.BtnFinalUebernehmen->isEnabled());
     // More fleet groups open their fields.
@@ -265,7 +265,7 @@ TEST_F(FinalSeite, TakingOverWithoutAQualificationClassAsksFirst)
     ASSERT_EQ(MOFParameter.QualiPKl, 0);
     Eintragen();
     // The race typed: the take-over is possible.
-    Zeile(FormA->SpinEdFinalWF)->selectAll();
+    HineinTabben(FormA->SpinEdFinalWF);
     QTest::keyClicks(Zeile(FormA->SpinEdFinalWF), "8");
     ASSERT_TRUE(FormA->BtnFinalUebernehmen->isEnabled());
     SpeichernStatus(1);
@@ -387,9 +387,7 @@ TEST_F(FinalSeite, LeavingAFleetFieldWithTheFinalClassResetsItAndKeepsTheFocus)
     TFormA &f = *FormA;
     f.SpinEdFinalPKl->SetValue(2);
     FinalFeldVerlassen(f.SpinEdFinalPKl);
-    f.SpinEdFlott1PKl->setFocus();
-    QApplication::processEvents();
-    Zeile(f.SpinEdFlott1PKl)->selectAll();
+    HineinTabben(f.SpinEdFlott1PKl);
     QTest::keyClicks(Zeile(f.SpinEdFlott1PKl), "2");
     Dlg().ExpectBox("Die Klassennummer 2 ist zur Wertung des Finales vorgesehen!");
     f.SpinEdFlottGrup->setFocus();

@@ -361,10 +361,7 @@ protected:
     static void Werten(int kl)
     {
         QLineEdit *e = F().EdWeKlNr;
-        e->setFocus();
-        QApplication::processEvents();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
+        HineinTabben(e);
         QTest::keyClicks(e, QString::number(kl));
         QTest::keyClick(e, Qt::Key_Tab);
         QApplication::processEvents();
