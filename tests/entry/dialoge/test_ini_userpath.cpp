@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <QDateTime>
+#include <cstring>
 #include <QTest>
 
 using namespace tmk;
@@ -225,7 +226,8 @@ TEST_F(UserPathDialog, AFailedWriteOfTheFolderEntryKeepsTheOldFolder)
     const QString backup = Lesen(Backup());
     tmtest::TempDir neu;
     Eingeben(neu.path());
-    Dlg().Expect({MrOk, "Die Datei " + Haupt() + " kann nicht geschrieben werden. " + tmk::SystemFehlerText(EISDIR), {}, MsgKind::Error,
+    Dlg().Expect({MrOk, "Die Datei " + Haupt() + " kann nicht geschrieben werden. Unter diesem Namen steht ein Ordner. (" +
+                               QString::fromLocal8Bit(std::strerror(EISDIR)) + ")", {}, MsgKind::Error,
                   MsgButtons::Ok});
     Uebernehmen();
     EXPECT_EQ(IniOrdner, P());

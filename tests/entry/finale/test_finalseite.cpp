@@ -717,9 +717,8 @@ protected:
     // with Ctrl+A, the number, Tab.
     static void FeldTippen(SpinEdit *s, int wert)
     {
+        HineinTabben(s);
         QLineEdit *e = Zeile(s);
-        QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(e, QString::number(wert));
         QTest::keyClick(e, Qt::Key_Tab);
         QApplication::processEvents();

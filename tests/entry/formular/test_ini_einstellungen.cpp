@@ -29,6 +29,7 @@
 
 #include <cerrno>
 #include <QMdiSubWindow>
+#include <cstring>
 
 #include <stdexcept>
 
@@ -391,7 +392,8 @@ TEST_F(ProgrammIni, AFailedWriteAtTheEndIsReportedAndTheProgramStillEnds)
     Starten();
     ASSERT_TRUE(QDir().mkdir(Ini())); // no file can take the place of a folder
     Dlg().Expect({MrYes, kQuit, {}, {}, {}});
-    Dlg().Expect({MrOk, "Die Datei " + Ini() + " kann nicht geschrieben werden. " + tmk::SystemFehlerText(EISDIR), {}, MsgKind::Error,
+    Dlg().Expect({MrOk, "Die Datei " + Ini() + " kann nicht geschrieben werden. Unter diesem Namen steht ein Ordner. (" +
+                               QString::fromLocal8Bit(std::strerror(EISDIR)) + ")", {}, MsgKind::Error,
                   MsgButtons::Ok});
     EXPECT_TRUE(Beenden());
 }

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <QDir>
+#include <cstring>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -297,7 +298,8 @@ TEST_F(IniFileTest, AFolderUnderTheNameIsNamedAsTheCause)
         FAIL() << "no exception";
     } catch (const std::runtime_error &e) {
         EXPECT_EQ(QString::fromUtf8(e.what()),
-                  QStringLiteral("Die Datei %1 kann nicht geschrieben werden. %2").arg(name, tmk::SystemFehlerText(EISDIR)));
+                  QStringLiteral("Die Datei %1 kann nicht geschrieben werden. Unter diesem Namen steht ein Ordner. (%2)")
+                      .arg(name, QString::fromLocal8Bit(std::strerror(EISDIR))));
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Unter diesem Namen steht ein Ordner.")));
     }
 }
