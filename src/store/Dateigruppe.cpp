@@ -118,8 +118,8 @@ void MitRestenGespeichert(const QString &was, const QString &uebrig)
 }
 
 // A table of the group could not be created or opened: "Beim Erzeugen der neuen Datei" or
-// "Beim Öffnen der Datei", with the file's name, and why when that is known.
-// The failed file and why: the reason given, else the one noted with the file.
+// "Beim Öffnen der Datei", with the file's name and why: the reason given, else the one noted
+// with the file.
 void TabellenFehlerMelden(const QString &beim, const QString &grund = QString())
 {
     const QString warum = grund.isEmpty() ? FehlerGrund : grund;

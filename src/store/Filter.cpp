@@ -225,7 +225,6 @@ void KlassenSeglerZaehlen(const std::bitset<16> &nur, Zaehlen wann)
     const bool gespeichert = SpeichernStatus(0);
     const QScopedValueRollback<bool> routine(RoutinePostet, true);
     // Every view of the classes hears of the counts once, at the end; they are one transaction.
-    TableWalk halt(dm.Klassen, TableWalk::FreezeOnly);
     AllViewsHeld gehalten({&dm.Klassen});
     WriteBatch einmal;
     dm.Klassen.First();

@@ -821,7 +821,7 @@ void TCSVImport::Segler(const QString &text)
 void TCSVImport::Crew(const QString &text)
 {
     Table &c = DataModule2->Crew;
-    // A group without crew table got one before the import began (CrewTabelleVorher).
+    // A group without crew table got one before the import began (RegattaCSVImport).
     if (!c.Active())
         throw Fehler(QStringLiteral("Die Crew-Tabelle \"%1\" kann nicht angelegt werden.").arg(CrewDatei));
     // Stored apart from the current sailor.
