@@ -304,6 +304,13 @@ void BildSpeichern(QWidget *w, const QString &name)
     EXPECT_TRUE(w->grab().save(ordner + QLatin1Char('/') + name + QLatin1String(".png"))) << name.toStdString();
 }
 
+void Screenshot(QWidget *w, const char *name, const Ueberlagert &erlaubt)
+{
+    QApplication::processEvents();
+    EXPECT_EQ(Darstellungsfehler(w, erlaubt), QStringList{}) << name;
+    BildSpeichern(w, QString::fromLatin1(name).remove(QLatin1String(".png")));
+}
+
 void SeitenAlsBild(const tmk::PageModel &m, const QString &name, int von, int bis)
 {
     const QString ordner = BilderOrdner();

@@ -32,6 +32,10 @@ QStringList Seitenfehler(const tmk::PageModel &m);
 QString BilderOrdner();
 // The widget as "<name>.png" in the picture folder, when one is named.
 void BildSpeichern(QWidget *w, const QString &name);
+// What a picture of w shows, checked (Darstellungsfehler): its controls inside it and apart,
+// captions and field texts whole; the picture goes into the picture folder as "name" (".png"
+// may stand at its end).
+void Screenshot(QWidget *w, const char *name, const Ueberlagert &erlaubt = {});
 // The pages from..to (1-based) of a run as "<name>.pdf" and "<name>.png" (or "<name>-<n>.png" for
 // several pages) in the picture folder, when one is named.
 void SeitenAlsBild(const tmk::PageModel &m, const QString &name, int von = 1, int bis = 1);

@@ -223,14 +223,6 @@ protected:
         cl.FieldByName("ClubName").SetAsString("Verein " + club);
         cl.Post();
     }
-    // What a picture of w shows, checked (support/Bildpruefung.h): its controls inside it and
-    // apart, captions and field texts whole. The picture goes into the folder TM_SCREENSHOTS names.
-    static void Screenshot(QWidget *w, const char *name, const Ueberlagert &erlaubt = {})
-    {
-        QApplication::processEvents();
-        EXPECT_EQ(Darstellungsfehler(w, erlaubt), QStringList{}) << name;
-        BildSpeichern(w, QString::fromLatin1(name).remove(QLatin1String(".png")));
-    }
 };
 
 } // namespace
