@@ -310,8 +310,7 @@ TEST_F(StammTransfer, SeveralRowsAreMarkedWithCtrlAndShiftAndAllAreCopied)
     EXPECT_EQ(se.SelectedRowCount(), 3);
     klicken(se, "tvGridStaSeSNr", "3", Qt::ControlModifier);
     EXPECT_EQ(se.SelectedRowCount(), 2);
-    if (const QString ziel = qEnvironmentVariable("TM_SCREENSHOTS"); !ziel.isEmpty())
-        MainForm->grab().save(ziel + "/stammdaten_mehrere_markiert.png");
+    tmtest::Screenshot(MainForm, "stammdaten_mehrere_markiert");
     Klicken(FormA->TBtnSeToStamm);
     QStringList namen;
     for (const QStringList &z : Werte(DataModule2->Stamm, {"StmName"}))
