@@ -7,6 +7,7 @@
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace tmtest {
@@ -22,13 +23,23 @@ inline bool HauptfensterZeigen()
     return QTest::qWaitForWindowActive(tmk::MainForm);
 }
 
-// The user tabs into the field: its text is selected, so what is typed next replaces it.
+// The user tabs into the field: its text is selected, so what is typed next replaces it. In a
+// field that has the focus already the user goes to its end and deletes what it holds.
 inline void HineinTabben(QWidget *w)
 {
-    if (w->hasFocus())
-        w->clearFocus();
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
+    if (!w->hasFocus()) {
+        w->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        return;
+    }
+    auto *e = qobject_cast<QLineEdit *>(w);
+    if (!e)
+        e = w->findChild<QLineEdit *>();
+    if (!e || (e->hasSelectedText() && e->selectedText() == e->text()))
+        return; // tabbed into just now: all of it is selected
+    QTest::keyClick(e, Qt::Key_End);
+    for (qsizetype n = e->text().size(); n > 0; --n)
+        QTest::keyClick(e, Qt::Key_Backspace);
 }
 
 } // namespace tmtest
